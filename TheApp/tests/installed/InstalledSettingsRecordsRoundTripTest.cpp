@@ -144,6 +144,89 @@ MemberRow<AddressListSetting> FourthGroupRow()
             {}};
 }
 
+// An alarm of the alarm log's Channel page (a cell of channel and bit), as its edit dialog leaves it:
+// its own bit address (the page's bit channels), whether it is left out, its two options, its message
+// and second number, and its flag, which the dialog gives every alarm of the channel. The cells are
+// stored sixteen bits to a channel.
+MemberRow<CellTableSetting> AlarmRow(const char* name, int index, const char* address, uint32_t notUsed,
+                                     uint16_t message)
+{
+    return {name,
+            [=](CellTableSetting& r)
+            {
+                if (index >= r.m_Cells.GetSize())
+                    return;
+                const int first = index - index % 16;
+                for (int bit = first; bit < first + 16 && bit < r.m_Cells.GetSize(); ++bit)
+                    r.m_Cells[bit].m_BitCode = 0;
+                DeviceAddressRef& alarm = r.m_Cells[index];
+                alarm.m_BitTag = RecordMemberRows::RegisteredAddress(address);
+                alarm.m_AddressText = address;
+                alarm.m_NotUsed = notUsed;
+                alarm.m_OptionB = 1;
+                alarm.m_BitFlagC = 0;
+                alarm.m_MessageNo = message;
+                alarm.m_ScreenNo = static_cast<uint16_t>(message + 1);
+            },
+            [=](CellTableSetting& r)
+            {
+                if (index >= r.m_Cells.GetSize())
+                    return std::string("no alarm");
+                const DeviceAddressRef& alarm = r.m_Cells[index];
+                return RecordMemberRows::AddressName(alarm.m_BitTag) + " flag " + std::to_string(alarm.m_BitCode) +
+                       " not used " + std::to_string(alarm.m_NotUsed) + " options " +
+                       std::to_string(alarm.m_OptionB) + "," + std::to_string(alarm.m_BitFlagC) + " message " +
+                       std::to_string(alarm.m_MessageNo) + " second " + std::to_string(alarm.m_ScreenNo);
+            },
+            {}};
+}
+
+// The message numbers of the operation kinds the page switched on (the first, third and sixth), which
+// are the kinds the column titles dialog lists.
+MemberRow<LargeOptionsSetting> OperationNumbersRow()
+{
+    constexpr size_t kListed[] = {0, 2, 5};
+    return {"m_Texts.m_OutputNumbers",
+            [=](LargeOptionsSetting& r)
+            {
+                for (size_t kind : kListed)
+                    r.m_Texts.m_OutputNumbers[kind] = static_cast<uint16_t>(kind + 3);
+            },
+            [=](LargeOptionsSetting& r)
+            {
+                std::string text;
+                for (size_t kind : kListed)
+                    text += " " + std::to_string(r.m_Texts.m_OutputNumbers[kind]);
+                return text;
+            },
+            {}};
+}
+
+// A second account, in two groups (a built-in one and the fourth), as the account sheet adds it.
+MemberRow<AddressListSetting> SecondAccountRow()
+{
+    return {"m_PortAddresses[1]",
+            [](AddressListSetting& r)
+            {
+                auto account = std::make_unique<PortAddressEntry>();
+                account->m_Number = 2;
+                account->m_Name = "LEE";
+                account->m_Password = "97531";
+                account->m_GroupBits = static_cast<uint16_t>((1u << 2) | (1u << 4));
+                r.m_PortAddresses.Add(std::move(account));
+            },
+            [](AddressListSetting& r)
+            {
+                if (r.m_PortAddresses.GetSize() < 2)
+                    return std::string("no second account");
+                const auto& account = *static_cast<PortAddressEntry*>(r.m_PortAddresses[1]);
+                return RecordMemberRows::AsText(account.m_Number) + " " + RecordMemberRows::AsText(account.m_Name) +
+                       " " + RecordMemberRows::AsText(account.m_Password) + " " +
+                       RecordMemberRows::AsText(account.m_GroupBits);
+            },
+            {}};
+}
+
 // clang-format off
 std::vector<MemberRow<AddressListSetting>> AccountRows()
 {
@@ -158,11 +241,12 @@ std::vector<MemberRow<AddressListSetting>> AccountRows()
             MEMBER_ROW(AddressListSetting, m_PasswordEnabled, 1u),
             MEMBER_ROW(AddressListSetting, m_Password, CString("13579")),
             FirstAccountRow(),
+            SecondAccountRow(),
             FourthGroupRow()};
 }
 std::vector<MemberRow<TextFontRecord>> MessageRows()
 {
-    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5 tripped")),
+    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5\r\ntripped")),
             MEMBER_ROW(TextFontRecord, m_FontNumber, 1),
             MEMBER_ROW(TextFontRecord, m_TextColour, COLORREF{0x0000FF})};
 }
@@ -175,7 +259,10 @@ std::vector<MemberRow<TextFontRecord>> WindowsFontMessageRows()
             OwnFontRow("m_OwnFont->m_LogFont.lfWeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfWeight; }, LONG{FW_BOLD}),
             OwnFontRow("m_OwnFont->m_LogFont.lfItalic", [](MessageFont& f) -> auto& { return f.m_LogFont.lfItalic; }, BYTE{1}),
             OwnFontRow("m_OwnFont->m_CharacterSpacing", [](MessageFont& f) -> auto& { return f.m_CharacterSpacing; }, 2),
-            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3)};
+            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3),
+            // the script chosen in the font dialog and the code page it gives
+            OwnFontRow("m_OwnFont->m_LogFont.lfCharSet", [](MessageFont& f) -> auto& { return f.m_LogFont.lfCharSet; }, BYTE{GREEK_CHARSET}),
+            OwnFontRow("m_OwnFont->m_CodePage", [](MessageFont& f) -> auto& { return f.m_CodePage; }, 1253)};
 }
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
@@ -197,7 +284,41 @@ std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
             ADDRESS_ROW(CellTableSetting, m_AlarmTag5, "X0205"),
             MEMBER_ROW(CellTableSetting, m_RecordOptions, (std::array<uint32_t, 5>{1, 0, 1, 0, 1})),
             MEMBER_ROW(CellTableSetting, m_OrderFlagA, 0u),
-            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u)};
+            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u),
+            // the General page's other three addresses and the log's size
+            MEMBER_ROW(CellTableSetting, m_AlarmTag2Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag2, "X0206"),
+            MEMBER_ROW(CellTableSetting, m_AlarmTag3Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag3, "X0207"),
+            MEMBER_ROW(CellTableSetting, m_AlarmTag4Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag4, "D00202"),
+            MEMBER_ROW(CellTableSetting, m_AlarmLogEntryCount, uint16_t{512}),
+            // the Channel page: the choice, two bit channels, and two alarms edited
+            MEMBER_ROW(CellTableSetting, m_AlarmCode, 2u),
+            MEMBER_ROW(CellTableSetting, m_SingleChannelAddress, 0u),
+            MEMBER_ROW(CellTableSetting, m_ChannelCount, 2u),
+            AlarmRow("m_Cells[0]", 0, "X0110", 0, 3),
+            AlarmRow("m_Cells[17]", 17, "X0111", 1, 7),
+            // the CF Output page: both outputs, the events, the word, internal and bit options with their
+            // addresses, the folders and the two choices
+            MEMBER_ROW(CellTableSetting, m_FileName1Enabled, 1u),
+            MEMBER_ROW(CellTableSetting, m_FileName2Enabled, 1u),
+            MEMBER_ROW(CellTableSetting, m_CardOptions, (std::array<uint32_t, 3>{1, 0, 1})),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag1, "X0210"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption2, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag2, "D00204"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption3, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag3, "D00206"),
+            MEMBER_ROW(CellTableSetting, m_Signal1Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_Signal1Tag, "D00240"),
+            MEMBER_ROW(CellTableSetting, m_Signal2Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_Signal2Tag, "D00242"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption4, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag4, "D00244.03"),
+            MEMBER_ROW(CellTableSetting, m_FileName1, CString("ALMTRG")),
+            MEMBER_ROW(CellTableSetting, m_FileName2, CString("ALMALL")),
+            MEMBER_ROW(CellTableSetting, m_Signal1Width, 1u),
+            MEMBER_ROW(CellTableSetting, m_Signal2Width, 2u)};
 }
 std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 {
@@ -219,7 +340,32 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag3, "D00218"),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogValueB, 3u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogGeneralOption, 1u),
-            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232")};
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232"),
+            // the column titles dialog: the operations named by messages, the columns by texts
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OutputNamesNumeric, 1u),
+            OperationNumbersRow(),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNames[0], CString("When")),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNames[6], CString("Who")),
+            // the CF Output page in its detail view: both outputs, output A's address, the word, internal
+            // and bit options with their addresses, the file names and the two choices
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogMarker, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName1Enabled, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag1, "X0211"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption2, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag2, "D00250"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption3, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag3, "D00252"),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal1Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_Signal1Tag, "D00254"),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_Signal2Tag, "D00256"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption4, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag4, "D00258.02"),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName1, CString("OPTRG")),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName2, CString("OPALL")),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal1Width, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal2Width, 2u)};
 }
 // A member of the trend channel settings' first channel, as its row of the dialog's table leaves it; a
 // table without channels reads as such.
