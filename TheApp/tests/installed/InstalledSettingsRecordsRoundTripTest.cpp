@@ -437,7 +437,18 @@ std::vector<MemberRow<CRecipeSettings>> RecipeRows()
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DataType, 6u, kRecipeEntriesOfRask),
             ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310"),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_TextCount, uint16_t{3}),
-            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DisplayFormat, 1u, kRecipeHexOfRaskOnly)};
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DisplayFormat, 1u, kRecipeHexOfRaskOnly),
+            // the Block page's second address, which its mode 3 asks for beside the first
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_DeviceUseMode, 3u),
+            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Reference1, "D00298"),
+            // a second channel of the block, of a type every series offers, and its values on the Recipe
+            // Data page
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_NotUsed, 0u),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Name, CString("Water")),
+            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Reference, "D00320"),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_DataType, 3u),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Texts[0], CString("-125")),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Texts[2], CString("70000"))};
 }
 // clang-format on
 
