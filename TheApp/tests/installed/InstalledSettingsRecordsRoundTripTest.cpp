@@ -19,6 +19,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
@@ -32,10 +33,13 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/LogSettingsTable.h"
+#include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Project/SizeLimitsSetting.h"
+#include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
@@ -177,6 +181,95 @@ MemberRow<CellTableSetting> AlarmRow(const char* name, int index, const char* ad
                        " not used " + std::to_string(alarm.m_NotUsed) + " options " +
                        std::to_string(alarm.m_OptionB) + "," + std::to_string(alarm.m_BitFlagC) + " message " +
                        std::to_string(alarm.m_MessageNo) + " second " + std::to_string(alarm.m_ScreenNo);
+            },
+            {}};
+}
+
+// An entry of the potentiometer's link entry table as its cells leave it: its bit address, the first
+// channel's word address, 32-bit type and three constants (the second and third switched on), the
+// second channel's word address reading its three values from addresses, each with its further address.
+MemberRow<RecordArraySetting> LinkEntryRow()
+{
+    return {"m_Options[0]",
+            [](RecordArraySetting& r)
+            {
+                if (r.m_Options.GetSize() == 0)
+                    r.m_Options.Add(OptionsSetting());
+                OptionsSetting& entry = r.m_Options[0];
+                entry.m_FirstAddress = RecordMemberRows::RegisteredAddress("X0120");
+                entry.LinkChannelAddress(0) = RecordMemberRows::RegisteredAddress("D00400");
+                entry.LinkDataType(0) = 2;
+                entry.LinkValueSource(0) = 0;
+                for (int number = 1; number <= 3; ++number)
+                    entry.LinkConstant(0, number) = static_cast<uint32_t>(100 * number + 7);
+                entry.LinkValueUsed(0, 2) = 1;
+                entry.LinkValueUsed(0, 3) = 1;
+                entry.LinkChannelAddress(1) = RecordMemberRows::RegisteredAddress("D00410");
+                entry.LinkValueSource(1) = 1;
+                const char* values[] = {"D00412", "D00414", "D00416"};
+                const char* further[] = {"D00422", "D00424", "D00426"};
+                for (int number = 1; number <= 3; ++number)
+                {
+                    entry.LinkValueAddress(1, number) = RecordMemberRows::RegisteredAddress(values[number - 1]);
+                    entry.LinkFurtherAddress(1, number) = RecordMemberRows::RegisteredAddress(further[number - 1]);
+                }
+                entry.LinkValueUsed(1, 2) = 1;
+                entry.LinkValueUsed(1, 3) = 1;
+            },
+            [](RecordArraySetting& r)
+            {
+                if (r.m_Options.GetSize() == 0)
+                    return std::string("no entry");
+                OptionsSetting& entry = r.m_Options[0];
+                std::string text = RecordMemberRows::AddressName(entry.m_FirstAddress);
+                for (int channel = 0; channel < OptionsSetting::kLinkChannels; ++channel)
+                {
+                    text += " | " + RecordMemberRows::AddressName(entry.LinkChannelAddress(channel)) + " type " +
+                            std::to_string(entry.LinkDataType(channel)) + " source " +
+                            std::to_string(entry.LinkValueSource(channel)) + " used " +
+                            std::to_string(entry.LinkValueUsed(channel, 2)) +
+                            std::to_string(entry.LinkValueUsed(channel, 3));
+                    for (int number = 1; number <= 3; ++number)
+                        text += entry.LinkValueSource(channel) == 0
+                                    ? " " + std::to_string(entry.LinkConstant(channel, number))
+                                    : " " + RecordMemberRows::AddressName(entry.LinkValueAddress(channel, number)) +
+                                          "/" + RecordMemberRows::AddressName(entry.LinkFurtherAddress(channel, number));
+                }
+                return text;
+            },
+            {}};
+}
+
+// The trigger page of a project script: "while off" (the kind the page lists second) on a bit, which
+// the trigger library checks and stores under the trigger's number. It reads back as the text the
+// library holds under that number, without the blank the device manager's spacing puts after a
+// device's symbol (the page's copy of the typed text in the note is no value of its own: the lists show
+// the library's text).
+template <class Record, class Get> MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text)
+{
+    return {name,
+            [trigger, text](Record& r)
+            {
+                TriggerConditionSetting& kept = trigger(r);
+                kept.m_ConditionKind = 5;
+                FigureTextRecord request;
+                request.m_FirstConditionText = text;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+                kept.m_Note = text;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+            },
+            [trigger](Record& r)
+            {
+                const TriggerConditionSetting& kept = trigger(r);
+                CString condition;
+                if (kept.m_ConditionNumbers[0] == 0 ||
+                    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, kept.m_ConditionNumbers[0],
+                               reinterpret_cast<LPARAM>(&condition)) == 0)
+                    condition = "no condition";
+                condition.Remove(' ');
+                return "kind " + std::to_string(kept.m_ConditionKind) + " " + RecordMemberRows::AsText(condition);
             },
             {}};
 }
@@ -412,6 +505,24 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelRow(CHANNEL(m_FileName2Enabled), 1u)};
 }
 #undef CHANNEL
+// The third of the sixteen global scripts, switched on with its script and trigger (the count of
+// entries switched on, which the dialog works out again each time, is no value of its own).
+std::vector<MemberRow<SixteenEntryTable>> GlobalScriptRows()
+{
+    return {MEMBER_ROW(SixteenEntryTable, m_Entries[2].m_EnableFlag, 1u),
+            MEMBER_ROW(SixteenEntryTable, m_Entries[2].m_ScriptNumber, 4u),
+            ScriptTriggerRow<SixteenEntryTable>(
+                "m_Entries[2].m_Condition", [](SixteenEntryTable& r) -> auto& { return r.m_Entries[2].m_Condition; },
+                "X0130")};
+}
+// The older series' one project script, on its General and Trigger pages.
+std::vector<MemberRow<ProjectTriggerSetting>> ProjectScriptRows()
+{
+    return {MEMBER_ROW(ProjectTriggerSetting, m_EnableFlag, 1u),
+            MEMBER_ROW(ProjectTriggerSetting, m_ScriptNumber, 4u),
+            ScriptTriggerRow<ProjectTriggerSetting>(
+                "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "X0130")};
+}
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
@@ -659,6 +770,9 @@ protected:
         std::vector<MemberRow<AddressListSetting>> accounts = AccountRows();
         std::vector<MemberRow<TextFontRecord>> messages = MessageRows();
         std::vector<MemberRow<TextFontRecord>> windowsFontMessages = WindowsFontMessageRows();
+        std::vector<MemberRow<RecordArraySetting>> linkEntries = {LinkEntryRow()};
+        std::vector<MemberRow<SixteenEntryTable>> globalScripts = GlobalScriptRows();
+        std::vector<MemberRow<ProjectTriggerSetting>> projectScript = ProjectScriptRows();
     };
     std::vector<std::vector<std::string>> ReadAll(const Tables& tables) const
     {
@@ -680,7 +794,10 @@ protected:
                 Read(recipes, tables.recipes),
                 Read(bundle.m_UserAccountSettings, tables.accounts),
                 Read(message, tables.messages),
-                Read(windowsFontMessage, tables.windowsFontMessages)};
+                Read(windowsFontMessage, tables.windowsFontMessages),
+                Read(bundle.m_EntryTableSetting, tables.linkEntries),
+                Read(bundle.m_Settings.m_TriggerTable, tables.globalScripts),
+                Read(bundle.m_Settings.m_Trigger, tables.projectScript)};
     }
 
     template <class Record>
@@ -729,7 +846,14 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
         {"recipes", Names(tables.recipes, series)},
         {"accounts", Names(tables.accounts, series)},
         {"messages", Names(tables.messages, series)},
-        {"message in a Windows font", Names(tables.windowsFontMessages, series)}};
+        {"message in a Windows font", Names(tables.windowsFontMessages, series)},
+        {"potentiometer link entries", Names(tables.linkEntries, series)},
+        {"global scripts", Names(tables.globalScripts, series)},
+        {"project script", Names(tables.projectScript, series)}};
+    // The script settings command runs the sixteen global scripts' table, or in a series that keeps one
+    // project script, that script's sheet.
+    const bool globalScripts = GetParam().ProjectManagerAnswers(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG);
+    const bool onProjectTrigger = GetParam().projectManager().globalScriptsOnProjectTrigger;
     const std::vector<bool> offered = {GetParam().ProjectManagerAnswers(WM_PM_ALARM_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG),
@@ -737,7 +861,10 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
                                        GetParam().ProjectManagerAnswers(WM_PM_EDIT_RECIPE_SETTINGS),
                                        GetSlotWindow(SLOT_USER_MANAGER) != nullptr,
                                        GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
-                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr};
+                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
+                                       GetParam().ProjectManagerAnswers(WM_PM_POTENTIOMETER_DIALOG),
+                                       globalScripts && !onProjectTrigger,
+                                       globalScripts && onProjectTrigger};
     const auto defaults = ReadAll(tables);
     SetThroughWindow(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, tables.alarmLog);
     SetThroughWindow(WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 0, tables.operationLog);
@@ -747,6 +874,11 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
     SetAccounts(tables.accounts);
     AddMessage(kMessageNumber, tables.messages);
     AddMessage(kWindowsFontMessageNumber, tables.windowsFontMessages);
+    SetThroughWindow(WM_PM_POTENTIOMETER_DIALOG, 0, tables.linkEntries);
+    if (globalScripts && !onProjectTrigger)
+        SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, tables.globalScripts);
+    if (globalScripts && onProjectTrigger)
+        SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, tables.projectScript);
     ASSERT_FALSE(HasFailure());
     const auto applied = ReadAll(tables);
     SaveCloseAndReopen();
