@@ -82,7 +82,7 @@ private:
     void ApplyChanges(const ConditionListRecord& table);
     void ApplyChangedMessage(const LabelTable& change);
     void ApplyLoaded(const ConditionListRecord& table);
-    void NoticeFonts(const LabelTable& message) const;
+    void NoticeFonts(LabelTable& message) const;
     LRESULT RunBrowser(WPARAM mode, LPARAM lParam, bool callerField);
     void TakeLanguageList(const CMessageTextList& list);
     void DropLanguagesFrom(int32_t count);

@@ -159,15 +159,15 @@ void CMessageManagerWnd::ApplyLoaded(const ConditionListRecord& table)
             NoticeFonts(m_Pending.Store(loaded));
             continue;
         }
-        const LabelTable& stored = m_Messages.Store(loaded);
+        LabelTable& stored = m_Messages.Store(loaded);
         NoticeFonts(stored);
         RegisterLoadedUsage(stored);
     }
 }
 
-// Tells the font manager the character set of every own font; it answers with the code page, which
-// this component does not need.
-void CMessageManagerWnd::NoticeFonts(const LabelTable& message) const
+// Tells the font manager the character set of every own font; its answer is the font's code page,
+// which the message file does not keep and whoever draws or converts the text needs.
+void CMessageManagerWnd::NoticeFonts(LabelTable& message) const
 {
     for (POSITION at = message.m_TextFonts.GetStartPosition(); at != nullptr;)
     {
@@ -176,8 +176,7 @@ void CMessageManagerWnd::NoticeFonts(const LabelTable& message) const
         message.m_TextFonts.GetNextAssoc(at, language, item);
         if (item->m_OwnFontFlag != 1 || item->m_OwnFont == nullptr)
             continue;
-        int32_t codePage = 0;
         SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, item->m_OwnFont->m_LogFont.lfCharSet,
-                   reinterpret_cast<LPARAM>(&codePage));
+                   reinterpret_cast<LPARAM>(&item->m_OwnFont->m_CodePage));
     }
 }

@@ -524,8 +524,15 @@ void CProjectManagerWnd::TakeOverBundle(const ProjectSettingsBundle& bundle)
     m_potentiometerSettings.CopyFrom(bundle.m_EntryTableSetting);
     m_movieSettings.CopyFrom(bundle.m_SizeLimits);
     m_alarmLogSettings.m_AlarmLogEntryCount = bundle.m_LoggingSettings.m_AlarmLogEntryCount;
-    if (m_settings.m_Trigger.EnableFlag() == 1 && m_settings.m_TriggerTable.m_Entries.GetSize() > 0)
-        m_settings.m_TriggerTable.m_Entries[0] = m_settings.m_Trigger;
+    auto& entries = m_settings.m_TriggerTable.m_Entries;
+    if (entries.GetSize() == 0)
+        return;
+    // An older file's project script becomes the table's first entry; a series that keeps one project
+    // script reads it back from there.
+    if (m_settings.m_Trigger.EnableFlag() == 1)
+        entries[0] = m_settings.m_Trigger;
+    else if (m_series.globalScriptsOnProjectTrigger)
+        m_settings.m_Trigger = entries[0];
 }
 
 void CProjectManagerWnd::LoadProjectScripts(ApplyRun& run)

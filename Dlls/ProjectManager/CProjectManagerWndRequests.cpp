@@ -57,6 +57,10 @@ void CProjectManagerWnd::FillProjectInfo(ProjectSettingsBundle& bundle)
     bundle.m_LoggingSettings.CopyFrom(m_trendChannelSettings);
     bundle.m_EntryTableSetting.CopyFrom(m_potentiometerSettings);
     bundle.m_Settings.CopyFrom(m_settings);
+    // A series that keeps one project script keeps it in the project file as the trigger table's first
+    // entry, where its sheet does not write.
+    if (m_series.globalScriptsOnProjectTrigger && bundle.m_Settings.m_TriggerTable.m_Entries.GetSize() > 0)
+        bundle.m_Settings.m_TriggerTable.m_Entries[0] = m_settings.m_Trigger;
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
                reinterpret_cast<LPARAM>(&bundle.m_UserAccountSettings));
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0,

@@ -19,6 +19,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
@@ -32,10 +33,13 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/LogSettingsTable.h"
+#include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Project/SizeLimitsSetting.h"
+#include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
@@ -144,6 +148,178 @@ MemberRow<AddressListSetting> FourthGroupRow()
             {}};
 }
 
+// An alarm of the alarm log's Channel page (a cell of channel and bit), as its edit dialog leaves it:
+// its own bit address (the page's bit channels), whether it is left out, its two options, its message
+// and second number, and its flag, which the dialog gives every alarm of the channel. The cells are
+// stored sixteen bits to a channel.
+MemberRow<CellTableSetting> AlarmRow(const char* name, int index, const char* address, uint32_t notUsed,
+                                     uint16_t message)
+{
+    return {name,
+            [=](CellTableSetting& r)
+            {
+                if (index >= r.m_Cells.GetSize())
+                    return;
+                const int first = index - index % 16;
+                for (int bit = first; bit < first + 16 && bit < r.m_Cells.GetSize(); ++bit)
+                    r.m_Cells[bit].m_BitCode = 0;
+                DeviceAddressRef& alarm = r.m_Cells[index];
+                alarm.m_BitTag = RecordMemberRows::RegisteredAddress(address);
+                alarm.m_AddressText = address;
+                alarm.m_NotUsed = notUsed;
+                alarm.m_OptionB = 1;
+                alarm.m_BitFlagC = 0;
+                alarm.m_MessageNo = message;
+                alarm.m_ScreenNo = static_cast<uint16_t>(message + 1);
+            },
+            [=](CellTableSetting& r)
+            {
+                if (index >= r.m_Cells.GetSize())
+                    return std::string("no alarm");
+                const DeviceAddressRef& alarm = r.m_Cells[index];
+                return RecordMemberRows::AddressName(alarm.m_BitTag) + " flag " + std::to_string(alarm.m_BitCode) +
+                       " not used " + std::to_string(alarm.m_NotUsed) + " options " +
+                       std::to_string(alarm.m_OptionB) + "," + std::to_string(alarm.m_BitFlagC) + " message " +
+                       std::to_string(alarm.m_MessageNo) + " second " + std::to_string(alarm.m_ScreenNo);
+            },
+            {}};
+}
+
+// An entry of the potentiometer's link entry table as its cells leave it: its bit address, the first
+// channel's word address, 32-bit type and three constants (the second and third switched on), the
+// second channel's word address reading its three values from addresses, each with its further address.
+MemberRow<RecordArraySetting> LinkEntryRow()
+{
+    return {"m_Options[0]",
+            [](RecordArraySetting& r)
+            {
+                if (r.m_Options.GetSize() == 0)
+                    r.m_Options.Add(OptionsSetting());
+                OptionsSetting& entry = r.m_Options[0];
+                entry.m_FirstAddress = RecordMemberRows::RegisteredAddress("X0120");
+                entry.LinkChannelAddress(0) = RecordMemberRows::RegisteredAddress("D00400");
+                entry.LinkDataType(0) = 2;
+                entry.LinkValueSource(0) = 0;
+                for (int number = 1; number <= 3; ++number)
+                    entry.LinkConstant(0, number) = static_cast<uint32_t>(100 * number + 7);
+                entry.LinkValueUsed(0, 2) = 1;
+                entry.LinkValueUsed(0, 3) = 1;
+                entry.LinkChannelAddress(1) = RecordMemberRows::RegisteredAddress("D00410");
+                entry.LinkValueSource(1) = 1;
+                const char* values[] = {"D00412", "D00414", "D00416"};
+                const char* further[] = {"D00422", "D00424", "D00426"};
+                for (int number = 1; number <= 3; ++number)
+                {
+                    entry.LinkValueAddress(1, number) = RecordMemberRows::RegisteredAddress(values[number - 1]);
+                    entry.LinkFurtherAddress(1, number) = RecordMemberRows::RegisteredAddress(further[number - 1]);
+                }
+                entry.LinkValueUsed(1, 2) = 1;
+                entry.LinkValueUsed(1, 3) = 1;
+            },
+            [](RecordArraySetting& r)
+            {
+                if (r.m_Options.GetSize() == 0)
+                    return std::string("no entry");
+                OptionsSetting& entry = r.m_Options[0];
+                std::string text = RecordMemberRows::AddressName(entry.m_FirstAddress);
+                for (int channel = 0; channel < OptionsSetting::kLinkChannels; ++channel)
+                {
+                    text += " | " + RecordMemberRows::AddressName(entry.LinkChannelAddress(channel)) + " type " +
+                            std::to_string(entry.LinkDataType(channel)) + " source " +
+                            std::to_string(entry.LinkValueSource(channel)) + " used " +
+                            std::to_string(entry.LinkValueUsed(channel, 2)) +
+                            std::to_string(entry.LinkValueUsed(channel, 3));
+                    for (int number = 1; number <= 3; ++number)
+                        text += entry.LinkValueSource(channel) == 0
+                                    ? " " + std::to_string(entry.LinkConstant(channel, number))
+                                    : " " + RecordMemberRows::AddressName(entry.LinkValueAddress(channel, number)) +
+                                          "/" + RecordMemberRows::AddressName(entry.LinkFurtherAddress(channel, number));
+                }
+                return text;
+            },
+            {}};
+}
+
+// The trigger page of a project script: "while off" (the kind the page lists second) on a bit, which
+// the trigger library checks and stores under the trigger's number. It reads back as the text the
+// library holds under that number, without the blank the device manager's spacing puts after a
+// device's symbol (the page's copy of the typed text in the note is no value of its own: the lists show
+// the library's text).
+template <class Record, class Get> MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text)
+{
+    return {name,
+            [trigger, text](Record& r)
+            {
+                TriggerConditionSetting& kept = trigger(r);
+                kept.m_ConditionKind = 5;
+                FigureTextRecord request;
+                request.m_FirstConditionText = text;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+                kept.m_Note = text;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+            },
+            [trigger](Record& r)
+            {
+                const TriggerConditionSetting& kept = trigger(r);
+                CString condition;
+                if (kept.m_ConditionNumbers[0] == 0 ||
+                    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, kept.m_ConditionNumbers[0],
+                               reinterpret_cast<LPARAM>(&condition)) == 0)
+                    condition = "no condition";
+                condition.Remove(' ');
+                return "kind " + std::to_string(kept.m_ConditionKind) + " " + RecordMemberRows::AsText(condition);
+            },
+            {}};
+}
+
+// The message numbers of the operation kinds the page switched on (the first, third and sixth), which
+// are the kinds the column titles dialog lists.
+MemberRow<LargeOptionsSetting> OperationNumbersRow()
+{
+    constexpr size_t kListed[] = {0, 2, 5};
+    return {"m_Texts.m_OutputNumbers",
+            [=](LargeOptionsSetting& r)
+            {
+                for (size_t kind : kListed)
+                    r.m_Texts.m_OutputNumbers[kind] = static_cast<uint16_t>(kind + 3);
+            },
+            [=](LargeOptionsSetting& r)
+            {
+                std::string text;
+                for (size_t kind : kListed)
+                    text += " " + std::to_string(r.m_Texts.m_OutputNumbers[kind]);
+                return text;
+            },
+            {}};
+}
+
+// A second account, in two groups (a built-in one and the fourth), as the account sheet adds it.
+MemberRow<AddressListSetting> SecondAccountRow()
+{
+    return {"m_PortAddresses[1]",
+            [](AddressListSetting& r)
+            {
+                auto account = std::make_unique<PortAddressEntry>();
+                account->m_Number = 2;
+                account->m_Name = "LEE";
+                account->m_Password = "97531";
+                account->m_GroupBits = static_cast<uint16_t>((1u << 2) | (1u << 4));
+                r.m_PortAddresses.Add(std::move(account));
+            },
+            [](AddressListSetting& r)
+            {
+                if (r.m_PortAddresses.GetSize() < 2)
+                    return std::string("no second account");
+                const auto& account = *static_cast<PortAddressEntry*>(r.m_PortAddresses[1]);
+                return RecordMemberRows::AsText(account.m_Number) + " " + RecordMemberRows::AsText(account.m_Name) +
+                       " " + RecordMemberRows::AsText(account.m_Password) + " " +
+                       RecordMemberRows::AsText(account.m_GroupBits);
+            },
+            {}};
+}
+
 // clang-format off
 std::vector<MemberRow<AddressListSetting>> AccountRows()
 {
@@ -158,11 +334,12 @@ std::vector<MemberRow<AddressListSetting>> AccountRows()
             MEMBER_ROW(AddressListSetting, m_PasswordEnabled, 1u),
             MEMBER_ROW(AddressListSetting, m_Password, CString("13579")),
             FirstAccountRow(),
+            SecondAccountRow(),
             FourthGroupRow()};
 }
 std::vector<MemberRow<TextFontRecord>> MessageRows()
 {
-    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5 tripped")),
+    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5\r\ntripped")),
             MEMBER_ROW(TextFontRecord, m_FontNumber, 1),
             MEMBER_ROW(TextFontRecord, m_TextColour, COLORREF{0x0000FF})};
 }
@@ -175,7 +352,10 @@ std::vector<MemberRow<TextFontRecord>> WindowsFontMessageRows()
             OwnFontRow("m_OwnFont->m_LogFont.lfWeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfWeight; }, LONG{FW_BOLD}),
             OwnFontRow("m_OwnFont->m_LogFont.lfItalic", [](MessageFont& f) -> auto& { return f.m_LogFont.lfItalic; }, BYTE{1}),
             OwnFontRow("m_OwnFont->m_CharacterSpacing", [](MessageFont& f) -> auto& { return f.m_CharacterSpacing; }, 2),
-            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3)};
+            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3),
+            // the script chosen in the font dialog and the code page it gives
+            OwnFontRow("m_OwnFont->m_LogFont.lfCharSet", [](MessageFont& f) -> auto& { return f.m_LogFont.lfCharSet; }, BYTE{GREEK_CHARSET}),
+            OwnFontRow("m_OwnFont->m_CodePage", [](MessageFont& f) -> auto& { return f.m_CodePage; }, 1253)};
 }
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
@@ -197,7 +377,41 @@ std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
             ADDRESS_ROW(CellTableSetting, m_AlarmTag5, "X0205"),
             MEMBER_ROW(CellTableSetting, m_RecordOptions, (std::array<uint32_t, 5>{1, 0, 1, 0, 1})),
             MEMBER_ROW(CellTableSetting, m_OrderFlagA, 0u),
-            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u)};
+            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u),
+            // the General page's other three addresses and the log's size
+            MEMBER_ROW(CellTableSetting, m_AlarmTag2Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag2, "X0206"),
+            MEMBER_ROW(CellTableSetting, m_AlarmTag3Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag3, "X0207"),
+            MEMBER_ROW(CellTableSetting, m_AlarmTag4Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag4, "D00202"),
+            MEMBER_ROW(CellTableSetting, m_AlarmLogEntryCount, uint16_t{512}),
+            // the Channel page: the choice, two bit channels, and two alarms edited
+            MEMBER_ROW(CellTableSetting, m_AlarmCode, 2u),
+            MEMBER_ROW(CellTableSetting, m_SingleChannelAddress, 0u),
+            MEMBER_ROW(CellTableSetting, m_ChannelCount, 2u),
+            AlarmRow("m_Cells[0]", 0, "X0110", 0, 3),
+            AlarmRow("m_Cells[17]", 17, "X0111", 1, 7),
+            // the CF Output page: both outputs, the events, the word, internal and bit options with their
+            // addresses, the folders and the two choices
+            MEMBER_ROW(CellTableSetting, m_FileName1Enabled, 1u),
+            MEMBER_ROW(CellTableSetting, m_FileName2Enabled, 1u),
+            MEMBER_ROW(CellTableSetting, m_CardOptions, (std::array<uint32_t, 3>{1, 0, 1})),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag1, "X0210"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption2, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag2, "D00204"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption3, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag3, "D00206"),
+            MEMBER_ROW(CellTableSetting, m_Signal1Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_Signal1Tag, "D00240"),
+            MEMBER_ROW(CellTableSetting, m_Signal2Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_Signal2Tag, "D00242"),
+            MEMBER_ROW(CellTableSetting, m_OutputOption4, 1u),
+            ADDRESS_ROW(CellTableSetting, m_OutputTag4, "D00244.03"),
+            MEMBER_ROW(CellTableSetting, m_FileName1, CString("ALMTRG")),
+            MEMBER_ROW(CellTableSetting, m_FileName2, CString("ALMALL")),
+            MEMBER_ROW(CellTableSetting, m_Signal1Width, 1u),
+            MEMBER_ROW(CellTableSetting, m_Signal2Width, 2u)};
 }
 std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 {
@@ -219,7 +433,32 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag3, "D00218"),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogValueB, 3u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogGeneralOption, 1u),
-            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232")};
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232"),
+            // the column titles dialog: the operations named by messages, the columns by texts
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OutputNamesNumeric, 1u),
+            OperationNumbersRow(),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNames[0], CString("When")),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNames[6], CString("Who")),
+            // the CF Output page in its detail view: both outputs, output A's address, the word, internal
+            // and bit options with their addresses, the file names and the two choices
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogMarker, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName1Enabled, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag1, "X0211"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption2, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag2, "D00250"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption3, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag3, "D00252"),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal1Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_Signal1Tag, "D00254"),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_Signal2Tag, "D00256"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputOption4, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OutputTag4, "D00258.02"),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName1, CString("OPTRG")),
+            MEMBER_ROW(LargeOptionsSetting, m_FileName2, CString("OPALL")),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal1Width, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Signal2Width, 2u)};
 }
 // A member of the trend channel settings' first channel, as its row of the dialog's table leaves it; a
 // table without channels reads as such.
@@ -281,6 +520,24 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102")};
 }
 #undef CHANNEL
+// The third of the sixteen global scripts, switched on with its script and trigger (the count of
+// entries switched on, which the dialog works out again each time, is no value of its own).
+std::vector<MemberRow<SixteenEntryTable>> GlobalScriptRows()
+{
+    return {MEMBER_ROW(SixteenEntryTable, m_Entries[2].m_EnableFlag, 1u),
+            MEMBER_ROW(SixteenEntryTable, m_Entries[2].m_ScriptNumber, 4u),
+            ScriptTriggerRow<SixteenEntryTable>(
+                "m_Entries[2].m_Condition", [](SixteenEntryTable& r) -> auto& { return r.m_Entries[2].m_Condition; },
+                "X0130")};
+}
+// The older series' one project script, on its General and Trigger pages.
+std::vector<MemberRow<ProjectTriggerSetting>> ProjectScriptRows()
+{
+    return {MEMBER_ROW(ProjectTriggerSetting, m_EnableFlag, 1u),
+            MEMBER_ROW(ProjectTriggerSetting, m_ScriptNumber, 4u),
+            ScriptTriggerRow<ProjectTriggerSetting>(
+                "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "X0130")};
+}
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
@@ -306,7 +563,18 @@ std::vector<MemberRow<CRecipeSettings>> RecipeRows()
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DataType, 6u, kRecipeEntriesOfRask),
             ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310"),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_TextCount, uint16_t{3}),
-            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DisplayFormat, 1u, kRecipeHexOfRaskOnly)};
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DisplayFormat, 1u, kRecipeHexOfRaskOnly),
+            // the Block page's second address, which its mode 3 asks for beside the first
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_DeviceUseMode, 3u),
+            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Reference1, "D00298"),
+            // a second channel of the block, of a type every series offers, and its values on the Recipe
+            // Data page
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_NotUsed, 0u),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Name, CString("Water")),
+            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Reference, "D00320"),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_DataType, 3u),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Texts[0], CString("-125")),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[1].m_Texts[2], CString("70000"))};
 }
 // clang-format on
 
@@ -517,6 +785,9 @@ protected:
         std::vector<MemberRow<AddressListSetting>> accounts = AccountRows();
         std::vector<MemberRow<TextFontRecord>> messages = MessageRows();
         std::vector<MemberRow<TextFontRecord>> windowsFontMessages = WindowsFontMessageRows();
+        std::vector<MemberRow<RecordArraySetting>> linkEntries = {LinkEntryRow()};
+        std::vector<MemberRow<SixteenEntryTable>> globalScripts = GlobalScriptRows();
+        std::vector<MemberRow<ProjectTriggerSetting>> projectScript = ProjectScriptRows();
     };
     std::vector<std::vector<std::string>> ReadAll(const Tables& tables) const
     {
@@ -538,7 +809,10 @@ protected:
                 Read(recipes, tables.recipes),
                 Read(bundle.m_UserAccountSettings, tables.accounts),
                 Read(message, tables.messages),
-                Read(windowsFontMessage, tables.windowsFontMessages)};
+                Read(windowsFontMessage, tables.windowsFontMessages),
+                Read(bundle.m_EntryTableSetting, tables.linkEntries),
+                Read(bundle.m_Settings.m_TriggerTable, tables.globalScripts),
+                Read(bundle.m_Settings.m_Trigger, tables.projectScript)};
     }
 
     template <class Record>
@@ -587,7 +861,14 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
         {"recipes", Names(tables.recipes, series)},
         {"accounts", Names(tables.accounts, series)},
         {"messages", Names(tables.messages, series)},
-        {"message in a Windows font", Names(tables.windowsFontMessages, series)}};
+        {"message in a Windows font", Names(tables.windowsFontMessages, series)},
+        {"potentiometer link entries", Names(tables.linkEntries, series)},
+        {"global scripts", Names(tables.globalScripts, series)},
+        {"project script", Names(tables.projectScript, series)}};
+    // The script settings command runs the sixteen global scripts' table, or in a series that keeps one
+    // project script, that script's sheet.
+    const bool globalScripts = GetParam().ProjectManagerAnswers(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG);
+    const bool onProjectTrigger = GetParam().projectManager().globalScriptsOnProjectTrigger;
     const std::vector<bool> offered = {GetParam().ProjectManagerAnswers(WM_PM_ALARM_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG),
@@ -595,7 +876,10 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
                                        GetParam().ProjectManagerAnswers(WM_PM_EDIT_RECIPE_SETTINGS),
                                        GetSlotWindow(SLOT_USER_MANAGER) != nullptr,
                                        GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
-                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr};
+                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
+                                       GetParam().ProjectManagerAnswers(WM_PM_POTENTIOMETER_DIALOG),
+                                       globalScripts && !onProjectTrigger,
+                                       globalScripts && onProjectTrigger};
     const auto defaults = ReadAll(tables);
     SetThroughWindow(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, tables.alarmLog);
     SetThroughWindow(WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 0, tables.operationLog);
@@ -605,6 +889,11 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
     SetAccounts(tables.accounts);
     AddMessage(kMessageNumber, tables.messages);
     AddMessage(kWindowsFontMessageNumber, tables.windowsFontMessages);
+    SetThroughWindow(WM_PM_POTENTIOMETER_DIALOG, 0, tables.linkEntries);
+    if (globalScripts && !onProjectTrigger)
+        SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, tables.globalScripts);
+    if (globalScripts && onProjectTrigger)
+        SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, tables.projectScript);
     ASSERT_FALSE(HasFailure());
     const auto applied = ReadAll(tables);
     SaveCloseAndReopen();
