@@ -409,7 +409,7 @@ PartRows CommandTriggerRows(const char* bit, std::vector<RecordMemberRows::NotSt
             PART_ROW(PartsRecord, m_CommentFlag, 1u, std::move(noDetailView))};
 }
 // The script command's record of the current format is its kind block, name, comment and script number:
-// the sheet's detail view is not stored, in any series' build.
+// the detail view is not stored, in any series' build, and its sheet offers none (no extra button).
 const char kScriptCommandLayout[] = "the script command's screen file record, of its kind block, name, comment and script number";
 const std::vector<RecordMemberRows::NotStored> kNoScriptCommandDetailView = {
     {"Seva", kScriptCommandLayout}, {"Rask", kScriptCommandLayout}, {"Tavo", kScriptCommandLayout},
@@ -503,8 +503,9 @@ std::vector<ActionRow> FiveActions(const char* bitAddress)
 }
 // The action list of a multi-function part as its General page leaves it: each action made by the
 // kind's factory, named as the list names a new action and given its dialog's values; read back as
-// each action's kind, name and values. The screen file keeps one name for the part and its first
-// action, which comes back named as the part: only the names of the later actions are compared.
+// each action's kind, name and values. The multi button's screen file keeps one name for the part and
+// its first action, so its page's OK names the first action as the part (the part's name row comes
+// before this one); the multi-function command's first action keeps a name of its own.
 MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
 {
     auto actionsOf = [](PartsRecord& r) -> SubOperationList&
@@ -522,6 +523,8 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
                 {
                     auto* action = static_cast<PartsRecord*>(KindRecordFactory::Create(actions[i].typeCode).release());
                     action->m_KindName.Format("Action%u", static_cast<unsigned>(i + 1));
+                    if (i == 0 && r.m_TypeCode == TYPE_MULTI_BUTTON)
+                        action->m_KindName = r.m_KindName;
                     actions[i].set(*action);
                     list.Add(action);
                 }
@@ -534,8 +537,7 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
                 {
                     PartsRecord& action = *list.GetAt(i);
                     shown += (shown.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
-                    if (i > 0)
-                        shown += " " + RecordMemberRows::AsText(action.m_KindName);
+                    shown += " " + RecordMemberRows::AsText(action.m_KindName);
                     for (const ActionRow& row : actions)
                         if (row.typeCode == action.m_TypeCode)
                             shown += " " + row.read(action);
@@ -544,17 +546,21 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
             },
             {}};
 }
-// The multi-function command's record of the current format is its head, its name and its member
-// commands: the General page's kind for a new action is not stored, in any series' build.
-const char kMultiFunctionCommandLayout[] = "the multi-function command's screen file record, of its head, name and commands";
+// The kind a multi-function part's General page offers for a new action is what its Add makes next: a
+// choice of the page's visit, which starts from the first kind whenever the page is shown, not a part's
+// setting. The page's OK leaves it in the record, and no file of any series keeps it: the command's
+// record is its head, its name and its member commands, the multi button's its head, name and members.
+const char kMultiFunctionCommandLayout[] =
+    "the multi-function command's screen file record, of its head, name and commands: the kind is the "
+    "page's working choice";
 const std::vector<RecordMemberRows::NotStored> kNoDefaultActionKind = {
     {"Seva", kMultiFunctionCommandLayout}, {"Rask", kMultiFunctionCommandLayout},
     {"Tavo", kMultiFunctionCommandLayout}, {"Lobi", kMultiFunctionCommandLayout},
     {"Mivo", kMultiFunctionCommandLayout}, {"Cimo", kMultiFunctionCommandLayout},
     {"Brax", kMultiFunctionCommandLayout}};
-// The multi button's record keeps its head, name and member records as the command's does, and no kind
-// for a new action either.
-const char kMultiButtonLayout[] = "the multi button's screen file record, of its head, name and members";
+const char kMultiButtonLayout[] =
+    "the multi button's screen file record, of its head, name and members: the kind is the page's "
+    "working choice";
 const std::vector<RecordMemberRows::NotStored> kNoMultiButtonDefaultActionKind = {
     {"Seva", kMultiButtonLayout}, {"Rask", kMultiButtonLayout}, {"Tavo", kMultiButtonLayout},
     {"Lobi", kMultiButtonLayout}, {"Mivo", kMultiButtonLayout}, {"Cimo", kMultiButtonLayout},
@@ -810,7 +816,10 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
-    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), {
+    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), {
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0253"),
+        PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Fill when low")),
+        PART_ROW(PartsRecord, m_FirstUserGroup, 2u), PART_ROW(PartsRecord, m_SecondUserGroup, 3u),
         PART_ROW(MultiButtonRecord, m_KindName, CString("Fill")),
         PART_ROW(MultiButtonRecord, m_OperationKind, 3),
         PART_ADDRESS_ROW(MultiButtonRecord, m_ReferenceHandle, "X0250"),
@@ -838,6 +847,8 @@ const PartKind kKinds[] = {
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
+    {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
     {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },
      nullptr, "Rask"},
