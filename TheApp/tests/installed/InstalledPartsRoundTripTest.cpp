@@ -501,6 +501,57 @@ std::vector<ActionRow> FiveActions(const char* bitAddress)
                                     [](ScriptCommandRecord& script) { return "script " + std::to_string(script.m_ScriptNumber); }),
     };
 }
+// Actions with what their dialogs edit beyond the first rows: a word action writing a constant of
+// another data type, a bit action copying words from an address, a screen action taking its screen and
+// place from addresses.
+std::vector<ActionRow> DetailActions(const char* wordAddress)
+{
+    using RecordMemberRows::AddressName;
+    using RecordMemberRows::RegisteredAddress;
+    return {
+        Action<WordCommandRecord>(
+            [wordAddress](WordCommandRecord& word)
+            {
+                word.m_TargetAddress = RegisteredAddress(wordAddress);
+                word.m_DataType = 1;
+                word.SetFirstValue(-42.0);
+            },
+            [](WordCommandRecord& word)
+            {
+                return AddressName(word.m_TargetAddress) + " type " + Text(static_cast<uint32_t>(word.m_DataType)) +
+                       " " + RecordMemberRows::AsText(word.FirstValue());
+            }),
+        Action<BitCommandRecord>(
+            [](BitCommandRecord& bit)
+            {
+                bit.m_TargetAddress = RegisteredAddress("X0262");
+                bit.m_PartsOption1 = 5;
+                bit.m_SourceAddress = RegisteredAddress("D00266");
+                bit.m_SourceWordCount = 4;
+            },
+            [](BitCommandRecord& bit)
+            {
+                return AddressName(bit.m_TargetAddress) + " " + Text(bit.m_PartsOption1) + " from " +
+                       AddressName(bit.m_SourceAddress) + " " + Text(bit.m_SourceWordCount);
+            }),
+        Action<ScreenCommandRecord>(
+            [](ScreenCommandRecord& screen)
+            {
+                screen.m_ScreenAction = 2;
+                screen.m_UseAddressA = 1;
+                screen.m_AddressA = RegisteredAddress("D00268");
+                screen.m_UseAddressesB = 1;
+                screen.m_AddressB1 = RegisteredAddress("D00270");
+                screen.m_AddressB2 = RegisteredAddress("D00272");
+            },
+            [](ScreenCommandRecord& screen)
+            {
+                return "screen " + Text(screen.m_ScreenAction) + " from " + Text(screen.m_UseAddressA) + " " +
+                       AddressName(screen.m_AddressA) + " at " + Text(screen.m_UseAddressesB) + " " +
+                       AddressName(screen.m_AddressB1) + " " + AddressName(screen.m_AddressB2);
+            }),
+    };
+}
 // The action list of a multi-function part as its General page leaves it: each action made by the
 // kind's factory, named as the list names a new action and given its dialog's values; read back as
 // each action's kind, name and values. The multi button's screen file keeps one name for the part and
@@ -827,6 +878,8 @@ const PartKind kKinds[] = {
         PART_ROW(MultiButtonRecord, m_CommentFlag, 1u),
         ActionListRow(FiveActions("X0252"))}}); }},
     {"multi button printing", TYPE_MULTI_BUTTON, [] { return PartRows{ActionListRow({PrintAction()})}; }, nullptr, "Rask"},
+    {"multi button in the detail view", TYPE_MULTI_BUTTON, [] { return PartRows{
+        PART_ROW(MultiButtonRecord, m_CommentFlag, 1u), ActionListRow(DetailActions("D00260"))}; }},
     {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
         PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
@@ -850,6 +903,8 @@ const PartKind kKinds[] = {
     {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
+    {"multi-function command in the detail view", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{
+        PART_ROW(MultiFunctionCommandRecord, m_CommentFlag, 1u), ActionListRow(DetailActions("D00280"))}; }},
     {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },
      nullptr, "Rask"},
 };
