@@ -502,8 +502,9 @@ std::vector<ActionRow> FiveActions(const char* bitAddress)
     };
 }
 // Actions with what their dialogs edit beyond the first rows: a word action writing a constant of
-// another data type, a bit action copying words from an address, a screen action taking its screen and
-// place from addresses.
+// another data type, one copying from an address with both extension addresses, a bit action copying
+// words from an address, one resetting a count of bits, a screen action taking its screen and place from
+// addresses (each field where its operation offers it).
 std::vector<ActionRow> DetailActions(const char* wordAddress)
 {
     using RecordMemberRows::AddressName;
@@ -520,6 +521,38 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
             {
                 return AddressName(word.m_TargetAddress) + " type " + Text(static_cast<uint32_t>(word.m_DataType)) +
                        " " + RecordMemberRows::AsText(word.FirstValue());
+            }),
+        Action<WordCommandRecord>(
+            [](WordCommandRecord& word)
+            {
+                word.m_TargetAddress = RegisteredAddress("D00276");
+                word.m_PartsOption1 = 5;
+                word.m_ValueAddress = RegisteredAddress("D00274");
+                word.m_FirstExtraAddressFlag = 1;
+                word.m_FirstExtraAddress = RegisteredAddress("D00262");
+                word.m_SecondExtraAddressFlag = 1;
+                word.m_SecondExtraAddress = RegisteredAddress("D00264");
+            },
+            [](WordCommandRecord& word)
+            {
+                return AddressName(word.m_TargetAddress) + " " + Text(word.m_PartsOption1) + " from " +
+                       AddressName(word.m_ValueAddress) + " extra " +
+                       Text(static_cast<uint32_t>(word.m_FirstExtraAddressFlag)) + " " +
+                       AddressName(word.m_FirstExtraAddress) + " " +
+                       Text(static_cast<uint32_t>(word.m_SecondExtraAddressFlag)) + " " +
+                       AddressName(word.m_SecondExtraAddress);
+            }),
+        Action<BitCommandRecord>(
+            [](BitCommandRecord& bit)
+            {
+                bit.m_TargetAddress = RegisteredAddress("X0264");
+                bit.m_PartsOption1 = 1;
+                bit.m_SecondCount = 3;
+            },
+            [](BitCommandRecord& bit)
+            {
+                return AddressName(bit.m_TargetAddress) + " " + Text(bit.m_PartsOption1) + " bits " +
+                       Text(bit.m_SecondCount);
             }),
         Action<BitCommandRecord>(
             [](BitCommandRecord& bit)
