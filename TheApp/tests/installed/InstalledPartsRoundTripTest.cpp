@@ -502,14 +502,14 @@ std::vector<ActionRow> FiveActions(const char* bitAddress)
     };
 }
 // Actions with what their dialogs edit beyond the first rows: a word action writing a constant of
-// another data type, one copying from an address with both extension addresses, a bit action copying
-// words from an address, one resetting a count of bits, a screen action taking its screen and place from
-// addresses (each field where its operation offers it).
+// another data type, one copying from an address with its counts and both extension addresses, a bit
+// action copying words from an address, one resetting a count of bits, a screen action taking its
+// screen and place from addresses (each field where its operation offers it).
 std::vector<ActionRow> DetailActions(const char* wordAddress)
 {
     using RecordMemberRows::AddressName;
     using RecordMemberRows::RegisteredAddress;
-    return {
+    std::vector<ActionRow> actions = {
         Action<WordCommandRecord>(
             [wordAddress](WordCommandRecord& word)
             {
@@ -532,11 +532,14 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
                 word.m_FirstExtraAddress = RegisteredAddress("D00262");
                 word.m_SecondExtraAddressFlag = 1;
                 word.m_SecondExtraAddress = RegisteredAddress("D00264");
+                word.m_Kind5RepeatCount = 2;
+                word.m_Kind0RepeatCount = 3;
             },
             [](WordCommandRecord& word)
             {
                 return AddressName(word.m_TargetAddress) + " " + Text(word.m_PartsOption1) + " from " +
-                       AddressName(word.m_ValueAddress) + " extra " +
+                       AddressName(word.m_ValueAddress) + " counts " + Text(word.m_Kind5RepeatCount) + " " +
+                       Text(word.m_Kind0RepeatCount) + " extra " +
                        Text(static_cast<uint32_t>(word.m_FirstExtraAddressFlag)) + " " +
                        AddressName(word.m_FirstExtraAddress) + " " +
                        Text(static_cast<uint32_t>(word.m_SecondExtraAddressFlag)) + " " +
@@ -584,6 +587,14 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
                        AddressName(screen.m_AddressB1) + " " + AddressName(screen.m_AddressB2);
             }),
     };
+    // each left by its dialog in the detail view
+    for (ActionRow& action : actions)
+        action.set = [set = action.set](PartsRecord& r)
+        {
+            set(r);
+            r.m_CommentFlag = 1;
+        };
+    return actions;
 }
 // The action list of a multi-function part as its General page leaves it: each action made by the
 // kind's factory, named as the list names a new action and given its dialog's values; read back as
