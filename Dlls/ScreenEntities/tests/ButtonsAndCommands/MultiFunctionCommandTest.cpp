@@ -14,6 +14,7 @@
 #include "Window/CScreenEntitiesWnd.h"
 #include "ButtonsAndCommands/CScriptCommand.h"
 #include "ButtonsAndCommands/CWordCommand.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -40,6 +41,25 @@ MultiFunctionCommandRecord Command(std::initializer_list<PartsRecord*> actions, 
 class MultiFunctionCommandTest : public ActionOwnersTest
 {
 };
+
+// A sheet left with Cancel moves no address use of the actions (a use given up and taken again marks
+// the project changed); an edit that changes an action's address moves the uses.
+TEST_F(MultiFunctionCommandTest, ACancelledSheetMovesNoActionAddressUse)
+{
+    CMultiFunctionCommand part(CREATION_LOADED, Command({BitAction(41), BitAction(42)}));
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
+                     [](UINT m, WPARAM code, LPARAM)
+                     {
+                         return LRESULT(m == WM_DLGLOADER_RUN_DIALOG && code == DLG_PARTS_OBJECT_PSHEET ? IDCANCEL
+                                                                                                      : 0);
+                     });
+    m_addresses.moves = 0;
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(m_addresses.moves, 0);
+    MultiFunctionCommandRecord moved = Command({BitAction(43), BitAction(42)});
+    ASSERT_EQ(part.SetRecord(&moved), 1);
+    EXPECT_EQ(Holdings({12, 41, 42, 43}, {}), "a12=1 a41=0 a42=1 a43=1 ");
+}
 
 TEST_F(MultiFunctionCommandTest, TheActionsUsesAreTheCommandsAndFollowEditAndUndo)
 {
