@@ -131,12 +131,7 @@ TEST_F(MultiButtonTest, ScriptUsesMoveOnlyWhereAnEditChangesTheScripts)
 TEST_F(MultiButtonTest, ActionAddressUsesMoveOnlyWhereAnEditChangesThem)
 {
     CMultiButton part(CREATION_LOADED, Button({BitAction(41), BitAction(42)}));
-    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
-                     [](UINT m, WPARAM code, LPARAM)
-                     {
-                         return LRESULT(m == WM_DLGLOADER_RUN_DIALOG && code == DLG_PARTS_OBJECT_PSHEET ? IDCANCEL
-                                                                                                      : 0);
-                     });
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, CancelTheSheet);
     m_addresses.moves = 0;
     EXPECT_EQ(part.EditProperties(), 0);
     EXPECT_EQ(m_addresses.moves, 0) << "a sheet only looked at";

@@ -14,7 +14,6 @@
 #include "Window/CScreenEntitiesWnd.h"
 #include "ButtonsAndCommands/CScriptCommand.h"
 #include "ButtonsAndCommands/CWordCommand.h"
-#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -47,12 +46,7 @@ class MultiFunctionCommandTest : public ActionOwnersTest
 TEST_F(MultiFunctionCommandTest, ACancelledSheetMovesNoActionAddressUse)
 {
     CMultiFunctionCommand part(CREATION_LOADED, Command({BitAction(41), BitAction(42)}));
-    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
-                     [](UINT m, WPARAM code, LPARAM)
-                     {
-                         return LRESULT(m == WM_DLGLOADER_RUN_DIALOG && code == DLG_PARTS_OBJECT_PSHEET ? IDCANCEL
-                                                                                                      : 0);
-                     });
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, CancelTheSheet);
     m_addresses.moves = 0;
     EXPECT_EQ(part.EditProperties(), 0);
     EXPECT_EQ(m_addresses.moves, 0);
