@@ -335,6 +335,9 @@ struct DialogSeries
     bool accountAddRefusesUsedLevel = false;
     // The workspace object page offers the visible-trigger items (5 and 6).
     bool workspaceVisibleTriggerItems = true;
+    // The multi-function parts' action lists offer the print action: only where the series prints (its
+    // tool box has the print button and the print command).
+    bool printActions = true;
     // The numbering of the series' current-format serializer (slot 5): a request goes under the number
     // its builds answer it by (none: the contract's numbers).
     const SerializerSeries* currentSerializer = nullptr;

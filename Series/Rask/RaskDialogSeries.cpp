@@ -64,6 +64,9 @@ const DialogSeries& RaskDialogSeries()
         row.recipeRealType = false;
         // ... and each channel's hexadecimal switch.
         row.recipeHexDisplay = true;
+        // Its panels do not print: the action lists offer no print action, as its tool box has no
+        // print button or print command.
+        row.printActions = false;
         return row;
     }();
     return rask;

@@ -109,6 +109,19 @@ std::string PartSheetPageFixture::SelectedText(HWND page, int list)
     return text;
 }
 
+std::vector<std::string> PartSheetPageFixture::ItemTexts(HWND page, int list)
+{
+    std::vector<std::string> texts;
+    const LRESULT count = ::SendDlgItemMessageA(page, list, CB_GETCOUNT, 0, 0);
+    for (LRESULT item = 0; item < count; ++item)
+    {
+        char text[128] = {};
+        ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 SlotTableProcess* PartSheetPageFixture::s_process = nullptr;
 HINSTANCE PartSheetPageFixture::s_texts = nullptr;
 HINSTANCE PartSheetPageFixture::s_resources = nullptr;

@@ -65,6 +65,8 @@ protected:
     static std::string ListCellText(HWND page, int list, int row, int column);
     // The selected text of a drop list, "<none>" without a selection.
     static std::string SelectedText(HWND page, int list);
+    // The texts of a drop list's items, in list order.
+    static std::vector<std::string> ItemTexts(HWND page, int list);
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();

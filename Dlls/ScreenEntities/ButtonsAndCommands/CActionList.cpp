@@ -161,18 +161,30 @@ std::vector<int32_t> CActionList::ScriptNumbers() const
     return numbers;
 }
 
+std::vector<uint32_t> CActionList::AddressHandles()
+{
+    std::vector<uint32_t> handles;
+    VisitCommands([&](auto& command) { return command.AppendActionAddresses(handles); }, false, 1, false);
+    return handles;
+}
+
 int CActionList::MoveUsesTo(CActionList& next, const PartsRecord& owner, PartsRecord& nextOwner)
 {
-    const int released = ReleaseAddresses(owner);
-    const int registered = next.RegisterAddresses(nextOwner);
     const bool sameOwner = owner.m_OwnerKey == nextOwner.m_OwnerKey &&
                            owner.m_Objects.GetObjectReference(0) == nextOwner.m_Objects.GetObjectReference(0);
+    int answer = 1;
+    if (!sameOwner || AddressHandles() != next.AddressHandles())
+    {
+        const int released = ReleaseAddresses(owner);
+        const int registered = next.RegisterAddresses(nextOwner);
+        answer = released != 0 && registered != 0 ? 1 : 0;
+    }
     if (!sameOwner || ScriptNumbers() != next.ScriptNumbers())
     {
         ReleaseScripts(owner);
         next.RegisterScripts(nextOwner);
     }
-    return released != 0 && registered != 0 ? 1 : 0;
+    return answer;
 }
 
 // A key button or an unknown kind leaves the texts as they were; a print action clears them.

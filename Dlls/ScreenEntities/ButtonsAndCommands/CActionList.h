@@ -36,10 +36,10 @@ public:
     int RegisterScripts(const PartsRecord& owner);
     int ReleaseScripts(const PartsRecord& owner);
 
-    // An edit's uses: this list's (of the owner before) go and the next list's come. Address uses are
-    // counted, so each goes and comes; a script's use given up and taken again changes the project's
-    // scripts, so the scripts move only where the owner or the scripts named differ (a cancelled sheet
-    // moves nothing). Answers the address uses' answer.
+    // An edit's uses: this list's (of the owner before) go and the next list's come. A use given up and
+    // taken again changes the project (the device manager and the script manager each mark it), so the
+    // address uses move only where the owner or the addresses named differ, and the scripts likewise:
+    // a cancelled sheet moves nothing. Answers the address uses' answer.
     int MoveUsesTo(CActionList& next, const PartsRecord& owner, PartsRecord& nextOwner);
 
     // What the editor shows of the part: its first action.
@@ -56,6 +56,8 @@ private:
     template <class Visitor> int VisitCommands(Visitor visit, bool writeBack, int answer, bool orAnswers);
     template <class Use> int VisitScripts(const PartsRecord& owner, Use use);
     std::vector<int32_t> ScriptNumbers() const;
+    // The handles of the actions' address uses, action by action.
+    std::vector<uint32_t> AddressHandles();
     void RemoveAt(int index);
     void DropProtocolKeys();
     int DropUnsupportedPrints();

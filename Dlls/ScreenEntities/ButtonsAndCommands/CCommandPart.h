@@ -9,6 +9,9 @@
 // command built from a copy (CREATION_SERIALIZER_COPY): the Action* operations register, release,
 // validate, advance, remap and check that copy's addresses in the owner's name.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "PartBases/CRecordHoldingPart.h"
 #include "PartBases/CRecordPart.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -195,6 +198,14 @@ public:
         for (int i = 0; i < addresses.count; ++i)
             all &= AddAddressReference(*addresses.handles[i], owner) != 0 ? 1 : 0;
         return all;
+    }
+    // The handles of the action's address uses, in the order they are registered.
+    int AppendActionAddresses(std::vector<uint32_t>& handles)
+    {
+        PartAddressSet addresses = AddressSet(m_record);
+        for (int i = 0; i < addresses.count; ++i)
+            handles.push_back(*addresses.handles[i]);
+        return 1;
     }
     int ReleaseActionReferences(const PartsRecord& owner)
     {

@@ -12,6 +12,8 @@
 #include "ButtonsAndCommands/CScriptCommand.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"
 #include "Window/PrintDropNotice.h"
@@ -60,6 +62,11 @@ protected:
                 DispatchMessage(&message);
             Sleep(10);
         }
+    }
+    // The part sheet as a user leaves it with Cancel, changing nothing.
+    static LRESULT CancelTheSheet(UINT message, WPARAM code, LPARAM)
+    {
+        return LRESULT(message == WM_DLGLOADER_RUN_DIALOG && code == DLG_PARTS_OBJECT_PSHEET ? IDCANCEL : 0);
     }
     ObjectListsRecord Check()
     {

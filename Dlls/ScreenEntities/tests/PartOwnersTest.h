@@ -18,12 +18,15 @@
 struct UseCounts
 {
     std::map<uint32_t, int> uses;
+    int moves = 0; // the uses taken and given up, each of which marks the project changed
     LRESULT Count(UINT message, WPARAM number, UINT add, UINT release)
     {
         if (message == add)
             ++uses[static_cast<uint32_t>(number)];
         else if (message == release)
             --uses[static_cast<uint32_t>(number)];
+        if (message == add || message == release)
+            ++moves;
         return 1;
     }
     int Of(uint32_t number) const

@@ -504,7 +504,7 @@ PartRows CommandTriggerRows(const char* bit, std::vector<RecordMemberRows::NotSt
             PART_ROW(PartsRecord, m_CommentFlag, 1u, std::move(noDetailView))};
 }
 // The script command's record of the current format is its kind block, name, comment and script number:
-// the sheet's detail view is not stored, in any series' build.
+// the detail view is not stored, in any series' build, and its sheet offers none (no extra button).
 const char kScriptCommandLayout[] = "the script command's screen file record, of its kind block, name, comment and script number";
 const std::vector<RecordMemberRows::NotStored> kNoScriptCommandDetailView = {
     {"Seva", kScriptCommandLayout}, {"Rask", kScriptCommandLayout}, {"Tavo", kScriptCommandLayout},
@@ -596,10 +596,106 @@ std::vector<ActionRow> FiveActions(const char* bitAddress)
                                     [](ScriptCommandRecord& script) { return "script " + std::to_string(script.m_ScriptNumber); }),
     };
 }
+// Actions with what their dialogs edit beyond the first rows: a word action writing a constant of
+// another data type, one copying from an address with its counts and both extension addresses, a bit
+// action copying words from an address, one resetting a count of bits, a screen action taking its
+// screen and place from addresses (each field where its operation offers it).
+std::vector<ActionRow> DetailActions(const char* wordAddress)
+{
+    using RecordMemberRows::AddressName;
+    using RecordMemberRows::RegisteredAddress;
+    std::vector<ActionRow> actions = {
+        Action<WordCommandRecord>(
+            [wordAddress](WordCommandRecord& word)
+            {
+                word.m_TargetAddress = RegisteredAddress(wordAddress);
+                word.m_DataType = 1;
+                word.SetFirstValue(-42.0);
+            },
+            [](WordCommandRecord& word)
+            {
+                return AddressName(word.m_TargetAddress) + " type " + Text(static_cast<uint32_t>(word.m_DataType)) +
+                       " " + RecordMemberRows::AsText(word.FirstValue());
+            }),
+        Action<WordCommandRecord>(
+            [](WordCommandRecord& word)
+            {
+                word.m_TargetAddress = RegisteredAddress("D00276");
+                word.m_PartsOption1 = 5;
+                word.m_ValueAddress = RegisteredAddress("D00274");
+                word.m_FirstExtraAddressFlag = 1;
+                word.m_FirstExtraAddress = RegisteredAddress("D00262");
+                word.m_SecondExtraAddressFlag = 1;
+                word.m_SecondExtraAddress = RegisteredAddress("D00264");
+                word.m_Kind5RepeatCount = 2;
+                word.m_Kind0RepeatCount = 3;
+            },
+            [](WordCommandRecord& word)
+            {
+                return AddressName(word.m_TargetAddress) + " " + Text(word.m_PartsOption1) + " from " +
+                       AddressName(word.m_ValueAddress) + " counts " + Text(word.m_Kind5RepeatCount) + " " +
+                       Text(word.m_Kind0RepeatCount) + " extra " +
+                       Text(static_cast<uint32_t>(word.m_FirstExtraAddressFlag)) + " " +
+                       AddressName(word.m_FirstExtraAddress) + " " +
+                       Text(static_cast<uint32_t>(word.m_SecondExtraAddressFlag)) + " " +
+                       AddressName(word.m_SecondExtraAddress);
+            }),
+        Action<BitCommandRecord>(
+            [](BitCommandRecord& bit)
+            {
+                bit.m_TargetAddress = RegisteredAddress("X0264");
+                bit.m_PartsOption1 = 1;
+                bit.m_SecondCount = 3;
+            },
+            [](BitCommandRecord& bit)
+            {
+                return AddressName(bit.m_TargetAddress) + " " + Text(bit.m_PartsOption1) + " bits " +
+                       Text(bit.m_SecondCount);
+            }),
+        Action<BitCommandRecord>(
+            [](BitCommandRecord& bit)
+            {
+                bit.m_TargetAddress = RegisteredAddress("X0262");
+                bit.m_PartsOption1 = 5;
+                bit.m_SourceAddress = RegisteredAddress("D00266");
+                bit.m_SourceWordCount = 4;
+            },
+            [](BitCommandRecord& bit)
+            {
+                return AddressName(bit.m_TargetAddress) + " " + Text(bit.m_PartsOption1) + " from " +
+                       AddressName(bit.m_SourceAddress) + " " + Text(bit.m_SourceWordCount);
+            }),
+        Action<ScreenCommandRecord>(
+            [](ScreenCommandRecord& screen)
+            {
+                screen.m_ScreenAction = 2;
+                screen.m_UseAddressA = 1;
+                screen.m_AddressA = RegisteredAddress("D00268");
+                screen.m_UseAddressesB = 1;
+                screen.m_AddressB1 = RegisteredAddress("D00270");
+                screen.m_AddressB2 = RegisteredAddress("D00272");
+            },
+            [](ScreenCommandRecord& screen)
+            {
+                return "screen " + Text(screen.m_ScreenAction) + " from " + Text(screen.m_UseAddressA) + " " +
+                       AddressName(screen.m_AddressA) + " at " + Text(screen.m_UseAddressesB) + " " +
+                       AddressName(screen.m_AddressB1) + " " + AddressName(screen.m_AddressB2);
+            }),
+    };
+    // each left by its dialog in the detail view
+    for (ActionRow& action : actions)
+        action.set = [set = action.set](PartsRecord& r)
+        {
+            set(r);
+            r.m_CommentFlag = 1;
+        };
+    return actions;
+}
 // The action list of a multi-function part as its General page leaves it: each action made by the
 // kind's factory, named as the list names a new action and given its dialog's values; read back as
-// each action's kind, name and values. The screen file keeps one name for the part and its first
-// action, which comes back named as the part: only the names of the later actions are compared.
+// each action's kind, name and values. The multi button's screen file keeps one name for the part and
+// its first action, so its page's OK names the first action as the part (the part's name row comes
+// before this one); the multi-function command's first action keeps a name of its own.
 MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
 {
     auto actionsOf = [](PartsRecord& r) -> SubOperationList&
@@ -617,6 +713,8 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
                 {
                     auto* action = static_cast<PartsRecord*>(KindRecordFactory::Create(actions[i].typeCode).release());
                     action->m_KindName.Format("Action%u", static_cast<unsigned>(i + 1));
+                    if (i == 0 && r.m_TypeCode == TYPE_MULTI_BUTTON)
+                        action->m_KindName = r.m_KindName;
                     actions[i].set(*action);
                     list.Add(action);
                 }
@@ -629,8 +727,7 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
                 {
                     PartsRecord& action = *list.GetAt(i);
                     shown += (shown.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
-                    if (i > 0)
-                        shown += " " + RecordMemberRows::AsText(action.m_KindName);
+                    shown += " " + RecordMemberRows::AsText(action.m_KindName);
                     for (const ActionRow& row : actions)
                         if (row.typeCode == action.m_TypeCode)
                             shown += " " + row.read(action);
@@ -639,17 +736,21 @@ MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
             },
             {}};
 }
-// The multi-function command's record of the current format is its head, its name and its member
-// commands: the General page's kind for a new action is not stored, in any series' build.
-const char kMultiFunctionCommandLayout[] = "the multi-function command's screen file record, of its head, name and commands";
+// The kind a multi-function part's General page offers for a new action is what its Add makes next: a
+// choice of the page's visit, which starts from the first kind whenever the page is shown, not a part's
+// setting. The page's OK leaves it in the record, and no file of any series keeps it: the command's
+// record is its head, its name and its member commands, the multi button's its head, name and members.
+const char kMultiFunctionCommandLayout[] =
+    "the multi-function command's screen file record, of its head, name and commands: the kind is the "
+    "page's working choice";
 const std::vector<RecordMemberRows::NotStored> kNoDefaultActionKind = {
     {"Seva", kMultiFunctionCommandLayout}, {"Rask", kMultiFunctionCommandLayout},
     {"Tavo", kMultiFunctionCommandLayout}, {"Lobi", kMultiFunctionCommandLayout},
     {"Mivo", kMultiFunctionCommandLayout}, {"Cimo", kMultiFunctionCommandLayout},
     {"Brax", kMultiFunctionCommandLayout}};
-// The multi button's record keeps its head, name and member records as the command's does, and no kind
-// for a new action either.
-const char kMultiButtonLayout[] = "the multi button's screen file record, of its head, name and members";
+const char kMultiButtonLayout[] =
+    "the multi button's screen file record, of its head, name and members: the kind is the page's "
+    "working choice";
 const std::vector<RecordMemberRows::NotStored> kNoMultiButtonDefaultActionKind = {
     {"Seva", kMultiButtonLayout}, {"Rask", kMultiButtonLayout}, {"Tavo", kMultiButtonLayout},
     {"Lobi", kMultiButtonLayout}, {"Mivo", kMultiButtonLayout}, {"Cimo", kMultiButtonLayout},
@@ -1451,7 +1552,9 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
     {"multi lamp of two states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampStateLooksRow()}; }},
-    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), {
+    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), OperationGroupRows(), {
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0253"),
+        PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Fill when low")),
         PART_ROW(MultiButtonRecord, m_KindName, CString("Fill")),
         PART_ROW(MultiButtonRecord, m_OperationKind, 3),
         PART_ADDRESS_ROW(MultiButtonRecord, m_ReferenceHandle, "X0250"),
@@ -1459,6 +1562,8 @@ const PartKind kKinds[] = {
         PART_ROW(MultiButtonRecord, m_CommentFlag, 1u),
         ActionListRow(FiveActions("X0252"))}}); }},
     {"multi button printing", TYPE_MULTI_BUTTON, [] { return PartRows{ActionListRow({PrintAction()})}; }, nullptr, "Rask"},
+    {"multi button in the detail view", TYPE_MULTI_BUTTON, [] { return PartRows{
+        PART_ROW(MultiButtonRecord, m_CommentFlag, 1u), ActionListRow(DetailActions("D00260"))}; }},
     {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
         PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
@@ -1484,7 +1589,11 @@ const PartKind kKinds[] = {
         PART_ROW(VideoDisplayRecord, m_HiddenChoice, 1u),
         PART_ROW(VideoDisplayRecord, m_SettingsBlock, std::array<uint8_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}}); }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
+    {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
+    {"multi-function command in the detail view", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{
+        PART_ROW(MultiFunctionCommandRecord, m_CommentFlag, 1u), ActionListRow(DetailActions("D00280"))}; }},
     {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },
      nullptr, "Rask"},
 };

@@ -72,16 +72,23 @@ PartsRecord* ActionListEditor::ActionAt(int index) const
 
 void ActionListEditor::FillKinds(uint32_t defaultKind)
 {
-    const std::vector<ActionKind>& kinds = MultiButtonActions::Kinds();
-    for (size_t i = 0; i < kinds.size(); ++i)
+    for (const ActionKind& kind : MultiButtonActions::Kinds())
     {
+        if (kind.typeCode == TYPE_PRINT_COMMAND && !DialogLibraryState::Series().printActions)
+            continue;
         const LRESULT item =
             ::SendDlgItemMessageA(Page(), m_controls.kind, CB_ADDSTRING, 0,
-                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kinds[i].text))));
+                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kind.text))));
         ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETITEMDATA, static_cast<WPARAM>(item),
-                              kinds[i].typeCode);
+                              kind.typeCode);
     }
-    ChooseKind(defaultKind);
+    int chosen = 0;
+    const LRESULT count = ::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETCOUNT, 0, 0);
+    for (int item = 0; item < count; ++item)
+        if (static_cast<uint32_t>(::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETITEMDATA, item, 0)) ==
+            defaultKind)
+            chosen = item;
+    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, chosen, 0);
 }
 
 uint32_t ActionListEditor::ChosenKind() const
@@ -92,14 +99,9 @@ uint32_t ActionListEditor::ChosenKind() const
     return static_cast<uint32_t>(::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETITEMDATA, item, 0));
 }
 
-void ActionListEditor::ChooseKind(uint32_t defaultKind)
+void ActionListEditor::ChooseFirstKind()
 {
-    int chosen = 0;
-    const std::vector<ActionKind>& kinds = MultiButtonActions::Kinds();
-    for (size_t i = 0; i < kinds.size(); ++i)
-        if (static_cast<uint32_t>(kinds[i].typeCode) == defaultKind)
-            chosen = static_cast<int>(i);
-    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, chosen, 0);
+    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, 0, 0);
 }
 
 void ActionListEditor::SetUp()
@@ -127,6 +129,32 @@ void ActionListEditor::FillList()
         if (PartsRecord* action = ActionAt(i))
             WriteRow(i, *action);
     }
+    FollowPartName();
+}
+
+CString ActionListEditor::PartName() const
+{
+    return GeneralPageSteps::TextOf(*m_page, m_controls.partName);
+}
+
+void ActionListEditor::FollowPartName()
+{
+    PartsRecord* first = SharesPartName() ? ActionAt(0) : nullptr;
+    if (first == nullptr || Page() == nullptr)
+        return;
+    first->m_KindName = PartName();
+    if (m_grid.GetSafeHwnd() != nullptr && m_grid.GetItemCount() > 0)
+        m_grid.SetItemText(0, 1, first->m_KindName);
+}
+
+void ActionListEditor::NamePartAfter(int row, const PartsRecord& action)
+{
+    if (!SharesPartName() || row != 0)
+        return;
+    const auto limit =
+        static_cast<int>(::SendDlgItemMessageA(Page(), m_controls.partName, EM_GETLIMITTEXT, 0, 0));
+    ::SetDlgItemTextA(Page(), m_controls.partName, action.m_KindName.Left(limit));
+    FollowPartName();
 }
 
 void ActionListEditor::WriteRow(int row, PartsRecord& action)
@@ -214,6 +242,7 @@ bool ActionListEditor::OnNotify(const NMHDR& header)
 
 void ActionListEditor::CommitActions()
 {
+    FollowPartName();
     for (int i = 0; i < Count(); ++i)
         if (PartsRecord* action = ActionAt(i))
         {
@@ -339,12 +368,15 @@ void ActionListEditor::Add()
     }
     if (!NameNewAction(*action))
         return;
+    if (SharesPartName() && Count() == 0)
+        action->m_KindName = PartName();
     action->m_CommentFlag = m_isDetail() ? 1 : 0;
     const int previous = SelectedRow();
     if (RunDialog(*action) == IDOK)
     {
         std::unique_ptr<PartsRecord> kept = MultiButtonActions::Copy(*action);
         FollowView(*kept);
+        NamePartAfter(Count(), *kept);
         Append(kept.release(), m_rules.selectLastAfterAdd ? -1 : previous);
     }
     else if (m_rules.selectLastAfterAdd)
@@ -357,6 +389,7 @@ void ActionListEditor::Append(PartsRecord* action, int previousRow)
     m_actions->Add(action);
     const int row = m_grid.InsertItem(m_grid.GetItemCount(), "");
     WriteRow(row, *action);
+    FollowPartName();
     if (m_rules.selectLastAfterAdd)
         return SelectOnly(row);
     if (previousRow >= 0 && previousRow != row - 1)
@@ -375,6 +408,7 @@ void ActionListEditor::Edit()
         {
             FollowView(*action);
             WriteRow(row, *action);
+            NamePartAfter(row, *action);
         }
     }
     UpdateButtons();
@@ -417,6 +451,7 @@ void ActionListEditor::SwapRows(int first, int second)
     for (int row : {first, second})
         if (PartsRecord* action = ActionAt(row))
             WriteRow(row, *action);
+    FollowPartName();
     m_grid.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
 }
 

@@ -18,10 +18,12 @@ class CWnd;
 class PartsRecord;
 class SubOperationList;
 
-// The page's controls of the list.
+// The page's controls of the list. partName is the page's name edit where the part's file keeps one
+// name for the part and its first action (0 where the first action keeps a name of its own).
 struct ActionListControls
 {
     int list, add, edit, remove, duplicate, up, down, kind;
+    int partName = 0;
 };
 
 struct ActionListRules
@@ -41,13 +43,14 @@ public:
     // The page, its sheet and the list it edits; isDetail answers the page's view, switchView flips it.
     void Attach(CWnd& page, CPartsObjectPSheet* sheet, SubOperationList& actions,
                 std::function<bool()> isDetail, std::function<void()> switchView);
-    // The kind combo with the six kinds, the record's default kind chosen.
+    // The kind combo with the kinds the series offers (the print action only where it prints), the
+    // record's default kind chosen (the first when it offers none such).
     void FillKinds(uint32_t defaultKind);
     // The type code of the chosen kind; the bit command's when none is chosen.
     uint32_t ChosenKind() const;
-    // Chooses the record's default kind (the first when it is none of the six): a page shown again
-    // shows the kind it keeps.
-    void ChooseKind(uint32_t defaultKind);
+    // The combo's first kind. The kind chosen is what Add makes next, a choice of the page's visit and
+    // not a part's setting (no file keeps it): a page shown again starts from the first kind.
+    void ChooseFirstKind();
     // The tag texts (tag-name project), the columns by the stored widths, the rows, the buttons.
     void SetUp();
     // A click on one of the six buttons; false for any other control.
@@ -60,6 +63,9 @@ public:
     void SaveWidths();
     // The settings only the detail view edits, back to their initial values in every action.
     void ResetDetailSettings();
+    // Where the part and its first action share one name: the first action and its row take the part's
+    // name as the page's name edit shows it (after every change of the edit and of the list).
+    void FollowPartName();
 
     int Count() const;
     PartsRecord* ActionAt(int index) const;
@@ -94,6 +100,11 @@ private:
     int RunDialog(PartsRecord& action);
     // After an accepted dialog the page's view follows the action's.
     void FollowView(const PartsRecord& action);
+    bool SharesPartName() const { return m_controls.partName != 0; }
+    CString PartName() const;
+    // An accepted dialog of the first action, where it shares the part's name: the name it leaves is
+    // the part's, in the page's name edit.
+    void NamePartAfter(int row, const PartsRecord& action);
 
     ActionListControls m_controls;
     ActionListRules m_rules;

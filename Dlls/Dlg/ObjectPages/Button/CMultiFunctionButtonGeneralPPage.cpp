@@ -40,8 +40,10 @@ constexpr ButtonLampControls kMultiButtonLamp = {
     IDC_MBTN_NAME,         IDC_MBTN_LAMP_CAPTION, IDC_MBTN_LAMP_OWN,   IDC_MBTN_LAMP_ADDRESS_MODE, IDC_MBTN_LAMP_NONE,
     IDC_MBTN_LAMP_ADDRESS, IDC_MBTN_LAMP_BROWSE,  IDC_MBTN_COPY_FIRST, IDC_MBTN_COPY_SECOND};
 
-constexpr ActionListControls kMultiButtonActions = {IDC_MBTN_ACTIONS, IDC_MBTN_ADD,  IDC_MBTN_EDIT,    IDC_MBTN_DELETE,
-                                                    IDC_MBTN_DUPLICATE, IDC_MBTN_UP, IDC_MBTN_DOWN, IDC_MBTN_ADD_KIND};
+// The button's file stores its name as its first action's: the first action is named as the part.
+constexpr ActionListControls kMultiButtonActions = {IDC_MBTN_ACTIONS, IDC_MBTN_ADD,       IDC_MBTN_EDIT,
+                                                    IDC_MBTN_DELETE,  IDC_MBTN_DUPLICATE, IDC_MBTN_UP,
+                                                    IDC_MBTN_DOWN,    IDC_MBTN_ADD_KIND,  IDC_MBTN_NAME};
 constexpr ActionListRules kMultiButtonRules = {false, false};
 } // namespace
 
@@ -99,6 +101,8 @@ void CMultiFunctionButtonGeneralPPage::FillCombos()
 
 bool CMultiFunctionButtonGeneralPPage::OnControl(int id, int code)
 {
+    if (id == IDC_MBTN_NAME && code == EN_CHANGE)
+        m_actions.FollowPartName();
     if (id == CPartsObjectPSheet::ID_EXTRA_BUTTON)
         OnViewSwitch();
     else if (id == ID_APPLY_NOW)
@@ -142,7 +146,7 @@ BOOL CMultiFunctionButtonGeneralPPage::OnSetActive()
     RefreshExtraButton();
     m_lamp.ApplyLabelRule(*this, Button());
     m_lamp.EnableRadios(*this, IsDetail());
-    m_actions.ChooseKind(Button().m_DefaultSubKind);
+    m_actions.ChooseFirstKind();
     return CPartGeneralPage::OnSetActive();
 }
 

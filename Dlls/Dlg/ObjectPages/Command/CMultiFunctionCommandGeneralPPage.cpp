@@ -12,9 +12,10 @@ IMPLEMENT_DYNAMIC(CMultiFunctionCommandGeneralPPage, CPartGeneralPage)
 namespace
 {
 constexpr int kNameLength = 20;
+// The command's file keeps its own name and each action's: no action shares the part's.
 constexpr ActionListControls kCommandActions = {IDC_MCMD_ACTIONS, IDC_MCMD_ADD,       IDC_MCMD_EDIT,
                                                 IDC_MCMD_DELETE,  IDC_MCMD_DUPLICATE, IDC_MCMD_UP,
-                                                IDC_MCMD_DOWN,    IDC_MCMD_KIND};
+                                                IDC_MCMD_DOWN,    IDC_MCMD_KIND,      0};
 constexpr ActionListRules kCommandRules = {true, true};
 } // namespace
 
@@ -74,7 +75,7 @@ BOOL CMultiFunctionCommandGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, L
 BOOL CMultiFunctionCommandGeneralPPage::OnSetActive()
 {
     RefreshExtraButton();
-    m_actions.ChooseKind(Command().m_DefaultSubKind);
+    m_actions.ChooseFirstKind();
     return CPartGeneralPage::OnSetActive();
 }
 

@@ -125,6 +125,26 @@ TEST_F(MultiButtonTest, ScriptUsesMoveOnlyWhereAnEditChangesTheScripts)
     EXPECT_EQ(scripts.Of(7), 1) << "another script takes the use over";
 }
 
+// An address use given up and taken again marks the project changed (the device manager marks it):
+// a sheet left with Cancel, or an edit that keeps the actions' addresses, moves no use of the actions;
+// an edit that changes them moves them.
+TEST_F(MultiButtonTest, ActionAddressUsesMoveOnlyWhereAnEditChangesThem)
+{
+    CMultiButton part(CREATION_LOADED, Button({BitAction(41), BitAction(42)}));
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, CancelTheSheet);
+    m_addresses.moves = 0;
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(m_addresses.moves, 0) << "a sheet only looked at";
+    MultiButtonRecord renamed = Button({BitAction(41), BitAction(42)});
+    PartFields::Name(renamed) = "Drain tank";
+    ASSERT_EQ(part.SetRecord(&renamed), 1);
+    EXPECT_EQ(m_addresses.moves, 0) << "an edit that keeps the actions' addresses";
+    MultiButtonRecord moved = Button({BitAction(41), BitAction(43)});
+    ASSERT_EQ(part.SetRecord(&moved), 1);
+    EXPECT_GT(m_addresses.moves, 0);
+    EXPECT_EQ(Holdings({12, 41, 42, 43}, {}), "a12=1 a41=1 a42=0 a43=1 ");
+}
+
 TEST_F(MultiButtonTest, TheCheckCountsAButtonAndNamesItForItsActions)
 {
     const struct

@@ -41,6 +41,20 @@ class MultiFunctionCommandTest : public ActionOwnersTest
 {
 };
 
+// A sheet left with Cancel moves no address use of the actions (a use given up and taken again marks
+// the project changed); an edit that changes an action's address moves the uses.
+TEST_F(MultiFunctionCommandTest, ACancelledSheetMovesNoActionAddressUse)
+{
+    CMultiFunctionCommand part(CREATION_LOADED, Command({BitAction(41), BitAction(42)}));
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, CancelTheSheet);
+    m_addresses.moves = 0;
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(m_addresses.moves, 0);
+    MultiFunctionCommandRecord moved = Command({BitAction(43), BitAction(42)});
+    ASSERT_EQ(part.SetRecord(&moved), 1);
+    EXPECT_EQ(Holdings({12, 41, 42, 43}, {}), "a12=1 a41=0 a42=1 a43=1 ");
+}
+
 TEST_F(MultiFunctionCommandTest, TheActionsUsesAreTheCommandsAndFollowEditAndUndo)
 {
     CMultiFunctionCommand part(CREATION_LOADED, Command({BitAction(41), KeyAction(7), BitAction(42)}));

@@ -13,9 +13,10 @@ protected:
     MultiFunctionButtonPageTest() : ActionListPageFixture(IDC_MBTN_ACTIONS, IDC_MBTN_ADD_KIND) {}
 };
 
-// A record in the simple view: four pages; the list shows kind, name and address; an operation outside
-// 2 and 3 is kept as 2 and lamp mode 1 clears the lamp address; OK writes the name and gives every
-// action the trigger kind 64 and the button's rectangle.
+// A record in the simple view: four pages; the list shows kind, name and address, the first action
+// named as the part; an operation outside 2 and 3 is kept as 2 and lamp mode 1 clears the lamp
+// address; OK writes the name, the first action's too, and gives every action the trigger kind 64 and
+// the button's rectangle.
 TEST_F(MultiFunctionButtonPageTest, OpensWithTheListAndOkWritesButtonAndActions)
 {
     MultiButtonRecord button;
@@ -45,13 +46,15 @@ TEST_F(MultiFunctionButtonPageTest, OpensWithTheListAndOkWritesButtonAndActions)
                              IDOK),
               IDOK);
     EXPECT_EQ(pages, 4) << "General, View, Registered text, Comment";
-    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10",
+    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "MultiButton", "M10",
                                                UiTextOf(TXT_UI_MBTN_KIND_SCREEN), "Go", "12"}));
     EXPECT_EQ(operation, "<none>");
     EXPECT_EQ(button.m_OperationKind, 2);
     EXPECT_EQ(button.m_ReferenceHandle, 0u);
     EXPECT_EQ(button.m_CommonAddressMode, 1);
     EXPECT_EQ(std::string(button.m_KindName), "Start");
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(0)->m_KindName), "Start");
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(1)->m_KindName), "Go");
     for (int i = 0; i < 2; ++i)
     {
         PartsRecord* action = button.m_SubOperations.GetAt(i);
@@ -61,9 +64,10 @@ TEST_F(MultiFunctionButtonPageTest, OpensWithTheListAndOkWritesButtonAndActions)
     }
 }
 
-// The add kind is the record's whenever the page shows, in the Seva and an older build: a kind chosen,
-// another page shown and this one again keep the choice, which OK writes.
-TEST_F(MultiFunctionButtonPageTest, ThePageShowsTheRecordsAddKindOnEveryVisit)
+// The kind for a new action is a choice of the page's visit, in the Seva and an older build: the page
+// shows its first kind whatever the record holds, and again when it is shown after another page; a
+// choice is what Add makes next.
+TEST_F(MultiFunctionButtonPageTest, TheAddKindStartsFromTheFirstKindOnEveryVisit)
 {
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
@@ -71,6 +75,8 @@ TEST_F(MultiFunctionButtonPageTest, ThePageShowsTheRecordsAddKindOnEveryVisit)
         MultiButtonRecord button;
         button.m_DefaultSubKind = TYPE_PRINT_COMMAND;
         button.m_SubOperations.Add(NewBitAction("Bit1"));
+        m_codes.clear();
+        m_answer = IDCANCEL;
         std::string opened, chosen, revisited;
         EXPECT_EQ(RunOnFirstPage(button,
                                  [&](CPropertySheet& sheet, HWND page) {
@@ -79,6 +85,7 @@ TEST_F(MultiFunctionButtonPageTest, ThePageShowsTheRecordsAddKindOnEveryVisit)
                                      ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MBTN_ADD_KIND, CBN_SELCHANGE),
                                                     reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MBTN_ADD_KIND)));
                                      chosen = SelectedText(page, IDC_MBTN_ADD_KIND);
+                                     Press(page, IDC_MBTN_ADD);
                                      ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
                                      ASSERT_TRUE(ShowPageOfClass(sheet, "CMultiFunctionButtonGeneralPPage"));
                                      revisited = SelectedText(page, IDC_MBTN_ADD_KIND);
@@ -86,10 +93,47 @@ TEST_F(MultiFunctionButtonPageTest, ThePageShowsTheRecordsAddKindOnEveryVisit)
                                  IDOK),
                   IDOK)
             << library;
-        EXPECT_EQ(opened, UiTextOf(TXT_UI_MBTN_KIND_PRINT)) << library;
-        EXPECT_NE(chosen, opened) << library;
-        EXPECT_EQ(revisited, chosen) << library;
-        EXPECT_EQ(button.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCREEN_COMMAND)) << library;
+        EXPECT_EQ(opened, UiTextOf(TXT_UI_MBTN_KIND_BIT)) << library;
+        EXPECT_EQ(chosen, UiTextOf(TXT_UI_MBTN_KIND_SCREEN)) << library;
+        EXPECT_EQ(m_codes, std::vector<int>{124}) << library << ": Add makes the kind chosen";
+        EXPECT_EQ(revisited, UiTextOf(TXT_UI_MBTN_KIND_BIT)) << library;
+    }
+}
+
+// The kinds the list offers for a new action, by series: the print action only where the series prints
+// (not in Rask, whose tool box has no print button or print command).
+TEST_F(MultiFunctionButtonPageTest, TheKindListOffersThePrintActionOnlyWhereTheSeriesPrints)
+{
+    const std::vector<std::string> withoutPrint = {
+        UiTextOf(TXT_UI_MBTN_KIND_BIT), UiTextOf(TXT_UI_MBTN_KIND_WORD), UiTextOf(TXT_UI_MBTN_KIND_SCREEN),
+        UiTextOf(TXT_UI_MBTN_KIND_KEY), UiTextOf(TXT_UI_MBTN_KIND_SCRIPT)};
+    std::vector<std::string> every = withoutPrint;
+    every.insert(every.begin() + 3, UiTextOf(TXT_UI_MBTN_KIND_PRINT));
+    struct Case
+    {
+        const char* library;
+        std::vector<std::string> kinds;
+    };
+    for (const Case& c : {Case{"Seva\\SevaDlg.dll", every}, Case{"Lobi\\LobiDlg.dll", every},
+                          Case{"Rask\\RaskDlg.dll", withoutPrint}})
+    {
+        UseSeriesLibrary(c.library);
+        MultiButtonRecord button;
+        button.m_DefaultSubKind = TYPE_PRINT_COMMAND;
+        button.m_SubOperations.Add(NewBitAction("Bit1"));
+        m_codes.clear();
+        m_answer = IDCANCEL;
+        std::vector<std::string> kinds;
+        RunOnFirstPage(button,
+                       [&](CPropertySheet&, HWND page) {
+                           kinds = ItemTexts(page, IDC_MBTN_ADD_KIND);
+                           ChooseKind(page, 3);
+                           Press(page, IDC_MBTN_ADD);
+                       },
+                       IDCANCEL);
+        EXPECT_EQ(kinds, c.kinds) << c.library;
+        EXPECT_EQ(m_codes, std::vector<int>{c.kinds.size() == 6 ? 125 : 126})
+            << c.library << ": the fourth kind's dialog";
     }
 }
 
@@ -150,6 +194,51 @@ TEST_F(MultiFunctionButtonPageTest, AddNamesTheActionAndKeepsItOnlyWhenItsDialog
     }
 }
 
+// The button's file keeps one name for the part and its first action, so the page offers none apart:
+// the first action added to an empty list comes to its dialog with the part's name, and the name its
+// dialog leaves is the part's; a later action keeps its own. A name typed for the part is the first
+// action's, in the list and at OK; so is a name left by the first action's Edit.
+TEST_F(MultiFunctionButtonPageTest, TheFirstActionIsNamedAsThePartAndItsDialogRenamesThePart)
+{
+    MultiButtonRecord button;
+    button.m_KindName = "Fill";
+    std::vector<std::string> named;
+    const std::vector<std::string> given = {"Drain", "Second", "Flush"};
+    m_edit = [&](PartsRecord& copy)
+    {
+        named.push_back(std::string(copy.m_KindName));
+        copy.m_KindName = given[named.size() - 1].c_str();
+    };
+    std::vector<std::string> steps;
+    auto shown = [&](HWND page)
+    {
+        return ControlText(page, IDC_MBTN_NAME) + " / " + ListCellText(page, IDC_MBTN_ACTIONS, 0, 1) + " / " +
+               ListCellText(page, IDC_MBTN_ACTIONS, 1, 1);
+    };
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet&, HWND page) {
+                                 SelectRow(page, 0);
+                                 Press(page, IDC_MBTN_DELETE); // the action the fixture gives an empty list
+                                 Press(page, IDC_MBTN_ADD);
+                                 Press(page, IDC_MBTN_ADD);
+                                 steps.push_back(shown(page));
+                                 DialogDriver::SetControlText(page, IDC_MBTN_NAME, "Pump");
+                                 steps.push_back(shown(page));
+                                 SelectRow(page, 0);
+                                 Press(page, IDC_MBTN_EDIT);
+                                 steps.push_back(shown(page));
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(named, (std::vector<std::string>{"Fill", "Bit7", "Pump"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"Drain / Drain / Second", "Pump / Pump / Second",
+                                               "Flush / Flush / Second"}));
+    ASSERT_EQ(button.m_SubOperations.GetSize(), 2);
+    EXPECT_EQ(std::string(button.m_KindName), "Flush");
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(0)->m_KindName), "Flush");
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(1)->m_KindName), "Second");
+}
+
 // Without an active screen window the add is refused: no number is reserved and no dialog runs.
 TEST_F(MultiFunctionButtonPageTest, AddWithoutAnActiveScreenIsRefusedAndReservesNothing)
 {
@@ -203,30 +292,31 @@ TEST_F(MultiFunctionButtonPageTest, ListButtonsFollowTheCountAndTheSelection)
 }
 
 // Duplicate appends a copy with the same name; up, down and delete move and remove the actions
-// themselves, not only their rows.
+// themselves, not only their rows; whichever action is first is named as the part.
 TEST_F(MultiFunctionButtonPageTest, DuplicateMoveAndDeleteChangeTheActionList)
 {
     MultiButtonRecord button;
+    button.m_KindName = "Pump";
     button.m_SubOperations.Add(NewBitAction("A", kBitHandle));
     button.m_SubOperations.Add(NewBitAction("B"));
     std::vector<std::string> names;
     RunOnFirstPage(button,
                    [&](CPropertySheet&, HWND page) {
                        SelectRow(page, 0);
-                       Press(page, IDC_MBTN_DUPLICATE); // A B A
+                       Press(page, IDC_MBTN_DUPLICATE); // Pump B Pump
                        SelectRow(page, 2);
-                       Press(page, IDC_MBTN_UP); // A A B
+                       Press(page, IDC_MBTN_UP); // Pump Pump B
                        SelectRow(page, 0);
-                       Press(page, IDC_MBTN_DOWN); // A A B, the first two exchanged
+                       Press(page, IDC_MBTN_DOWN); // Pump Pump B, the first two exchanged
                        SelectRow(page, 1);
-                       Press(page, IDC_MBTN_DELETE); // A B
+                       Press(page, IDC_MBTN_DELETE); // Pump B
                        for (int row = 0; row < Rows(page); ++row)
                            names.push_back(ListCellText(page, IDC_MBTN_ACTIONS, row, 1));
                    },
                    IDOK);
-    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Pump", "B"}));
     ASSERT_EQ(button.m_SubOperations.GetSize(), 2);
-    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(0)->m_KindName), "A");
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(0)->m_KindName), "Pump");
     EXPECT_EQ(static_cast<BitCommandRecord*>(button.m_SubOperations.GetAt(0))->m_TargetAddress, kBitHandle);
     EXPECT_EQ(std::string(button.m_SubOperations.GetAt(1)->m_KindName), "B");
 }
@@ -515,7 +605,7 @@ TEST_F(MultiFunctionButtonPageTest, ColumnWidthsAndAnActionOfAnUnknownKind)
                              IDOK),
               IDOK);
     EXPECT_EQ(widths, (std::vector<int>{60, 80, 60}));
-    EXPECT_EQ(cells, (std::vector<std::string>{"", "Stray", ""}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"", "MultiButton", ""})) << "the first action is named as the part";
     EXPECT_TRUE(m_codes.empty());
     ASSERT_EQ(core.Count(WM_CORE_SAVE_COLUMN_WIDTHS), 1);
 }

@@ -136,9 +136,10 @@ TEST_F(MultiFunctionCommandPageTest, ADamagedListKeepsEveryActionInEachBuild)
 }
 
 // The sheet of kind 536 holds this page first and the Comment page last; the list shows kind, name
-// and address; the kind selector shows the record's kind, and a choice is the record's at once; OK
-// writes the name, the kind chosen (the sheet's OK makes the page active again, which keeps it), the
-// view and trigger kind 64 of every operation.
+// (the first operation's its own) and address; the kind selector shows its first kind whatever the
+// record holds, and a choice is the record's at once; OK writes the name, the view and trigger kind 64
+// of every operation, and the kind of the page's last visit (the sheet's OK shows the page again, which
+// starts from the first kind).
 TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndItsOperations)
 {
     MultiFunctionCommandRecord command;
@@ -180,13 +181,14 @@ TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndIts
     EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10",
                                                UiTextOf(TXT_UI_MBTN_KIND_PRINT), "Print1", "",
                                                UiTextOf(TXT_UI_MBTN_KIND_SCRIPT), "Script1", "12"}));
-    EXPECT_EQ(kindShown, UiTextOf(TXT_UI_MBTN_KIND_PRINT));
+    EXPECT_EQ(kindShown, UiTextOf(TXT_UI_MBTN_KIND_BIT));
     EXPECT_EQ(name, "MultiFunctionCommand");
     EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(kindAfterChoice, static_cast<uint32_t>(TYPE_SCRIPT_COMMAND));
     EXPECT_EQ(std::string(command.m_KindName), "Line start");
-    EXPECT_EQ(command.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCRIPT_COMMAND));
+    EXPECT_EQ(command.m_DefaultSubKind, static_cast<uint32_t>(TYPE_BIT_COMMAND));
     EXPECT_EQ(command.m_CommentFlag, 0u);
+    EXPECT_EQ(std::string(command.m_SubOperations.GetAt(0)->m_KindName), "Bit1");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(command.m_SubOperations.GetAt(i)->m_Trigger.m_ConditionKind, 64u) << i;
 }
