@@ -4,6 +4,8 @@
 // saved, closed and opened again, and the screen loaded in the reopened project: every member reads
 // as it did after OK. One table of members per part kind; a member that a series' layout does not
 // store names that layout in its row, and comes back at its default there.
+// Each row takes an address no other row uses: an address another part still uses would come back
+// through that use and hide a part's loss of it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -235,7 +237,7 @@ MemberRow<PartsRecord> OwnAlarmWordRow()
                 auto& list = static_cast<AlarmListDisplayRecord&>(r);
                 list.m_FlagTables.RemoveAll();
                 FlagTable table;
-                table.m_WordAddress = RecordMemberRows::RegisteredAddress("D00106");
+                table.m_WordAddress = RecordMemberRows::RegisteredAddress("D00706");
                 list.m_FlagTables.Add(table);
             },
             [](PartsRecord& r)
@@ -624,9 +626,9 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
                 word.m_PartsOption1 = 5;
                 word.m_ValueAddress = RegisteredAddress("D00274");
                 word.m_FirstExtraAddressFlag = 1;
-                word.m_FirstExtraAddress = RegisteredAddress("D00262");
+                word.m_FirstExtraAddress = RegisteredAddress("D00662");
                 word.m_SecondExtraAddressFlag = 1;
-                word.m_SecondExtraAddress = RegisteredAddress("D00264");
+                word.m_SecondExtraAddress = RegisteredAddress("D00664");
                 word.m_Kind5RepeatCount = 2;
                 word.m_Kind0RepeatCount = 3;
             },
@@ -657,7 +659,7 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
             {
                 bit.m_TargetAddress = RegisteredAddress("X0262");
                 bit.m_PartsOption1 = 5;
-                bit.m_SourceAddress = RegisteredAddress("D00266");
+                bit.m_SourceAddress = RegisteredAddress("D00666");
                 bit.m_SourceWordCount = 4;
             },
             [](BitCommandRecord& bit)
@@ -670,10 +672,10 @@ std::vector<ActionRow> DetailActions(const char* wordAddress)
             {
                 screen.m_ScreenAction = 2;
                 screen.m_UseAddressA = 1;
-                screen.m_AddressA = RegisteredAddress("D00268");
+                screen.m_AddressA = RegisteredAddress("D00668");
                 screen.m_UseAddressesB = 1;
-                screen.m_AddressB1 = RegisteredAddress("D00270");
-                screen.m_AddressB2 = RegisteredAddress("D00272");
+                screen.m_AddressB1 = RegisteredAddress("D00670");
+                screen.m_AddressB2 = RegisteredAddress("D00672");
             },
             [](ScreenCommandRecord& screen)
             {
@@ -1119,7 +1121,7 @@ const PartKind kKinds[] = {
     {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), NameRows(),
         FirstStateColourRows(), SecondStateColourRows(), PartTriggerRows("X0111"), OperationGroupRows(), {
         PART_ROW(PotentioMeterRecord, m_CommentFlag, 1u),
-        PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00110"),
+        PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00711"),
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
         PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0),
         PART_ROW(PotentioMeterRecord, m_Colour3, 0x00FF00u),
@@ -1166,7 +1168,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_Condition2Enabled, 1u),
         PART_ROW(NumInputRecord, m_ConditionTexts[1], CString("@*3")),
         // the Trigger condition page: taken while a bit is on
-        PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0230")},
+        PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0731")},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     {"numeric input in design 1", TYPE_NUM_INPUT, [] { return FirstStateColourRows(); }},
@@ -1445,7 +1447,7 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleFontNumber, 2u),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleColour, 0x00FF00u),
         TrendLimitsRow(-10.0, 250.0),
-        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow("X0250")}; }},
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow("X0751")}; }},
     {"trend chart's counts from addresses and its scale formats", TYPE_TREND_CHART, [] { return PartRows{
         PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
         PART_ROW(TrendChartRecord, DataType(), 6u),
@@ -1486,7 +1488,7 @@ const PartKind kKinds[] = {
         PART_ROW(MeterRecord, m_ZoneColour5, 0x808080u),
         PART_ROW(MeterRecord, m_ZoneBoundaries, std::array<double, 4>{30.0, 60.0, 80.0, 100.0}),
         PART_ROW(MeterRecord, m_LimitA.m_MinorDivisionCount, uint16_t{3}),
-        PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00180"),
+        PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00781"),
         PART_ROW(MeterRecord, m_MeterType, 1u),
         PART_ROW(MeterRecord, m_ScaleMaximum, 400.0),
         PART_ROW(MeterRecord, m_ZonesFlag, 1u),
