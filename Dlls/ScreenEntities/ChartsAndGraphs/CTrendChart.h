@@ -30,7 +30,10 @@ inline uint32_t& ControlAddress(TrendChartRecord& r, int n) { return r.m_field5[
 inline uint32_t& CursorLineFlag(TrendChartRecord& r) { return r.m_field6[0]; }
 inline uint32_t& TimeLabelFlag(TrendChartRecord& r) { return r.m_field6[1]; }
 inline uint8_t& TimeLabelFontCode(TrendChartRecord& r) { return r.m_FontKind; }
-inline uint32_t& TimeLabelFontNumber(TrendChartRecord& r) { return r.m_field8[0]; }
+// The time labels are drawn in the panel font their code names (1 the standard font, 34 and 66 the fonts
+// of the time-label size): the code is what the cursor page chooses and the screen file keeps, while the
+// page's list position beside it is not kept. A chart whose cursor page never ran has the standard font.
+inline uint32_t TimeLabelFontNumber(TrendChartRecord& r) { return r.m_FontKind != 0 ? r.m_FontKind : 1u; }
 inline uint32_t& TimeLabelFontStyle(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& TimeLabelMagnificationX(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& TimeLabelMagnificationY(TrendChartRecord& r) { return r.m_field8[4]; }

@@ -393,7 +393,7 @@ void CTrendChartGeneralPPage::ApplyStates()
     if (detail && device && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) && !DropCursorPage())
     {
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, false);
-        Chart().DateTimeCursorChecked() = 0;
+        Chart().DateTimeDisplay() = 0;
     }
     if (device)
     {
@@ -542,7 +542,7 @@ bool CTrendChartGeneralPPage::DropCursorPage()
         IDYES)
     {
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, true);
-        Chart().DateTimeCursorChecked() = 1;
+        Chart().DateTimeDisplay() = 1;
         return false;
     }
     GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, false);
@@ -554,7 +554,7 @@ bool CTrendChartGeneralPPage::DropCursorPage()
 void CTrendChartGeneralPPage::OnCursorBox()
 {
     const bool checked = GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR);
-    Chart().DateTimeCursorChecked() = checked ? 1 : 0;
+    Chart().DateTimeDisplay() = checked ? 1 : 0;
     if (checked)
         ArrangePages();
     else

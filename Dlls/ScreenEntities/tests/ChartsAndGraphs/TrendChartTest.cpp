@@ -11,6 +11,8 @@
 #include "ScreenEntitiesSeries.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -453,6 +455,54 @@ TEST_F(TrendChartTest, FittingTheFontToTheTimeTextRewritesThePartsMagnifications
         CTrendChart::FitFontToTimeText(record, 8);
         EXPECT_EQ(c.horizontal, record.WidthScale()) << c.selection;
         EXPECT_EQ(c.vertical, record.HeightScale()) << c.selection;
+    }
+}
+
+// The time labels are drawn in the font the cursor page chose by its code, which the screen file keeps;
+// the page's list position beside it (here 2, of another font) is not asked for, and a chart whose
+// cursor page never ran draws them in the standard font.
+TEST_F(TrendChartTest, TheTimeLabelsAreDrawnInTheFontOfTheirCode)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const int32_t area[4] = {0, 0, 200, 150};
+        std::copy(area, area + 4, reinterpret_cast<int32_t*>(l));
+        return LRESULT(1);
+    });
+    std::vector<int32_t> asked;
+    SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [&asked](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_FONT_GET_PANEL_FONT)
+            return LRESULT(0);
+        auto& request = *reinterpret_cast<ScreenRecord*>(l);
+        asked.push_back(PanelFontRequest::FontNumber(request));
+        PanelFontDescription font;
+        font.width = 8;
+        font.height = 16;
+        font.face = "Courier New";
+        PanelFontRequest::WriteDescription(request, font);
+        return LRESULT(1);
+    });
+    const struct
+    {
+        uint8_t code;
+        int32_t font;
+    } cases[] = {{66, 66}, {34, 34}, {1, 1}, {0, 1}};
+    for (const auto& c : cases)
+    {
+        TrendChartRecord record = Chart(0);
+        record.m_Pens.Add(Channel(1));
+        record.PanelFontNumber() = 7; // the value scale's numbers
+        TimeLabelFlag(record) = 1;
+        TimeLabelFontCode(record) = c.code;
+        record.FontIndex() = 2;
+        asked.clear();
+        CTrendChart part(CREATION_SERIALIZER_COPY, record);
+        Canvas canvas(220, 170);
+        EditorViewOptions view;
+        part.Draw(&canvas.dc, &view);
+        EXPECT_EQ(1, std::count(asked.begin(), asked.end(), c.font)) << int(c.code);
+        EXPECT_EQ(0, std::count(asked.begin(), asked.end(), 2)) << int(c.code);
     }
 }
 

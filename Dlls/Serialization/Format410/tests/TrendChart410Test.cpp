@@ -253,7 +253,7 @@ TEST_F(TrendChart410Test, ARegisteredLabelNumberOutsideOneTo32000IsRefused)
 TEST_F(TrendChart410Test, UsesOnlyTheAddressesThisFormatStores)
 {
     m_chart.m_field12 = {m_devices.Add(1, 0, 500, 255, "D500"), 0, 0, 0}; // a frame address of the editor
-    m_chart.m_PenBlockAddress1Used = 1; // the editor's frame switch
+    m_chart.DateTimeCursorPageShown() = 1; // the cursor on; this format keeps no cursor address
     Trend record = Saved();
     EXPECT_EQ(1, record.ValueBlock().m_Flags) << "the control flag alone";
     CUsedTagSet used(CUsedTagSet::BitRange::WordBitsOnly);

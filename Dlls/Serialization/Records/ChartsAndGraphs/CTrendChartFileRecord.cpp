@@ -52,7 +52,8 @@ inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_RangeWords[5];
 inline uint32_t& CountFromAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(6 + 2 * n)]; }
 inline uint32_t& CountAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(7 + 2 * n)]; }
 inline uint32_t& SourceAddress(TrendChartRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
+// The cursor's switch: its address is in use while the cursor page belongs to the sheet.
+inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.DateTimeCursorPageShown(); }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_DataType; }
 inline uint32_t& ChannelNumber(TrendPenEntry& c) { return c.m_field1[0]; }
 inline uint32_t& PenColour(TrendPenEntry& c) { return c.m_field1[1]; }
@@ -67,7 +68,7 @@ constexpr uint8_t kMaximumFromAddress = 0x02;
 constexpr uint8_t kCountAFromAddress = 0x08;
 constexpr uint8_t kCountBFromAddress = 0x10;
 constexpr uint8_t kChannelAddressesUsed = 0x01;
-constexpr uint8_t kFrameAddressesUsed = 0x02; // the editor's second switch
+constexpr uint8_t kFrameAddressesUsed = 0x02; // the cursor's switch
 constexpr size_t kFrameAddressFlags = 25; // frame block byte 27
 constexpr uint16_t kFrameBlockLength = 56;
 constexpr int kReadAccess = 1;

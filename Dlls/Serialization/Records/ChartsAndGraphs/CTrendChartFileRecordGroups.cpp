@@ -39,7 +39,9 @@ inline uint32_t& AlarmSourceHandle(TrendChartRecord& r) { return r.DataOverAddre
 inline uint32_t& AlarmsFromAddresses(TrendChartRecord& r) { return r.LimitSource(); }
 inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return n == 1 ? r.LowerLimitHandle() : r.UpperLimitHandle(); }
 inline uint32_t& AlarmOption(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[10]; }
-inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
+// The cursor is on while its page belongs to the sheet; the screen file keeps that switch beside the
+// alarm group too.
+inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.DateTimeCursorPageShown(); }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_DataType; }
 inline double& Maximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
 inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
@@ -64,7 +66,11 @@ inline uint32_t& FrameCode(TrendChartRecord& r) { return r.m_field10[4]; }
 inline uint32_t& DisplayCode(TrendChartRecord& r, int n) { return r.m_field11[static_cast<size_t>(n)]; }
 inline uint32_t& FirstFrameColour(TrendChartRecord& r) { return r.m_Scale2LabelColor; }
 inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_CursorColor; }
-inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(n)]; }
+// The two pen blocks' switches, in the order of their addresses after the cursor's.
+inline uint32_t& AddressFlag(TrendChartRecord& r, int n)
+{
+    return n == 0 ? r.m_PenBlockAddress1Used : r.PenBlockAddress2Used();
+}
 } // namespace Fields
 
 constexpr uint8_t kAlarm1Used = 0x01, kAlarm2Used = 0x02, kAlarmsFromAddresses = 0x04;

@@ -83,15 +83,15 @@ public:
     uint32_t& PenBlockAddress2Used() { return m_RangeWords[0]; }
 
     // The General page's names: the data source (0 and 1 logged data, 2 device data), whether the three
-    // control addresses are used, the log source flag, whether the date and time cursor page belongs to
-    // the sheet and the state its check box was last clicked to; each of the minimum, the maximum and
-    // the two counts is a constant or (source 1) read from the address after its source word.
+    // control addresses are used, the log source flag and whether the date and time cursor page belongs
+    // to the sheet (the cursor is drawn and its address used; a click on its check box also sets the
+    // cursor page's DateTimeDisplay); each of the minimum, the maximum and the two counts is a constant
+    // or (source 1) read from the address after its source word.
     uint32_t& DataSource() { return m_ChartKind; }
     void SetScaleMinimum(double minimum);
     uint32_t& ControlAddressesEnabled() { return m_field5[0]; }
     uint32_t& LogSourceFlag() { return m_field5[1]; }
     uint32_t& DateTimeCursorPageShown() { return m_field6[0]; }
-    uint32_t& DateTimeCursorChecked() { return m_field6[1]; }
     uint32_t& MinimumSource() { return m_RangeWords[2]; }
     uint32_t& MinimumAddress() { return m_RangeWords[3]; }
     uint32_t& MaximumSource() { return m_RangeWords[4]; }

@@ -379,6 +379,48 @@ TEST_F(TrendChartTest, CrossReferencesCountTheOneWordChartMissingChannelsTheScre
     }
 }
 
+// The cursor's three addresses and their switches: the range block's bit 1 is the cursor's (its page
+// belongs to the sheet) and gates its address, bits 0 and 1 of the frame's address flags are the two pen
+// blocks' and gate theirs; the check counts each gated address that names no device as missing.
+TEST_F(TrendChartTest, TheCursorAndEachPenBlockHaveTheirOwnSwitchInTheFileAndTheCheck)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t cursor, block1, block2;
+        uint8_t rangeBit, frameFlags;
+        uint32_t missing;
+    } cases[] = {
+        {"no cursor, both blocks switched on", 0, 1, 1, 0x00, 0x03, 0},
+        {"the cursor alone", 1, 0, 0, 0x02, 0x00, 1},
+        {"the cursor and the first block", 1, 1, 0, 0x02, 0x01, 2},
+        {"the cursor and the second block", 1, 0, 1, 0x02, 0x02, 2},
+        {"the cursor and both blocks", 1, 1, 1, 0x02, 0x03, 3},
+    };
+    for (const auto& c : cases)
+    {
+        m_chart.m_field5 = {};
+        m_chart.DateTimeCursorPageShown() = c.cursor;
+        m_chart.m_PenBlockAddress1Used = c.block1;
+        m_chart.PenBlockAddress2Used() = c.block2;
+        m_chart.m_field12 = {}; // no cursor address names a device
+        CTrendChartFileRecord record = Saved();
+        EXPECT_EQ(c.rangeBit, record.m_Range.m_Flags & 0x02) << c.name;
+        EXPECT_EQ(c.frameFlags, record.m_Frame.m_Bytes[25] & 0x03) << c.name;
+        EXPECT_EQ(c.cursor, record.m_Alarm.m_SecondSwitch) << c.name;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 800;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry)) << c.name;
+        EXPECT_EQ(c.missing, registry.m_ScreenSummary.AddressProblemCount()) << c.name;
+
+        TrendChartRecord back = Reloaded(record);
+        EXPECT_EQ(c.cursor, back.DateTimeCursorPageShown()) << c.name;
+        EXPECT_EQ(c.block1, back.m_PenBlockAddress1Used) << c.name;
+        EXPECT_EQ(c.block2, back.PenBlockAddress2Used()) << c.name;
+    }
+}
+
 // The general row by the chart's mode and channel-address switch, which the row itself does not hold.
 TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefusesAnUnknownOne)
 {
@@ -487,7 +529,7 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         m_chart.LowerLimitHandle() = low;
         m_chart.UpperLimitHandle() = high;
         m_chart.DataOverAddress() = source;
-        m_chart.m_PenBlockAddress1Used = 1; // the second switch
+        m_chart.DateTimeCursorPageShown() = 1; // the cursor's switch, kept beside the alarms too
         CTrendChartFileRecord record = Saved();
         EXPECT_EQ(c.flags, record.m_Alarm.m_Flags) << c.name;
         EXPECT_EQ(c.words.option, record.m_Alarm.m_Option) << c.name;
@@ -504,7 +546,7 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         EXPECT_EQ(c.words.further1, back.DataOverOption()) << c.name;
         EXPECT_EQ(c.words.further2, back.DataOverAddressOn()) << c.name;
         EXPECT_EQ(c.words.option, back.DataPartsRecord::m_field2[10]) << c.name;
-        EXPECT_EQ(1u, back.m_PenBlockAddress1Used) << c.name;
+        EXPECT_EQ(1u, back.DateTimeCursorPageShown()) << c.name;
         EXPECT_EQ(source, back.DataOverAddress()) << c.name;
         if (c.words.fromAddresses == 1)
         {
@@ -617,8 +659,8 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         m_chart.m_field10 = {c.style, c.pattern, 1, 0, c.code};
         m_chart.m_field11 = {5, 3};
         m_chart.m_field6 = {1, 0};
-        m_chart.m_RangeWords[0] = 0;
-        m_chart.m_RangeWords[1] = 1;
+        m_chart.m_PenBlockAddress1Used = 0;
+        m_chart.PenBlockAddress2Used() = 1;
         CTrendChartFileRecord record = Saved();
         m_services.m_conversionScaleMode = 1;
         const auto& frame = record.m_Frame.m_Bytes;
@@ -661,7 +703,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         EXPECT_EQ(1u, back.m_field10[2]) << c.name;
         EXPECT_EQ((std::array<uint32_t, 2>{5, 3}), back.m_field11) << c.name;
         EXPECT_EQ((std::array<uint32_t, 2>{1, 0}), back.m_field6) << c.name;
-        EXPECT_EQ(1u, back.m_RangeWords[1]) << c.name;
+        EXPECT_EQ(1u, back.PenBlockAddress2Used()) << c.name;
     }
 }
 
