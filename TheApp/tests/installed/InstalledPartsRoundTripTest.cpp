@@ -630,6 +630,9 @@ const PartKind kKinds[] = {
     {"key button saving a folder", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC1),
         PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("DATA"))}; }},
+    {"key button saving a file", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC0),
+        PART_ROW(KeyButtonRecord, m_MiddleKeyText, CString("A:\\LOG01.DAT"))}; }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
         PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
