@@ -1,12 +1,15 @@
 // Button values set on the General page that a save lost, each tried where it was met and in one other
-// series or model: a key button that saves a file comes back with the file's name.
+// series: a word button's lamp that follows a bit comes back with that bit, and a key button that saves
+// a file comes back with the file's name.
 #include "SevaProjectTest.h"
 
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
 #include "RemoteControls.h"
 
 namespace ButtonSheetValuesProgramTests
 {
+constexpr WPARAM kWordButtonTool = 25619;
 constexpr WPARAM kKeyButtonTool = 32827;
 constexpr int kExtraButton = 100;
 constexpr POINT kFrom = {40, 70};
@@ -49,6 +52,10 @@ protected:
     }
 
     static std::string Text(HWND page, int control) { return DialogDriver::WindowText(GetDlgItem(page, control)); }
+    static bool IsChecked(HWND page, int control)
+    {
+        return SendMessageA(GetDlgItem(page, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
 
     // The series' project made, the button placed and set on its sheet, OK, saved and the program ended;
     // then started again with the project, the sheet opened and checked, and left with Cancel.
@@ -77,6 +84,30 @@ protected:
         ExitCleanly(program, frame);
     }
 };
+
+// The word button's lamp set to follow the bit X0106: the address and its mode come back.
+TEST_F(ButtonSheetValuesProgramTest, AWordButtonsLampOnABitShowsItsAddressAgainAfterARestart)
+{
+    for (const SeriesProject& series : {SeriesProject{"Tavo 23", ".TVO"}, SeriesProject{"Seva 54", ".SVA"}})
+    {
+        SCOPED_TRACE(series.model);
+        KeptAfterARestart(
+            series, ButtonSheetValuesProgramTests::kWordButtonTool, IDC_WORD_LAMP_ADDRESS,
+            [](ProgramUnderTest&, HWND page)
+            {
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100"));
+                ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_WORD_LAMP_ADDRESS), kDialogLimit));
+                ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(page, IDC_WORD_LAMP_EDIT)) != FALSE; },
+                                            kDialogLimit);
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_LAMP_EDIT, "X0106"));
+            },
+            [](HWND page, const char* when)
+            {
+                EXPECT_TRUE(IsChecked(page, IDC_WORD_LAMP_ADDRESS)) << when;
+                EXPECT_EQ("X 0106", Text(page, IDC_WORD_LAMP_EDIT)) << when;
+            });
+    }
+}
 
 // The key button given the save-file key in the key choice and the file name LOG01.dat: the name
 // comes back. Only the Seva build's key choice offers the file keys, in each of its models.
