@@ -154,6 +154,23 @@ PartRows InputOptionRows()
 {
     return {PART_ROW(PartsRecord, OptionsCheckFlag(), 1u)};
 }
+// The buttons' View page: a design of the library (the chooser gives the record its number in both
+// words) with its colours and patterns and the design option; and the Options page's two security
+// groups.
+PartRows ButtonViewAndGroupRows()
+{
+    return {PART_ROW(ButtonPartsRecord, FirstDesignNumber(), 2u),
+            PART_ROW(ButtonPartsRecord, SecondDesignNumber(), 2u),
+            PART_ROW(ButtonPartsRecord, ButtonOption(), 1u),
+            PART_ROW(ButtonPartsRecord, m_Colour1, 0x0000FFu),
+            PART_ROW(ButtonPartsRecord, m_OnColour2, 0x00FF00u),
+            PART_ROW(ButtonPartsRecord, m_OnFillPattern, 2u),
+            PART_ROW(ButtonPartsRecord, m_Colour2, 0xFF0000u),
+            PART_ROW(ButtonPartsRecord, m_OffColour2, 0x00FFFFu),
+            PART_ROW(ButtonPartsRecord, m_OffFillPattern, 3u),
+            PART_ROW(ButtonPartsRecord, m_FirstUserGroup, 1u),
+            PART_ROW(ButtonPartsRecord, m_SecondUserGroup, 2u)};
+}
 // The screen action of the screen button's and screen command's General page: a popup at a place, its
 // number and its place from device addresses.
 template <class Kind> PartRows ScreenActionRows()
@@ -505,6 +522,18 @@ PartRows CommandTriggerRows(const char* bit, std::vector<RecordMemberRows::NotSt
             PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2 off")),
             PART_ROW(PartsRecord, m_CommentFlag, 1u, std::move(noDetailView))};
 }
+// A trigger page's condition of the kind on a bit, with a note, where no detail view goes with it: the
+// buttons' and the timer's "while on" (the kind those pages list second), and the print command's
+// "while off", whose sheet has no detail view to switch.
+PartRows TriggerRows(uint32_t kind, const char* bit)
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, kind), FirstConditionRow(bit),
+            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2"))};
+}
+PartRows OperationTriggerRows(const char* bit)
+{
+    return TriggerRows(2u, bit);
+}
 // The script command's record of the current format is its kind block, name, comment and script number:
 // the detail view is not stored, in any series' build, and its sheet offers none (no extra button).
 const char kScriptCommandLayout[] = "the script command's screen file record, of its kind block, name, comment and script number";
@@ -793,8 +822,7 @@ PartRows OperationGroupRows()
 // The Trigger page of a part shown while its condition holds: "while off" on a bit, with a note.
 PartRows PartTriggerRows(const char* bit)
 {
-    return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow(bit),
-            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Shown when off"))};
+    return TriggerRows(5u, bit);
 }
 // The Display page of the texts' parts: the panel font and weight, and the alignment the selector
 // switch's page does not show.
@@ -1053,15 +1081,29 @@ struct PartKind
 
 // clang-format off
 const PartKind kKinds[] = {
-    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), {
+    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
-        PART_ROW(BitButtonRecord, m_ButtonMode, 3)}, LampAddressRows<BitButtonRecord>("X0102")}); }},
+        PART_ROW(BitButtonRecord, m_ButtonMode, 3),
+        PART_ROW(BitButtonRecord, m_CommentFlag, 1u)}, LampAddressRows<BitButtonRecord>("X0102"),
+        OperationTriggerRows("X0103")}); }},
+    {"bit button of a plain face", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(BitButtonRecord, m_AppearanceMode, 2)}; }},
+    {"bit button setting bits", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(BitButtonRecord, m_PartsOption1, 1u),
+        PART_ROW(BitButtonRecord, m_CommentFlag, 1u),
+        // the detail view's bit count of set and reset
+        PART_ROW(BitButtonRecord, m_SecondByte, uint8_t{4})}; }},
+    {"bit button copying words", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(BitButtonRecord, m_PartsOption1, 5u),
+        PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0104"),
+        PART_ADDRESS_ROW(BitButtonRecord, m_SourceAddress, "D00105"),
+        PART_ROW(BitButtonRecord, m_SourceWordCount, uint8_t{3})}; }},
     {"bit button labelled in a Windows font", TYPE_BIT_BUTTON, [] { return PartRows{
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
-    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), {
+    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
         PART_ROW(WordButtonRecord, m_ButtonMode, 3),
@@ -1069,8 +1111,17 @@ const PartKind kKinds[] = {
         PART_ROW(WordButtonRecord, m_CommentFlag, 1u),
         WordButtonValuesRow(),
         PART_ROW(WordButtonRecord, m_SpareWord, 1u),
-        PART_ROW(WordButtonRecord, m_Kind0RepeatCount, 4u),
-        PART_ROW(WordButtonRecord, m_CommonAddressMode, 2)}}); }},
+        PART_ROW(WordButtonRecord, m_Kind0RepeatCount, 4u)},
+        // a lamp that follows a bit
+        LampAddressRows<WordButtonRecord>("X0106"), OperationTriggerRows("X0112")}); }},
+    {"word button of a logical operation on a constant", TYPE_WORD_BUTTON, [] { return PartRows{
+        PART_ROW(WordButtonRecord, m_PartsOption1, 12u),
+        PART_ROW(WordButtonRecord, m_DataType, 2u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00113"),
+        PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00114"),
+        PART_ROW(WordButtonRecord, m_SpareWord, 1u),
+        KindRow<WordButtonRecord>("FirstValue()", [](WordButtonRecord& button) { button.SetFirstValue(255.0); },
+                                  [](WordButtonRecord& button) { return RecordMemberRows::AsText(button.FirstValue()); })}; }},
     {"word button copying a block", TYPE_WORD_BUTTON, [] { return PartRows{
         PART_ROW(WordButtonRecord, m_PartsOption1, 5u),
         PART_ROW(WordButtonRecord, m_CommentFlag, 1u),
@@ -1089,21 +1140,39 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
         PART_ROW(WordButtonRecord, m_WriteMode, 1u),
         PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}, LampAddressRows<WordButtonRecord>("D00109")}); }},
-    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(),
+    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(),
         ScreenActionRows<ScreenButtonRecord>(), {
         PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7}),
-        PART_ROW(ScreenButtonRecord, m_ButtonMode, 3)}}); }},
-    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), NameRows(), InputOptionRows(), LabelRows(), {
+        PART_ROW(ScreenButtonRecord, m_ButtonMode, 3),
+        PART_ROW(ScreenButtonRecord, m_CommentFlag, 1u)}, LampAddressRows<ScreenButtonRecord>("X0144"),
+        OperationTriggerRows("X0145")}); }},
+    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ROW(KeyButtonRecord, m_KeyCode, 13),
         PART_ROW(KeyButtonRecord, m_TextKind, uint8_t{2}),
         PART_ROW(KeyButtonRecord, m_CommentFlag, 1u)},
-        LampAddressRows<KeyButtonRecord>("X0270")}); }},
+        LampAddressRows<KeyButtonRecord>("X0270"), OperationTriggerRows("X0271")}); }},
     {"key button repeating its key", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFB2),
         PART_ROW(KeyButtonRecord, KeyArgument(), 4)}; }},
     {"key button saving a folder", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC1),
         PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("DATA"))}; }},
+    {"key button saving a file", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC0),
+        PART_ROW(KeyButtonRecord, m_MiddleKeyText, CString("A:\\LOG01.DAT"))}; }},
+    // the controller keys' targets as the General page writes them on a serial and an Ethernet line
+    {"key button reading a controller on a serial line", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC2),
+        PART_ROW(KeyButtonRecord, m_MiddleKeyText, CString("A:\\PLANT.PRG")),
+        PART_ROW(KeyButtonRecord, m_KeySettingWord, uint16_t{1}),
+        PART_ROW(KeyButtonRecord, m_KeySettingByte, uint8_t{5})}; }},
+    {"key button writing a controller on Ethernet", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC3),
+        PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("B:\\PROGS")),
+        PART_ROW(KeyButtonRecord, m_KeySettingWord, uint16_t{3}),
+        PART_ROW(KeyButtonRecord, m_SpareKeyWord, 1u),
+        PART_ROW(KeyButtonRecord, m_ShortKeyWords[0], uint16_t{5000}),
+        PART_ROW(KeyButtonRecord, m_LastKeyTexts[0], CString("192.168.0.5"))}; }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), NameRows(),
         FirstStateColourRows(), SecondStateColourRows(), DisplayPageRows(), PartTriggerRows("X0301"), OperationGroupRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
@@ -1539,9 +1608,13 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, AlarmSourceMode(), 1u),
         PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
         PART_ADDRESS_ROW(CalendarRecord, FirstSetAddressHandle(4), "D00251")}; }},
-    {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ROW(PrintButtonRecord, PrintMode(), 2u),
-        PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u)}}); }, nullptr, "Rask"},
+        PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u),
+        PART_ROW(PrintButtonRecord, m_CommentFlag, 1u)}, LampAddressRows<PrintButtonRecord>("X0146"),
+        OperationTriggerRows("X0147")}); }, nullptr, "Rask"},
+    {"print button printing a report", TYPE_PRINT_BUTTON, [] { return PartRows{
+        PART_ROW(PrintButtonRecord, FirstPrintOption(), 1u)}; }, nullptr, "Rask"},
     {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), DisplayGroupRows(), {
         PART_ROW(MultiLampRecord, m_CommentFlag, 1u),
         PART_ROW(MultiLampRecord, m_StatePageOptionFlag, 1u),
@@ -1566,22 +1639,65 @@ const PartKind kKinds[] = {
     {"multi button printing", TYPE_MULTI_BUTTON, [] { return PartRows{ActionListRow({PrintAction()})}; }, nullptr, "Rask"},
     {"multi button in the detail view", TYPE_MULTI_BUTTON, [] { return PartRows{
         PART_ROW(MultiButtonRecord, m_CommentFlag, 1u), ActionListRow(DetailActions("D00260"))}; }},
-    {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), {
+    {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), CommandTriggerRows("X0202"), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
-        PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
-    {"word command", TYPE_WORD_COMMAND, [] { return Join({CommentRows(), NameRows(), {
+        PART_ROW(BitCommandRecord, m_PartsOption1, 1u),
+        PART_ROW(BitCommandRecord, m_SecondCount, uint8_t{4})}}); }},
+    {"bit command copying words", TYPE_BIT_COMMAND, [] { return PartRows{
+        PART_ROW(BitCommandRecord, m_PartsOption1, 5u),
+        PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0203"),
+        PART_ADDRESS_ROW(BitCommandRecord, m_SourceAddress, "D00204"),
+        PART_ROW(BitCommandRecord, m_SourceWordCount, uint8_t{3})}; }},
+    {"word command", TYPE_WORD_COMMAND, [] { return Join({CommentRows(), NameRows(), CommandTriggerRows("X0403"), {
         PART_ADDRESS_ROW(WordCommandRecord, m_TargetAddress, "D00400"),
         PART_ROW(WordCommandRecord, m_PartsOption1, 6),
+        PART_ROW(WordCommandRecord, m_DataType, 1),
+        PART_ADDRESS_ROW(WordCommandRecord, m_OperandAddress, "D00401"),
         PART_ROW(WordCommandRecord, m_WriteMode, 1),
         PART_ADDRESS_ROW(WordCommandRecord, m_ValueAddress, "D00402")}}); }},
-    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), NameRows(), ScreenActionRows<ScreenCommandRecord>(), {
+    {"word command writing two constants", TYPE_WORD_COMMAND, [] { return PartRows{
+        PART_ROW(WordCommandRecord, m_PartsOption1, 2),
+        PART_ADDRESS_ROW(WordCommandRecord, m_TargetAddress, "D00404"),
+        PART_ROW(WordCommandRecord, m_SecondSpareWord, 1),
+        PART_ROW(WordCommandRecord, m_Kind0RepeatCount, 4u),
+        KindRow<WordCommandRecord>("FirstValue() and SecondValue()",
+                                   [](WordCommandRecord& command)
+                                   {
+                                       command.SetFirstValue(25.0);
+                                       command.SetSecondValue(75.0);
+                                   },
+                                   [](WordCommandRecord& command)
+                                   {
+                                       return RecordMemberRows::AsText(command.FirstValue()) + " " +
+                                              RecordMemberRows::AsText(command.SecondValue());
+                                   })}; }},
+    {"word command copying a block", TYPE_WORD_COMMAND, [] { return PartRows{
+        PART_ROW(WordCommandRecord, m_PartsOption1, 5),
+        // the detail view, which shows the counts
+        PART_ROW(WordCommandRecord, m_CommentFlag, 1u),
+        PART_ROW(WordCommandRecord, m_WriteMode, 1),
+        PART_ADDRESS_ROW(WordCommandRecord, m_ValueAddress, "D00405"),
+        PART_ADDRESS_ROW(WordCommandRecord, m_TargetAddress, "D00406"),
+        PART_ROW(WordCommandRecord, m_FirstExtraAddressFlag, 1),
+        PART_ADDRESS_ROW(WordCommandRecord, m_FirstExtraAddress, "D00407"),
+        PART_ROW(WordCommandRecord, m_SecondExtraAddressFlag, 1),
+        PART_ADDRESS_ROW(WordCommandRecord, m_SecondExtraAddress, "D00408"),
+        PART_ROW(WordCommandRecord, m_Kind5RepeatCount, 3u),
+        PART_ROW(WordCommandRecord, m_Kind0RepeatCount, 4u)}; }},
+    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), NameRows(), CommandTriggerRows("X0405"), ScreenActionRows<ScreenCommandRecord>(), {
         PART_ROW(ScreenCommandRecord, m_ScreenNumber, uint16_t{8})}}); }},
-    {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
+    {"timer", TYPE_TIMER, [] { return Join({CommentRows(), NameRows(), OperationTriggerRows("X0410"), {
+        PART_ROW(TimerRecord, m_TimerNumber, uint16_t{5}),
         PART_ROW(TimerRecord, m_TimerValue, uint16_t{30}),
         PART_ROW(TimerRecord, m_TimeForm, 1u)}}); }},
-    {"print command", TYPE_PRINT_COMMAND, [] { return Join({CommentRows(), {
+    {"timer of a time at an address", TYPE_TIMER, [] { return PartRows{
+        PART_ROW(TimerRecord, m_ValueFlag, 1u),
+        PART_ADDRESS_ROW(TimerRecord, m_ValueAddress, "D00411")}; }},
+    {"print command", TYPE_PRINT_COMMAND, [] { return Join({CommentRows(), NameRows(), TriggerRows(5u, "X0412"), {
         PART_ROW(PrintCommandRecord, m_PrintSettings[0], 2u),
         PART_ROW(PrintCommandRecord, m_PrintSettings[2], 1u)}}); }, nullptr, "Rask"},
+    {"print command of the second kind", TYPE_PRINT_COMMAND, [] { return PartRows{
+        PART_ROW(PrintCommandRecord, PrintKind(), 1u)}; }, nullptr, "Rask"},
     {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), NameRows(), OperationGroupRows(), {
         PART_ROW(VideoDisplayRecord, m_CommentFlag, 1u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),

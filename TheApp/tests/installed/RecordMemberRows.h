@@ -69,11 +69,16 @@ template <class Value, size_t N> std::string AsText(const std::array<Value, N>& 
     return "{" + text + "}";
 }
 
-// The handle the device manager registers for an address text, as a page takes the browser's choice.
+// The handle the device manager registers for an address text, as a page takes the browser's choice;
+// 0 for a text the pages refuse (a number the device does not offer), which the device manager would
+// register but the project's next open drops, so that such a row fails at the sheet's OK and names no
+// loss.
 inline uint32_t RegisteredAddress(const char* text)
 {
     AddressTextRequest request;
     request.m_AddressText = text;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+        return 0;
     uint32_t handle = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&handle));

@@ -273,7 +273,7 @@ TEST_F(ScreenDocuments420, AKeyButtonsTextsComeBackThroughTheSevaDocumentsAlone)
         const auto* back = dynamic_cast<const KeyButtonRecord*>(SavedAndLoaded(std::move(key)));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->m_KeyCode, 0xFFC4);
-        EXPECT_STREQ(back->m_KeyText, c.textA);
+        EXPECT_STREQ(const_cast<KeyButtonRecord*>(back)->KeyTextA(), c.textA);
         EXPECT_STREQ(const_cast<KeyButtonRecord*>(back)->KeyTextB(), c.textB);
     }
 }

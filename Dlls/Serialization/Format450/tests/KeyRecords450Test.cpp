@@ -59,7 +59,6 @@ void FillFurtherKeyFields(KeyButtonRecord& key)
     key.KeyLinkNumber() = 9;
     key.KeyLinkStation() = 2;
     key.KeyLinkText() = "link";
-    key.m_MiddleKeyText = "middle";
 }
 
 void ExpectFurtherKeyFieldsOfANewRecord(KeyButtonRecord& key, const char* where)
@@ -72,7 +71,6 @@ void ExpectFurtherKeyFieldsOfANewRecord(KeyButtonRecord& key, const char* where)
     EXPECT_EQ(fresh.KeyLinkNumber(), key.KeyLinkNumber()) << where;
     EXPECT_EQ(fresh.KeyLinkStation(), key.KeyLinkStation()) << where;
     EXPECT_EQ(fresh.KeyLinkText(), key.KeyLinkText()) << where;
-    EXPECT_EQ(fresh.m_MiddleKeyText, key.m_MiddleKeyText) << where;
 }
 
 class KeyRecords450 : public ::testing::Test

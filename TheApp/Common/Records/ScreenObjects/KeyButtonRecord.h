@@ -28,12 +28,13 @@ public:
     uint8_t& CharacterSetNumber() { return m_TextKind; }
 
     // The names the screen files give the key fields, the same as a key command's: the argument, the
-    // action code, the text sub-kind and value, the texts A and B, and the link of sub-kind 3.
+    // action code, the text sub-kind and value, the texts A and B (the file keys' two paths, which the
+    // General page writes), and the link of sub-kind 3.
     int32_t& KeyArgument() { return reinterpret_cast<int32_t&>(m_field3[0]); }
     uint8_t& KeyTarget() { return m_TextKind; }
     int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_KeySettingWord); }
     uint8_t& KeyStation() { return m_KeySettingByte; }
-    CString& KeyTextA() { return m_KeyText; }
+    CString& KeyTextA() { return m_MiddleKeyText; }
     CString& KeyTextB() { return m_SecondKeyText; }
     int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
     uint16_t& KeyLinkNumber() { return m_ShortKeyWords[0]; }

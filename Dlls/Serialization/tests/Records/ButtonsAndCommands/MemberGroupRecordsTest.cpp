@@ -375,6 +375,39 @@ TEST_F(MemberGroupRecordsTest, AMultiButtonsModeIsItsFirstButtonsFlagBitAndLoads
     }
 }
 
+// A file key among a multi button's actions is stored by a key command member: the two paths the key
+// operation dialog writes come back into the key entry after a save and a load.
+TEST_F(MemberGroupRecordsTest, AFileKeyActionKeepsItsPathsThroughItsKeyCommand)
+{
+    MultiButtonRecord editor;
+    editor.NameText() = "Copy";
+    AddEntries(editor, {TYPE_BIT_COMMAND, TYPE_KEY_BUTTON});
+    auto& key = *static_cast<KeyButtonRecord*>(editor.m_SubOperations.GetAt(1));
+    key.KeyCode() = 0xFFC4;
+    key.m_MiddleKeyText = "A:\\LOG01.dat";
+    key.m_SecondKeyText = "B:\\DAY";
+    CMultiButtonFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    group.FromEditorObject(editor);
+    ASSERT_EQ(MemberKinds(group), (std::vector<int32_t>{501, 537}));
+    const std::string stored = Store(group);
+
+    CMultiButtonFileRecord loaded;
+    for (const CPartFileRecord* member : group.Members().Records())
+    {
+        std::unique_ptr<CFileRecord> blank(Format470Records().CreateRecord(member->GetKindCode(), 0));
+        ASSERT_TRUE(loaded.AdoptMemberCopy(static_cast<CPartFileRecord&>(*blank)));
+    }
+    ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    MultiButtonRecord back;
+    loaded.ToEditorObject(back);
+    ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{521, 504}));
+    const auto& keyBack = *static_cast<KeyButtonRecord*>(back.m_SubOperations.GetAt(1));
+    EXPECT_EQ(0xFFC4, keyBack.m_KeyCode);
+    EXPECT_EQ("A:\\LOG01.dat", std::string(keyBack.m_MiddleKeyText));
+    EXPECT_EQ("B:\\DAY", std::string(keyBack.m_SecondKeyText));
+}
+
 // The commands' position becomes the group's, a 20 by 20 square; the first command carries the
 // group's condition and comment.
 TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandIsASquareAtItsCommandsPosition)

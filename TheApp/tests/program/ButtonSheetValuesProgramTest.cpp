@@ -1,0 +1,150 @@
+// Button values set on the General page that a save lost, each tried where it was met and in one other
+// series: a word button's lamp that follows a bit comes back with that bit, and a key button that saves
+// a file comes back with the file's name.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
+#include "RemoteControls.h"
+
+namespace ButtonSheetValuesProgramTests
+{
+constexpr WPARAM kWordButtonTool = 25619;
+constexpr WPARAM kKeyButtonTool = 32827;
+constexpr int kExtraButton = 100;
+constexpr POINT kFrom = {40, 70};
+constexpr POINT kTo = {140, 115};
+} // namespace ButtonSheetValuesProgramTests
+
+class ButtonSheetValuesProgramTest : public SevaProjectTest
+{
+protected:
+    // The part drawn from its tool; a window its placement opens (a key choice) is left with Cancel.
+    static void Place(ProgramUnderTest& program, HWND frame, HWND view, WPARAM tool)
+    {
+        using namespace ButtonSheetValuesProgramTests;
+        DrawWithTool(frame, view, tool, kFrom, kTo);
+        if (HWND placed = program.FindDialog())
+        {
+            DialogDriver::PressButton(placed, IDCANCEL);
+            ProgramUnderTest::WaitUntil([&] { return !IsWindow(placed); }, kDialogLimit);
+        }
+    }
+
+    // The part's sheet on the page of the control, in the detail view when the control is disabled in
+    // the simple one; the step done there and the sheet closed with the button.
+    template <typename Step>
+    static void OnPage(ProgramUnderTest& program, HWND view, int control, int closeWith, Step step)
+    {
+        using namespace ButtonSheetValuesProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
+        ASSERT_NE(nullptr, sheet);
+        HWND page = RemoteControls::ShowPageWith(sheet, control);
+        ASSERT_NE(nullptr, page) << control;
+        if (!IsWindowEnabled(GetDlgItem(page, control)))
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+            ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; },
+                                        kDialogLimit);
+        }
+        step(program, page);
+        CloseSheet(program, sheet, closeWith);
+    }
+
+    static std::string Text(HWND page, int control) { return DialogDriver::WindowText(GetDlgItem(page, control)); }
+    static bool IsChecked(HWND page, int control)
+    {
+        return SendMessageA(GetDlgItem(page, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    // The series' project made, the button placed and set on its sheet, OK, saved and the program ended;
+    // then started again with the project, the sheet opened and checked, and left with Cancel.
+    template <typename Set, typename Check>
+    void KeptAfterARestart(const SeriesProject& series, WPARAM tool, int control, Set set, Check check)
+    {
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Place(program, frame, view, tool);
+            OnPage(program, view, control, IDOK, set);
+            OnPage(program, view, control, IDCANCEL, [&](ProgramUnderTest&, HWND page) { check(page, "after OK"); });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        OnPage(program, view, control, IDCANCEL,
+               [&](ProgramUnderTest&, HWND page) { check(page, "after a restart"); });
+        ExitCleanly(program, frame);
+    }
+};
+
+// The word button's lamp set to follow the bit X0106: the address and its mode come back.
+TEST_F(ButtonSheetValuesProgramTest, AWordButtonsLampOnABitShowsItsAddressAgainAfterARestart)
+{
+    for (const SeriesProject& series : {SeriesProject{"Tavo 23", ".TVO"}, SeriesProject{"Seva 54", ".SVA"}})
+    {
+        SCOPED_TRACE(series.model);
+        KeptAfterARestart(
+            series, ButtonSheetValuesProgramTests::kWordButtonTool, IDC_WORD_LAMP_ADDRESS,
+            [](ProgramUnderTest&, HWND page)
+            {
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100"));
+                ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_WORD_LAMP_ADDRESS), kDialogLimit));
+                ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(page, IDC_WORD_LAMP_EDIT)) != FALSE; },
+                                            kDialogLimit);
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_LAMP_EDIT, "X0106"));
+            },
+            [](HWND page, const char* when)
+            {
+                EXPECT_TRUE(IsChecked(page, IDC_WORD_LAMP_ADDRESS)) << when;
+                EXPECT_EQ("X 0106", Text(page, IDC_WORD_LAMP_EDIT)) << when;
+            });
+    }
+}
+
+// The key button given the save-file key in the key choice and the file name LOG01.dat: the name
+// comes back. Only the Seva build's key choice offers the file keys, in each of its models.
+TEST_F(ButtonSheetValuesProgramTest, ASaveFileKeysFileNameShowsAgainAfterARestart)
+{
+    for (const SeriesProject& series : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Seva 52", ".SVA"}})
+    {
+        SCOPED_TRACE(series.model);
+        KeptAfterARestart(
+            series, ButtonSheetValuesProgramTests::kKeyButtonTool, IDC_KEYBTN_CHOOSE_KEY,
+            [](ProgramUnderTest& program, HWND page)
+            {
+                const std::vector<HWND> open = program.TopLevelWindows();
+                RemoteControls::Notify(page, IDC_KEYBTN_CHOOSE_KEY, BN_CLICKED);
+                HWND choice = NewWindowWith(program, open, IDC_KEY_CHOICE_FILES);
+                ASSERT_NE(nullptr, choice) << "the key choice";
+                ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(choice, IDC_KEY_CHOICE_FILES), kDialogLimit));
+                HWND key = nullptr;
+                ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                    [&] { return (key = RemoteControls::FindDescendant(choice, IDC_KEY_FILE_FFC0)) != nullptr &&
+                                 IsWindowVisible(key); },
+                    kDialogLimit));
+                RemoteControls::Notify(GetParent(key), IDC_KEY_FILE_FFC0, BN_CLICKED);
+                // a question whether the key's text replaces the labels is answered OK
+                HWND sheet = GetParent(page);
+                EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                    [&]
+                    {
+                        HWND box = program.FindDialog();
+                        if (box != nullptr && box != sheet && box != choice && IsWindow(choice) == FALSE)
+                            MessageBoxAnswerer::AnswerWindow(box, IDOK);
+                        return !IsWindow(choice) && IsWindowVisible(GetDlgItem(page, IDC_KEYBTN_FILE_NAME));
+                    },
+                    kDialogLimit))
+                    << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_KEYBTN_FILE_NAME, "LOG01.dat"));
+            },
+            [](HWND page, const char* when) { EXPECT_EQ("LOG01.dat", Text(page, IDC_KEYBTN_FILE_NAME)) << when; });
+    }
+}
