@@ -132,6 +132,10 @@ const char kAlarmLogLayout[] = "the alarm log display's screen file record, of o
 const std::vector<RecordMemberRows::NotStored> kNoAlarmLogSecondGroup = {
     {"Seva", kAlarmLogLayout}, {"Rask", kAlarmLogLayout}, {"Tavo", kAlarmLogLayout}, {"Lobi", kAlarmLogLayout},
     {"Mivo", kAlarmLogLayout}, {"Cimo", kAlarmLogLayout}, {"Brax", kAlarmLogLayout}};
+// The video display's record keeps the part's rectangle and a video area laid out from the design,
+// not an area of the user's: its View page edits the rectangle in every design.
+const char kVideoAreaLayout[] = "the video display's screen file record, whose video area is laid out from the design";
+const std::vector<RecordMemberRows::NotStored> kNoVideoArea = {{"Seva", kVideoAreaLayout}};
 
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
@@ -1479,10 +1483,20 @@ const PartKind kKinds[] = {
         PART_ROW(VideoDisplayRecord, m_CommentFlag, 1u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u),
-
         PART_ROW(VideoDisplayRecord, m_EntryNumber, 2u),
         PART_ROW(VideoDisplayRecord, m_HiddenChoice, 1u),
         PART_ROW(VideoDisplayRecord, m_SettingsBlock, std::array<uint8_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}}); }, "Seva"},
+    {"video display from source 3", TYPE_VIDEO_DISPLAY, [] { return PartRows{
+        PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
+        PART_ROW(VideoDisplayRecord, m_SourceChoice3, 1u),
+        // a video area of the user's, which the View page no longer offers
+        PART_ROW(VideoDisplayRecord, m_AreaLeft, 4u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaTop, 6u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaWidth, 40u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaHeight, 30u, kNoVideoArea)}; }, "Seva"},
+    {"video display from source 4", TYPE_VIDEO_DISPLAY, [] { return PartRows{
+        PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
+        PART_ROW(VideoDisplayRecord, m_SourceChoice4, 1u)}; }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
     {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },
