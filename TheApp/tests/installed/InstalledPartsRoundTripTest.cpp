@@ -132,6 +132,17 @@ const char kAlarmLogLayout[] = "the alarm log display's screen file record, of o
 const std::vector<RecordMemberRows::NotStored> kNoAlarmLogSecondGroup = {
     {"Seva", kAlarmLogLayout}, {"Rask", kAlarmLogLayout}, {"Tavo", kAlarmLogLayout}, {"Lobi", kAlarmLogLayout},
     {"Mivo", kAlarmLogLayout}, {"Cimo", kAlarmLogLayout}, {"Brax", kAlarmLogLayout}};
+// The picture display's frame block: a save sets its frame bit whatever the editor's flag, and a load
+// leaves the flag as it was; the older series' View pages do not offer it. The Rask rule that would
+// keep it is one of the Rask serializer row's, which the current screen documents of every build do
+// not take: they make their records with the Seva rows, so the Rask page's check is lost too.
+const char kPictureFrameLayout[] = "the picture display's screen file record, whose frame bit a save always sets";
+const char kSharedScreenRows[] =
+    "the current screen documents, whose records take the Seva serializer rows in every build";
+const std::vector<RecordMemberRows::NotStored> kNoPictureFrameOption = {
+    {"Seva", kPictureFrameLayout}, {"Rask", kSharedScreenRows}, {"Tavo", kPictureFrameLayout},
+    {"Lobi", kPictureFrameLayout}, {"Mivo", kPictureFrameLayout}, {"Cimo", kPictureFrameLayout},
+    {"Brax", kPictureFrameLayout}};
 // The video display's record keeps the part's rectangle and a video area laid out from the design,
 // not an area of the user's: its View page edits the rectangle in every design.
 const char kVideoAreaLayout[] = "the video display's screen file record, whose video area is laid out from the design";
@@ -1150,7 +1161,9 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(1), "D00153"),
         PART_ROW(PictureDisplayRecord, SecondPairFlag(), 1u),
         PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(2), "D00154"),
-        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(3), "D00155")}}); }},
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(3), "D00155"),
+        // the View page's frame check of the detail view
+        PART_ROW(PictureDisplayRecord, m_FrameOption, 0u, kNoPictureFrameOption)}}); }},
     // the newer formats' builds switch the pictures by time
     {"picture display switching (Seva)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Seva"},
     {"picture display switching (Rask)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Rask"},

@@ -1,6 +1,8 @@
 // The display parts' sheets in the installed program. A video display's third and fourth sources, chosen
 // on its General page, show again after OK and after a save and a restart (Seva 54, the one panel with the
-// part: a save of the other models' projects leaves it out).
+// part: a save of the other models' projects leaves it out). The picture display's View page of the
+// older series offers no frame check in the detail view: their screen files set its bit on every save,
+// so an unticked check came back ticked.
 #include "SevaProjectTest.h"
 
 #include <memory>
@@ -10,7 +12,9 @@
 
 namespace DisplaySheetValuesProgramTests
 {
+constexpr int kExtraButton = 100;
 constexpr WPARAM kVideoDisplayTool = 32829;
+constexpr WPARAM kPictureDisplayTool = 25629;
 constexpr POINT kFrom = {20, 20};
 constexpr POINT kTo = {200, 90};
 constexpr int kSources[4] = {IDC_VIDEOGEN_SOURCE_1, IDC_VIDEOGEN_SOURCE_2, IDC_VIDEOGEN_SOURCE_3,
@@ -76,4 +80,33 @@ TEST_F(DisplaySheetValuesProgramTest, AVideoDisplaysThirdAndFourthSourcesShowAga
         EXPECT_EQ(source, ShownSource(*program, view)) << "after a restart";
     }
     ExitCleanly(*program, frame);
+}
+
+TEST_F(DisplaySheetValuesProgramTest, TheOlderSeriesPictureDisplayOffersNoFrameCheckInTheDetailView)
+{
+    using namespace DisplaySheetValuesProgramTests;
+    for (const char* model : {"Lobi 21", "Mivo 19"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        DrawWithTool(frame, view, kPictureDisplayTool, kFrom, kTo);
+        HWND sheet = SheetOpenedAt(program, view, Inside());
+        ASSERT_NE(nullptr, sheet) << "the picture display's sheet";
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_PICVIEW_VIEW_FLAG);
+        ASSERT_NE(nullptr, page) << "the View page";
+        HWND check = GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG);
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+        Settle(page);
+        // the page shows its detail view's controls when it is shown again
+        RemoteControls::ShowPageWith(sheet, IDC_PICDISP_ADDRESS);
+        RemoteControls::ShowPageWith(sheet, IDC_PICVIEW_VIEW_FLAG);
+        EXPECT_FALSE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(check) != FALSE; }, kDialogLimit))
+            << "the frame check";
+        CloseSheet(program, sheet, IDCANCEL);
+        ExitCleanly(program, frame, IDNO);
+    }
 }
