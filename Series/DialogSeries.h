@@ -342,7 +342,8 @@ struct DialogSeries
     // its builds answer it by (none: the contract's numbers).
     const SerializerSeries* currentSerializer = nullptr;
     // The picture display's View page has the view flag check (5120) of the detail view, off while
-    // the General page's second address group is on.
+    // the General page's second address group is on. The older series' screen files keep no such flag
+    // (a save always sets its bit), so their pages do not offer it.
     bool pictureViewFlag = false;
     // The host interface pages' buttons that the build's templates number apart: the driver page's link
     // address check, its browse button and the station block's check, and the network page's defaults

@@ -63,7 +63,6 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerKinds = 6;
     row.addressPartsOctalStepsEveryOctalBase = true;
     row.textFigureOlderCombos = true;
-    row.pictureViewFlag = true;
     row.pictureImportNoColour = 0xFEFEFE;
     row.deviceLogEnablingPassValue = true;
     row.screenActionSpinLowest = 0;

@@ -134,6 +134,21 @@ const char kAlarmLogLayout[] = "the alarm log display's screen file record, of o
 const std::vector<RecordMemberRows::NotStored> kNoAlarmLogSecondGroup = {
     {"Seva", kAlarmLogLayout}, {"Rask", kAlarmLogLayout}, {"Tavo", kAlarmLogLayout}, {"Lobi", kAlarmLogLayout},
     {"Mivo", kAlarmLogLayout}, {"Cimo", kAlarmLogLayout}, {"Brax", kAlarmLogLayout}};
+// The picture display's frame block: a save sets its frame bit whatever the editor's flag, and a load
+// leaves the flag as it was; the older series' View pages do not offer it. The Rask rule that would
+// keep it is one of the Rask serializer row's, which the current screen documents of every build do
+// not take: they make their records with the Seva rows, so the Rask page's check is lost too.
+const char kPictureFrameLayout[] = "the picture display's screen file record, whose frame bit a save always sets";
+const char kSharedScreenRows[] =
+    "the current screen documents, whose records take the Seva serializer rows in every build";
+const std::vector<RecordMemberRows::NotStored> kNoPictureFrameOption = {
+    {"Seva", kPictureFrameLayout}, {"Rask", kSharedScreenRows}, {"Tavo", kPictureFrameLayout},
+    {"Lobi", kPictureFrameLayout}, {"Mivo", kPictureFrameLayout}, {"Cimo", kPictureFrameLayout},
+    {"Brax", kPictureFrameLayout}};
+// The video display's record keeps the part's rectangle and a video area laid out from the design,
+// not an area of the user's: its View page edits the rectangle in every design.
+const char kVideoAreaLayout[] = "the video display's screen file record, whose video area is laid out from the design";
+const std::vector<RecordMemberRows::NotStored> kNoVideoArea = {{"Seva", kVideoAreaLayout}};
 
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
@@ -1318,7 +1333,9 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(1), "D00153"),
         PART_ROW(PictureDisplayRecord, SecondPairFlag(), 1u),
         PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(2), "D00154"),
-        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(3), "D00155")}}); }},
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(3), "D00155"),
+        // the View page's frame check of the detail view
+        PART_ROW(PictureDisplayRecord, m_FrameOption, 0u, kNoPictureFrameOption)}}); }},
     // the newer formats' builds switch the pictures by time
     {"picture display switching (Seva)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Seva"},
     {"picture display switching (Rask)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Rask"},
@@ -1702,10 +1719,20 @@ const PartKind kKinds[] = {
         PART_ROW(VideoDisplayRecord, m_CommentFlag, 1u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u),
-
         PART_ROW(VideoDisplayRecord, m_EntryNumber, 2u),
         PART_ROW(VideoDisplayRecord, m_HiddenChoice, 1u),
         PART_ROW(VideoDisplayRecord, m_SettingsBlock, std::array<uint8_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}}); }, "Seva"},
+    {"video display from source 3", TYPE_VIDEO_DISPLAY, [] { return PartRows{
+        PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
+        PART_ROW(VideoDisplayRecord, m_SourceChoice3, 1u),
+        // a video area of the user's, which the View page no longer offers
+        PART_ROW(VideoDisplayRecord, m_AreaLeft, 4u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaTop, 6u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaWidth, 40u, kNoVideoArea),
+        PART_ROW(VideoDisplayRecord, m_AreaHeight, 30u, kNoVideoArea)}; }, "Seva"},
+    {"video display from source 4", TYPE_VIDEO_DISPLAY, [] { return PartRows{
+        PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
+        PART_ROW(VideoDisplayRecord, m_SourceChoice4, 1u)}; }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},

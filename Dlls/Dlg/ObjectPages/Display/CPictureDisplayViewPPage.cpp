@@ -432,12 +432,16 @@ void CPictureDisplayViewPPage::ApplyNow()
     ApplyToPart();
 }
 
-// The check is shown in the detail view only. The second address group leaves the view flag no use:
-// the check is then off and disabled, and the record keeps its flag.
+// The check is shown in the detail view only, and only where the series' screen file keeps the flag.
+// The second address group leaves the view flag no use: the check is then off and disabled, and the
+// record keeps its flag.
 void CPictureDisplayViewPPage::RefreshViewFlag()
 {
     if (!DialogLibraryState::Series().pictureViewFlag)
+    {
+        GeneralPageSteps::Show(*this, {IDC_PICVIEW_VIEW_FLAG}, false);
         return;
+    }
     PictureDisplayRecord* picture = Picture();
     const bool grouped = picture->SecondPairFlag() == 1;
     GeneralPageSteps::Show(*this, {IDC_PICVIEW_VIEW_FLAG}, m_detail);

@@ -104,11 +104,6 @@ WPARAM CVideoDisplayViewPPage::ApplyUpdateCode() const
     return Video() != nullptr && Video()->m_MultiObjectFlag == 1 ? 0 : kVideoUpdate;
 }
 
-bool CVideoDisplayViewPPage::InnerAreaMode() const
-{
-    return GeneralPageSteps::IsEnabled(*const_cast<CVideoDisplayViewPPage*>(this), IDC_VIDEOVIEW_OFF_COLOUR1);
-}
-
 BOOL CVideoDisplayViewPPage::OnInitDialog()
 {
     CPartPropertyPage::OnInitDialog();
@@ -188,19 +183,20 @@ void CVideoDisplayViewPPage::SetRanges()
     }
 }
 
-// X, Y and height (and at opening the width) from the inner area or the part's rectangle.
+// X, Y and height (and at opening the width) from the part's rectangle, whatever the design: the screen
+// file keeps the rectangle and lays the video area out from the design, so an inner area of the user's
+// own would not come back and is not offered. The height edit is kept between activations.
 void CVideoDisplayViewPPage::ShowPlace(bool withWidth)
 {
     VideoDisplayRecord& video = *Video();
     const CRect rect = video.PartRect();
-    if (!InnerAreaMode() && withWidth)
+    if (withWidth)
         video.m_AreaHeight = static_cast<uint32_t>(rect.Height() + 1);
-    const bool inner = InnerAreaMode();
-    GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_X, inner ? static_cast<int>(video.m_AreaLeft) : rect.left);
-    GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_Y, inner ? static_cast<int>(video.m_AreaTop) : rect.top);
+    GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_X, rect.left);
+    GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_Y, rect.top);
     GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_HEIGHT, static_cast<int>(video.m_AreaHeight));
     if (withWidth)
-        GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_WIDTH, inner ? static_cast<int>(video.m_AreaWidth) : rect.Width() + 1);
+        GeneralPageSteps::SetNumber(*this, IDC_VIDEOVIEW_WIDTH, rect.Width() + 1);
 }
 
 // Leaving the page keeps X, Y and height, but only a value within its range: an empty or refused edit
@@ -208,7 +204,6 @@ void CVideoDisplayViewPPage::ShowPlace(bool withWidth)
 void CVideoDisplayViewPPage::KeepPlace()
 {
     VideoDisplayRecord& video = *Video();
-    const bool inner = InnerAreaMode();
     const int fields[3] = {0, 1, 3};
     for (int index : fields)
     {
@@ -221,8 +216,6 @@ void CVideoDisplayViewPPage::KeepPlace()
             continue;
         if (index == 3)
             video.m_AreaHeight = static_cast<uint32_t>(value);
-        else if (inner)
-            (index == 0 ? video.m_AreaLeft : video.m_AreaTop) = static_cast<uint32_t>(value);
         else if (index == 0)
             video.m_StartPoint.x = value;
         else
@@ -350,18 +343,8 @@ BOOL CVideoDisplayViewPPage::OnApply()
     RECT rect = {};
     if (!GeometryFields::Check(*this, kGeometry, rect))
         return FALSE;
-    if (InnerAreaMode())
-    {
-        video->m_AreaLeft = static_cast<uint32_t>(rect.left);
-        video->m_AreaTop = static_cast<uint32_t>(rect.top);
-        video->m_AreaWidth = static_cast<uint32_t>(rect.right - rect.left + 1);
-        video->m_AreaHeight = static_cast<uint32_t>(rect.bottom - rect.top + 1);
-    }
-    else
-    {
-        video->m_StartPoint = CPoint(rect.left, rect.top);
-        video->m_EndPoint = CPoint(rect.right, rect.bottom);
-    }
+    video->m_StartPoint = CPoint(rect.left, rect.top);
+    video->m_EndPoint = CPoint(rect.right, rect.bottom);
     return TRUE;
 }
 

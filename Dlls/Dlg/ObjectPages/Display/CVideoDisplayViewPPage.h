@@ -1,6 +1,6 @@
 // The video display's View page (template 8045): the part design chosen in the design chooser, the
-// colours and patterns of the design's shapes, a preview, and the part's place and size, or the inner
-// area's while the design's off-layer shape is editable. A value the user left empty or out of range
+// colours and patterns of the design's shapes, a preview, and the part's place and size (in every
+// design: the screen file keeps no inner area of the user's own). A value the user left empty or out of range
 // reaches the record only through the page's own check.
 #pragma once
 #include <array>
@@ -35,7 +35,6 @@ protected:
 
 private:
     VideoDisplayRecord* Video() const { return static_cast<VideoDisplayRecord*>(Record()); }
-    bool InnerAreaMode() const;
     void SetRanges();
     void ApplyShapes();
     void RefreshButtons();

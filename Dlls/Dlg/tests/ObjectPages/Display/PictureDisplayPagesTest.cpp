@@ -636,14 +636,14 @@ TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)
     EXPECT_EQ(unknownMode.SwitchingMode(), 0u);
 }
 
-// The view flag check of the Rask and older View pages: hidden in the simple view, where the page
-// leaves the stored flag alone; in the detail view checked by the record's flag, and off and disabled
-// while the second address group is on. A click writes the flag, the details toggle shows or hides the
-// check. The Seva page has no such check.
-TEST_F(PictureDisplayPagesTest, TheRaskAndOlderViewPagesEditTheViewFlagInTheDetailView)
+// The view flag check of the Rask View page: hidden in the simple view, where the page leaves the
+// stored flag alone; in the detail view checked by the record's flag, and off and disabled while the
+// second address group is on. A click writes the flag, the details toggle shows or hides the check.
+// The Seva page has no such check, and the older series' pages, whose screen files keep no such flag,
+// never show theirs and leave the record's flag as it came.
+TEST_F(PictureDisplayPagesTest, TheRaskViewPageAloneEditsTheViewFlagInTheDetailView)
 {
-    for (const char* library : {"Rask\\RaskDlg.dll", "Lobi\\LobiDlg.dll"})
-        ExpectViewFlagRules(library);
+    ExpectViewFlagRules("Rask\\RaskDlg.dll");
     PictureDisplayRecord picture;
     picture.m_PictureNumbers.Add(7);
     UseSeriesLibrary("Seva\\SevaDlg.dll");
@@ -651,6 +651,26 @@ TEST_F(PictureDisplayPagesTest, TheRaskAndOlderViewPagesEditTheViewFlagInTheDeta
     RunView(picture, [&](CPropertySheet&, HWND page) { sevaHasCheck = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG) != nullptr; },
             IDCANCEL);
     EXPECT_FALSE(sevaHasCheck);
+
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    for (uint32_t detail : {0u, 1u})
+    {
+        PictureDisplayRecord older;
+        older.m_PictureNumbers.Add(7);
+        older.m_CommentFlag = detail;
+        older.m_FrameOption = 0;
+        std::vector<bool> shown;
+        RunView(older,
+                [&](CPropertySheet& sheet, HWND page) {
+                    HWND check = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG);
+                    shown.push_back(::IsWindowVisible(check) != FALSE);
+                    Toggle(sheet);
+                    shown.push_back(::IsWindowVisible(check) != FALSE);
+                },
+                IDOK);
+        EXPECT_EQ(shown, (std::vector<bool>{false, false})) << "Lobi, detail " << detail;
+        EXPECT_EQ(older.m_FrameOption, 0u) << "Lobi, detail " << detail;
+    }
 }
 
 void PictureDisplayPagesTest::ExpectViewFlagRules(const char* library)

@@ -264,10 +264,11 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{0});
 }
 
-// The View page edits the part's rectangle unless the design's off-layer shape is editable, then the
-// inner area; a width below 20 is refused with the width's name and the range; an edit left empty
-// when another page is shown keeps the last valid value.
-TEST_F(VideoDisplayPagesTest, TheViewPageEditsTheRectangleOrTheInnerArea)
+// The View page edits the part's rectangle, also where the design's off-layer shape is editable (the
+// screen file keeps no inner area of the user's: it would not come back); a width below 20 is refused
+// with the width's name and the range; an edit left empty when another page is shown keeps the last
+// valid value.
+TEST_F(VideoDisplayPagesTest, TheViewPageEditsThePartsRectangleInEveryDesign)
 {
     bool innerArea = false;
     RecordingWindow designs([&innerArea](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
@@ -320,12 +321,13 @@ TEST_F(VideoDisplayPagesTest, TheViewPageEditsTheRectangleOrTheInnerArea)
                         },
                         IDOK),
               IDOK);
-    EXPECT_EQ(width, "40");
+    EXPECT_EQ(width, "200");
     CString range;
     range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), 20, 320);
     EXPECT_EQ(refusal, UiTextOf(TXT_UI_VIEW_WIDTH) + "\n" + std::string(range));
-    EXPECT_EQ(inner.m_AreaWidth, 60u);
-    EXPECT_EQ(inner.m_EndPoint, CPoint(199, 99)) << "the inner area is edited, not the rectangle";
+    EXPECT_EQ(inner.m_EndPoint, CPoint(59, 99)) << "the rectangle is edited, not the inner area";
+    EXPECT_EQ(inner.m_AreaLeft, 5u);
+    EXPECT_EQ(inner.m_AreaWidth, 40u);
 
     innerArea = false;
     VideoDisplayRecord left;
