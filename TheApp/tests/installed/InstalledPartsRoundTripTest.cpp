@@ -1007,6 +1007,8 @@ const PartKind kKinds[] = {
         PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
         PART_ROW(SelectorSwitchRecord, m_SelectionByte, uint8_t{2}),
         PART_ROW(SelectorSwitchRecord, m_CommentFlag, 1u),
+        // the Options page's input option, the file's option bit, beside the knob colour
+        PART_ROW(SelectorSwitchRecord, OptionsCheckFlag(), 1u),
         FirstPositionRow()}}); }},
     {"selector switch of three notches", TYPE_SELECTOR_SWITCH, [] { return PartRows{
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 4u),
@@ -1024,6 +1026,8 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_Colour3, 0x00FF00u),
         PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
         PART_ROW(PotentioMeterRecord, m_DataType, 1u),
+        // the Options page's input option, the file's option bit, beside the third colour
+        PART_ROW(PotentioMeterRecord, OptionsCheckFlag(), 1u),
         PotentiometerMinimumRow()}}); }},
     {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
