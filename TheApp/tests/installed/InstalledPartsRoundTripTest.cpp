@@ -1138,6 +1138,8 @@ const PartKind kKinds[] = {
         PART_ROW(LampRecord, m_PartsOption1, 1u),
         PART_ROW(LampRecord, m_PartsOption2, 1u),
         PART_ROW(LampRecord, FirstDesignNumber(), 3u)}}); }},
+    // the View page's colours of both states, in the kind's default design, whose shapes take them
+    {"lamp in its own design", TYPE_LAMP, [] { return Join({FirstStateColourRows(), SecondStateColourRows()}); }},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), NameRows(), PartTriggerRows("X0151"), DisplayGroupRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
         PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),
