@@ -1194,6 +1194,8 @@ const PartKind kKinds[] = {
         PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
         PART_ROW(SelectorSwitchRecord, m_SelectionByte, uint8_t{2}),
         PART_ROW(SelectorSwitchRecord, m_CommentFlag, 1u),
+        // the Options page's input option, the file's option bit, beside the knob colour
+        PART_ROW(SelectorSwitchRecord, OptionsCheckFlag(), 1u),
         FirstPositionRow()}}); }},
     {"selector switch of three notches", TYPE_SELECTOR_SWITCH, [] { return PartRows{
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 4u),
@@ -1211,6 +1213,8 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_Colour3, 0x00FF00u),
         PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
         PART_ROW(PotentioMeterRecord, m_DataType, 1u),
+        // the Options page's input option, the file's option bit, beside the third colour
+        PART_ROW(PotentioMeterRecord, OptionsCheckFlag(), 1u),
         PotentiometerMinimumRow()}}); }},
     {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
@@ -1321,6 +1325,8 @@ const PartKind kKinds[] = {
         PART_ROW(LampRecord, m_PartsOption1, 1u),
         PART_ROW(LampRecord, m_PartsOption2, 1u),
         PART_ROW(LampRecord, FirstDesignNumber(), 3u)}}); }},
+    // the View page's colours of both states, in the kind's default design, whose shapes take them
+    {"lamp in its own design", TYPE_LAMP, [] { return Join({FirstStateColourRows(), SecondStateColourRows()}); }},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), NameRows(), PartTriggerRows("X0151"), DisplayGroupRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
         PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),

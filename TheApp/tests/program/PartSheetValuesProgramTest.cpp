@@ -1,12 +1,13 @@
 // Values set on a part's sheet that OK or a save lost, each tried where it was met and in one other
 // series: a multi-state lamp's state count stepped with the State page's spin shows in its box and
-// its states are kept by OK and a restart; a screen button's input operation comes back after a
-// restart; the numeric input's Format page offers no own address, which its screen file record cannot
-// keep.
+// its states are kept by OK and a restart; the input operation of a screen button and of a
+// potentiometer comes back after a restart; the numeric input's Format page offers no own
+// address, which its screen file record cannot keep.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
@@ -17,6 +18,7 @@ namespace PartSheetValuesProgramTests
 constexpr WPARAM kMultiLampTool = 32947;
 constexpr WPARAM kScreenButtonTool = 25620;
 constexpr WPARAM kNumericInputTool = 32852;
+constexpr WPARAM kPotentiometerTool = 32777;
 constexpr int kExtraButton = 100;
 
 struct Part
@@ -24,12 +26,15 @@ struct Part
     WPARAM tool;
     POINT from, to;
     int pageControl; // a control that only the page of the value has
+    int addressEdit = 0; // the address the sheet's OK asks for, typed on its page first
+    const char* address = nullptr;
 };
 
 // placed with a click, at its kind's size from the point; the State page's list is found by its class
 const Part kMultiLamp = {kMultiLampTool, {40, 70}, {70, 100}, IDC_MLSTATE_LIST};
 const Part kScreenButton = {kScreenButtonTool, {240, 70}, {340, 115}, IDC_OPTIONS_INPUT};
 const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
+const Part kPotentiometer = {kPotentiometerTool, {200, 120}, {290, 210}, IDC_OPTIONS_INPUT, IDC_POT_ADDRESS, "D00202"};
 
 } // namespace PartSheetValuesProgramTests
 
@@ -125,6 +130,44 @@ protected:
     {
         return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
     }
+
+    // The Options page's input operation ticked on a new part, OK, the project saved: after a restart
+    // the page shows it ticked.
+    void InputOperationKeptByARestart(const SeriesProject& series, const Part& part)
+    {
+        SCOPED_TRACE(series.model);
+        SCOPED_TRACE(part.tool);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Place(frame, view, part);
+            OnPage(program, view, part, IDOK,
+                   [&part](HWND page)
+                   {
+                       ASSERT_FALSE(IsChecked(page, IDC_OPTIONS_INPUT)) << "a new part's input operation";
+                       ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_INPUT), kDialogLimit));
+                       if (part.addressEdit == 0)
+                           return;
+                       HWND withAddress = RemoteControls::ShowPageWith(GetParent(page), part.addressEdit);
+                       ASSERT_NE(nullptr, withAddress) << "the page of the address";
+                       EXPECT_TRUE(DialogDriver::SetControlText(withAddress, part.addressEdit, part.address));
+                   });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        OnPage(program, view, part, IDCANCEL,
+               [](HWND page) { EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_INPUT)) << "the input operation"; });
+        ExitCleanly(program, frame);
+    }
 };
 
 // The spin's up arrow steps the count its box shows and adds a row; each state given a look, OK keeps
@@ -195,40 +238,18 @@ TEST_F(PartSheetValuesProgramTest, TheMultiStateLampsStateCountFollowsItsSpinAnd
 TEST_F(PartSheetValuesProgramTest, TheScreenButtonsInputOperationShowsAgainAfterARestart)
 {
     using namespace PartSheetValuesProgramTests;
-    const SeriesProject models[] = {{"Cimo 16", ".CMO"}, {"Seva 54", ".SVA"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Place(frame, view, kScreenButton);
-            OnPage(program, view, kScreenButton, IDOK,
-                   [](HWND page)
-                   {
-                       ASSERT_FALSE(IsChecked(page, IDC_OPTIONS_INPUT)) << "a new button's input operation";
-                       ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_INPUT), kDialogLimit));
-                   });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnPage(program, view, kScreenButton, IDCANCEL,
-               [](HWND page) { EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_INPUT)) << "the input operation"; });
-        ExitCleanly(program, frame);
-    }
+    for (const SeriesProject& series : {SeriesProject{"Cimo 16", ".CMO"}, SeriesProject{"Seva 54", ".SVA"}})
+        InputOperationKeptByARestart(series, kScreenButton);
 }
 
-// The numeric input's Format page in the detail view shows its extra flag and no own address, which the
-// numeric input's screen file record has no word for; the character input's page still offers its own.
+// The potentiometer's screen file kept the option in the knob colour's word, so a save lost it.
+TEST_F(PartSheetValuesProgramTest, ThePotentiometersInputOperationShowsAgainAfterARestart)
+{
+    using namespace PartSheetValuesProgramTests;
+    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+        InputOperationKeptByARestart(series, kPotentiometer);
+}
+
 TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
 {
     using namespace PartSheetValuesProgramTests;

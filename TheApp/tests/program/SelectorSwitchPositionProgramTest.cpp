@@ -2,8 +2,8 @@
 // program, in a new project of the newer formats and of the older list. A position writes a bit: the
 // dialog says so for a whole word and refuses an input (which is only read) as an address that cannot be
 // used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
-// sheet shows each position's address and text again. The second position is edited on the row a
-// click on the list selected.
+// sheet shows each position's address and text again, and the Options page's input operation ticked.
+// The second position is edited on the row a click on the list selected.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -111,6 +112,23 @@ protected:
 
     static HWND GeneralPage(HWND sheet) { return RemoteControls::ShowPageWith(sheet, IDC_SELSW_NOTCHES); }
 
+    // The Options page, which the sheet's detail view shows where the simple one lacks it.
+    static HWND OptionsPage(HWND sheet)
+    {
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_OPTIONS_INPUT);
+        if (page != nullptr)
+            return page;
+        constexpr int kExtraButton = 100;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton));
+        ProgramUnderTest::WaitUntil(
+            [&] { return (page = RemoteControls::ShowPageWith(sheet, IDC_OPTIONS_INPUT)) != nullptr; }, kDialogLimit);
+        return page;
+    }
+    static bool InputOperationTicked(HWND page)
+    {
+        return SendMessageA(GetDlgItem(page, IDC_OPTIONS_INPUT), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
     // A click on the row's text as a user gives it; the row is then the list's selected row.
     static void ClickRow(HWND list, int row)
     {
@@ -194,6 +212,10 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
                 }
                 ASSERT_TRUE(TakePosition(program, dialog, kPositions[row])) << kPositions[row].address;
             }
+            HWND options = OptionsPage(sheet);
+            ASSERT_NE(nullptr, options) << "its Options page";
+            ASSERT_FALSE(InputOperationTicked(options)) << "a new switch's input operation";
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_OPTIONS_INPUT), kDialogLimit));
             Close(program, sheet, IDOK);
 
             afterOk = ShownPositions(program, view);
@@ -211,6 +233,12 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         EXPECT_EQ(afterOk, ShownPositions(program, view));
+        HWND sheet = SheetOpenedAt(program, view, kInside);
+        ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
+        HWND options = OptionsPage(sheet);
+        ASSERT_NE(nullptr, options) << "its Options page";
+        EXPECT_TRUE(InputOperationTicked(options)) << "the input operation";
+        Close(program, sheet, IDCANCEL);
         ExitCleanly(program, frame);
     }
 }

@@ -29,11 +29,9 @@ public:
     void SetValue3168(double value);
     uint32_t& Address3004() { return m_Address; }
     // The names the screen file gives them: option flag A is the knob's direction (1 along the top),
-    // option flag B the flag of printed row 3255, which no page of the potentiometer edits: it takes the
-    // knob colour's word, which the View page does not offer for this kind, so that the third colour
-    // the page offers is the file's second colour and is not cut to a flag.
+    // option flag B the Options page's input option, which printed row 3255 shows.
     int32_t& OptionFlagA() { return reinterpret_cast<int32_t&>(m_Direction); }
-    uint32_t& OptionFlagB() { return m_KnobColour; }
+    uint32_t& OptionFlagB() { return OptionsCheckFlag(); }
     uint32_t& SecondColour() { return m_ThirdColour; } // the file's colour 2 and printed row 3106
     int32_t& DataType() { return reinterpret_cast<int32_t&>(m_DataType); }
     double LowerLimit() const { return Value3168(); }

@@ -33,6 +33,9 @@ public:
     // the source does not hold starts from the defaults.
     virtual SelectorSwitchRecord& CopyFrom(const SelectorSwitchRecord& source);
 
+    // The flag of printed row 3255 and of the screen file's option bit: the Options page's input option.
+    uint32_t& Row3255Flag() { return OptionsCheckFlag(); }
+
     // attributes
     int GetPositionCount() const { return PositionCountOf(m_PositionMode); }
     static int PositionCountOf(uint32_t positionMode) { return positionMode <= 2 ? 2 : 3; }
