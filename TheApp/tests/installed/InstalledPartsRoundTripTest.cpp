@@ -1638,7 +1638,7 @@ const PartKind kKinds[] = {
         OperationTriggerRows("X0147")}); }, nullptr, "Rask"},
     {"print button printing a report", TYPE_PRINT_BUTTON, [] { return PartRows{
         PART_ROW(PrintButtonRecord, FirstPrintOption(), 1u)}; }, nullptr, "Rask"},
-    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), DisplayGroupRows(), {
+    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), DisplayGroupRows(), PartTriggerRows("X0171"), {
         PART_ROW(MultiLampRecord, m_CommentFlag, 1u),
         PART_ROW(MultiLampRecord, m_StatePageOptionFlag, 1u),
         PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
