@@ -131,6 +131,14 @@ std::vector<MemberRow<ProjectSettings>> EthernetRows()
                 },
                 [](LinkSetting4& port) { return AsText(port.m_EthernetValues); })};
 }
+// The expansion module page, with the number of the script the module runs (the name beside it is
+// the script's own, which the page asks the script manager for).
+std::vector<MemberRow<ProjectSettings>> ExpansionModuleRows()
+{
+    return {MEMBER_ROW(ProjectSettings, m_ExpansionModuleInUse, 1u),
+            MEMBER_ROW(ProjectSettings, m_ExpansionValue, 25u),
+            MEMBER_ROW(ProjectSettings, m_ExpansionScriptNumber, 3u)};
+}
 std::vector<MemberRow<ProjectSettings>> WebServerRows()
 {
     using RecordMemberRows::AsText;
@@ -198,6 +206,8 @@ std::vector<MemberRow<ProjectSettings>> ProjectSettingsRows()
         ADDRESS_ROW(ProjectSettings, m_Addr56, "D00134"),
         ADDRESS_ROW(ProjectSettings, m_Addr100, "D00200"),
         ADDRESS_ROW(ProjectSettings, m_Addr36, "D05150"),
+        // the host interface driver page
+        MEMBER_ROW(ProjectSettings, m_HostProtocolOption, 1u),
         // the Memory Card page
         MEMBER_ROW(ProjectSettings, m_Text124, CString("LOGS01")),
         MEMBER_ROW(ProjectSettings, m_Opt112b0, 1u),
@@ -279,8 +289,9 @@ protected:
 
     void RoundTrip(const std::vector<MemberRow<ProjectSettings>>& rows);
 
-    // The Seva build's page list alone has the Web Server page.
-    bool OffersWebServerPage() const { return std::string(GetParam().name) == "Seva"; }
+    // The Seva build's page list alone has the expansion module and Web Server pages (and the USB
+    // memory page, whose values every series' file keeps, so its rows run everywhere).
+    bool OffersSevaOnlyPages() const { return std::string(GetParam().name) == "Seva"; }
 
     MessageBoxAnswerer m_boxes;
     InstalledProgramHost m_host{GetParam().model, GetParam().core};
@@ -324,9 +335,9 @@ TEST_P(InstalledProjectSettingsRoundTripTest, EveryMemberTheProjectSettingsPages
     std::vector<MemberRow<ProjectSettings>> rows = ProjectSettingsRows();
     for (auto& row : EthernetRows())
         rows.push_back(row);
-    if (OffersWebServerPage())
-        for (auto& row : WebServerRows())
-            rows.push_back(row);
+    if (OffersSevaOnlyPages())
+        for (const auto& pageRows : {ExpansionModuleRows(), WebServerRows()})
+            rows.insert(rows.end(), pageRows.begin(), pageRows.end());
     RoundTrip(rows);
     ASSERT_FALSE(HasFatalFailure());
     RoundTrip({MEMBER_ROW(ProjectSettings, m_Opt34, 0u)});
