@@ -39,8 +39,11 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
         CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
         read = file.Read(settings);
     }
-    // The port summary and the network channels' mirrors follow the ports the file gave; the web
-    // server's defaults flag, which the file has no place for, comes from the extra settings file.
+    // The serial settings' copies, the port summary and the network channels' mirrors follow the ports
+    // the file gave; the web server's defaults flag, which the file has no place for, comes from the
+    // extra settings file.
+    if (read == 1)
+        settings->MirrorSerialPorts();
     if (Profile().switches.keepsProjectExtraFile)
     {
         if (read == 1)

@@ -234,10 +234,13 @@ TEST_F(ProjectScriptSheetTest, OkChecksTheScriptThenTheConditionAndCommitsIt)
 }
 
 // Every older library runs the sheet under code 72 with its two pages, its title and no Apply button;
-// OK checks the script, then the condition, and commits it.
+// OK checks the script, then the condition, and commits it, in a project that names controller data by
+// tag too: the older libraries keep no tag names, so the trigger library holds the condition the
+// project file stores.
 TEST_F(ProjectScriptSheetTest, EveryOlderLibraryRunsTheSheetUnderCode72)
 {
     m_scripts->Store(5, "Five", "A = 5;");
+    m_tagProtocolKind = 2;
     for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
                                 "Tavo\\TavoDlg.dll"})
     {

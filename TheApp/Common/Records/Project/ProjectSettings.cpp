@@ -76,6 +76,29 @@ void ProjectSettings::MirrorNetworkChannels()
     }
 }
 
+void ProjectSettings::MirrorSerialPorts()
+{
+    for (int i = 0; i < m_Links.m_Links.GetSize(); ++i)
+    {
+        if (auto* link = dynamic_cast<LinkSetting0*>(m_Links.m_Links[i]))
+            m_OiLinkBaudRate = link->PortBaudRate();
+        else if (auto* serial1 = dynamic_cast<LinkSetting1*>(m_Links.m_Links[i]))
+        {
+            m_Serial1BaudRate = serial1->PortBaudRate();
+            m_Serial1DataBits = serial1->PortDataBits();
+            for (int number = 3; number <= 6; ++number)
+                Serial1Parameter(number) = serial1->SerialParameter(number);
+        }
+        else if (auto* serial2 = dynamic_cast<LinkSetting2*>(m_Links.m_Links[i]))
+        {
+            m_Serial2BaudRate = serial2->PortBaudRate();
+            m_Serial2DataBits = serial2->PortDataBits();
+            for (int number = 3; number <= 5; ++number)
+                Serial2Parameter(number) = serial2->SerialParameter(number);
+        }
+    }
+}
+
 uint32_t& ProjectSettings::SettingsAddress(size_t index)
 {
     if (index < kSystemAddressPairs.size())

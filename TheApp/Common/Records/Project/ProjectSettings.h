@@ -103,6 +103,10 @@ public:
     // them: each channel's tag flag and tag reference, and the shared address and mode of the last
     // channel (in kind order) that serves a user communication, the only channels the page writes them for.
     void MirrorNetworkChannels();
+    // The serial settings' copies from the O/I Link, SERIAL1 and SERIAL2 ports, as the communication
+    // interface page writes both: the O/I Link's baud rate, each serial port's baud rate, data bits and
+    // parameters (the extension value, one copy for both ports, from SERIAL1).
+    void MirrorSerialPorts();
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
