@@ -72,7 +72,7 @@ TEST_F(BarGraphWriterTest, RangeRowsShowValuesOrAddresses)
 }
 
 // The rows read the words the bar graph part writes: its data type, reference value, scale ends,
-// from-address flags and addresses, limit flags and write address.
+// from-address flags and addresses, and the Data over page's limits and over address.
 TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
 {
     m_graph.SetRange(-0.4, 99.5, 12.0);
@@ -93,11 +93,12 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
     EXPECT_TRUE(CallsAre(Printed("PrintTextIdValue(7206", Heading(3009)),
                          {Row(7206, "A21", 0), Row(3168, "A22", 0), Row(3169, "A23", 0)}));
 
-    m_graph.DataPartsRecord::m_field2[5] = 1; // limits from addresses
-    m_graph.DataPartsRecord::m_field2[6] = 1; // the lower limit's word
-    m_graph.DataPartsRecord::m_field2[7] = 31;
-    m_graph.DataPartsRecord::m_field2[10] = 1; // the write address
-    m_graph.DataPartsRecord::m_field2[11] = 33;
+    // the Data over page's words: limits from addresses, the lower limit on, the over address on
+    m_graph.LimitSource() = 1;
+    m_graph.LowerLimitOn() = 1;
+    m_graph.LowerLimitHandle() = 31;
+    m_graph.DataOverAddressOn() = 1;
+    m_graph.DataOverAddress() = 33;
     EXPECT_TRUE(CallsAre(Printed(Heading(3119), Heading(3198)),
                          {Heading(3119), Row(3120, "A31", 0), TextRow(3121, 3043, 0), Heading(3165),
                           TextRow(3127, 3043, 1), Row(3142, "A33", 1)}));

@@ -31,9 +31,9 @@ PartAddressSet CBarGraph::AddressSet(BarGraphRecord& record)
         if (MinimumFromAddress(record) == 1)
             set.Add(MinimumAddress(record));
     }
-    if (LimitsFromAddresses(record) == 1 && LowerLimitFromAddress(record) == 1)
+    if (LimitsFromAddresses(record) == 1 && LowerLimitUsed(record) == 1)
         set.Add(LowerLimitAddress(record));
-    if (LimitsFromAddresses(record) == 1 && UpperLimitFromAddress(record) == 1)
+    if (LimitsFromAddresses(record) == 1 && UpperLimitUsed(record) == 1)
         set.Add(UpperLimitAddress(record));
     if (WriteAddressFlag(record) == 1)
         set.Add(WriteAddress(record));

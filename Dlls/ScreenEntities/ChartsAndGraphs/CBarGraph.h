@@ -95,47 +95,48 @@ inline int32_t& FillPattern(BarGraphBarEntry& b)
 {
     return reinterpret_cast<int32_t&>(b.m_Pattern);
 }
-// The data-part level: data type, the two limit values, the limit and write addresses, the colour of
-// the vertical scale's numbers, the two axis blocks (horizontal first) and their number colours.
+// The data-part level: data type, the Data over page's limits, their switches and source and the over
+// address with its switch, the colour of the vertical scale's numbers, the two axis blocks (horizontal
+// first) and their number colours.
 inline uint32_t& DataType(DataPartsRecord& r)
 {
     return r.DataPartsRecord::m_DataType;
 }
 inline double LowerLimit(const DataPartsRecord& r)
 {
-    return r.WordsAsDouble(1);
+    return r.LowerLimitConstant();
 }
 inline double UpperLimit(const DataPartsRecord& r)
 {
-    return r.WordsAsDouble(3);
+    return r.UpperLimitConstant();
 }
 inline uint32_t& LimitsFromAddresses(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[5];
+    return r.LimitSource();
 }
-inline uint32_t& LowerLimitFromAddress(DataPartsRecord& r)
+inline uint32_t& LowerLimitUsed(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[6];
+    return r.LowerLimitOn();
 }
 inline uint32_t& LowerLimitAddress(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[7];
+    return r.LowerLimitHandle();
 }
-inline uint32_t& UpperLimitFromAddress(DataPartsRecord& r)
+inline uint32_t& UpperLimitUsed(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[8];
+    return r.UpperLimitOn();
 }
 inline uint32_t& UpperLimitAddress(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[9];
+    return r.UpperLimitHandle();
 }
 inline uint32_t& WriteAddressFlag(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[10];
+    return r.DataOverAddressOn();
 }
 inline uint32_t& WriteAddress(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field2[11];
+    return r.DataOverAddress();
 }
 inline uint32_t& LabelColour(DataPartsRecord& r)
 {

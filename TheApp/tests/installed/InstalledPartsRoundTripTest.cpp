@@ -149,6 +149,13 @@ const std::vector<RecordMemberRows::NotStored> kNoPictureFrameOption = {
 // not an area of the user's: its View page edits the rectangle in every design.
 const char kVideoAreaLayout[] = "the video display's screen file record, whose video area is laid out from the design";
 const std::vector<RecordMemberRows::NotStored> kNoVideoArea = {{"Seva", kVideoAreaLayout}};
+// The meter's screen file record keeps of its scale the shown switch, the counts, the colour and the
+// numbers' format only: no lines and no title, which no sheet of the meter offers.
+const char kMeterScaleLayout[] = "the meter's screen file record, whose scale has no lines and no title";
+const std::vector<RecordMemberRows::NotStored> kNoMeterScaleLinesOrTitle = {
+    {"Seva", kMeterScaleLayout}, {"Rask", kMeterScaleLayout}, {"Tavo", kMeterScaleLayout},
+    {"Lobi", kMeterScaleLayout}, {"Mivo", kMeterScaleLayout}, {"Cimo", kMeterScaleLayout},
+    {"Brax", kMeterScaleLayout}};
 
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
@@ -901,6 +908,56 @@ PartRows ScaleLineAndTitleRows(DataLimitBlock DataPartsRecord::*block)
                    " " + RecordMemberRows::AsText(scale.m_TitleText);
         });
 }
+// The Scale page's fixed decimal digits of a scale's numbers and the font of its title.
+PartRows ScaleDecimalsAndFontRows(DataLimitBlock DataPartsRecord::*block,
+                                  std::vector<RecordMemberRows::NotStored> noDecimals = {},
+                                  std::vector<RecordMemberRows::NotStored> noFont = {})
+{
+    PartRows rows = ScaleRow(
+        block, "fixed decimals and decimal digits",
+        [](DataLimitBlock& scale)
+        {
+            scale.m_FixedDecimalsFlag = 1;
+            scale.m_DecimalDigits = 2;
+        },
+        [](DataLimitBlock& scale)
+        { return RecordMemberRows::AsText(std::array<uint32_t, 2>{scale.m_FixedDecimalsFlag, scale.m_DecimalDigits}); });
+    rows.front().notStored = noDecimals;
+    PartRows font = ScaleRow(
+        block, "title shown and its font", [](DataLimitBlock& scale)
+        {
+            scale.m_TitleShown = 1;
+            scale.m_TitleFontNumber = 2;
+        },
+        [](DataLimitBlock& scale)
+        { return RecordMemberRows::AsText(std::array<uint32_t, 2>{scale.m_TitleShown, scale.m_TitleFontNumber}); });
+    font.front().notStored = noFont;
+    rows.push_back(font.front());
+    return rows;
+}
+// The meter's scale lines and title, which its file does not keep; the title colour's word is the
+// colour of the meter's numbers, which it keeps.
+PartRows MeterScaleLinesAndTitleRows()
+{
+    PartRows rows = ScaleRow(
+        &DataPartsRecord::m_LimitA, "lines shown, line mode and colour, title shown and text",
+        [](DataLimitBlock& scale)
+        {
+            scale.m_LinesShown = 1;
+            scale.m_LineMode = 2;
+            scale.m_LineColour = 0x00FF00u;
+            scale.m_TitleShown = 1;
+            scale.m_TitleText = "Level";
+        },
+        [](DataLimitBlock& scale)
+        {
+            return RecordMemberRows::AsText(std::array<uint32_t, 4>{scale.m_LinesShown, scale.m_LineMode,
+                                                                    scale.m_LineColour, scale.m_TitleShown}) +
+                   " " + RecordMemberRows::AsText(scale.m_TitleText);
+        });
+    rows.front().notStored = kNoMeterScaleLinesOrTitle;
+    return rows;
+}
 
 // The selector switch's General page with three notches, their addresses, texts and colours.
 MemberRow<PartsRecord> ThreePositionsRow()
@@ -1459,7 +1516,18 @@ const PartKind kKinds[] = {
         PART_ROW(BarGraphRecord, m_LimitB.m_ScaleShown, 1u),
         PART_ROW(BarGraphRecord, m_LimitB.m_MajorDivisionCount, uint16_t{4}),
         PART_ROW(BarGraphRecord, m_LimitB.m_MinorDivisionCount, uint16_t{2}),
+        // the Data over page: both limits, the over bit's address and the option
+        PART_ROW(DataPartsRecord, LowerLimitOn(), 1u),
+        PART_ROW(DataPartsRecord, UpperLimitOn(), 1u),
+        PART_ROW(DataPartsRecord, DataOverAddressOn(), 1u),
+        PART_ADDRESS_ROW(DataPartsRecord, DataOverAddress(), "Y0126"),
+        PART_ROW(DataPartsRecord, DataOverOption(), 1u),
+        LimitConstantsRow(),
         FirstBarRow()}}); }},
+    {"bar graph limited by addresses", TYPE_BAR_GRAPH, [] { return LimitAddressRows(); }},
+    {"bar graph's scale format", TYPE_BAR_GRAPH, [] { return Join({ScaleDecimalsAndFontRows(&DataPartsRecord::m_LimitB), {
+        PART_ROW(BarGraphRecord, m_Direction, 1u),
+        PART_ROW(BarGraphRecord, m_LimitB.m_ScaleShown, 1u)}}); }},
     {"bar graph of two bars", TYPE_BAR_GRAPH, [] { return PartRows{
         PART_ROW(BarGraphRecord, m_CommentFlag, 1u),
         PART_ROW(BarGraphRecord, BarValue(), int16_t{40}),
@@ -1593,6 +1661,10 @@ const PartKind kKinds[] = {
         PART_ROW(MeterRecord, m_ZoneColour2, 0x00FF00u),
         PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
         PART_ROW(MeterRecord, m_LimitA.m_MajorDivisionCount, uint16_t{5})}}); }},
+    {"meter's scale lines, title and format", TYPE_METER, [] {
+        return Join({MeterScaleLinesAndTitleRows(), ScaleDecimalsAndFontRows(&DataPartsRecord::m_LimitA, {},
+                                                                             kNoMeterScaleLinesOrTitle), {
+        PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u)}}); }},
     {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), DesignViewRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),

@@ -722,6 +722,19 @@ protected:
         return shown;
     }
 
+    // The sheet that a double click at the point opens, in its detail view: its button that switches
+    // that view on (100) pressed when no page of the sheet has the control yet.
+    static HWND DetailSheetAt(ProgramUnderTest& program, HWND view, POINT point, int control)
+    {
+        HWND sheet = SheetOpenedAt(program, view, point);
+        if (sheet == nullptr || RemoteControls::ShowPageWith(sheet, control) != nullptr)
+            return sheet;
+        constexpr int kDetailViewButton = 100;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton));
+        Settle(sheet);
+        return sheet;
+    }
+
     // The sheet closed with the button, a question OK asks (a missing keypad screen) answered No.
     static void CloseSheet(ProgramUnderTest& program, HWND sheet, int button)
     {

@@ -14,7 +14,6 @@
 namespace TrendChartSheetValuesProgramTests
 {
 constexpr WPARAM kTrendChartTool = 25635;
-constexpr int kExtraButton = 100; // the sheet's button that switches the detail view on
 constexpr POINT kFrom = {20, 20}, kTo = {300, 200};
 constexpr char kCursorAddress[] = "D00267";
 constexpr char kCursorAddressName[] = "D 00267"; // as the page shows it again
@@ -56,15 +55,7 @@ protected:
     // The placed chart's sheet in its detail view, with the pages only that view has.
     static HWND DetailSheet(ProgramUnderTest& program, HWND view)
     {
-        HWND sheet = SheetOpenedAt(program, view, Inside());
-        if (sheet == nullptr)
-            return nullptr;
-        if (RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON) == nullptr)
-        {
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, TrendChartSheetValuesProgramTests::kExtraButton));
-            Settle(sheet);
-        }
-        return sheet;
+        return DetailSheetAt(program, view, Inside(), IDC_DATAOVER_LOWER_ON);
     }
 
     static Values Shown(HWND sheet)

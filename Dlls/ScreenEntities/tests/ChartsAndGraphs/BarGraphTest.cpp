@@ -295,8 +295,8 @@ TEST_F(BarGraphTest, LimitLinesAreHeldToTheScaleButNotTheReference)
     SetDivisions(axis, 4, 1);
     LineColour(axis) = RGB(255, 0, 0);
     ScaleColour(axis) = RGB(0, 0, 255);
-    record.SetWordsAsDouble(1, -20);
-    record.SetWordsAsDouble(3, 150);
+    record.SetLowerLimitConstant(-20);
+    record.SetUpperLimitConstant(150);
     SetRangeWord(record, 0, 50);
     Canvas canvas(220, 140);
     Draw(record, canvas);
@@ -401,7 +401,7 @@ TEST_F(BarGraphTest, AddressesTakePartInEveryReferenceRoutineWhileTheirFlagsAreS
     MinimumAddress(record) = 5;
     MinimumFromAddress(record) = 1;
     LimitsFromAddresses(record) = 1;
-    LowerLimitFromAddress(record) = 1;
+    LowerLimitUsed(record) = 1;
     LowerLimitAddress(record) = 6;
     UpperLimitAddress(record) = 7;
     WriteAddressFlag(record) = 1;

@@ -1,14 +1,14 @@
 // The editor's fields of the bar graph under the names the record gives them, read from the roles the
 // screen-object library and the printed report give the members: the direction is the graph style,
 // the range values the record's own three doubles with their address flags and handles, the limits
-// and their addresses the data level's, each limit's enabled flag its from-address word, the extra
-// address the write address and the extra value the bar gap; a bar is a six-word block of address,
-// four colours and pattern; the scale groups are the two axis blocks (horizontal for directions 0
-// and 2, vertical for 1 and 3), their scale flags the shown, numbers and lines words, the mode the
-// line mode, the scale code the line style, the second colour the line colour, the caption the
-// title with its colour, font and message number, the option and third value the digit bytes, and
-// the third colour the axis's number colour. The three option words the record alone uses are
-// the data level's free words.
+// with their switches, source and addresses, the extra address with its switch and the parts option
+// the words the Data over page edits (its over address and option), and the extra value the bar gap;
+// a bar is a six-word block of address, four colours and pattern; the scale groups are the two axis
+// blocks (horizontal for directions 0 and 2, vertical for 1 and 3), their scale flags the shown,
+// numbers and lines words, the mode the line mode, the scale code the line style, the second colour
+// the line colour, the caption the title with its colour, font and message number, the option and
+// third value the digit bytes, and the third colour the axis's number colour. The range option word
+// and the graph option the record alone uses are the data level's free words.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -49,23 +49,23 @@ inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
     return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_BaseAddress;
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
+inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataOverOption(); }
 inline uint32_t& GraphOptionA(BarGraphRecord& r) { return r.AlternateMode(); }
 
 // the limits
-inline uint32_t& LimitsFromAddresses(BarGraphRecord& r) { return r.LimitMode(); }
-inline uint32_t& LowerLimitEnabled(BarGraphRecord& r) { return r.FirstLimitEnabled(); }
-inline uint32_t& UpperLimitEnabled(BarGraphRecord& r) { return r.SecondLimitEnabled(); }
-inline uint32_t& LowerLimitAddress(BarGraphRecord& r) { return r.FirstLimitAddress(); }
-inline uint32_t& UpperLimitAddress(BarGraphRecord& r) { return r.SecondLimitAddress(); }
-inline double LowerLimit(const BarGraphRecord& r) { return r.WordsAsDouble(1); }
-inline double UpperLimit(const BarGraphRecord& r) { return r.WordsAsDouble(3); }
-inline void SetLowerLimit(BarGraphRecord& r, double value) { r.SetWordsAsDouble(1, value); }
-inline void SetUpperLimit(BarGraphRecord& r, double value) { r.SetWordsAsDouble(3, value); }
+inline uint32_t& LimitsFromAddresses(BarGraphRecord& r) { return r.LimitSource(); }
+inline uint32_t& LowerLimitEnabled(BarGraphRecord& r) { return r.LowerLimitOn(); }
+inline uint32_t& UpperLimitEnabled(BarGraphRecord& r) { return r.UpperLimitOn(); }
+inline uint32_t& LowerLimitAddress(BarGraphRecord& r) { return r.LowerLimitHandle(); }
+inline uint32_t& UpperLimitAddress(BarGraphRecord& r) { return r.UpperLimitHandle(); }
+inline double LowerLimit(const BarGraphRecord& r) { return r.LowerLimitConstant(); }
+inline double UpperLimit(const BarGraphRecord& r) { return r.UpperLimitConstant(); }
+inline void SetLowerLimit(BarGraphRecord& r, double value) { r.SetLowerLimitConstant(value); }
+inline void SetUpperLimit(BarGraphRecord& r, double value) { r.SetUpperLimitConstant(value); }
 
 // the extra address and value
-inline uint32_t& ExtraAddressEnabled(BarGraphRecord& r) { return r.AlarmAddressFlag(); }
-inline uint32_t& ExtraAddress(BarGraphRecord& r) { return r.AlarmAddressHandle(); }
+inline uint32_t& ExtraAddressEnabled(BarGraphRecord& r) { return r.DataOverAddressOn(); }
+inline uint32_t& ExtraAddress(BarGraphRecord& r) { return r.DataOverAddress(); }
 inline uint16_t& ExtraValue(BarGraphRecord& r) { return r.Value3270(); }
 
 // a bar

@@ -33,24 +33,23 @@ public:
     // operations
     virtual BarGraphRecord& CopyFrom(const BarGraphRecord& source);
 
-    // The printed report's names of the bar graph's fields, on the words the part itself reads: the
-    // data kind is the data level's second word; each limit's "enabled" flag is its from-address flag,
-    // the limit mode the limits-from-addresses flag, and the alarm address the write address; the
-    // range block holds the origin (the reference value), the minimum and the maximum; the
-    // range-from-addresses flag is the first of the three from-address flags (the maximum's); the
-    // limit blocks are the horizontal and vertical scales; a bar is an address handle, four colours
-    // and a pattern.
+    // The printed report's names of the bar graph's fields: the data kind is the data level's second
+    // word; the limits, their switches and source, the alarm option and the alarm address with its
+    // switch are the words the Data over page edits (the lower limit first); the range block holds the
+    // origin (the reference value), the minimum and the maximum; the range-from-addresses flag is the
+    // first of the three from-address flags (the maximum's); the limit blocks are the horizontal and
+    // vertical scales; a bar is an address handle, four colours and a pattern.
     uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
-    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field2[6]; }
-    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field2[8]; }
-    uint32_t& AlarmOptionFlag() { return DataPartsRecord::m_field3[1]; }
-    uint32_t& AlarmAddressFlag() { return DataPartsRecord::m_field2[10]; }
-    double FirstLimitValue() const { return WordsAsDouble(1); }
-    double SecondLimitValue() const { return WordsAsDouble(3); }
-    uint32_t& AlarmAddressHandle() { return DataPartsRecord::m_field2[11]; }
-    uint32_t& LimitMode() { return DataPartsRecord::m_field2[5]; }
-    uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[7]; }
-    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
+    uint32_t& FirstLimitEnabled() { return LowerLimitOn(); }
+    uint32_t& SecondLimitEnabled() { return UpperLimitOn(); }
+    uint32_t& AlarmOptionFlag() { return DataOverOption(); }
+    uint32_t& AlarmAddressFlag() { return DataOverAddressOn(); }
+    double FirstLimitValue() const { return LowerLimitConstant(); }
+    double SecondLimitValue() const { return UpperLimitConstant(); }
+    uint32_t& AlarmAddressHandle() { return DataOverAddress(); }
+    uint32_t& LimitMode() { return LimitSource(); }
+    uint32_t& FirstLimitAddress() { return LowerLimitHandle(); }
+    uint32_t& SecondLimitAddress() { return UpperLimitHandle(); }
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
     uint32_t& Direction() { return m_Direction; }

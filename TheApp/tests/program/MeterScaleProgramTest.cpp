@@ -1,0 +1,146 @@
+// A meter's Scale page in the installed program: the scale switched on with its divisions and its
+// numbers, set, OK, saved: after a restart the page shows them again. The page offers no scale lines,
+// which no series' meter file keeps.
+#include "SevaProjectTest.h"
+
+#include <ostream>
+#include <string>
+
+#include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScalePageIds.h"
+#include "RemoteControls.h"
+
+namespace MeterScaleProgramTests
+{
+constexpr WPARAM kMeterTool = 25637;
+constexpr POINT kFrom = {10, 10}, kTo = {120, 120};
+
+// What the Scale page shows of the meter's scale.
+struct ScaleValues
+{
+    bool shown = false;
+    std::string main;
+    std::string sub;
+    bool numbers = false;
+    bool operator==(const ScaleValues& other) const
+    {
+        return shown == other.shown && main == other.main && sub == other.sub && numbers == other.numbers;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScaleValues& values)
+{
+    return out << values.shown << " " << values.main << "/" << values.sub << " " << values.numbers;
+}
+} // namespace MeterScaleProgramTests
+
+class MeterScaleProgramTest : public SevaProjectTest
+{
+protected:
+    using Values = MeterScaleProgramTests::ScaleValues;
+
+    static POINT Inside() { return Between(MeterScaleProgramTests::kFrom, MeterScaleProgramTests::kTo); }
+
+    static bool Checked(HWND page, int box) { return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    static bool Offered(HWND page, int control)
+    {
+        HWND window = GetDlgItem(page, control);
+        return window != nullptr && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // A check box clicked as a user clicks it, until it shows the tick; one ticked already is left.
+    static void Tick(HWND page, int box)
+    {
+        EXPECT_TRUE(Checked(page, box) || RemoteControls::Tick(GetDlgItem(page, box), kDialogLimit)) << box;
+        Settle(page);
+    }
+
+    // The Scale page, found by its sub-division box and its numbers switch, which other pages lack.
+    static HWND ScalePage(HWND sheet)
+    {
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_SCALE1_SUB, "Edit");
+        return page != nullptr && GetDlgItem(page, IDC_SCALE1_LABELS) != nullptr ? page : nullptr;
+    }
+
+    static Values Shown(HWND sheet)
+    {
+        Values shown;
+        HWND page = ScalePage(sheet);
+        if (page == nullptr)
+        {
+            ADD_FAILURE() << "the Scale page";
+            return shown;
+        }
+        shown.shown = Checked(page, IDC_SCALE1_VISIBLE);
+        shown.main = DialogDriver::WindowText(GetDlgItem(page, IDC_SCALE1_MAIN));
+        shown.sub = DialogDriver::WindowText(GetDlgItem(page, IDC_SCALE1_SUB));
+        shown.numbers = Checked(page, IDC_SCALE1_LABELS);
+        return shown;
+    }
+
+    // The meter's address, which OK wants, then its scale on with 5 divisions of 3 and its numbers; OK.
+    static void SetValues(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
+        ASSERT_NE(nullptr, sheet) << "the meter's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_METERGEN_ADDRESS);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_METERGEN_ADDRESS, "D00200"));
+        HWND page = ScalePage(sheet);
+        ASSERT_NE(nullptr, page) << "the Scale page";
+        EXPECT_FALSE(Offered(page, IDC_SCALE1_LINE)) << "the scale lines";
+        Tick(page, IDC_SCALE1_VISIBLE);
+        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SCALE1_MAIN, "5"));
+        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SCALE1_SUB, "3"));
+        Tick(page, IDC_SCALE1_LABELS);
+        CloseSheet(program, sheet, IDOK);
+    }
+
+    static Values ShownAndCancelled(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << "the meter's sheet";
+            return {};
+        }
+        const Values shown = Shown(sheet);
+        CloseSheet(program, sheet, IDCANCEL);
+        return shown;
+    }
+};
+
+TEST_F(MeterScaleProgramTest, TheScaleItsDivisionsAndItsNumbersSetOnTheSheetShowAgainAfterARestart)
+{
+    using namespace MeterScaleProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        Values afterOk;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            DrawWithTool(frame, view, kMeterTool, kFrom, kTo);
+            ASSERT_NO_FATAL_FAILURE(SetValues(program, view));
+            afterOk = ShownAndCancelled(program, view);
+            EXPECT_TRUE(afterOk.shown && afterOk.numbers) << afterOk;
+            EXPECT_EQ("5", afterOk.main);
+            EXPECT_EQ("3", afterOk.sub);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        EXPECT_EQ(afterOk, ShownAndCancelled(program, view));
+        ExitCleanly(program, frame);
+    }
+}
