@@ -40,4 +40,18 @@ struct CoreViewSeries
     // such part and its project files store none), the tool's placement is refused with the word a
     // screen kind without one gives, rather than ending with nothing placed and nothing said.
     bool placesVideoDisplay = true;
+    // The models whose panels have a video display where only some of the series' models do (none
+    // listed: every model): on any other the view arms no video-display tool and refuses to place one,
+    // since the project file of such a model keeps none.
+    const int32_t* videoDisplayModels = nullptr;
+    int32_t videoDisplayModelCount = 0;
 };
+
+// True when the series names the models with a video display and this is not one of them.
+inline bool ModelLacksVideoDisplay(const CoreViewSeries& views, int32_t model)
+{
+    for (int32_t index = 0; index < views.videoDisplayModelCount; ++index)
+        if (views.videoDisplayModels[index] == model)
+            return false;
+    return views.videoDisplayModelCount > 0;
+}

@@ -149,6 +149,8 @@ public:
     void PlaceToolObjectAt(CPoint point);
     void PlaceFigureAt(CPoint point);
     void PlacePartAt(CPoint point);
+    // True, after saying why, when the screen, its series or the project's model has no video display.
+    bool RefusedVideoDisplay(const ScreenFileRequest& screen);
     // Prepares a device context for view coordinates (the scroll position).
     void PrepareDC(CDC* dc);
     // A view point in panel coordinates: divided by the zoom, truncated.
@@ -166,6 +168,9 @@ public:
     void CutSelection();
     void CopySelection();
     void PasteObjects();
+    // True, after letting go of the new objects and saying why, when a paste brought a video display
+    // where the screen keeps none.
+    bool RefusedPastedVideoDisplay(ScreenObjectRecord& pasted);
     // The selection rebuilt by the library (code 106 duplicates it); the new objects are selected.
     void RebuildSelection(int code);
     // Releases the selected objects from the screen (code 1 the user's delete, 39 without an undo

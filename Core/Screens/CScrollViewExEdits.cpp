@@ -6,14 +6,17 @@
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CChildFrame.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CurrentTool.h"
+#include "Screens/SelectionTypeCodes.h"
 #include "SlotTable.h"
 
 namespace
@@ -26,6 +29,7 @@ constexpr int32_t kCompositeKind = 16;
 // The paste of the view's own copy buffer, and the copy (of a cut too) that keeps the parts' layouts
 // with the representation manager for that paste.
 constexpr WPARAM kPlainPaste = 0;
+constexpr DWORD kVideoDisplayKind = 543;
 constexpr WPARAM kPlainCopy = 0;
 
 template <class T> LPARAM EditParam(T* value)
@@ -242,9 +246,32 @@ void CScrollViewEx::PasteObjects()
     document->GetSelection().CopyLayout(packet.m_Objects);
     packet.m_OwnerKey = document->GetScreenKey();
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS, kPlainPaste, EditParam(&packet)) != 0)
+    {
+        if (RefusedPastedVideoDisplay(packet))
+            return;
         TakeCreatedObjects(packet);
+    }
     document->SetModifiedFlag(TRUE);
     UpdateAfterEdit(*document);
+}
+
+// A video display copied from a project of another model would be dropped by this project's save.
+bool CScrollViewEx::RefusedPastedVideoDisplay(ScreenObjectRecord& pasted)
+{
+    CDWordArray codes;
+    GetSelectionTypeCodes(pasted.m_Objects, codes);
+    bool video = false;
+    for (INT_PTR index = 0; index < codes.GetSize(); ++index)
+        video = video || codes.GetAt(index) == kVideoDisplayKind;
+    if (!video)
+        return false;
+    ScreenFileRequest screen;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, pasted.m_OwnerKey, EditParam(&screen));
+    if (!RefusedVideoDisplay(screen))
+        return false;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, static_cast<WPARAM>(kDeleteWithoutUndo),
+               EditParam(&pasted));
+    return true;
 }
 
 void CScrollViewEx::RebuildSelection(int code)

@@ -8,6 +8,7 @@
 
 #include "CDC.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -47,16 +48,21 @@ constexpr int32_t kScreenKindWithoutVideo = 2;
 // Every active view renders its content again.
 constexpr WPARAM kRenderAgain = 1;
 
-// A video display goes neither on a screen of the kind without one nor on any screen of a series
-// without it.
-bool RefusesVideoDisplay(const ScreenFileRequest& screen)
-{
-    return !CoreSeries().views.placesVideoDisplay || screen.ScreenKind() == kScreenKindWithoutVideo;
-}
-
 template <class T> LPARAM TrackParam(T* value)
 {
     return reinterpret_cast<LPARAM>(value);
+}
+
+// A video display goes neither on a screen of the kind without one nor on any screen of a series or
+// a model without it.
+bool RefusesVideoDisplay(const ScreenFileRequest& screen)
+{
+    const CoreViewSeries& views = CoreSeries().views;
+    if (!views.placesVideoDisplay || screen.ScreenKind() == kScreenKindWithoutVideo)
+        return true;
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, TrackParam(&model));
+    return ModelLacksVideoDisplay(views, model);
 }
 
 bool IsPointEditMode(int mode)
@@ -797,6 +803,14 @@ void CScrollViewEx::PlaceFigureAt(CPoint point)
                                    static_cast<int>(static_cast<float>(m_tracking.m_EndPoint.y) * zoom));
 }
 
+bool CScrollViewEx::RefusedVideoDisplay(const ScreenFileRequest& screen)
+{
+    if (!RefusesVideoDisplay(screen))
+        return false;
+    ShowMessageText(TXT_MSG_VIDEO_DISPLAY_REFUSED, MB_OK | MB_ICONERROR);
+    return true;
+}
+
 void CScrollViewEx::PlacePartAt(CPoint point)
 {
     CScreenDocBase* document = GetScreenDocument();
@@ -807,9 +821,8 @@ void CScrollViewEx::PlacePartAt(CPoint point)
     const int32_t toolCode = CurrentToolCode();
     ScreenFileRequest screen;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, document->GetScreenKey(), TrackParam(&screen));
-    if (toolCode == kVideoDisplayType && RefusesVideoDisplay(screen))
+    if (toolCode == kVideoDisplayType && RefusedVideoDisplay(screen))
     {
-        ShowMessageText(TXT_MSG_VIDEO_DISPLAY_REFUSED, MB_OK | MB_ICONERROR);
         m_mouseMode = kModeIdle;
         return;
     }

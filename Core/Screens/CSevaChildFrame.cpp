@@ -6,13 +6,20 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Module.h"
 #include "Screens/CDocumentEx.h"
 #include "Screens/CSevaScreenView.h"
 #include "SeriesCommands.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
+
+namespace
+{
+constexpr UINT kVideoDisplayTool = 32829;
+} // namespace
 
 IMPLEMENT_DYNCREATE(CSevaChildFrame, CChildFrame)
 
@@ -236,7 +243,15 @@ void CSevaChildFrame::OnUpdateSaveScreenAs(CCmdUI* pCmdUI)
     pCmdUI->Enable(isLibrary ? FALSE : TRUE);
 }
 
+// The video-display tool stays disabled in a project of a model whose panels have none.
 void CSevaChildFrame::OnUpdateToolCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(TRUE);
+    if (pCmdUI->m_nID != kVideoDisplayTool)
+    {
+        pCmdUI->Enable(TRUE);
+        return;
+    }
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    pCmdUI->Enable(ModelLacksVideoDisplay(CoreSeries().views, model) ? FALSE : TRUE);
 }

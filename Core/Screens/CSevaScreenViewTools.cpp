@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "CCmdUI.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ProjectManagerNumbers.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -14,6 +15,7 @@
 #include "Screens/CurrentTool.h"
 #include "Screens/ScreenViewCommands.h"
 #include "SeriesCommands.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -110,6 +112,16 @@ bool PastSeriesConversions(UINT command)
            command <= CMD_CONVERT_TO_PRINT_BUTTON;
 }
 
+// The video-display tool of a model whose panels have none reaches no handler, whatever sends it.
+bool ModelLacksTool(const ToolCommand& tool)
+{
+    if (tool.code != TYPE_VIDEO_DISPLAY)
+        return false;
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    return ModelLacksVideoDisplay(CoreSeries().views, model);
+}
+
 const ToolCommand* FindToolCommand(UINT command)
 {
     for (const ToolCommand& tool : kToolCommands)
@@ -140,6 +152,8 @@ BOOL CSevaScreenView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     const ToolCommand* tool = FindToolCommand(nID);
     if (tool == nullptr || (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return CScrollViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (ModelLacksTool(*tool))
+        return FALSE;
     if (pHandlerInfo != nullptr)
     {
         pHandlerInfo->pTarget = this;

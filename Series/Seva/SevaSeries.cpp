@@ -117,7 +117,10 @@ const ToolBoxPage* const kToolBoxPages[] = {
     &SelectToolBoxPage(),       &FiguresToolBoxPage(), &SwitchesPage(), &LampsToolBoxPage(),
     &DataDisplaysToolBoxPage(), &GraphsToolBoxPage(),  &CommandsPage(),
 };
-const ToolBoxModelPage kModelPages[] = {{54, 4, &VideoModelDataDisplaysPage()}};
+// The one model whose panels show a video display: its tool box offers the tool, its screens keep one.
+constexpr int32_t kVideoModel = 54;
+const int32_t kVideoDisplayModels[] = {kVideoModel};
+const ToolBoxModelPage kModelPages[] = {{kVideoModel, 4, &VideoModelDataDisplaysPage()}};
 
 // --- the panes ---
 
@@ -210,6 +213,7 @@ SeriesTable SevaTable()
     CoreViewSeries& views = seva.views;
     SetRows(views.compositeUndoCodes, views.compositeUndoCodeCount, kCompositeUndoCodes);
     SetRows(views.diagramContainers, views.diagramContainerCount, kDiagramContainers);
+    SetRows(views.videoDisplayModels, views.videoDisplayModelCount, kVideoDisplayModels);
 
     CoreOnlineSeries& online = seva.online;
     online.textViewShownMessage = WM_TEXT_VIEW_ONLINE_VALUES_SHOWN;

@@ -18,6 +18,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -1310,6 +1311,31 @@ TEST_F(RaskScreenViewCommandsTest, ThePrintAndVideoToolsReachNoHandler)
     EXPECT_TRUE(second.DoUpdate(view, FALSE));
     EXPECT_TRUE(second.enabled);
     EXPECT_EQ(second.checked, -1) << "the second id never shows checked";
+}
+
+// Only the Seva model with a video display offers its tool: in a project of another Seva model the
+// command arms nothing and the frame shows it disabled, whatever sends it.
+TEST_F(SevaScreenViewCommandsTest, TheVideoToolIsOfferedOnlyInAProjectOfTheModelWithAVideoDisplay)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    const struct
+    {
+        int32_t model;
+        bool offered;
+    } cases[] = {{52, false}, {48, false}, {54, true}};
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(1, SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(c.model), 0));
+        Command(*view, 25618);
+        Command(*view, 32829);
+        EXPECT_EQ(CurrentToolCode(), c.offered ? TYPE_VIDEO_DISPLAY : TYPE_BIT_BUTTON) << c.model;
+        StateCmdUI inView(32829);
+        EXPECT_EQ(c.offered, inView.DoUpdate(view, FALSE) != FALSE) << c.model << ": the view's handler";
+        StateCmdUI inFrame(32829);
+        inFrame.DoUpdate(view->GetParentFrame(), FALSE);
+        EXPECT_EQ(c.offered, inFrame.enabled) << c.model << ": the frame's state";
+    }
 }
 
 // Select all is 33036 in the Rask core and takes every object of the screen, also those beyond the

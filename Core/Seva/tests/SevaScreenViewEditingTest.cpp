@@ -11,6 +11,7 @@
 
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
@@ -468,6 +469,39 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnEveryScreenOfASeriesWithoutOne
         EXPECT_EQ(m_boxes.size(), 1u) << row.name;
         EXPECT_EQ(Undos(), 0) << row.name;
     }
+}
+
+// A project of a Seva model whose panels have no video display keeps none: a display copied where
+// one is kept is neither placed nor pasted there, with one box each, and the screen stays unchanged.
+TEST_F(ScreenViewEditing, AVideoDisplayIsNeitherPlacedNorPastedInAProjectOfAModelWithoutOne)
+{
+    m_views.Frame()->SetToolState(1);
+    ArmVideoDisplayTool();
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
+    Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
+    const std::vector<uint32_t> withDisplay = Objects();
+    ASSERT_EQ(withDisplay.size(), m_objects.size() + 3);
+    m_view->CopySelection();
+    const int undos = Undos();
+    for (int32_t model : {52, 48})
+    {
+        ASSERT_EQ(1, SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(model), 0));
+        m_boxes.clear();
+        m_document->SetModifiedFlag(FALSE);
+        ArmVideoDisplayTool();
+        Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(300, 200));
+        Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(300, 200));
+        m_view->PasteObjects();
+        EXPECT_EQ(Objects(), withDisplay) << model;
+        EXPECT_EQ(m_boxes.size(), 2u) << model << ": the placement's box and the paste's";
+        EXPECT_FALSE(m_document->IsModified()) << model;
+        EXPECT_EQ(Undos(), undos) << model;
+    }
+    ASSERT_EQ(1, SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 54, 0));
+    m_boxes.clear();
+    m_view->PasteObjects();
+    EXPECT_EQ(Objects().size(), withDisplay.size() + 3) << "the model with a video display takes the paste";
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)

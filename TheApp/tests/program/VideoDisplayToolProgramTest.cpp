@@ -1,7 +1,8 @@
 // The data-display page's video-display tool used on a new project's first screen as a user uses it:
 // the tool picked from the tool box and dragged on the screen. A Seva 54 project takes the part and
 // keeps it through a save and a reopen; the older series, which have no video display although their
-// tool box offers the tool, say why in a message box and leave the screen as it was.
+// tool box offers the tool, say why in a message box and leave the screen as it was; the other Seva
+// models offer no such tool.
 #include "SevaProjectTest.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
@@ -14,8 +15,11 @@ constexpr int kDataDisplaysPage = 4;
 constexpr int kVideoDisplayRow = 3;
 constexpr POINT kDragFrom = {20, 20};
 constexpr POINT kDragTo = {200, 90};
-// How the reader of saved projects starts a video display's line.
+// How the reader of saved projects starts a video display's line, and a message display's.
 constexpr char kVideoDisplayType[] = "543 ";
+constexpr char kMessageDisplayType[] = "511 ";
+// The video-display command, as a menu or the ribbon sends it.
+constexpr WPARAM kVideoDisplayTool = 32829;
 
 struct ToolCase
 {
@@ -64,16 +68,20 @@ protected:
     }
 
     // The saved project's base screen 1 read back through the installed libraries: its objects of the
-    // video display's type code.
-    std::vector<std::string> SavedVideoDisplays(const std::string& projectFile)
+    // type code.
+    std::vector<std::string> SavedObjectsOfType(const std::string& projectFile, const char* type)
     {
         const SavedProject read = ReadSavedProject(projectFile);
         EXPECT_EQ(0, read.exitCode) << read.output;
-        std::vector<std::string> displays;
+        std::vector<std::string> objects;
         for (const std::string& object : ObjectsRead(read, "base 1"))
-            if (object.rfind(VideoDisplayToolProgramTests::kVideoDisplayType, 0) == 0)
-                displays.push_back(object);
-        return displays;
+            if (object.rfind(type, 0) == 0)
+                objects.push_back(object);
+        return objects;
+    }
+    std::vector<std::string> SavedVideoDisplays(const std::string& projectFile)
+    {
+        return SavedObjectsOfType(projectFile, VideoDisplayToolProgramTests::kVideoDisplayType);
     }
 };
 
@@ -137,3 +145,33 @@ INSTANTIATE_TEST_SUITE_P(EachSeries, VideoDisplayToolProgramTest,
                          testing::ValuesIn(VideoDisplayToolProgramTests::kCases),
                          [](const testing::TestParamInfo<VideoDisplayToolProgramTests::ToolCase>& info)
                          { return std::string(info.param.model).substr(0, 4); });
+
+// A Seva model whose panels have no video display (the Seva 52) offers no video-display tool: its
+// command, whatever sends it, arms nothing, the data-display page's fourth tool is the message display,
+// and the saved screen holds what was placed.
+TEST_F(VideoDisplayToolProgramTest, ASevaModelWithoutAVideoDisplayOffersNoVideoDisplayTool)
+{
+    using namespace VideoDisplayToolProgramTests;
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
+        DrawWithTool(frame, view, kVideoDisplayTool, kDragFrom, kDragTo);
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(std::vector<std::string>(), ObjectRowsOnceThereAre(frame, 0)) << "the command placed nothing";
+        ASSERT_TRUE(ArmTool(frame, kDataDisplaysPage, kVideoDisplayRow)) << "the data-display page is laid out";
+        PostedDrag(view, kDragFrom, kDragTo);
+        EXPECT_FALSE(SettledObjectRows(frame).empty());
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(frame, kSaveProject);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
+            << projectFile << "; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, frame);
+    }
+    EXPECT_EQ(std::vector<std::string>(), SavedVideoDisplays(projectFile));
+    EXPECT_EQ(1u, SavedObjectsOfType(projectFile, kMessageDisplayType).size()) << "the page's fourth tool";
+}
