@@ -1,0 +1,141 @@
+// A global script's trigger condition in a Seva project that names controller data by tag, through the
+// installed Seva core, its serializer, trigger-condition library and dialog library: the trigger page
+// of such a project keeps the condition as typed in the entry and tells the library nothing, so the
+// project file has to take the condition from that text.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CPropertySheet.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "DialogDriver.h"
+#include "InstalledProgramHost.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+
+namespace InstalledTagProjectScriptTriggerTests
+{
+constexpr int kSevaModel = 54;
+constexpr int kProjectScriptSheet = 141;
+constexpr int kEntry = 2;
+constexpr uint32_t kTagNameProtocolKind = 2;
+constexpr uint32_t kIntervalKind = 7;
+
+class InstalledTagProjectScriptTriggerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.IsReady());
+        m_created = m_host.NewProjectRecord("Tagged1");
+        m_created.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+        ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &m_created), 1);
+    }
+    void TearDown() override
+    {
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
+        m_boxes.SetDefaultAnswer(IDNO);
+        m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
+        m_host.FreeCore();
+    }
+
+    static ProjectSettings Settings()
+    {
+        ProjectSettingsBundle bundle;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+        return bundle.m_Settings;
+    }
+
+    // The global scripts' table takes the entry as the project script sheet's OK leaves it in a project
+    // of tags: switched on with its script, the kind chosen, the typed condition in the note and no
+    // condition of the trigger-condition library.
+    void SetEntryThroughTheGlobalScriptsTable(uint32_t kind, const char* typed)
+    {
+        int dialogs = 0;
+        RecordingWindow table;
+        table.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || lParam == 0)
+                    return 0;
+                ++dialogs;
+                ProjectTriggerSetting& entry = reinterpret_cast<SixteenEntryTable*>(lParam)->m_Entries[kEntry];
+                entry.m_EnableFlag = 1;
+                entry.m_ScriptNumber = 4;
+                entry.m_Condition.m_ConditionKind = kind;
+                entry.m_Condition.m_Note = typed;
+                return IDOK;
+            });
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, table.Handle());
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, 0), IDOK);
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
+        EXPECT_EQ(dialogs, 1);
+    }
+
+    // What the installed project script sheet's trigger page shows for the entry: the kind and the
+    // condition text, without the blank the device manager puts after a device's symbol.
+    std::string ShownCondition()
+    {
+        ProjectTriggerSetting entry = Settings().m_TriggerTable.m_Entries[kEntry];
+        std::string shown = "no page";
+        m_dialogs.QueueSheet(
+            [&shown](CPropertySheet& sheet)
+            {
+                if (DialogDriver::ShowPageOfClass(sheet, "CProjectScriptTriggerConditionPPage"))
+                {
+                    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                    std::string text = DialogDriver::WindowText(::GetDlgItem(page, IDC_PTRIG_CONDITION));
+                    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+                    HWND kinds = ::GetDlgItem(page, IDC_PTRIG_KIND);
+                    const LRESULT item = ::SendMessageA(kinds, CB_GETCURSEL, 0, 0);
+                    shown = "kind " + std::to_string(::SendMessageA(kinds, CB_GETITEMDATA, item, 0)) + " " + text;
+                }
+                DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kProjectScriptSheet,
+                             reinterpret_cast<LPARAM>(&entry)),
+                  IDCANCEL);
+        return shown;
+    }
+
+    void SaveCloseAndReopen()
+    {
+        ProjectOpenRecord reopened;
+        ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened));
+        m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
+    }
+
+    MessageBoxAnswerer m_boxes;
+    DialogDriver m_dialogs;
+    InstalledProgramHost m_host{kSevaModel};
+    HWND m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
+    ProjectOpenRecord m_created;
+};
+
+// An interval typed on the trigger page of a tag project: the page shows it after OK and again after
+// the project is saved, closed and opened. (A new project of tags knows no tag and takes no device
+// address, so an address condition needs the controller's tag file.)
+TEST_F(InstalledTagProjectScriptTriggerTest, TheTypedConditionIsShownAgainAfterTheProjectIsReopened)
+{
+    // the project's settings read from its files name the tags' protocol
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Settings().m_TagProtocolKind, kTagNameProtocolKind) << "a project that names data by tag";
+    SetEntryThroughTheGlobalScriptsTable(kIntervalKind, "25");
+    EXPECT_EQ(ShownCondition(), "kind 7 25") << "after OK";
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ShownCondition(), "kind 7 25") << "after the save and the reopen";
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+} // namespace InstalledTagProjectScriptTriggerTests
