@@ -64,6 +64,8 @@ const DialogSeries& RaskDialogSeries()
         row.recipeRealType = false;
         // ... and each channel's hexadecimal switch.
         row.recipeHexDisplay = true;
+        // Its screen files keep a pie chart's four whole-number data types only: no real type.
+        row.pieChartRealType = false;
         // Its panels do not print: the action lists offer no print action, as its tool box has no
         // print button or print command.
         row.printActions = false;

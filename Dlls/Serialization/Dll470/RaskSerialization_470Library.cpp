@@ -9,7 +9,7 @@
 static CComponentWnd* NewRaskSerializer470Window(HINSTANCE)
 {
     auto* window = new CSerializerWnd(Rask470Build());
-    window->SetDocumentFactory(&NewScreenDocument);
+    window->SetDocumentFactory(&NewRaskScreenDocument);
     return window;
 }
 

@@ -9,7 +9,7 @@
 static CComponentWnd* NewRaskCurrentSerializerWindow(HINSTANCE)
 {
     auto* window = new CSerializerWnd(RaskCurrentBuild());
-    window->SetDocumentFactory(&NewScreenDocument);
+    window->SetDocumentFactory(&NewRaskScreenDocument);
     return window;
 }
 

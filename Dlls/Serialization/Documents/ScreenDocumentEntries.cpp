@@ -3,10 +3,16 @@
 #include "Documents/CBaseScreenArchiveDocument.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
+#include "SerializerSeries.h"
 
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
 {
     return NewScreenDocumentOf(Format470Documents(), host, screenKind);
+}
+
+IScreenArchiveDocument* NewRaskScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return NewScreenDocumentOf(Format470Documents(kRaskSerializerSeries), host, screenKind);
 }
 
 IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,

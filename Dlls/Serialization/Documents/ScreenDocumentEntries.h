@@ -7,6 +7,8 @@ class ScreenDocumentFormat;
 class ScreenDocumentHost;
 
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind);
+// The same with the Rask series' records, for the Rask builds of the format.
+IScreenArchiveDocument* NewRaskScreenDocument(ScreenDocumentHost& host, int screenKind);
 // The same over another format's table.
 IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
                                             int screenKind);

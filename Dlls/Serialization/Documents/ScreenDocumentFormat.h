@@ -131,7 +131,9 @@ public:
     virtual bool MarksGroupsWithFirstMessage() const { return false; }
 };
 
-// The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series
-// (Format450/Documents/ScreenDocumentFormat450.cpp, library Serialization450).
+// The format-4.70 table of a series (Format470/ScreenDocumentFormat470.cpp; without a series, the Seva
+// one) and the format-4.50 table of a series (Format450/Documents/ScreenDocumentFormat450.cpp, library
+// Serialization450).
 const ScreenDocumentFormat& Format470Documents();
+const ScreenDocumentFormat& Format470Documents(const SerializerSeries& series);
 const ScreenDocumentFormat& Format450Documents(const SerializerSeries& series);

@@ -11,6 +11,7 @@
 #include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "FormatProfile.h"
+#include "SerializerSeries.h"
 
 CFileRecord* ScreenDocumentFormat470::Told(CFileRecord* record, int32_t screenKind) const
 {
@@ -82,8 +83,24 @@ const CodeTextTable& ScreenDocumentFormat470::PopupTitleFontTexts() const
     return kFontTypeTexts;
 }
 
+const ScreenDocumentFormat& Format470Documents(const SerializerSeries& series)
+{
+    // The records of a series' screens follow that series' row; a series without a row of its own
+    // here keeps the Seva rules.
+    static const ScreenDocumentFormat470 seva(Format470Records(), kSeva470Profile);
+    static const ScreenDocumentFormat470 rask(Format470Records(), kRaskCurrentProfile);
+    static const struct
+    {
+        const SerializerSeries* series;
+        const ScreenDocumentFormat470* documents;
+    } kBySeries[] = {{&kSevaSerializerSeries, &seva}, {&kRaskSerializerSeries, &rask}};
+    for (const auto& row : kBySeries)
+        if (row.series == &series)
+            return *row.documents;
+    return seva;
+}
+
 const ScreenDocumentFormat& Format470Documents()
 {
-    static const ScreenDocumentFormat470 table(Format470Records(), kSeva470Profile);
-    return table;
+    return Format470Documents(kSevaSerializerSeries);
 }

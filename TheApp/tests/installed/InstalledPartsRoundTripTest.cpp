@@ -135,16 +135,11 @@ const std::vector<RecordMemberRows::NotStored> kNoAlarmLogSecondGroup = {
     {"Seva", kAlarmLogLayout}, {"Rask", kAlarmLogLayout}, {"Tavo", kAlarmLogLayout}, {"Lobi", kAlarmLogLayout},
     {"Mivo", kAlarmLogLayout}, {"Cimo", kAlarmLogLayout}, {"Brax", kAlarmLogLayout}};
 // The picture display's frame block: a save sets its frame bit whatever the editor's flag, and a load
-// leaves the flag as it was; the older series' View pages do not offer it. The Rask rule that would
-// keep it is one of the Rask serializer row's, which the current screen documents of every build do
-// not take: they make their records with the Seva rows, so the Rask page's check is lost too.
+// leaves the flag as it was; the older series' View pages do not offer it. The Rask records keep it.
 const char kPictureFrameLayout[] = "the picture display's screen file record, whose frame bit a save always sets";
-const char kSharedScreenRows[] =
-    "the current screen documents, whose records take the Seva serializer rows in every build";
 const std::vector<RecordMemberRows::NotStored> kNoPictureFrameOption = {
-    {"Seva", kPictureFrameLayout}, {"Rask", kSharedScreenRows}, {"Tavo", kPictureFrameLayout},
-    {"Lobi", kPictureFrameLayout}, {"Mivo", kPictureFrameLayout}, {"Cimo", kPictureFrameLayout},
-    {"Brax", kPictureFrameLayout}};
+    {"Seva", kPictureFrameLayout}, {"Tavo", kPictureFrameLayout}, {"Lobi", kPictureFrameLayout},
+    {"Mivo", kPictureFrameLayout}, {"Cimo", kPictureFrameLayout}, {"Brax", kPictureFrameLayout}};
 // The video display's record keeps the part's rectangle and a video area laid out from the design,
 // not an area of the user's: its View page edits the rectangle in every design.
 const char kVideoAreaLayout[] = "the video display's screen file record, whose video area is laid out from the design";
@@ -1317,12 +1312,13 @@ const PartKind kKinds[] = {
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     {"numeric input in design 1", TYPE_NUM_INPUT, [] { return FirstStateColourRows(); }},
-    // the Format page's third font, sized in points, with its point size
+    // the Format page's third font, sized in points, with its point size (the Rask page lists panel
+    // fonts only, as its files magnify every font)
     {"numeric input in a font sized in points", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, m_FontNumber, 2u),
         PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{66}),
         PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{66}),
-        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }},
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }, nullptr, "Rask"},
     // the General page's input mode list, which only the series that have it offer
     {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
@@ -1637,8 +1633,11 @@ const PartKind kKinds[] = {
     {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), DisplayGroupRows(), {
         PART_ROW(PieChartRecord, m_CommentFlag, 1u),
         PART_ROW(PieChartRecord, m_ChartStyle, 1u),
-        PART_ROW(PieChartRecord, m_DataType, 1u),
+        PART_ROW(PieChartRecord, m_DataType, 2u),
         FirstSectorRow()}}); }},
+    // the real data type, which the series whose files keep no real pie chart values do not offer
+    {"pie chart of real values", TYPE_PIE_CHART, [] { return PartRows{
+        PART_ROW(PieChartRecord, m_DataType, 6u)}; }, "Seva"},
     {"pie chart of three sectors", TYPE_PIE_CHART, [] { return PartRows{ThreeSectorsRow()}; }},
     {"meter", TYPE_METER, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), DisplayGroupRows(),
         ScaleNumberRows(&DataPartsRecord::m_LimitA), {

@@ -783,8 +783,8 @@ TEST_F(ScreenDocuments450, TheOwnKindsInAPartGroupComeBackThroughTheInstalledLib
 // and loaded through the installed current library of the series. The Rask 4.50 build keeps both texts
 // (kind block length 8 + 4 + 4) and the frame option (frame block byte 0 = 0x10) both ways; the Seva
 // 4.50 build stores empty texts and the frame byte 0x11 and leaves a new record's values. The current
-// libraries' screens take the Seva rules in both series, so the converted screen keeps neither. Every
-// build keeps the group member's comment in its third text.
+// library of each series converts by its own series' rules, so the converted Rask screen keeps both and
+// the Seva one neither. Every build keeps the group member's comment in its third text.
 TEST_F(ScreenDocuments450, ThePrintTextsAndTheFrameOptionTravelOnlyWithTheRaskSeries)
 {
     const struct
@@ -886,9 +886,9 @@ TEST_F(ScreenDocuments450, ThePrintTextsAndTheFrameOptionTravelOnlyWithTheRaskSe
             << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
         {
             SCOPED_TRACE("converted");
-            expectStored(TempFolder::Read(m_folder.File("texts-current.scr")), false);
+            expectStored(TempFolder::Read(m_folder.File("texts-current.scr")), c.keeps);
             ScreenFileRequest converted;
-            loadAll(SLOT_CURRENT_SERIALIZER, m_folder.File("texts-current.scr"), converted, false);
+            loadAll(SLOT_CURRENT_SERIALIZER, m_folder.File("texts-current.scr"), converted, c.keeps);
         }
         AfxFreeLibrary(current);
         m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
