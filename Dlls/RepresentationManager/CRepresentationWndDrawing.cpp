@@ -11,7 +11,6 @@
 #include "CComplexDesign.h"
 #include "CMapStringToPtr.h"
 #include "CRepresentationWnd.h"
-#include "DesignColourLocks.h"
 #include "DesignRecordFields.h"
 #include "PartLayoutMath.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -170,16 +169,9 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
         lists->SetAt("KNOB", ColourList(design->KnobColors(), true));
         return 1;
     }
-    CByteArray* off = ColourList(design->OffColors().first, false);
-    CByteArray* on = ColourList(design->OnColors().first, false);
-    CByteArray* flange = ColourList(design->FlangeColors().first, false);
-    LockColoursWithoutPlace(*design, true, *off);
-    LockColoursWithoutPlace(*design, false, *on);
-    // the flange set stands in for the OFF colours of a design without its own
-    LockColoursWithoutPlace(*design, true, *flange);
-    lists->SetAt("OFF", off);
-    lists->SetAt("ON", on);
-    lists->SetAt("FLANGE", flange);
+    lists->SetAt("OFF", ColourList(design->OffColors().first, false));
+    lists->SetAt("ON", ColourList(design->OnColors().first, false));
+    lists->SetAt("FLANGE", ColourList(design->FlangeColors().first, false));
     lists->SetAt("PLATE", ColourList(design->PlateColors(), true));
     return 1;
 }
