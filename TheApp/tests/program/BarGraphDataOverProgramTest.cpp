@@ -110,15 +110,7 @@ protected:
 
     static Values ShownAndCancelled(ProgramUnderTest& program, HWND view)
     {
-        HWND sheet = DetailSheet(program, view);
-        if (sheet == nullptr)
-        {
-            ADD_FAILURE() << "the bar graph's sheet";
-            return {};
-        }
-        const Values shown = Shown(sheet);
-        CloseSheet(program, sheet, IDCANCEL);
-        return shown;
+        return SevaProjectTest::ShownAndCancelled<Values>(program, view, Inside(), IDC_DATAOVER_LOWER_ON, "the bar graph", Shown);
     }
 };
 

@@ -99,15 +99,7 @@ protected:
 
     static Values ShownAndCancelled(ProgramUnderTest& program, HWND view)
     {
-        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
-        if (sheet == nullptr)
-        {
-            ADD_FAILURE() << "the meter's sheet";
-            return {};
-        }
-        const Values shown = Shown(sheet);
-        CloseSheet(program, sheet, IDCANCEL);
-        return shown;
+        return SevaProjectTest::ShownAndCancelled<Values>(program, view, Inside(), IDC_SCALE1_SUB, "the meter", Shown);
     }
 };
 

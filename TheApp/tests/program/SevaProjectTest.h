@@ -734,6 +734,22 @@ protected:
         Settle(sheet);
         return sheet;
     }
+    // What a part's sheet (opened at the point, in its detail view) shows, read by the caller's reader,
+    // the sheet then left with Cancel: the values a sheet kept, without touching them.
+    template <class Values, class Reader>
+    static Values ShownAndCancelled(ProgramUnderTest& program, HWND view, POINT point, int control,
+                                    const char* part, Reader read)
+    {
+        HWND sheet = DetailSheetAt(program, view, point, control);
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << part << "'s sheet";
+            return {};
+        }
+        const Values shown = read(sheet);
+        CloseSheet(program, sheet, IDCANCEL);
+        return shown;
+    }
 
     // The sheet closed with the button, a question OK asks (a missing keypad screen) answered No.
     static void CloseSheet(ProgramUnderTest& program, HWND sheet, int button)
