@@ -6,7 +6,7 @@
 #include "ButtonsAndCommands/CScreenCommand.h"
 #include "ButtonsAndCommands/CScriptCommand.h"
 #include "ButtonsAndCommands/CWordCommand.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ModelsWithoutPrinting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -19,8 +19,6 @@
 
 namespace
 {
-constexpr int32_t kModelsWithoutPrinting[] = {36, 40};
-
 // One action through a short-lived command of its class; the action takes the command's record
 // back when asked to.
 template <class Command, class Record, class Visitor>
@@ -282,9 +280,7 @@ void CActionList::DropProtocolKeys()
 
 int CActionList::DropUnsupportedPrints()
 {
-    int32_t model = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) == 0 ||
-        (model != kModelsWithoutPrinting[0] && model != kModelsWithoutPrinting[1]))
+    if (ProjectModelPrints())
         return 0;
     int dropped = 0;
     for (int i = static_cast<int>(m_actions.GetSize()) - 1; i >= 0; --i)

@@ -1,12 +1,11 @@
 #include "Records/ScreenObjects/SubOperationList.h"
 
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ModelsWithoutPrinting.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "SlotTable.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
@@ -17,15 +16,6 @@ template <class Record> PartsRecord* CopyAs(const PartsRecord& source)
 }
 
 thread_local int t_leftOutPrints = 0;
-
-// The panel models without a printer; a project database that does not answer names none of them.
-bool ProjectHasNoPrinter()
-{
-    int32_t model = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) == 0)
-        return false;
-    return model == 36 || model == 40;
-}
 } // namespace
 
 SubOperationList::~SubOperationList()
@@ -50,7 +40,7 @@ void SubOperationList::CopyFrom(const SubOperationList& source)
     for (int i = 0; i < source.GetSize(); ++i)
     {
         const PartsRecord* record = source.GetAt(i);
-        if (record != nullptr && record->m_TypeCode == TYPE_PRINT_COMMAND && ProjectHasNoPrinter())
+        if (record != nullptr && record->m_TypeCode == TYPE_PRINT_COMMAND && !ProjectModelPrints())
         {
             ++t_leftOutPrints;
             continue;

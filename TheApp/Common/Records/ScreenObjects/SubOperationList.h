@@ -24,7 +24,7 @@ public:
     // Replaces the records by copies of every source record, in order; which kinds a series
     // offers is decided where sub-operations are chosen, not here. A record of a kind that is not
     // a sub-operation cannot be copied and is left out, and so is a print operation while the
-    // project database names a panel model without a printer (36 or 40).
+    // project database names a panel model without a printer (kModelsWithoutPrinting).
     void CopyFrom(const SubOperationList& source);
 
     // The print operations that copies on this thread have left out since the last call, which starts
