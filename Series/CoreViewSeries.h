@@ -55,3 +55,14 @@ inline bool ModelLacksVideoDisplay(const CoreViewSeries& views, int32_t model)
             return false;
     return views.videoDisplayModelCount > 0;
 }
+
+// True when the series names the model among those with a video display: the ribbon makes the rows
+// of that model (the tool's entry, the movie settings) and an empty screen's menu is the one with the
+// video display. A series that names none has no such rows or menu.
+inline bool ModelNamedForVideoDisplay(const CoreViewSeries& views, int32_t model)
+{
+    for (int32_t index = 0; index < views.videoDisplayModelCount; ++index)
+        if (views.videoDisplayModels[index] == model)
+            return true;
+    return false;
+}

@@ -30,7 +30,7 @@ enum class RibbonItem : uint8_t
 constexpr uint32_t kRowDescribed = 0x1;  // always-show-description
 constexpr uint32_t kRowNoHidden = 0x2;   // a menu command without a hidden companion
 constexpr uint32_t kRowLevel2 = 0x4;     // a sub-item of the last sub-item
-constexpr uint32_t kRowModel54 = 0x8;    // made only when the open project's model code is 54
+constexpr uint32_t kRowVideoModel = 0x8; // made only for a model the series names for its video display
 constexpr uint32_t kRowSpin = 0x10;      // a CVQRibbonEdit with spin buttons (spinMin to spinMax)
 
 struct RibbonRow

@@ -1,6 +1,7 @@
 #include "SerializerSeries.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Seva/SevaVideoDisplayModels.h"
 
 namespace
 {
@@ -90,10 +91,13 @@ namespace
 {
 // The Seva key buttons of the older formats besides keep their key texts; from format 4.20 on its project
 // headers store the database's code of the model, and the device manager is handed the project settings
-// before "Project.dat" is written; its format-4.50 bar graph keeps the later formats' scale block.
+// before "Project.dat" is written; its format-4.50 bar graph keeps the later formats' scale block; its
+// video display is kept on the model the core's table names for it.
 constexpr SerializerSeries SevaRules(SerializerSeries row)
 {
     row.olderKeyButtonTexts = true;
+    row.videoDisplayModels = kSevaVideoDisplayModels;
+    row.videoDisplayModelCount = kSevaVideoDisplayModelCount;
     row.modelByteAskedFrom = 420;
     row.projectSettingsToldFrom = 420;
     row.barGraphScaleByte7In450 = 1;
@@ -174,6 +178,14 @@ bool SerializerSeries::FiltersKey(int32_t key) const
 {
     for (int32_t i = 0; i < filteredKeyCount; ++i)
         if (filteredKeys[i] == key)
+            return true;
+    return false;
+}
+
+bool SerializerSeries::KeepsVideoDisplayOn(int32_t model) const
+{
+    for (int32_t i = 0; videoDisplay && i < videoDisplayModelCount; ++i)
+        if (videoDisplayModels[i] == model)
             return true;
     return false;
 }

@@ -163,6 +163,10 @@ struct SerializerSeries
     // as 0, 3 and 6 (else 1, 5 and 10).
     bool freshLabelsMagnifiedOnce = false;
     bool freshTrendFontsZeroThreeSix = false;
+    // The models whose screens keep the video display where the series' files know it (none: no
+    // model's): a save of another model's screen leaves the display out.
+    const int32_t* videoDisplayModels = nullptr;
+    int32_t videoDisplayModelCount = 0;
     // Whether the senders ask the device manager for a device's address kind (1158) where an
     // address's stored form depends on it; else its kind stays at the sender's preset, the
     // device-address path (the older series' managers answer 1158 with another request).
@@ -192,6 +196,8 @@ struct SerializerSeries
     // for a job of the format's table.
     UINT NumberOf(UINT request, int32_t versionNumber) const;
     bool FiltersKey(int32_t key) const;
+    // Whether a screen of a project of the model keeps a video display.
+    bool KeepsVideoDisplayOn(int32_t model) const;
     bool AsksModelByte(int32_t versionNumber) const;
     bool TellsProjectSettings(int32_t versionNumber) const;
     // The format row of the number in the format's builds; null where the format's table holds.

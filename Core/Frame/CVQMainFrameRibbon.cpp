@@ -111,7 +111,7 @@ const RibbonRow kBasePanel4[] = {
     RibbonMenu(32853, 5225, 11),
     RibbonMenuSeparator(),
     RibbonMenu(25629, 5227, 46),
-    RibbonMenu(32829, 40447, 93, -1, kRowModel54),
+    RibbonMenu(32829, 40447, 93, -1, kRowVideoModel),
     RibbonMenu(25630, 5228, 34),
     RibbonMenu(25631, 5229, 35),
     RibbonMenu(32825, 5230, 0),

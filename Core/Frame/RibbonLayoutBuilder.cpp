@@ -19,8 +19,6 @@
 
 namespace
 {
-constexpr int kModelWithExtraCommands = 54;
-
 CString RowText(const RibbonRow& row)
 {
     CString text = row.literal != nullptr ? CString(row.literal) : RibbonLayoutBuilder::Text(row.text);
@@ -29,11 +27,12 @@ CString RowText(const RibbonRow& row)
     return text;
 }
 
-// A row of the model with the extra commands is made only for it; a command the series' ribbon
-// leaves out is never made.
+// A row of the video display's model is made only for a model the series' views row names for it; a
+// command the series' ribbon leaves out is never made.
 bool IsRowMade(const RibbonRow& row)
 {
-    if ((row.flags & kRowModel54) != 0 && RibbonLayoutBuilder::ModelCode() != kModelWithExtraCommands)
+    if ((row.flags & kRowVideoModel) != 0 &&
+        !ModelNamedForVideoDisplay(CoreSeries().views, RibbonLayoutBuilder::ModelCode()))
         return false;
     const CoreFrameSeries& frame = CoreSeries().frame;
     for (size_t index = 0; index < frame.absentRibbonCommandCount; ++index)

@@ -18,6 +18,7 @@
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CurrentTool.h"
 #include "Screens/SystemCursors.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -28,8 +29,6 @@ constexpr uint32_t kPartSection = 1;
 constexpr LRESULT kVertexHit = 1;
 // The kind the library reports for a composite object.
 constexpr int32_t kCompositeKind = 16;
-// The model whose empty screens have a menu of their own.
-constexpr int32_t kVideoModel = 54;
 
 bool IsMultiPointTool(int32_t code)
 {
@@ -282,7 +281,8 @@ UINT CSevaScreenView::ContextMenuId()
         return selection->GetSectionSize(kPartSection) > 0 ? IDR_SEVA_PARTS_MENU : IDR_SEVA_FIGURES_MENU;
     int32_t model = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model));
-    return model == kVideoModel ? IDR_SEVA_VIDEO_SCREEN_MENU : IDR_SEVA_SCREEN_MENU;
+    return ModelNamedForVideoDisplay(CoreSeries().views, model) ? IDR_SEVA_VIDEO_SCREEN_MENU
+                                                                : IDR_SEVA_SCREEN_MENU;
 }
 
 // The menu is trimmed before it is shown and shown without asking anyone again, so that the

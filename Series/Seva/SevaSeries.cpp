@@ -10,6 +10,7 @@
 #include "PrintManagerSeries.h"
 #include "SerializerSeries.h"
 #include "SevaOwnSettingsModels.h"
+#include "SevaVideoDisplayModels.h"
 #include "SlotTable.h"
 
 namespace
@@ -69,7 +70,7 @@ const RibbonRow kProjectRows[] = {
     RibbonSeparator(),                 RibbonButton(32869, 40273, 6, 6),
     RibbonSeparator(),                 RibbonButton(32909, 40274, 9, 9),
     RibbonButton(32882, 40275, 3, 3),  RibbonButton(59418, 40437, 10, 10),
-    RibbonSeparator(),                 RibbonButton(59425, 40454, 11, 11, kRowModel54),
+    RibbonSeparator(),                 RibbonButton(59425, 40454, 11, 11, kRowVideoModel),
 };
 const RibbonRow kTransferRows[] = {
     RibbonButton(25801, 40210, 7, 2), RibbonSubItem(59409, 40211), RibbonSubItem(32961, 40431),
@@ -117,10 +118,8 @@ const ToolBoxPage* const kToolBoxPages[] = {
     &SelectToolBoxPage(),       &FiguresToolBoxPage(), &SwitchesPage(), &LampsToolBoxPage(),
     &DataDisplaysToolBoxPage(), &GraphsToolBoxPage(),  &CommandsPage(),
 };
-// The one model whose panels show a video display: its tool box offers the tool, its screens keep one.
-constexpr int32_t kVideoModel = 54;
-const int32_t kVideoDisplayModels[] = {kVideoModel};
-const ToolBoxModelPage kModelPages[] = {{kVideoModel, 4, &VideoModelDataDisplaysPage()}};
+// The model whose panels show a video display has a data-display page with the tool.
+const ToolBoxModelPage kModelPages[] = {{kSevaVideoDisplayModels[0], 4, &VideoModelDataDisplaysPage()}};
 
 // --- the panes ---
 
@@ -213,7 +212,7 @@ SeriesTable SevaTable()
     CoreViewSeries& views = seva.views;
     SetRows(views.compositeUndoCodes, views.compositeUndoCodeCount, kCompositeUndoCodes);
     SetRows(views.diagramContainers, views.diagramContainerCount, kDiagramContainers);
-    SetRows(views.videoDisplayModels, views.videoDisplayModelCount, kVideoDisplayModels);
+    SetRows(views.videoDisplayModels, views.videoDisplayModelCount, kSevaVideoDisplayModels);
 
     CoreOnlineSeries& online = seva.online;
     online.textViewShownMessage = WM_TEXT_VIEW_ONLINE_VALUES_SHOWN;

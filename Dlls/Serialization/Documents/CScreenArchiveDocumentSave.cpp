@@ -38,7 +38,6 @@ namespace
 constexpr WPARAM kListRectMode = 40;
 // The model that keeps every screen and key operation.
 constexpr int32_t kFullModel = 54;
-constexpr int kVideoGroupItems = 15;
 
 // The keys every series' filter takes out; a series' row names further ones.
 bool IsRestrictedKey(int32_t key, const SerializerSeries& series)
@@ -49,6 +48,24 @@ bool IsRestrictedKey(int32_t key, const SerializerSeries& series)
         if (key == restricted)
             return true;
     return series.FiltersKey(key);
+}
+
+// The items of the group whose begin marker stands at the index, up to its own end marker (the rest
+// of the list when it ends first).
+int GroupLength(const CObjectGroupList& list, int begin)
+{
+    int depth = 0;
+    for (int i = begin; i < list.GetItemCount(); ++i)
+    {
+        CObjectGroupItem item;
+        int kind = 0;
+        if (!list.GetItemKind(i, item, kind))
+            continue;
+        depth += kind == ITEM_GROUP_BEGIN ? 1 : kind == ITEM_GROUP_END ? -1 : 0;
+        if (depth == 0)
+            return i - begin + 1;
+    }
+    return list.GetItemCount() - begin;
 }
 
 bool IsRestrictedScreenOperation(uint32_t operation)
@@ -182,8 +199,10 @@ BOOL CScreenArchiveDocument::FilterObjectList()
     if (!m_format.FiltersOperationsByModel())
         return TRUE;
 
-    const bool fullModel = ModelCode() == kFullModel;
+    const int32_t model = ModelCode();
+    const bool fullModel = model == kFullModel;
     const SerializerSeries& series = *m_format.Profile().series;
+    const bool keepsVideo = series.KeepsVideoDisplayOn(model);
     // Asked only where a key or an action list stands: the project manager's paths.
     auto savedElsewhere = [this] { return m_format.RemovesSaveKeys() && SavedElsewhere(); };
     auto removeItems = [&](int index, int count)
@@ -217,14 +236,15 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
             remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations,
                                    fullModel, savedElsewhere(), series);
-        else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
+        else if (!keepsVideo && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
                  static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
         {
             CObjectGroupItem item;
             int kind = 0;
             if (list.GetItemKind(i, item, kind) && kind == ITEM_GROUP_BEGIN)
             {
-                removeItems(i, kVideoGroupItems);
+                // The display's group as a whole, and nothing after it.
+                removeItems(i, GroupLength(list, i));
                 continue;
             }
         }

@@ -1191,6 +1191,45 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
     }
 }
 
+// A video display's group is kept on the model the series' row names for it (54) and taken out on any
+// other, as a whole and alone: the parts after it are saved.
+TEST_F(ScreenDocuments, TheModelFilterTakesAVideoDisplaysGroupOutOnAModelWithoutOne)
+{
+    for (int32_t model : {52, 54})
+    {
+        m_database.SetScript(
+            [model](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_MODEL)
+                    return AnswerDatabase(message, wParam, lParam);
+                *reinterpret_cast<int32_t*>(lParam) = model;
+                return 1;
+            });
+        ScreenRequest request(0);
+        BaseRequest(request, "video.scr");
+        CObjectGroupList& list = request.m_Objects;
+        auto add = [&list](uint32_t reference, const char* name)
+        { list.InsertAt(new CObjectGroupItem(reference, 0, name), 1, -1); };
+        add(m_entities.AddObject(TYPE_NUM_DISPLAY, "Before", 10, 20), "");
+        add(GroupedScreen::kBegin, "V");
+        add(m_entities.AddObject(TYPE_VIDEO_DISPLAY, "Camera", 30, 40), "");
+        add(GroupedScreen::kEnd, "V");
+        add(m_entities.AddObject(TYPE_NUM_DISPLAY, "Level", 50, 60), "");
+        add(m_entities.AddObject(TYPE_NUM_INPUT, "Set", 70, 80), "");
+        ASSERT_EQ(Save(&request), 1) << model
+                                     << (m_boxes.Count() != 0 ? ": " + m_boxes.Last().text : std::string());
+        std::vector<int32_t> kinds;
+        for (const CFileRecord* record : Document()->GetPartRecords())
+            if (record != nullptr)
+                kinds.push_back(record->GetKindCode());
+        const std::vector<int32_t> expected =
+            model == 54 ? std::vector<int32_t>{TYPE_NUM_DISPLAY, TYPE_GROUP_MARKER, TYPE_VIDEO_DISPLAY,
+                                               TYPE_NUM_DISPLAY, TYPE_NUM_INPUT}
+                        : std::vector<int32_t>{TYPE_NUM_DISPLAY, TYPE_NUM_DISPLAY, TYPE_NUM_INPUT};
+        EXPECT_EQ(kinds, expected) << "model " << model;
+    }
+}
+
 TEST_F(ScreenDocuments, InputPartsAreNumberedByRowsOrColumnsAsTheInputOrderSays)
 {
     for (const auto& [order, first, second] : {std::tuple{1u, 0, 1}, std::tuple{0u, 1, 0}})
