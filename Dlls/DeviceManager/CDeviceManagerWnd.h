@@ -264,6 +264,8 @@ private:
     int RegisterOrFind(DeviceAddress& address, AddressHandle& handle, bool byStation = false);
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
+    // Whether the address lies in its device's ranges (a device address of a known device).
+    bool InDeviceRange(const DeviceAddress& address) const;
     int FilterAndCheck(AddressTextRequest& request);
     bool IsRefusedBeforeParse(const AddressTextRequest& request) const;
     int ValidateAddress(AddressTextRequest& request, int32_t* controllerTagFlag);

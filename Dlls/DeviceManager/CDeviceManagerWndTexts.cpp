@@ -73,6 +73,12 @@ LRESULT CDeviceManagerWnd::OnCheckAddressDevice(WPARAM, LPARAM lParam)
     return CheckAddressDevice(ParamAs<DeviceAddress>(lParam));
 }
 
+bool CDeviceManagerWnd::InDeviceRange(const DeviceAddress& address) const
+{
+    const CDevice* device = m_Devices.Find(address.m_DeviceNumber);
+    return device != nullptr && device->CheckRange(address) == 1;
+}
+
 int CDeviceManagerWnd::AddressFilter(int32_t usage, const DeviceAddress& address) const
 {
     const CDevice* device = m_Devices.Find(address.m_DeviceNumber);
@@ -316,9 +322,13 @@ LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
         answer = m_parser.Parse(*request);
     if (answer == 0)
         return 0;
-    // A refused text registers nothing and answers 0: a caller takes any other answer for a handle.
-    if (answer != 1 && request->m_Address.m_AddressKind != 2 && request->m_Address.m_AddressKind != 3)
+    // A refused text registers nothing and answers 0: a caller takes any other answer for a handle. So
+    // does a device address its device's ranges refuse, which no page or file would have let through.
+    const bool deviceAddress = request->m_Address.m_AddressKind != 2 && request->m_Address.m_AddressKind != 3;
+    if (answer != 1 && deviceAddress)
         return answer < 0 ? 0 : answer;
+    if (deviceAddress && !InDeviceRange(request->m_Address))
+        return 0;
     answer = RegisterOrFind(request->m_Address, *handle);
     CString pending;
     if (answer == 2 && ScopeOpen(DM_SCOPE_DIALOG) &&
