@@ -35,8 +35,10 @@ const SerializerRequestPair kRaskAnswersAs[] = {
     {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
     {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
 
-// The Seva filter of a save also takes out the keys 65046 and 65048.
+// The Seva filter of a save also takes out the keys 65046 and 65048; the model 54 keeps every key and
+// screen operation.
 const int32_t kSevaFilteredKeys[] = {65046, 65048};
+const int32_t kSevaEveryOperationModels[] = {54};
 } // namespace
 
 // clang-format off
@@ -98,6 +100,8 @@ constexpr SerializerSeries SevaRules(SerializerSeries row)
     row.olderKeyButtonTexts = true;
     row.videoDisplayModels = kSevaVideoDisplayModels;
     row.videoDisplayModelCount = kSevaVideoDisplayModelCount;
+    row.everyOperationModels = kSevaEveryOperationModels;
+    row.everyOperationModelCount = CountOf(kSevaEveryOperationModels);
     row.modelByteAskedFrom = 420;
     row.projectSettingsToldFrom = 420;
     row.barGraphScaleByte7In450 = 1;
@@ -182,12 +186,25 @@ bool SerializerSeries::FiltersKey(int32_t key) const
     return false;
 }
 
-bool SerializerSeries::KeepsVideoDisplayOn(int32_t model) const
+namespace
 {
-    for (int32_t i = 0; videoDisplay && i < videoDisplayModelCount; ++i)
-        if (videoDisplayModels[i] == model)
+bool ListsModel(const int32_t* models, int32_t count, int32_t model)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (models[i] == model)
             return true;
     return false;
+}
+} // namespace
+
+bool SerializerSeries::KeepsVideoDisplayOn(int32_t model) const
+{
+    return videoDisplay && ListsModel(videoDisplayModels, videoDisplayModelCount, model);
+}
+
+bool SerializerSeries::KeepsEveryOperationOn(int32_t model) const
+{
+    return ListsModel(everyOperationModels, everyOperationModelCount, model);
 }
 
 const SerializerFormatRow* SerializerSeries::FormatRowOf(UINT number, int32_t versionNumber) const

@@ -167,6 +167,10 @@ struct SerializerSeries
     // model's): a save of another model's screen leaves the display out.
     const int32_t* videoDisplayModels = nullptr;
     int32_t videoDisplayModelCount = 0;
+    // The models whose screens keep every screen operation and key (none: no model's): a save of
+    // another model's screen takes out the restricted keys and the screen operations 12 and 13.
+    const int32_t* everyOperationModels = nullptr;
+    int32_t everyOperationModelCount = 0;
     // Whether the senders ask the device manager for a device's address kind (1158) where an
     // address's stored form depends on it; else its kind stays at the sender's preset, the
     // device-address path (the older series' managers answer 1158 with another request).
@@ -196,8 +200,9 @@ struct SerializerSeries
     // for a job of the format's table.
     UINT NumberOf(UINT request, int32_t versionNumber) const;
     bool FiltersKey(int32_t key) const;
-    // Whether a screen of a project of the model keeps a video display.
+    // Whether a screen of a project of the model keeps a video display, and every operation.
     bool KeepsVideoDisplayOn(int32_t model) const;
+    bool KeepsEveryOperationOn(int32_t model) const;
     bool AsksModelByte(int32_t versionNumber) const;
     bool TellsProjectSettings(int32_t versionNumber) const;
     // The format row of the number in the format's builds; null where the format's table holds.

@@ -36,8 +36,6 @@ namespace
 {
 // The bounding-rectangle mode every member of a figure group is measured in.
 constexpr WPARAM kListRectMode = 40;
-// The model that keeps every screen and key operation.
-constexpr int32_t kFullModel = 54;
 
 // The keys every series' filter takes out; a series' row names further ones.
 bool IsRestrictedKey(int32_t key, const SerializerSeries& series)
@@ -200,8 +198,8 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         return TRUE;
 
     const int32_t model = ModelCode();
-    const bool fullModel = model == kFullModel;
     const SerializerSeries& series = *m_format.Profile().series;
+    const bool fullModel = series.KeepsEveryOperationOn(model);
     const bool keepsVideo = series.KeepsVideoDisplayOn(model);
     // Asked only where a key or an action list stands: the project manager's paths.
     auto savedElsewhere = [this] { return m_format.RemovesSaveKeys() && SavedElsewhere(); };
