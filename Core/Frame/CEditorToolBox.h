@@ -15,7 +15,6 @@ class CEditorToolBox : public CBCGPToolBoxEx
 public:
     static constexpr UINT kControlId = 35149;
     static constexpr int kPageCount = 7;
-    static constexpr int kModelWithVideoPage = 54;
     // The target view's modes a double click chooses.
     static constexpr int kModeIdle = 0;
     static constexpr int kModeRepeatedPlacement = 2;

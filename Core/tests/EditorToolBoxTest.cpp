@@ -19,6 +19,9 @@
 
 namespace EditorToolBoxTests
 {
+// The Seva model whose panels have a video display.
+constexpr int32_t kVideoModel = 54;
+
 // An editing view that notes the commands it receives.
 class CommandNotingView : public CScrollViewEx
 {
@@ -158,7 +161,7 @@ TEST_F(EditorToolBoxTest, PagesCarryTheTitlesAndLabelsOfTheTable)
 
 TEST_F(EditorToolBoxTest, TheVideoModelHasTheVideoDisplayOnItsDataPage)
 {
-    m_model = CEditorToolBox::kModelWithVideoPage;
+    m_model = kVideoModel;
     CreateToolBox();
     CBCGPToolBoxPage* page = m_toolBox.GetPage(4);
     ASSERT_EQ(page->GetButtonCount(), 10);
@@ -238,7 +241,7 @@ TEST_F(EditorToolBoxTest, ResetUnchecksTheLastToolOutsideTheFirstPageForModeZero
 TEST_F(EditorToolBoxTest, TheRaskToolBoxHasNoPrintOrVideoToolsAndAsksNoModel)
 {
     CoreSeriesScope rask(RaskSeries());
-    m_model = CEditorToolBox::kModelWithVideoPage;
+    m_model = kVideoModel;
     CreateToolBox();
     const int tools[] = {1, 15, 8, 2, 9, 4, 6};
     for (int page = 0; page < CEditorToolBox::kPageCount; ++page)
