@@ -14,16 +14,16 @@ inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // The keypad marks: the design number is held by a keypad's first key only (0 in every other key),
 // the first-key word marks that key until the keypad is refreshed.
-inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWord; }
+inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.KeypadDesign(); }
 inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12; }
 // Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's. The
 // word follows the two pending words; a key used as an action stores its link number there.
 inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_ShortKeyWords[0]; }
 // The key area the keypad's sheets edit: left, top, width and height, all 0 in a new record.
-inline int32_t& KeyAreaLeft(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[0]); }
-inline int32_t& KeyAreaTop(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[1]); }
-inline int32_t& KeyAreaWidth(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[2]); }
-inline int32_t& KeyAreaHeight(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[3]); }
+inline int32_t& KeyAreaLeft(KeyButtonRecord& r) { return r.KeyX(); }
+inline int32_t& KeyAreaTop(KeyButtonRecord& r) { return r.KeyY(); }
+inline int32_t& KeyAreaWidth(KeyButtonRecord& r) { return r.KeyWidth(); }
+inline int32_t& KeyAreaHeight(KeyButtonRecord& r) { return r.KeyHeight(); }
 // The key area as a rectangle; false while it has no width or height (never set).
 inline bool KeyAreaRect(KeyButtonRecord& r, RECT& area)
 {

@@ -124,6 +124,12 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
     }
     KeyButtonRecord keypad = *first;
     keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
+    // The label dialog shows the keypad where it stands now: an area kept from an earlier edit would
+    // put a keypad moved since back there, and a reopened project keeps the keys' places, not the area.
+    KeyButtonFields::KeyAreaLeft(keypad) = groupRect.left;
+    KeyButtonFields::KeyAreaTop(keypad) = groupRect.top;
+    KeyButtonFields::KeyAreaWidth(keypad) = groupRect.right - groupRect.left;
+    KeyButtonFields::KeyAreaHeight(keypad) = groupRect.bottom - groupRect.top;
     if (RunSheet(DLG_LABEL, keypad) != kDialogOk)
     {
         saved.Restore();

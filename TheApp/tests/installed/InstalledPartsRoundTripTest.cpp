@@ -152,6 +152,21 @@ const std::vector<RecordMemberRows::NotStored> kNoMeterScaleLinesOrTitle = {
     {"Lobi", kMeterScaleLayout}, {"Mivo", kMeterScaleLayout}, {"Cimo", kMeterScaleLayout},
     {"Brax", kMeterScaleLayout}};
 
+// The key button's screen file record keeps each key's own rectangle and no key area: the place and size
+// a keypad's label dialog sets come back as its keys' places, from which the dialog takes them when it
+// opens.
+const char kKeyAreaLayout[] = "the key button's screen file record, of each key's rectangle and no key area";
+const std::vector<RecordMemberRows::NotStored> kNoKeyArea = {
+    {"Seva", kKeyAreaLayout}, {"Rask", kKeyAreaLayout}, {"Tavo", kKeyAreaLayout}, {"Lobi", kKeyAreaLayout},
+    {"Mivo", kKeyAreaLayout}, {"Cimo", kKeyAreaLayout}, {"Brax", kKeyAreaLayout}};
+// Nor does it keep a keypad's marks (its design number and the keypad flag): a reopened keypad is a group
+// of the keys its design made, which keep their looks and places, and its sheet is the key group's.
+const char kKeypadMarksLayout[] = "the key button's screen file record, of no keypad marks";
+const std::vector<RecordMemberRows::NotStored> kNoKeypadMarks = {
+    {"Seva", kKeypadMarksLayout}, {"Rask", kKeypadMarksLayout}, {"Tavo", kKeypadMarksLayout},
+    {"Lobi", kKeypadMarksLayout}, {"Mivo", kKeypadMarksLayout}, {"Cimo", kKeypadMarksLayout},
+    {"Brax", kKeypadMarksLayout}};
+
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
 {
@@ -500,36 +515,42 @@ PartRows Join(std::initializer_list<PartRows> parts)
 // --- the script command and the multi-function command: their General pages, their trigger page (the
 // condition's kind, the condition the library keeps under its number, its note) and the comment page.
 
-// The first condition as the trigger page keeps it: the library checks and stores the text, and the
-// record takes the number; it reads back as the text the library holds under the record's number,
-// without the blank that the device manager's spacing setting puts after a device's symbol when the
-// loaded screen's condition is made again from its stored address.
-MemberRow<PartsRecord> FirstConditionRow(const char* text)
+// A condition as the trigger page keeps it: the library checks and stores the text, and the record
+// takes the number; it reads back as the text the library holds under the record's number, without
+// the blank that the device manager's spacing setting puts after a device's symbol when the loaded
+// screen's condition is made again from its stored address. The page's second condition goes through
+// the library's second messages, with the second marker of the request.
+MemberRow<PartsRecord> ConditionRow(int trigger, const char* text)
 {
-    return {"m_Trigger.m_ConditionNumbers[0]",
-            [text](PartsRecord& r)
+    const bool second = trigger == 2;
+    return {second ? "m_Trigger.m_ConditionNumbers[1]" : "m_Trigger.m_ConditionNumbers[0]",
+            [second, text](PartsRecord& r)
             {
                 FigureTextRecord request;
-                request.m_FirstConditionText = text;
-                request.m_FirstConditionMarker = 0;
-                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&r.m_Trigger),
-                           reinterpret_cast<LPARAM>(&request));
+                (second ? request.m_SecondConditionText : request.m_FirstConditionText) = text;
+                (second ? request.m_SecondConditionMarker : request.m_FirstConditionMarker) = second ? 66 : 0;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, second ? WM_TRIG_CHECK_CONDITION_2 : WM_TRIG_CHECK_CONDITION,
+                           reinterpret_cast<WPARAM>(&r.m_Trigger), reinterpret_cast<LPARAM>(&request));
                 TriggerConditionSetting kept;
-                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
-                           reinterpret_cast<LPARAM>(&request));
-                r.m_Trigger.m_ConditionNumbers[0] = kept.m_ConditionNumbers[0];
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, second ? WM_TRIG_STORE_CONDITION_2 : WM_TRIG_STORE_CONDITION,
+                           reinterpret_cast<WPARAM>(&kept), reinterpret_cast<LPARAM>(&request));
+                r.m_Trigger.m_ConditionNumbers[second ? 1 : 0] = kept.m_ConditionNumbers[second ? 1 : 0];
             },
-            [](PartsRecord& r)
+            [second](PartsRecord& r)
             {
                 CString kept;
-                if (r.m_Trigger.m_ConditionNumbers[0] == 0 ||
-                    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, r.m_Trigger.m_ConditionNumbers[0],
-                               reinterpret_cast<LPARAM>(&kept)) == 0)
+                const uint32_t number = r.m_Trigger.m_ConditionNumbers[second ? 1 : 0];
+                if (number == 0 || SendToSlot(SLOT_TRIGGER_CONDITIONS, second ? WM_TRIG_GET_TEXT_2 : WM_TRIG_GET_TEXT,
+                                              number, reinterpret_cast<LPARAM>(&kept)) == 0)
                     return std::string("no condition");
                 kept.Remove(' ');
                 return RecordMemberRows::AsText(kept);
             },
             {}};
+}
+MemberRow<PartsRecord> FirstConditionRow(const char* text)
+{
+    return ConditionRow(1, text);
 }
 // A command's trigger page: "while off" (the kind the page lists second) on a bit, with a note, in the
 // detail view that its extra button and the comment page's share.
@@ -550,6 +571,20 @@ PartRows TriggerRows(uint32_t kind, const char* bit)
 PartRows OperationTriggerRows(const char* bit)
 {
     return TriggerRows(2u, bit);
+}
+// The Trigger page's second condition, which the Seva build's page offers the buttons, switches and
+// inputs beside the first: an expression over a word of a data type of its own, or a bit's state, each
+// with its note.
+PartRows SecondExpressionRows(const char* expression)
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_SecondConditionKind, 6u),
+            PART_ROW(PartsRecord, m_Trigger.m_SecondModeWord, 3), ConditionRow(2, expression),
+            PART_ROW(PartsRecord, m_Trigger.m_SecondNote, CString("Level high"))};
+}
+PartRows SecondBitConditionRows(const char* bit)
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_SecondConditionKind, 2u), ConditionRow(2, bit),
+            PART_ROW(PartsRecord, m_Trigger.m_SecondNote, CString("Door shut"))};
 }
 // The script command's record of the current format is its kind block, name, comment and script number:
 // the detail view is not stored, in any series' build, and its sheet offers none (no extra button).
@@ -1240,6 +1275,33 @@ const PartKind kKinds[] = {
         PART_ROW(KeyButtonRecord, m_SpareKeyWord, 1u),
         PART_ROW(KeyButtonRecord, m_ShortKeyWords[0], uint16_t{5000}),
         PART_ROW(KeyButtonRecord, m_LastKeyTexts[0], CString("192.168.0.5"))}; }},
+    {"key button reading a controller on Ethernet by station", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC2),
+        PART_ROW(KeyButtonRecord, m_MiddleKeyText, CString("A:\\LINE2.PRG")),
+        PART_ROW(KeyButtonRecord, m_KeySettingWord, uint16_t{3}),
+        PART_ROW(KeyButtonRecord, m_ShortKeyWords[1], uint16_t{7})}; }},
+    // a key of a keypad as the label dialog leaves it: its keypad's design, each colour and pattern
+    // of both states with the caption's colour, the caption's font, weight and magnifications, and the
+    // key area in dots
+    {"keypad key", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0x31),
+        PART_ROW(KeyButtonRecord, KeypadDesign(), 4u, kNoKeypadMarks),
+        PART_ROW(KeyButtonRecord, m_Colour1, 0x0000FFu),
+        PART_ROW(KeyButtonRecord, m_OnColour2, 0x00FF00u),
+        PART_ROW(KeyButtonRecord, OffColor3(), 0x00FFFFu),
+        PART_ROW(KeyButtonRecord, m_OnFillPattern, 2u),
+        PART_ROW(KeyButtonRecord, m_Colour2, 0xFF0000u),
+        PART_ROW(KeyButtonRecord, m_OffColour2, 0xFF00FFu),
+        PART_ROW(KeyButtonRecord, FlangeColor3(), 0x808080u),
+        PART_ROW(KeyButtonRecord, m_OffFillPattern, 3u),
+        PART_ROW(KeyButtonRecord, m_FontNumber, 2u),
+        PART_ROW(KeyButtonRecord, m_StyleWord, 2u),
+        PART_ROW(KeyButtonRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(KeyButtonRecord, m_VerticalMagnification, 3u),
+        PART_ROW(KeyButtonRecord, KeyX(), 20, kNoKeyArea),
+        PART_ROW(KeyButtonRecord, KeyY(), 30, kNoKeyArea),
+        PART_ROW(KeyButtonRecord, KeyWidth(), 120, kNoKeyArea),
+        PART_ROW(KeyButtonRecord, KeyHeight(), 90, kNoKeyArea)}; }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), NameRows(),
         FirstStateColourRows(), SecondStateColourRows(), DisplayPageRows(), PartTriggerRows("X0301"), OperationGroupRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
@@ -1810,6 +1872,17 @@ const PartKind kKinds[] = {
     {"video display from source 4", TYPE_VIDEO_DISPLAY, [] { return PartRows{
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice4, 1u)}; }, "Seva"},
+    // the second condition of the Trigger page, beside a first of its own
+    {"bit button of two conditions", TYPE_BIT_BUTTON, [] { return Join({OperationTriggerRows("X0601"), SecondExpressionRows("D00602>5")}); }, "Seva"},
+    {"word button of two conditions", TYPE_WORD_BUTTON, [] { return SecondBitConditionRows("X0603"); }, "Seva"},
+    {"screen button of two conditions", TYPE_SCREEN_BUTTON, [] { return SecondExpressionRows("D00604<>0"); }, "Seva"},
+    {"key button of two conditions", TYPE_KEY_BUTTON, [] { return SecondBitConditionRows("X0605"); }, "Seva"},
+    {"print button of two conditions", TYPE_PRINT_BUTTON, [] { return SecondExpressionRows("D00606=1"); }, "Seva"},
+    {"multi button of two conditions", TYPE_MULTI_BUTTON, [] { return SecondBitConditionRows("X0607"); }, "Seva"},
+    {"selector switch of two conditions", TYPE_SELECTOR_SWITCH, [] { return SecondExpressionRows("D00610>2"); }, "Seva"},
+    {"potentiometer of two conditions", TYPE_POTENTIO_METER, [] { return SecondBitConditionRows("X0611"); }, "Seva"},
+    {"numeric input of two conditions", TYPE_NUM_INPUT, [] { return SecondExpressionRows("D00612<9"); }, "Seva"},
+    {"character input of two conditions", TYPE_CHR_INPUT, [] { return SecondBitConditionRows("X0613"); }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},
@@ -1932,6 +2005,43 @@ protected:
     static CString WithSlash(const CString& folder)
     {
         return folder.Right(1) == "\\" ? folder : folder + "\\";
+    }
+
+    // Each kind placed and its rows applied as the sheet's OK applies them (checked there), the screen
+    // saved, the project saved, closed and reopened and the screen loaded: each part's rows read back,
+    // in the order placed.
+    std::vector<std::vector<std::string>> PlaceSaveAndReopen(
+        const ProjectOpenRecord& created, const std::vector<std::pair<const PartKind*, PartRows>>& parts)
+    {
+        std::vector<std::vector<std::string>> back;
+        ScreenFileRequest saved;
+        Describe(saved, WithSlash(created.m_ProjectFolder));
+        for (size_t p = 0; p < parts.size(); ++p)
+        {
+            const auto& [kind, rows] = parts[p];
+            const uint32_t reference = PlaceAndEdit(*kind, static_cast<int>(p), rows);
+            EXPECT_NE(reference, 0u) << kind->name;
+            std::unique_ptr<ScreenObjectRecord> applied = RecordOf(kind->typeCode, reference);
+            if (reference == 0 || applied == nullptr)
+                return back;
+            back.push_back(Read(static_cast<PartsRecord&>(*applied), rows));
+            saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+        }
+        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+        const std::vector<std::vector<std::string>> applied = back;
+        back.clear();
+        const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+        EXPECT_EQ(references.size(), parts.size());
+        for (size_t p = 0; p < references.size() && p < parts.size(); ++p)
+        {
+            std::unique_ptr<ScreenObjectRecord> record = RecordOf(parts[p].first->typeCode, references[p]);
+            back.push_back(record != nullptr ? Read(static_cast<PartsRecord&>(*record), parts[p].second)
+                                             : std::vector<std::string>{"no record"});
+            EXPECT_EQ(applied[p], back[p]) << parts[p].first->name << ": as the sheet's OK left it";
+        }
+        for (const auto& box : m_boxes.Boxes())
+            ADD_FAILURE() << "message box: " << box.text;
+        return back;
     }
 
     MessageBoxAnswerer m_boxes;
@@ -2081,22 +2191,45 @@ TEST_P(InstalledPartsRoundTripTest, AnOperationChosenOnTheSheetIsTheReopenedButt
         ADD_FAILURE() << "message box: " << box.text;
 }
 
-// The picture display of the picture library's loss: a picture imported into the project (the browser's
-// import request on the installation's sample under a name of the project's) and chosen for the
-// display's first slot on its View page; after the save and the reopen the display names that picture,
-// which the reopened project holds again.
+// A picture of the installation's samples imported into the project under a name of the project's, as
+// the browser's import request brings it: its number, 0 when the import failed.
+uint32_t ImportedPicture(const char* file, const char* name)
+{
+    PictureImportEntry imported;
+    imported.m_FileName = InstalledFile(std::string("Seva\\Pictures\\") + file).c_str();
+    imported.m_PictureName = name;
+    PictureImportRequest import;
+    import.m_Entries.SetAt(name, &imported);
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, Ptr(&import)) != 1)
+        return 0;
+    return static_cast<uint32_t>(imported.m_PictureNumber);
+}
+// The name the picture manager gives a picture number, which a reopened project holds again.
+std::string PictureName(uint32_t number)
+{
+    const auto shown = static_cast<int32_t>(number);
+    CString name;
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&shown), Ptr(&name)) == 0)
+        return "picture " + std::to_string(shown) + " the manager does not hold";
+    return RecordMemberRows::AsText(name);
+}
+// A picture number of a record set to an imported picture and read back as its name.
+MemberRow<PartsRecord> PictureRow(const char* name, std::function<uint32_t&(PartsRecord&)> member, uint32_t number)
+{
+    return {name, [member, number](PartsRecord& r) { member(r) = number; },
+            [member](PartsRecord& r) { return PictureName(member(r)); }, {}};
+}
+
+// The picture display of the picture library's loss: a picture imported into the project and chosen
+// for the display's first slot on its View page; after the save and the reopen the display names that
+// picture, which the reopened project holds again.
 TEST_P(InstalledPartsRoundTripTest, APictureDisplayShowsThePictureImportedIntoTheProjectAfterTheReopen)
 {
     const std::string series = GetParam().name;
     ProjectOpenRecord created = m_host.NewProjectRecord("Round4");
     ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
-    PictureImportEntry imported;
-    imported.m_FileName = InstalledFile("Seva\\Pictures\\Tank.bmp").c_str();
-    imported.m_PictureName = "Logo";
-    PictureImportRequest import;
-    import.m_Entries.SetAt("Logo", &imported);
-    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, Ptr(&import)), 1) << series;
-    const uint32_t number = static_cast<uint32_t>(imported.m_PictureNumber);
+    const uint32_t number = ImportedPicture("Tank.bmp", "Logo");
+    ASSERT_NE(number, 0u) << series;
     const PartRows rows = {{"m_PictureNumbers[0]",
                             [number](PartsRecord& r)
                             {
@@ -2109,33 +2242,46 @@ TEST_P(InstalledPartsRoundTripTest, APictureDisplayShowsThePictureImportedIntoTh
                                 auto& display = static_cast<PictureDisplayRecord&>(r);
                                 if (display.m_PictureNumbers.GetSize() == 0)
                                     return std::string("no picture");
-                                const auto shown = static_cast<int32_t>(display.m_PictureNumbers[0]);
-                                CString name;
-                                if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&shown),
-                                               Ptr(&name)) == 0)
-                                    return "picture " + std::to_string(shown) + " the manager does not hold";
-                                return RecordMemberRows::AsText(name);
+                                return PictureName(display.m_PictureNumbers[0]);
                             },
                             {}}};
     const PartKind kind{"picture display", TYPE_PICTURE_DISPLAY, nullptr};
-    const uint32_t reference = PlaceAndEdit(kind, 0, rows);
-    ASSERT_NE(reference, 0u) << series;
-    std::unique_ptr<ScreenObjectRecord> applied = RecordOf(TYPE_PICTURE_DISPLAY, reference);
-    ASSERT_NE(applied, nullptr);
-    ASSERT_EQ(Read(static_cast<PartsRecord&>(*applied), rows), std::vector<std::string>{"\"Logo\""}) << series;
-    ScreenFileRequest saved;
-    Describe(saved, WithSlash(created.m_ProjectFolder));
-    saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
-    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
-
-    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    const std::vector<std::vector<std::string>> back = PlaceSaveAndReopen(created, {{&kind, rows}});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(references.size(), 1u) << series;
-    std::unique_ptr<ScreenObjectRecord> reopened = RecordOf(TYPE_PICTURE_DISPLAY, references[0]);
-    ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(Read(static_cast<PartsRecord&>(*reopened), rows), std::vector<std::string>{"\"Logo\""}) << series;
-    for (const auto& box : m_boxes.Boxes())
-        ADD_FAILURE() << "message box: " << box.text;
+    EXPECT_EQ(back, (std::vector<std::vector<std::string>>{{"\"Logo\""}})) << series;
+}
+
+// The buttons' View page drawing a button from two pictures of the picture library in place of a design:
+// two pictures imported into the project, one for the OFF and one for the ON state of each button kind
+// the tool box offers; after the save and the reopen each button names both pictures again.
+TEST_P(InstalledPartsRoundTripTest, AButtonsPictureFacesShowThePicturesImportedIntoTheProjectAfterTheReopen)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round5");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    const uint32_t off = ImportedPicture("Tank.bmp", "ValveShut");
+    const uint32_t on = ImportedPicture("Arrow.bmp", "ValveOpen");
+    ASSERT_NE(off, 0u) << series;
+    ASSERT_NE(on, 0u) << series;
+    const PartRows faces = {
+        PART_ROW(PartsRecord, m_AppearanceMode, 1),
+        PictureRow("SecondDesignNumber()", [](PartsRecord& r) -> uint32_t& { return r.SecondDesignNumber(); }, off),
+        PictureRow("FirstDesignNumber()", [](PartsRecord& r) -> uint32_t& { return r.FirstDesignNumber(); }, on)};
+    const PartKind kinds[] = {{"bit button", TYPE_BIT_BUTTON, nullptr},
+                              {"word button", TYPE_WORD_BUTTON, nullptr},
+                              {"screen button", TYPE_SCREEN_BUTTON, nullptr},
+                              {"key button", TYPE_KEY_BUTTON, nullptr},
+                              {"print button", TYPE_PRINT_BUTTON, nullptr, nullptr, "Rask"},
+                              {"multi button", TYPE_MULTI_BUTTON, nullptr}};
+    std::vector<std::pair<const PartKind*, PartRows>> placed;
+    for (const PartKind& kind : kinds)
+        if (Offers(kind))
+            placed.emplace_back(&kind, faces);
+    const std::vector<std::vector<std::string>> back = PlaceSaveAndReopen(created, placed);
+    ASSERT_FALSE(HasFatalFailure());
+    for (size_t p = 0; p < back.size(); ++p)
+        EXPECT_EQ(back[p], (std::vector<std::string>{"1", "\"ValveShut\"", "\"ValveOpen\""}))
+            << series << " " << placed[p].first->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(SeriesBuilds, InstalledPartsRoundTripTest, ::testing::ValuesIn(kBuilds),

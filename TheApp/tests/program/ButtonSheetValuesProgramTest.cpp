@@ -1,14 +1,17 @@
-// Button values set on the General page that a save lost, each tried where it was met and in one other
-// series: a word button's lamp that follows a bit comes back with that bit, and a key button that saves
-// a file comes back with the file's name.
+// Button values set on the sheet that a save lost, each tried where it was met and in one other series
+// or model: a word button's lamp that follows a bit comes back with that bit, a key button that saves a
+// file comes back with the file's name, and a button's second trigger condition with its data type.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "RemoteControls.h"
 
 namespace ButtonSheetValuesProgramTests
 {
+constexpr WPARAM kBitButtonTool = 25618;
 constexpr WPARAM kWordButtonTool = 25619;
 constexpr WPARAM kKeyButtonTool = 32827;
 constexpr int kExtraButton = 100;
@@ -31,8 +34,8 @@ protected:
         }
     }
 
-    // The part's sheet on the page of the control, in the detail view when the control is disabled in
-    // the simple one; the step done there and the sheet closed with the button.
+    // The part's sheet on the page of the control, in the detail view when the simple one has no such
+    // page or the control is disabled there; the step done there and the sheet closed with the button.
     template <typename Step>
     static void OnPage(ProgramUnderTest& program, HWND view, int control, int closeWith, Step step)
     {
@@ -40,8 +43,15 @@ protected:
         HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
         ASSERT_NE(nullptr, sheet);
         HWND page = RemoteControls::ShowPageWith(sheet, control);
+        const bool detailOnly = page == nullptr; // the Trigger page, which the detail view alone shows
+        if (detailOnly)
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+            Settle(sheet);
+            page = RemoteControls::ShowPageWith(sheet, control);
+        }
         ASSERT_NE(nullptr, page) << control;
-        if (!IsWindowEnabled(GetDlgItem(page, control)))
+        if (!detailOnly && !IsWindowEnabled(GetDlgItem(page, control)))
         {
             EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
             ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; },
@@ -146,5 +156,45 @@ TEST_F(ButtonSheetValuesProgramTest, ASaveFileKeysFileNameShowsAgainAfterARestar
                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_KEYBTN_FILE_NAME, "LOG01.dat"));
             },
             [](HWND page, const char* when) { EXPECT_EQ("LOG01.dat", Text(page, IDC_KEYBTN_FILE_NAME)) << when; });
+    }
+}
+
+// A bit button's second trigger condition, which the Seva build's Trigger page offers beside the first:
+// an expression of the signed 32-bit data type with its note. The kind, the data type, the condition and
+// the note come back (the data type came back as the list's first after a save).
+TEST_F(ButtonSheetValuesProgramTest, AButtonsSecondTriggerConditionShowsItsDataTypeAgainAfterARestart)
+{
+    constexpr int kExpressionKind = 3; // the second kind list: none, while on, while off, expression
+    constexpr int kSigned32 = 3;
+    for (const SeriesProject& series : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Seva 52", ".SVA"}})
+    {
+        SCOPED_TRACE(series.model);
+        KeptAfterARestart(
+            // the page found by its second condition's field: the General page has a control of the kind
+            // list's number
+            series, ButtonSheetValuesProgramTests::kBitButtonTool, IDC_TRIG_SECOND_CONDITION,
+            [&](ProgramUnderTest&, HWND page)
+            {
+                HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_BITBTN_ADDRESS);
+                ASSERT_NE(nullptr, general);
+                EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BITBTN_ADDRESS, "Y0501"));
+                ASSERT_EQ(page, RemoteControls::ShowPageWith(GetParent(page), IDC_TRIG_SECOND_CONDITION));
+                SendDlgItemMessageA(page, IDC_TRIG_SECOND_KIND, CB_SETCURSEL, kExpressionKind, 0);
+                RemoteControls::Notify(page, IDC_TRIG_SECOND_KIND, CBN_SELCHANGE);
+                ProgramUnderTest::WaitUntil(
+                    [&] { return IsWindowEnabled(GetDlgItem(page, IDC_TRIG_SECOND_TYPE)) != FALSE; }, kDialogLimit);
+                SendDlgItemMessageA(page, IDC_TRIG_SECOND_TYPE, CB_SETCURSEL, kSigned32, 0);
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRIG_SECOND_CONDITION, "D00602>5"));
+                EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRIG_SECOND_NOTE, "Level high"));
+            },
+            [&](HWND page, const char* when)
+            {
+                EXPECT_EQ(kExpressionKind, SendDlgItemMessageA(page, IDC_TRIG_SECOND_KIND, CB_GETCURSEL, 0, 0)) << when;
+                EXPECT_EQ(kSigned32, SendDlgItemMessageA(page, IDC_TRIG_SECOND_TYPE, CB_GETCURSEL, 0, 0)) << when;
+                std::string condition = Text(page, IDC_TRIG_SECOND_CONDITION);
+                condition.erase(std::remove(condition.begin(), condition.end(), ' '), condition.end());
+                EXPECT_EQ("D00602>5", condition) << when;
+                EXPECT_EQ("Level high", Text(page, IDC_TRIG_SECOND_NOTE)) << when;
+            });
     }
 }

@@ -104,8 +104,8 @@ uint32_t& CLabelDlg::StateColour(int slot, int state) const
 {
     KeyButtonRecord& r = *m_record;
     if (state == 0)
-        return slot == 0 ? r.m_Colour2 : slot == 1 ? r.m_OffColour2 : r.m_FlangeColor3;
-    return slot == 0 ? r.m_Colour1 : slot == 1 ? r.m_OnColour2 : r.m_OffColor3;
+        return slot == 0 ? r.m_Colour2 : slot == 1 ? r.m_OffColour2 : r.FlangeColor3();
+    return slot == 0 ? r.m_Colour1 : slot == 1 ? r.m_OnColour2 : r.OffColor3();
 }
 
 uint32_t& CLabelDlg::StatePattern(int state) const
@@ -121,7 +121,7 @@ BOOL CLabelDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     KeyButtonRecord& key = *m_record;
     if (IsKeypadKey())
-        key.SecondDesignNumber() = key.FirstDesignNumber() = key.m_KeypadDesign;
+        key.SecondDesignNumber() = key.FirstDesignNumber() = key.KeypadDesign();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW, reinterpret_cast<WPARAM>(&key), 0);
     ApplyTypeLayout();
     FillCombos();
@@ -147,7 +147,7 @@ BOOL CLabelDlg::OnInitDialog()
         m_pictureChosen[0] = m_pictureChosen[1] = true;
         m_openedWithPictures = true;
     }
-    const int32_t place[4] = {key.m_KeyX, key.m_KeyY, key.m_KeyWidth, key.m_KeyHeight};
+    const int32_t place[4] = {key.KeyX(), key.KeyY(), key.KeyWidth(), key.KeyHeight()};
     for (int i = 0; i < 4; ++i)
     {
         ::SendDlgItemMessageA(m_hWnd, kGeometry[i].edit, EM_LIMITTEXT, 3, 0);
@@ -317,11 +317,11 @@ void CLabelDlg::OnDesignKind()
         KeyButtonRecord& copy = *m_working;
         copy.m_Colour2 = key.m_Colour2;
         copy.m_OffColour2 = key.m_OffColour2;
-        copy.m_FlangeColor3 = key.m_FlangeColor3;
+        copy.FlangeColor3() = key.FlangeColor3();
         copy.m_OffFillPattern = key.m_OffFillPattern;
         copy.m_Colour1 = key.m_Colour1;
         copy.m_OnColour2 = key.m_OnColour2;
-        copy.m_OffColor3 = key.m_OffColor3;
+        copy.OffColor3() = key.OffColor3();
         copy.m_OnFillPattern = key.m_OnFillPattern;
         const CPoint end = key.m_EndPoint;
         key.CopyFrom(copy);
@@ -391,7 +391,7 @@ void CLabelDlg::OnChoose()
             key.SecondDesignNumber() = key.FirstDesignNumber() = chosen;
             if (IsKeypadKey())
             {
-                key.m_KeypadDesign = chosen;
+                key.KeypadDesign() = chosen;
                 key.m_DesignChanged = 1;
             }
             SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&key),
@@ -572,10 +572,10 @@ bool CLabelDlg::StoreSettings()
         key.m_VerticalMagnification =
             static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Selection(m_hWnd, IDC_LABEL_HEIGHT_CODE)));
     }
-    key.m_KeyX = place[0];
-    key.m_KeyY = place[1];
-    key.m_KeyWidth = place[2];
-    key.m_KeyHeight = place[3];
+    key.KeyX() = place[0];
+    key.KeyY() = place[1];
+    key.KeyWidth() = place[2];
+    key.KeyHeight() = place[3];
     return true;
 }
 

@@ -340,6 +340,18 @@ TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsK
     secondKey->GetBoundingRect(&bounds, 0);
     EXPECT_EQ(CPoint(144, 70), CPoint(bounds.right, bounds.bottom));
 
+    // The label dialog opens on the keypad's place and size as they are now, not on an area an earlier
+    // edit gave, so that an OK that changes nothing else leaves the keypad where it stands.
+    RECT opened = {};
+    auto look = [&opened](int, DataRecord* record)
+    {
+        auto& edited = *dynamic_cast<KeyButtonRecord*>(record);
+        opened = {edited.KeyX(), edited.KeyY(), edited.KeyX() + edited.KeyWidth(), edited.KeyY() + edited.KeyHeight()};
+    };
+    firstKey->PartRecord().KeyX() = 7;
+    EXPECT_EQ(0, EditWithDialog(keypad, IDCANCEL, look));
+    EXPECT_EQ(CRect(100, 50, 144, 70), CRect(opened));
+
     // A keypad not made from a keypad design edits its keys' common values.
     KeyButtonFields::KeypadFlag(firstKey->PartRecord()) = 0;
     m_dialogCodes.clear();

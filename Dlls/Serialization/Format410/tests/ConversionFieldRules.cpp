@@ -107,13 +107,11 @@ const std::vector<Rule>& Rules()
     static const std::vector<Rule> kRules = {
         {"button operation condition",
          "format 4.10 stores no operation condition for a button (nor for a multi button's first member): its "
-         "sub-kind and marker keep the editor's defaults, where the current format takes them from its own "
-         "empty block",
+         "marker keeps the editor's default, where the current format sets it from its own empty block",
          {501, 502, 503, 504, 526, 535, 538},
          [](const FigureRecord& by410, const FigureRecord&) {
              const TriggerConditionSetting& trigger = As<PartsRecord>(by410).m_Trigger;
-             return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
-                    MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
+             return MemberBytes(by410, trigger.m_SecondMarker, -1, 66);
          }},
         {"part operation condition of format 2.00",
          "format 2.00 stores no operation condition for the selector switch, the numeric and character inputs, "
@@ -123,11 +121,9 @@ const std::vector<Rule>& Rules()
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const TriggerConditionSetting& older = As<PartsRecord>(by200).m_Trigger;
              const TriggerConditionSetting& current = As<PartsRecord>(byCurrent).m_Trigger;
-             if (older.m_field6 != 0u || older.m_SecondModeWord != -1 || current.m_field6 != 0xFFFFFFFFu ||
-                 current.m_SecondModeWord != 66)
+             if (older.m_SecondMarker != -1 || current.m_SecondMarker != 66)
                  return std::string();
-             return MemberBytes(by200, older.m_field6, 0u, 0xFFFFFFFFu) +
-                    MemberBytes(by200, older.m_SecondModeWord, -1, 66);
+             return MemberBytes(by200, older.m_SecondMarker, -1, 66);
          }},
         {"address trigger data type of format 2.20",
          "a format-2.20 selector switch, input or potentiometer gives its address trigger the data type of its "

@@ -44,14 +44,13 @@ template <class Record> Records Pair()
     return {std::make_unique<Record>(), std::make_unique<Record>()};
 }
 
-// A bit button as the 4.10 load leaves its operation condition and as the current format reads it.
-Records BitButtons(uint32_t currentField6, int32_t currentSecondModeWord = 66)
+// A bit button as the 4.10 load leaves its operation condition's marker and as the current format
+// reads it.
+Records BitButtons(int32_t currentSecondMarker = 66)
 {
     Records records = Pair<BitButtonRecord>();
-    static_cast<BitButtonRecord&>(*records.first).m_Trigger.m_field6 = 0;
-    static_cast<BitButtonRecord&>(*records.second).m_Trigger.m_field6 = currentField6;
-    static_cast<BitButtonRecord&>(*records.first).m_Trigger.m_SecondModeWord = -1;
-    static_cast<BitButtonRecord&>(*records.second).m_Trigger.m_SecondModeWord = currentSecondModeWord;
+    static_cast<BitButtonRecord&>(*records.first).m_Trigger.m_SecondMarker = -1;
+    static_cast<BitButtonRecord&>(*records.second).m_Trigger.m_SecondMarker = currentSecondMarker;
     return records;
 }
 
@@ -183,10 +182,10 @@ struct Case
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
-    cases.push_back({"button condition as the rule names it", BitButtons(0xFFFFFFFFu), {}, false});
-    cases.push_back({"button condition and its text", WithText(BitButtons(0xFFFFFFFFu), "Pump", "Fan"),
+    cases.push_back({"button condition as the rule names it", BitButtons(), {}, false});
+    cases.push_back({"button condition and its text", WithText(BitButtons(), "Pump", "Fan"),
                      {"text \"Pump\" / \"Fan\""}, false});
-    cases.push_back({"button condition of another value", BitButtons(5, -1), {}, true});
+    cases.push_back({"button condition of another value", BitButtons(0x05050505), {}, true});
     cases.push_back({"alarm list's empty message number", AlarmLists(0xFFFFu), {}, false});
     cases.push_back({"alarm list's message number of another value", AlarmLists(7), {"alarm values[0] 4294967295/7"},
                      false});

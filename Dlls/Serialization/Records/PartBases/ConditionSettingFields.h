@@ -1,7 +1,8 @@
 // The words of the editor's condition setting that one condition of a part uses: its type, its
-// sub-kind, its text, the kind marker and the trigger-condition component's handle, with the messages
-// and the exchange-record fields of that condition. The display condition is the setting's first
-// trigger, the operation condition its second.
+// sub-kind (the data type of an expression), its text, its marker (0 for the first, 66 for the second)
+// and the trigger-condition component's handle, with the messages and the exchange-record fields of
+// that condition. The display condition is the setting's first trigger, the operation condition its
+// second; each takes the words the trigger page writes for it, and the page's option word is neither's.
 #pragma once
 #include <cstdint>
 
@@ -19,13 +20,13 @@ struct ConditionSettingFields
 
     static ConditionSettingFields Display(TriggerConditionSetting& s)
     {
-        return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_ModeWord, s.m_Note,
-                reinterpret_cast<int32_t&>(s.m_KindMarker), s.m_ConditionNumbers[0]};
+        return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_ModeWord, s.m_Note, s.m_FirstMarker,
+                s.m_ConditionNumbers[0]};
     }
     static ConditionSettingFields Operation(TriggerConditionSetting& s)
     {
-        return {reinterpret_cast<int32_t&>(s.m_SecondConditionKind), reinterpret_cast<int32_t&>(s.m_field6), s.m_SecondNote,
-                s.m_SecondModeWord, s.m_ConditionNumbers[1]};
+        return {reinterpret_cast<int32_t&>(s.m_SecondConditionKind), s.m_SecondModeWord, s.m_SecondNote,
+                s.m_SecondMarker, s.m_ConditionNumbers[1]};
     }
 };
 

@@ -36,14 +36,7 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
     m_ShortKeyWords = source.m_ShortKeyWords;
     m_LastKeyTexts = source.m_LastKeyTexts;
     m_ButtonMode = source.m_ButtonMode;
-    m_KeypadDesign = source.m_KeypadDesign;
-    m_OffColor3 = source.m_OffColor3;
-    m_FlangeColor3 = source.m_FlangeColor3;
     m_KeyRefreshFlag = source.m_KeyRefreshFlag;
     m_DesignChanged = source.m_DesignChanged;
-    m_KeyX = source.m_KeyX;
-    m_KeyY = source.m_KeyY;
-    m_KeyWidth = source.m_KeyWidth;
-    m_KeyHeight = source.m_KeyHeight;
     return *this;
 }

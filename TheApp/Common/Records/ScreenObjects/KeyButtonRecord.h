@@ -37,6 +37,18 @@ public:
     CString& KeyTextA() { return m_MiddleKeyText; }
     CString& KeyTextB() { return m_SecondKeyText; }
     int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
+
+    // The words the key label dialog edits by its own names, each the member the rest of the system
+    // keeps: the keypad's design (held by a keypad's first key), the caption colour of each of the
+    // dialog's two states (the button's two label colours), and the key area in dots that the
+    // screen-object library lays a keypad's keys out to.
+    uint32_t& KeypadDesign() { return m_SpareKeyWord; }
+    uint32_t& OffColor3() { return m_ButtonColour; }
+    uint32_t& FlangeColor3() { return m_OnStateColour; }
+    int32_t& KeyX() { return reinterpret_cast<int32_t&>(m_field4[0]); }
+    int32_t& KeyY() { return reinterpret_cast<int32_t&>(m_field4[1]); }
+    int32_t& KeyWidth() { return reinterpret_cast<int32_t&>(m_field4[2]); }
+    int32_t& KeyHeight() { return reinterpret_cast<int32_t&>(m_field4[3]); }
     uint16_t& KeyLinkNumber() { return m_ShortKeyWords[0]; }
     uint16_t& KeyLinkStation() { return m_ShortKeyWords[1]; }
     CString& KeyLinkText() { return m_LastKeyTexts[0]; }
@@ -61,19 +73,11 @@ public:
     std::array<uint16_t, 2> m_ShortKeyWords = {};
     std::array<CString, 2> m_LastKeyTexts;
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
-    // the label dialog's: the keypad design of a keypad's key, the third colour of each state, the two
-    // words that tell the screen-object library to refresh a keypad's keys, and the key's place in dots
-    uint32_t m_KeypadDesign = 0;
-    uint32_t m_OffColor3 = 0xFFFFFF;
-    uint32_t m_FlangeColor3 = 0;
+    // the label dialog's two words that tell the screen-object library to refresh a keypad's keys
     uint32_t m_KeyRefreshFlag = 0;
     uint32_t m_DesignChanged = 0;
-    int32_t m_KeyX = 0;
-    int32_t m_KeyY = 0;
-    int32_t m_KeyWidth = 0;
-    int32_t m_KeyHeight = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(KeyButtonRecord) == 918, "KeyButtonRecord layout");
+static_assert(sizeof(KeyButtonRecord) == 890, "KeyButtonRecord layout");

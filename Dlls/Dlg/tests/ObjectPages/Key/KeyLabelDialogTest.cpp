@@ -96,12 +96,12 @@ protected:
     {
         KeyButtonRecord key;
         key.m_TypeCode = CLabelDlg::kKeypadKey;
-        key.m_KeypadDesign = 7;
+        key.KeypadDesign() = 7;
         key.m_AppearanceMode = 0;
-        key.m_KeyX = 10;
-        key.m_KeyY = 12;
-        key.m_KeyWidth = 40;
-        key.m_KeyHeight = 30;
+        key.KeyX() = 10;
+        key.KeyY() = 12;
+        key.KeyWidth() = 40;
+        key.KeyHeight() = 30;
         return key;
     }
 
@@ -126,8 +126,8 @@ protected:
 bool SameLook(const KeyButtonRecord& a, const KeyButtonRecord& b)
 {
     return a.m_TypeCode == b.m_TypeCode && a.m_AppearanceMode == b.m_AppearanceMode &&
-           a.m_FontNumber == b.m_FontNumber && a.m_TextSize == b.m_TextSize && a.m_KeyX == b.m_KeyX &&
-           a.m_KeyWidth == b.m_KeyWidth && a.m_OnFillPattern == b.m_OnFillPattern &&
+           a.m_FontNumber == b.m_FontNumber && a.m_TextSize == b.m_TextSize && a.m_field4 == b.m_field4 &&
+           a.m_OnFillPattern == b.m_OnFillPattern &&
            a.m_OffFillPattern == b.m_OffFillPattern;
 }
 
@@ -159,8 +159,8 @@ TEST_F(KeyLabelDialogTest, AKeypadKeyLeavesAsAKeyButtonWithBothStatesAlike)
     EXPECT_EQ(key.SecondDesignNumber(), 7u);
     EXPECT_EQ(key.m_OffFillPattern, 4u);
     EXPECT_EQ(key.m_OnFillPattern, 4u);
-    EXPECT_EQ(key.m_KeyX, 15);
-    EXPECT_EQ(key.m_KeyHeight, 30);
+    EXPECT_EQ(key.KeyX(), 15);
+    EXPECT_EQ(key.KeyHeight(), 30);
 }
 
 // Each refusal names its edit and range; nothing is written, so a keypad's key keeps its type.
@@ -304,7 +304,7 @@ TEST_F(KeyLabelDialogTest, ThePreviewChecksThePointSizeAndRestoresTheRecord)
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).back(), 169u);
     EXPECT_EQ(typeAtScreen, CLabelDlg::kKeyButton);
     EXPECT_EQ(second.m_TypeCode, CLabelDlg::kKeypadKey) << "the record has its earlier values back";
-    EXPECT_EQ(second.m_KeyX, 10);
+    EXPECT_EQ(second.KeyX(), 10);
 }
 
 // The magnification lists' places and codes are the series' table's (DialogSeriesRows).

@@ -186,7 +186,7 @@ TEST_F(PartConditionEditor, AConditionTheComponentsRefuseReachesTheEditorAsNone)
     m_record.OperationConditionToEditor(setting);
     EXPECT_EQ(0u, setting.m_ConditionKind);
     EXPECT_EQ(65u, setting.m_SecondConditionKind);
-    EXPECT_EQ(66, setting.m_SecondModeWord) << "the operation's kind marker";
+    EXPECT_EQ(66, setting.m_SecondMarker) << "the operation's kind marker";
     EXPECT_TRUE(m_conditions.m_conditions.empty());
 }
 
@@ -208,6 +208,31 @@ TEST_F(PartConditionEditor, TheOperationConditionUsesItsOwnFieldsAndMessages)
     EXPECT_EQ(2u, back.m_SecondConditionKind);
     EXPECT_EQ(0u, back.m_ConditionKind);
     EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_STORE_CONDITION_2));
+}
+
+// The trigger page keeps the second condition's data type in its own word and the part's option in
+// another: an expression of the second condition stores its data type and brings it back there, and
+// neither condition's read touches the option.
+TEST_F(PartConditionEditor, TheSecondExpressionsDataTypeComesBackAndTheOptionIsLeftAlone)
+{
+    m_devices.Add(1, 0, 1, 255, "D1");
+    TriggerConditionSetting setting;
+    setting.m_SecondConditionKind = 6;
+    setting.m_SecondModeWord = 3;
+    setting.m_SecondMarker = 66;
+    setting.m_ConditionNumbers[1] = m_conditions.Store("D1 5", 2);
+    m_record.OperationConditionFromEditor(setting);
+    EXPECT_EQ(6, m_record.m_OperationCondition.m_Type);
+    EXPECT_EQ(11, m_record.m_OperationCondition.m_SubKindBits) << "signed 32 bits";
+
+    TriggerConditionSetting back;
+    back.m_KindMarker = 2;
+    m_record.DisplayConditionToEditor(back);
+    m_record.OperationConditionToEditor(back);
+    EXPECT_EQ(6u, back.m_SecondConditionKind);
+    EXPECT_EQ(3, back.m_SecondModeWord);
+    EXPECT_EQ(66, back.m_SecondMarker);
+    EXPECT_EQ(2u, back.m_KindMarker) << "the page's option";
 }
 
 TEST_F(PartConditionEditor, RenamedTagsTakeTheTagTablesSpellingAndAreAnnounced)
