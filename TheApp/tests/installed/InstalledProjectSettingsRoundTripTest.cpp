@@ -247,6 +247,56 @@ std::vector<MemberRow<ProjectSettings>> SerialPortRows()
     };
 }
 
+// The network channels 1 and 2 given the second and third user communications, each with its
+// connection mode, remote address and two ports, as the communication interface page's channel part
+// leaves them (the record's shared address and mode are the last such channel's).
+std::vector<MemberRow<ProjectSettings>> NetworkChannelRows()
+{
+    struct Channel
+    {
+        int32_t kind;
+        int32_t use;
+        int32_t mode;
+        uint32_t address;
+    };
+    const Channel channels[] = {{7, 32, 1, 0x1E01A8C0}, {8, 64, 3, 0x1F01A8C0}}; // 192.168.1.30 and .31
+    std::vector<MemberRow<ProjectSettings>> rows;
+    for (const Channel& channel : channels)
+        rows.push_back(
+            {channel.kind == 7 ? "network channel 1" : "network channel 2",
+             [channel](ProjectSettings& record)
+             {
+                 auto* port = static_cast<NetworkChannelSetting*>(PortOfKind(record, channel.kind));
+                 if (port == nullptr)
+                     return;
+                 port->Function() = channel.use;
+                 port->m_Mode = record.m_ChannelMode = channel.mode;
+                 port->m_RemoteAddress = record.m_ChannelAddress = channel.address;
+                 port->m_PortA = 5000 + static_cast<uint32_t>(channel.kind);
+                 port->m_PortB = 6000 + static_cast<uint32_t>(channel.kind);
+             },
+             [channel](ProjectSettings& record)
+             {
+                 auto* port = static_cast<NetworkChannelSetting*>(PortOfKind(record, channel.kind));
+                 if (port == nullptr)
+                     return std::string(kNoSuchPort);
+                 return RecordMemberRows::AsText(std::array<uint32_t, 5>{
+                     static_cast<uint32_t>(port->Function()), static_cast<uint32_t>(port->m_Mode),
+                     port->m_RemoteAddress, port->m_PortA, port->m_PortB});
+             },
+             {}});
+    rows.push_back({"the channels' shared mode and address",
+                    [](ProjectSettings&) {},
+                    [](ProjectSettings& record)
+                    {
+                        if (PortOfKind(record, 8) == nullptr)
+                            return std::string(kNoSuchPort);
+                        return std::to_string(record.m_ChannelMode) + "," + std::to_string(record.m_ChannelAddress);
+                    },
+                    {}});
+    return rows;
+}
+
 // The host interface driver page: the protocol's three parameters and its fourth switch (on in a new
 // project), its three link values, and the host link's address block (the link address with its two options, the station block's switch,
 // first address and size).
@@ -291,8 +341,9 @@ std::vector<MemberRow<ProjectSettings>> HostNetworkRows()
 
 // The User Communication page: the first user communication's interface given a protocol of its own
 // (its name and value, as the protocol settings dialog leaves them) with one command (its comment,
-// type, two addresses, values and option, as the command dialog leaves it) and two data elements
-// (a constant text and a byte count, as the data-setting dialog leaves them).
+// type, two addresses, values and option, as the command dialog leaves it) and four data elements
+// (a constant text, a byte count, device data from an address and a check code, as the data-setting
+// dialog leaves them).
 MemberRow<ProjectSettings> UserCommunicationProtocolRow()
 {
     using RecordMemberRows::AddressName;
@@ -320,6 +371,15 @@ MemberRow<ProjectSettings> UserCommunicationProtocolRow()
                 auto* count = command->m_SubCommands.AddNew<ByteCountSubCommand>();
                 count->m_ByteCount = 4;
                 count->m_CommandMode = 1;
+                auto* data = command->m_SubCommands.AddNew<DeviceDataSubCommand>();
+                data->m_DataAddress = RecordMemberRows::RegisteredAddress("D00720");
+                data->m_ItemCount = 3;
+                data->m_ItemWidth = 2;
+                data->m_CommandMode = 1;
+                auto* check = command->m_SubCommands.AddNew<CheckCodeSubCommand>();
+                check->m_StartPosition = 2;
+                check->m_CheckSize = 1;
+                check->m_CommandMode = 1;
             },
             [](ProjectSettings& record)
             {
@@ -343,6 +403,17 @@ MemberRow<ProjectSettings> UserCommunicationProtocolRow()
                             text += AsText(*constant);
                         else if (element.m_Kind == 6)
                             text += AsText(static_cast<const ByteCountSubCommand&>(element).m_ByteCount);
+                        else if (element.m_Kind == 2)
+                        {
+                            const auto& data = static_cast<const DeviceDataSubCommand&>(element);
+                            text += AddressName(data.m_DataAddress) + AsText(data.m_ItemCount) + "," +
+                                    AsText(data.m_ItemWidth);
+                        }
+                        else if (element.m_Kind == 5)
+                        {
+                            const auto& check = static_cast<const CheckCodeSubCommand&>(element);
+                            text += AsText(check.m_StartPosition) + "," + AsText(check.m_CheckSize);
+                        }
                     }
                     text += "]";
                 }
@@ -530,7 +601,7 @@ TEST_P(InstalledProjectSettingsRoundTripTest, EveryMemberTheProjectSettingsPages
     std::vector<MemberRow<ProjectSettings>> rows = ProjectSettingsRows();
     for (auto& row : EthernetRows())
         rows.push_back(row);
-    for (const auto& pageRows : {SerialPortRows(), HostDriverRows(), HostNetworkRows()})
+    for (const auto& pageRows : {SerialPortRows(), NetworkChannelRows(), HostDriverRows(), HostNetworkRows()})
         rows.insert(rows.end(), pageRows.begin(), pageRows.end());
     rows.push_back(UserCommunicationProtocolRow());
     if (OffersSevaOnlyPages())
