@@ -57,8 +57,7 @@ const PortModesRow kPortModes[] = {
     {"VU DURU",                       1, 0},
 };
 
-// Baud rate, data bits and the serial parameters 3 to 6 (stop bits, parity, flow control and extension
-// value); the interface types offered.
+// Baud rate, data bits and the serial parameters 3, 5, 4 and 6; the interface types offered.
 const SerialParams kOfferedSerial1 = [] {
     SerialParams offered(19200, 8);
     offered.m_SerialParameters = {1, 0, 0, 0};

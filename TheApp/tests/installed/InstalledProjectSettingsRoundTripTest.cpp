@@ -17,12 +17,14 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordMemberRows.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "RecordingWindow.h"
 #include "SeriesBuilds.h"
 #include "SlotTable.h"
@@ -339,9 +341,21 @@ std::vector<MemberRow<ProjectSettings>> HostNetworkRows()
              {}}};
 }
 
+// The text the trigger library keeps under a condition's number, its blanks left out (a condition made
+// again from its stored address takes the device manager's spacing).
+std::string ConditionText(uint32_t handle)
+{
+    CString kept;
+    if (handle == 0 ||
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, handle, reinterpret_cast<LPARAM>(&kept)) == 0)
+        return "no condition";
+    kept.Remove(' ');
+    return RecordMemberRows::AsText(kept);
+}
+
 // The User Communication page: the first user communication's interface given a protocol of its own
 // (its name and value, as the protocol settings dialog leaves them) with one command (its comment,
-// type, two addresses, values and option, as the command dialog leaves it) and four data elements
+// type, two addresses, values, option and trigger, as the command dialog leaves it) and four data elements
 // (a constant text, a byte count, device data from an address and a check code, as the data-setting
 // dialog leaves them).
 MemberRow<ProjectSettings> UserCommunicationProtocolRow()
@@ -365,6 +379,17 @@ MemberRow<ProjectSettings> UserCommunicationProtocolRow()
                 command->m_CommandValue1 = 12;
                 command->m_CommandValue2 = 3;
                 command->m_CommandOption = 1;
+                // The trigger on a bit, as the command dialog's OK has the library check and store it.
+                command->m_Trigger.m_ConditionKind = 2;
+                FigureTextRecord request;
+                request.m_FirstConditionText = "X0171";
+                request.m_FirstConditionMarker = 0;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION,
+                           reinterpret_cast<WPARAM>(&command->m_Trigger), reinterpret_cast<LPARAM>(&request));
+                TriggerConditionSetting kept;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+                command->m_Trigger.m_ConditionNumbers[0] = kept.m_ConditionNumbers[0];
                 auto* text = command->m_SubCommands.AddNew<TextSubCommand>();
                 text->m_Text = "LV?";
                 text->m_CommandMode = 1;
@@ -394,7 +419,8 @@ MemberRow<ProjectSettings> UserCommunicationProtocolRow()
                     text += " [" + AsText(command.m_CommandName) + AsText(command.m_CommandMode) +
                             AddressName(command.m_CommandAddress1) + AddressName(command.m_CommandAddress2) +
                             AsText(command.m_CommandValue1) + "," + AsText(command.m_CommandValue2) + "," +
-                            AsText(command.m_CommandOption);
+                            AsText(command.m_CommandOption) + " when " + AsText(command.m_Trigger.m_ConditionKind) +
+                            ":" + ConditionText(command.m_Trigger.ConditionHandle());
                     for (int e = 0; e < command.m_SubCommands.GetSize(); ++e)
                     {
                         const SubCommand& element = *command.m_SubCommands[e];
