@@ -232,19 +232,21 @@ std::vector<MemberRow<ProjectSettings>> SerialPortRows()
                                                       record.Serial2Parameter(kParity)});
             }),
         SerialPortRow(
-            "the O/I Link port's baud rate, data bits and stop bits", kOiLinkPort,
+            "the O/I Link port's baud rate, data bits, stop bits and parity", kOiLinkPort,
             [](ProjectSettings& record, LinkSetting& link)
             {
                 auto& port = static_cast<LinkSetting0&>(link);
                 port.PortBaudRate() = record.OiLinkBaudRate() = 38400;
                 port.PortDataBits() = 7;
                 port.SerialParameter(kStopBits) = 2;
+                port.SerialParameter(kParity) = 2;
             },
             [](ProjectSettings& record, LinkSetting& link)
             {
                 auto& port = static_cast<LinkSetting0&>(link);
-                return AsText(std::array<uint32_t, 4>{port.PortBaudRate(), port.PortDataBits(),
-                                                      port.SerialParameter(kStopBits), record.OiLinkBaudRate()});
+                return AsText(std::array<uint32_t, 5>{port.PortBaudRate(), port.PortDataBits(),
+                                                      port.SerialParameter(kStopBits), port.SerialParameter(kParity),
+                                                      record.OiLinkBaudRate()});
             }),
     };
 }
