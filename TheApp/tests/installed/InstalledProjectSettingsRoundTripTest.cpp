@@ -1,8 +1,10 @@
 // The project settings sheet's record through the installed project manager of each series' build: the
 // sheet's command hands the record to the dialog library, whose stand-in leaves every member the pages
 // write at a value other than its default, as the pages' OK leaves them (the System, Memory Card, USB
-// memory, Printer, Web Server, O/I Link, File Details and Contents pages, and a port's use on the
-// communication interface page). The project manager keeps the record, the project is saved, closed and
+// memory, Printer, Web Server, O/I Link, File Details, Contents, host interface driver and network and
+// User Communication pages, and every port's use, serial settings and network values on the
+// communication interface page). The project manager keeps the record (the user communications' protocols
+// with the protocol manager, as the sheet's command hands them over), the project is saved, closed and
 // opened again, and each member reads as it did after OK.
 #include <gtest/gtest.h>
 
@@ -167,9 +169,9 @@ std::vector<MemberRow<ProjectSettings>> WebServerRows()
 
 // Each serial port's settings beyond SERIAL2's baud rate, data bits and stop bits, at a choice the
 // communication interface page offers: SERIAL1 and the O/I Link port in full, SERIAL2's parity (even,
-// which a file that swapped parity and flow control would lose) and extension value (a user
-// communication offers no flow control); the record's copies with them, as the page writes both (the
-// extension value's one copy is SERIAL1's after a reopen).
+// which only the file's parity field keeps) and extension value (a user communication offers no flow
+// control); the record's copies with them, as the page writes both (the extension value's one copy is
+// SERIAL1's after a reopen).
 constexpr int kParity = 4;
 constexpr int kFlowControl = 5;
 constexpr int kExtension = 6;
