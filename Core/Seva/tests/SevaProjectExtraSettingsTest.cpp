@@ -227,6 +227,13 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("host protocol number", &PS::m_HostProtocolNumber, uint8_t{9}),
         Plain("host interface note", &PS::m_HostInterfaceNote, CString("RS-485, 2 wires")),
         Plain("host protocol option", &PS::m_HostProtocolOption, uint32_t{1}),
+        Plain("host parameter 1", &PS::m_HostLinkValue2, uint16_t{7}),
+        Plain("host parameter 2", &PS::m_ProtocolParameter2, int16_t{3}),
+        Plain("host parameter 3", &PS::m_HostLinkValue1, uint16_t{9}),
+        Plain("host parameter 4", &PS::m_ProtocolParameterFlag, uint32_t{0}),
+        Plain("host link value 1017", &PS::m_HostLinkValue3, uint16_t{8}),
+        Plain("host link value 1009", &PS::m_HostLinkValue4, uint16_t{40}),
+        Plain("host link value 1016", &PS::m_HostLinkValue5, uint16_t{2}),
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
         // The O/I link role comes back only while a port serves the link, which this model's ports
         // cannot; the stations come back in any case.

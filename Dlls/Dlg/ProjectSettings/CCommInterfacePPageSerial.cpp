@@ -17,7 +17,7 @@ const int kListOf[6] = {IDC_CIF_BAUD_RATE, IDC_CIF_DATA_BITS,    IDC_CIF_STOP_BI
                         IDC_CIF_PARITY,    IDC_CIF_FLOW_CONTROL, IDC_CIF_EXTENSION};
 
 // The serial parameter number (3 to 6) that keeps each setting after the baud rate and data bits.
-const int kParameterOf[6] = {0, 0, 3, 5, 4, 6};
+const int kParameterOf[6] = {0, 0, 3, 4, 5, 6};
 
 struct ValueText
 {

@@ -94,6 +94,15 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(305, s.m_HostProtocolNumber);
     w.Value(306, s.m_HostInterfaceNote);
     w.Value(307, s.m_HostProtocolOption);
+    // The driver page's protocol parameters 1 to 4 and its three link values, which no file of the
+    // series places.
+    w.Value(330, s.m_HostLinkValue2);
+    w.Value(331, s.m_ProtocolParameter2);
+    w.Value(332, s.m_HostLinkValue1);
+    w.Value(333, s.m_ProtocolParameterFlag);
+    w.Value(334, s.m_HostLinkValue3);
+    w.Value(335, s.m_HostLinkValue4);
+    w.Value(336, s.m_HostLinkValue5);
     w.Value(310, s.m_LinkFunction);
     // 311 and 318, the O/I link role and stations, are the communication settings file's.
     // 312 and 313, the printer marker and the user-communication flag, and 314 to 317, the network

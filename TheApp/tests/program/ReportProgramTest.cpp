@@ -607,10 +607,11 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     ExitCleanly(program, frame, IDNO);
 }
 
-// A port of a new Rask 40 project given the first user communication on the communication interface
-// page, its interface given a new protocol on the User Communication page, OK: the report names every
-// port's use as the page lists it, that port's use among them; a port the report prints as not used
-// is not shown with a use of its own on the page.
+// A port of a new Rask 40 project given the first user communication and even parity on the
+// communication interface page, its interface given a new protocol on the User Communication page, OK:
+// the report names every port's use as the page lists it, that port's use among them, and prints the
+// port's parity as even; a port the report prints as not used is not shown with a use of its own on
+// the page.
 TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
 {
     constexpr UINT kPortUseLabel = 16;
@@ -632,6 +633,11 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
         if (ClickPort(page, row) && ChooseByData(page, IDC_CIF_USE, kUserCommunication1))
             given = row;
     ASSERT_GE(given, 0) << "a port the first user communication can be given to";
+    // The port's line set to even parity, which the report prints in the port's block.
+    constexpr int kEvenParity = 2;
+    constexpr UINT kParityLabel = 24;
+    constexpr UINT kEvenParityText = 27;
+    ASSERT_TRUE(ChooseByData(page, IDC_CIF_PARITY, kEvenParity)) << "the user communication's port offers even parity";
     const std::string givenUse = texts.UiText(TXT_UI_BUILT_IN_PROTOCOL_16);
     ASSERT_TRUE(GiveProtocol(program, sheet, givenUse));
     ASSERT_EQ(page, RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST));
@@ -663,6 +669,12 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     std::transform(shown.begin(), shown.end(), shown.begin(), lower);
     EXPECT_EQ(shown, printed);
     EXPECT_EQ(lower(givenUse), printed[static_cast<size_t>(given)]) << "the port given the user communication";
+    std::vector<std::string> parities;
+    for (const ReportRow& row : rows)
+        if (row.label == texts.PrintText(kParityLabel))
+            parities.push_back(row.value);
+    EXPECT_EQ(1, std::count(parities.begin(), parities.end(), texts.PrintText(kEvenParityText)))
+        << "one port's line has even parity";
     ExitCleanly(program, frame, IDNO);
 }
 
@@ -726,6 +738,52 @@ TEST_F(ReportProgramTest, TheReportShowsTheTouchSoundAndTheOiLinkStationsAsTheSh
     EXPECT_EQ(texts.PrintText(kLinkedText), LastValueOf(rows, texts.PrintText(kOiLinkLabel)));
     EXPECT_EQ(masterStation, ValueOf(rows, texts.PrintText(kPanelNumberLabel)));
     EXPECT_EQ(stations, ValueOf(rows, texts.PrintText(kSlavesLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A port of a new Rask 40 project made an O/I link slave on the communication interface page and the
+// panel's own station chosen on the O/I Link page, OK: the report prints the panel as that slave and
+// lists no stations of its own.
+TEST_F(ReportProgramTest, TheReportShowsAnOiLinkSlavesStationAsTheSheetSetIt)
+{
+    constexpr UINT kOiLinkLabel = 19;
+    constexpr UINT kLinkedText = 96;
+    constexpr UINT kPanelNumberLabel = 105;
+    constexpr UINT kSlavesLabel = 106;
+    constexpr int kOiLinkSlave = 4;
+    constexpr int kStationIndex = 8; // station 9
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND ports = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
+    ASSERT_NE(nullptr, ports) << "the communication interface page";
+    bool slave = false;
+    for (int row = 0; row < RemoteControls::ListViewRows(GetDlgItem(ports, IDC_CIF_PORT_LIST)) && !slave; ++row)
+        slave = ClickPort(ports, row) && ChooseByData(ports, IDC_CIF_USE, kOiLinkSlave);
+    ASSERT_TRUE(slave) << "a port the O/I link's slave use can be given to";
+
+    HWND link = OiLinkPage(sheet);
+    ASSERT_NE(nullptr, link) << "the O/I Link page";
+    HWND station = GetDlgItem(link, IDC_OIL_STATION);
+    ASSERT_TRUE(IsWindowEnabled(station)) << "a slave chooses its station";
+    ASSERT_GT(SendMessageA(station, CB_GETCOUNT, 0, 0), kStationIndex);
+    SendMessageA(station, CB_SETCURSEL, kStationIndex, 0);
+    RemoteControls::Notify(link, IDC_OIL_STATION, CBN_SELCHANGE);
+    const std::string chosen = DialogDriver::WindowText(station);
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(texts.PrintText(kLinkedText), LastValueOf(rows, texts.PrintText(kOiLinkLabel)));
+    EXPECT_EQ(chosen, ValueOf(rows, texts.PrintText(kPanelNumberLabel)));
+    EXPECT_EQ("(no row)", ValueOf(rows, texts.PrintText(kSlavesLabel))) << "a slave lists no stations";
     ExitCleanly(program, frame, IDNO);
 }
 

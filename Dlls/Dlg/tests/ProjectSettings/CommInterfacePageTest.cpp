@@ -165,7 +165,7 @@ TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheL
     AddPort<LinkSetting0>(record, 0, {0, 2, 4});
     auto* serial1 = AddPort<LinkSetting1>(record, 1, kSerialUses);
     AddPort<LinkSetting2>(record, 8, kSerialUses);
-    serial1->SerialParameter(5) = 2; // parity even
+    serial1->SerialParameter(4) = 2; // parity even
     record.OiLinkStationSwitches()[3] = 1;
     record.Serial2DataBits() = 8;
     std::vector<int> hostBauds, userBauds;
@@ -183,9 +183,9 @@ TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheL
     EXPECT_EQ(userBauds, (std::vector<int>{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}));
     EXPECT_EQ(serial1->Function(), 16);
     EXPECT_EQ(serial1->PortDataBits(), 7u);
-    EXPECT_EQ(serial1->SerialParameter(5), 0u) << "parity";
+    EXPECT_EQ(serial1->SerialParameter(4), 0u) << "parity";
     EXPECT_EQ(record.Serial1DataBits(), 7u);
-    EXPECT_EQ(record.Serial1Parameter(5), 0u);
+    EXPECT_EQ(record.Serial1Parameter(4), 0u);
     EXPECT_EQ(record.Serial2DataBits(), 8u) << "SERIAL2's mirrors stay";
     EXPECT_EQ(record.m_LinkFunction, 16);
     EXPECT_EQ(record.m_OiLinkStationRole, -1);
@@ -350,8 +350,8 @@ TEST_F(CommInterfacePageTest, TheOlderBuildsDefaultsFollowTheirPortTable)
     };
     const auto settingsOf = [](auto& port) -> Settings
     {
-        return {port.PortBaudRate(), port.PortDataBits(), port.SerialParameter(3), port.SerialParameter(5),
-                port.SerialParameter(4)};
+        return {port.PortBaudRate(), port.PortDataBits(), port.SerialParameter(3), port.SerialParameter(4),
+                port.SerialParameter(5)};
     };
     const auto fill = [](auto& port)
     {
@@ -443,7 +443,7 @@ TEST_F(CommInterfacePageTest, EachBuildOffersTheOiLinkPortItsParities)
         record.PortList().m_PortListVariant = 1;
         auto* oiLink = AddPort<LinkSetting0>(record, 16, {0, 2, 4, 16});
         auto* serial1 = AddPort<LinkSetting1>(record, 32, kSerialUses);
-        oiLink->SerialParameter(5) = 2;
+        oiLink->SerialParameter(4) = 2;
         std::vector<int> oiLinkParities, serialParities;
         int selected = CB_ERR;
         bool chosen = false;
@@ -465,8 +465,8 @@ TEST_F(CommInterfacePageTest, EachBuildOffersTheOiLinkPortItsParities)
         const bool offersOdd = c.oiLinkParities.size() > 1;
         EXPECT_EQ(selected, offersOdd ? 2 : CB_ERR) << c.library;
         EXPECT_EQ(chosen, offersOdd) << c.library;
-        EXPECT_EQ(oiLink->SerialParameter(5), offersOdd ? 1u : 2u) << c.library;
-        EXPECT_EQ(serial1->SerialParameter(5), 0u) << c.library;
+        EXPECT_EQ(oiLink->SerialParameter(4), offersOdd ? 1u : 2u) << c.library;
+        EXPECT_EQ(serial1->SerialParameter(4), 0u) << c.library;
     }
 }
 
@@ -743,7 +743,7 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
     EXPECT_EQ(serial1->PortBaudRate(), 19200u);
     EXPECT_EQ(serial1->PortDataBits(), 8u);
     EXPECT_EQ(serial1->SerialParameter(3), 2u) << "stop bits";
-    EXPECT_EQ(serial1->SerialParameter(5), 1u) << "parity";
+    EXPECT_EQ(serial1->SerialParameter(4), 1u) << "parity";
     EXPECT_EQ(record.Serial1BaudRate(), 19200u);
     EXPECT_EQ(record.Serial1Parameter(3), 2u);
 }

@@ -41,7 +41,8 @@ protected:
 };
 
 // Six words of serial parameters, copied as one block: as SERIAL1's offered block the baud rate,
-// the data bits and the port's serial parameters 3, 5, 4 and 6 in this order.
+// the data bits and the port's serial parameters 3, 5, 4 and 6 in this order (a port's parameters 3
+// to 6 are its stop bits, parity, flow control and extension value).
 struct SerialParams
 {
     SerialParams(uint32_t baudRate, uint32_t dataBits) : m_BaudRate(baudRate), m_DataBits(dataBits) {}
