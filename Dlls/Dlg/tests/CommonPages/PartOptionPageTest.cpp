@@ -31,6 +31,7 @@
 #include "Module.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
@@ -163,8 +164,9 @@ protected:
 HINSTANCE PartOptionPageTest::s_scripts = nullptr;
 
 // Which rows each kind shows and which it lets the user change: a numerical input in input mode 2 or 3
-// (or a damaged mode, read as 0) locks its conditions and option, a character input keeps its option,
-// a lamp shows only the display group, a numerical display the display group and the display condition.
+// (or a damaged mode, read as 0) locks its conditions and option, a character input keeps its option
+// and has no conditions, a lamp and a calendar show only the display group, a numerical display the
+// display group and the display condition.
 TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions)
 {
     struct Rows
@@ -202,6 +204,13 @@ TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions
          {true, true, true, true, true, true, true}},
         {"character input", [] { return new ChrInputRecord; }, {true, false, false, true, true, true, true}},
         {"pilot lamp", [] { return new LampRecord; }, {false, false, false, false, true, true, false}},
+        {"calendar",
+         [] {
+             auto* calendar = new CalendarRecord;
+             calendar->m_CommentFlag = 1; // the detail view, which shows the Option page
+             return calendar;
+         },
+         {false, false, false, false, true, true, false}},
         {"numerical display",
          [] {
              auto* display = new NumDisplayRecord;

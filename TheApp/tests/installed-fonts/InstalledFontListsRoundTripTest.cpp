@@ -1,0 +1,385 @@
+// The font lists of the text pages, through each series' installed dialog library and font manager: for
+// every entry a text page's font, face, size-kind or weight list offers, a part is placed, the entry is
+// chosen on its sheet and the sheet closed with OK; the screen is saved by the series' current-format
+// serializer, the project saved, closed and opened again, and each part's sheet opened on the reloaded
+// part shows the entry chosen. The entries are the page's own, read from the list as the page fills it,
+// so every face a series' list gives is tried, not only the first.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CPropertyPage.h"
+#include "CPropertySheet.h"
+#include "CString.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DialogDriver.h"
+#include "InstalledProgramHost.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordMemberRows.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SeriesBuilds.h"
+#include "SlotTable.h"
+
+namespace InstalledFontListsRoundTripTests
+{
+using InstalledSeriesBuilds::kBuilds;
+using InstalledSeriesBuilds::SeriesBuild;
+
+// A list of a text page, and the list whose choice enables it (the face list takes the standard font,
+// the size kinds and weights a font sized by magnification); 0 where none does.
+struct FontList
+{
+    const char* kind;
+    int32_t typeCode;
+    const char* page;
+    int list;
+    int enablingList;
+};
+
+// clang-format off
+const FontList kLists[] = {
+    {"numeric input", TYPE_NUM_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FONT, 0},
+    {"numeric input", TYPE_NUM_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FACE, IDC_INFMT_FONT},
+    {"numeric input", TYPE_NUM_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_SIZE_KIND, IDC_INFMT_FONT},
+    {"character input", TYPE_CHR_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FONT, 0},
+    {"character input", TYPE_CHR_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FACE, IDC_INFMT_FONT},
+    {"character input", TYPE_CHR_INPUT, "CNumericalCharacterInputFormatPPage", IDC_INFMT_SIZE_KIND, IDC_INFMT_FONT},
+    // the font kind list of the series that size fonts in points, and the weights of a magnified font
+    {"numeric display", TYPE_NUM_DISPLAY, "CCommonFormatPPage", IDC_FORMAT_FONT, 0},
+    {"numeric display", TYPE_NUM_DISPLAY, "CCommonFormatPPage", IDC_FORMAT_WEIGHT, IDC_FORMAT_FONT},
+    {"calendar", TYPE_CALENDAR, "CCommonFormatPPage", IDC_FORMAT_FONT, 0},
+    {"calendar", TYPE_CALENDAR, "CCommonFormatPPage", IDC_FORMAT_WEIGHT, IDC_FORMAT_FONT},
+    {"message display", TYPE_MESSAGE_DISPLAY, "CCommonDisplayPPage", IDC_DISPLAY_WEIGHT, IDC_DISPLAY_FONT},
+    {"message switch", TYPE_MESSAGE_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_WEIGHT, IDC_DISPLAY_FONT},
+    {"selector switch", TYPE_SELECTOR_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_WEIGHT, IDC_DISPLAY_FONT},
+    {"bit button", TYPE_BIT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    // The panel font lists of the Format page (1012), the Display page (1664) and the registered-text
+    // page (2641) are left out until their later entries come back: the pages keep a list position
+    // where the records' files keep the font manager's font number.
+};
+// clang-format on
+
+// The address each kind's General page asks for before its sheet's OK, as the user has typed it.
+using RecordMemberRows::RegisteredAddress;
+const struct
+{
+    int32_t typeCode;
+    void (*ready)(PartsRecord&);
+} kAddressedKinds[] = {
+    {TYPE_NUM_INPUT,
+     [](PartsRecord& r) { static_cast<NumInputRecord&>(r).Address3004() = RegisteredAddress("D00800"); }},
+    {TYPE_CHR_INPUT,
+     [](PartsRecord& r)
+     {
+         auto& input = static_cast<ChrInputRecord&>(r);
+         input.m_CharacterAddress = RegisteredAddress("D00801");
+         input.m_KeypadKind = 1; // no keypad screen, which the page would offer to make
+     }},
+    {TYPE_NUM_DISPLAY, [](PartsRecord& r)
+     { static_cast<NumDisplayRecord&>(r).m_DisplayAddress = RegisteredAddress("D00802"); }},
+    {TYPE_MESSAGE_SWITCH,
+     [](PartsRecord& r)
+     {
+         auto& part = static_cast<MessageSwitchRecord&>(r);
+         part.m_Address = RegisteredAddress("D00803");
+         part.m_Entries.RemoveAll();
+         TextBlockRecord first;
+         first.m_Text = "Stopped";
+         part.m_Entries.Add(first);
+     }},
+    {TYPE_BIT_BUTTON,
+     [](PartsRecord& r)
+     {
+         auto& button = static_cast<BitButtonRecord&>(r);
+         button.m_TargetAddress = RegisteredAddress("Y0702");
+         button.m_ReferenceHandle = RegisteredAddress("X0701"); // the lamp's, which follows a bit
+     }},
+    {TYPE_SELECTOR_SWITCH,
+     [](PartsRecord& r)
+     {
+         auto& selector = static_cast<SelectorSwitchRecord&>(r);
+         selector.m_Positions.RemoveAll();
+         for (const char* address : {"Y0700", "Y0701"})
+         {
+             StateTextRecord position;
+             position.m_Address = RegisteredAddress(address);
+             position.m_Text = address;
+             selector.m_Positions.Add(position);
+         }
+     }},
+};
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+constexpr uint32_t kScreenKey = 30;
+constexpr const char* kScreenFile = "B0009.scr";
+
+bool Offered(HWND page, int list)
+{
+    HWND control = ::GetDlgItem(page, list);
+    return control != nullptr && ::IsWindowVisible(control) && ::IsWindowEnabled(control);
+}
+int EntryCount(HWND page, int list)
+{
+    return static_cast<int>(::SendDlgItemMessageA(page, list, CB_GETCOUNT, 0, 0));
+}
+std::string EntryText(HWND page, int list, int index)
+{
+    const LRESULT length = ::SendDlgItemMessageA(page, list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (index < 0 || length == CB_ERR)
+        return "no entry";
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, static_cast<WPARAM>(index), Ptr(&text[0]));
+    text.resize(static_cast<size_t>(length));
+    return "\"" + text + "\"";
+}
+std::string ShownText(HWND page, int list)
+{
+    return EntryText(page, list, static_cast<int>(::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0)));
+}
+// The entry chosen as a user's click chooses it: the selection, then the page told of the change.
+void Choose(HWND page, int list, int index)
+{
+    HWND control = ::GetDlgItem(page, list);
+    ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), Ptr(control));
+}
+// The list made choosable: the first entry of the enabling list after which it is offered.
+bool MakeOffered(HWND page, const FontList& font)
+{
+    if (Offered(page, font.list) || font.enablingList == 0 || !Offered(page, font.enablingList))
+        return Offered(page, font.list);
+    for (int i = 0; i < EntryCount(page, font.enablingList) && !Offered(page, font.list); ++i)
+        Choose(page, font.enablingList, i);
+    return Offered(page, font.list);
+}
+
+class InstalledFontListsRoundTripTest : public ::testing::TestWithParam<SeriesBuild>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.IsReady()) << GetParam().core; }
+    void TearDown() override
+    {
+        m_boxes.SetDefaultAnswer(IDNO);
+        m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
+        m_host.FreeCore();
+    }
+
+    void Describe(ScreenFileRequest& request, const CString& folder) const
+    {
+        request.m_ScreenKind = 0;
+        request.m_FilePath = folder + kScreenFile;
+        request.OwnerScreenKey() = kScreenKey;
+        request.ScreenName() = "FONTS";
+        request.m_ScreenNumber = 9;
+        request.m_Width = 640;
+        request.m_Height = 480;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    }
+    static CString WithSlash(const CString& folder)
+    {
+        return folder.Right(1) == "\\" ? folder : folder + "\\";
+    }
+
+    // A part of the kind placed as the tool places it: its reference, 0 when it was not placed.
+    uint32_t Place(int32_t typeCode, int index)
+    {
+        std::unique_ptr<ScreenObjectRecord> placed = KindRecordFactory::Create(typeCode);
+        auto* parts = dynamic_cast<PartsRecord*>(placed.get());
+        if (parts == nullptr)
+            return 0;
+        parts->m_OwnerKey = kScreenKey;
+        // within the smallest panel's 320 x 240, parts overlapping where the table is long
+        const int left = 10 + (index % 4) * 70;
+        const int top = 10 + (index / 4 % 4) * 50;
+        parts->m_StartPoint = CPoint(left, top);
+        parts->m_EndPoint = CPoint(left + 59, top + 39);
+        CObjectGroupItem item(0, 1 << 16, CString());
+        ObjectPacket packet(parts, &item);
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, static_cast<WPARAM>(typeCode),
+                       Ptr(&packet)) != 1)
+            return 0;
+        const uint32_t reference = item.GetReference();
+        for (const auto& kind : kAddressedKinds)
+        {
+            if (kind.typeCode != typeCode)
+                continue;
+            std::unique_ptr<ScreenObjectRecord> edited = KindRecordFactory::Create(typeCode);
+            if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(edited.get())) != 1)
+                return 0;
+            kind.ready(static_cast<PartsRecord&>(*edited));
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(edited.get()));
+        }
+        return reference;
+    }
+
+    // The part's sheet run on its record, the action given the font list's page (null when the sheet
+    // has no such page); the sheet's answer, and on IDOK the record applied to the part.
+    INT_PTR RunSheet(const FontList& font, uint32_t reference, int button,
+                     const std::function<void(HWND)>& onPage)
+    {
+        std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(font.typeCode);
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(record.get())) != 1)
+            return -1;
+        m_dialogs.QueueSheet(
+            [&](CPropertySheet& sheet)
+            {
+                const bool shown = DialogDriver::ShowPageOfClass(sheet, font.page);
+                onPage(shown ? sheet.GetActivePage()->GetSafeHwnd() : nullptr);
+                DialogDriver::PressSheetButton(sheet, button);
+            });
+        const INT_PTR answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
+                                          DLG_PARTS_OBJECT_PSHEET, Ptr(record.get()));
+        if (answer == IDOK)
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(record.get()));
+        return answer;
+    }
+
+    // The project saved, closed and opened again, and the screen loaded in it: its parts' references.
+    std::vector<uint32_t> SaveCloseReopenAndLoad(const ProjectOpenRecord& created)
+    {
+        std::vector<uint32_t> references;
+        ProjectOpenRecord reopened;
+        EXPECT_TRUE(m_host.SaveCloseAndReopen(created, reopened,
+                                              GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
+        ScreenFileRequest loaded;
+        Describe(loaded, WithSlash(reopened.m_ProjectFolder));
+        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, GetParam().SerializerNumber(WM_SER_LOAD_SCREEN), 0,
+                             Ptr(&loaded)),
+                  1);
+        for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
+        {
+            CObjectGroupItem object;
+            int itemKind = ITEM_OBJECT;
+            loaded.m_Objects.GetItemKind(i, object, itemKind);
+            if (itemKind == ITEM_OBJECT)
+                references.push_back(object.GetReference());
+        }
+        return references;
+    }
+
+    MessageBoxAnswerer m_boxes;
+    DialogDriver m_dialogs;
+    InstalledProgramHost m_host{GetParam().model, GetParam().core};
+};
+
+// One part of the table: its list, the entry chosen and the text the list showed for it.
+struct Chosen
+{
+    const FontList* font;
+    int entry;
+    std::string text;
+};
+
+TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Fonts1");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    ScreenFileRequest saved;
+    Describe(saved, WithSlash(created.m_ProjectFolder));
+
+    std::vector<Chosen> chosen;
+    int offeredLists = 0;
+    for (const FontList& font : kLists)
+    {
+        // the list's entries as the page of a new part offers them
+        const uint32_t probe = Place(font.typeCode, 0);
+        ASSERT_NE(probe, 0u) << series << " " << font.kind;
+        int entries = -1;
+        RunSheet(font, probe, IDCANCEL,
+                 [&](HWND page)
+                 {
+                     if (page != nullptr && MakeOffered(page, font))
+                         entries = EntryCount(page, font.list);
+                 });
+        if (entries < 0)
+            continue; // this series' page does not offer the list
+        ++offeredLists;
+        EXPECT_GT(entries, 0) << series << " " << font.kind << " list " << font.list;
+        for (int entry = 0; entry < entries; ++entry)
+        {
+            const uint32_t reference = Place(font.typeCode, static_cast<int>(chosen.size()));
+            ASSERT_NE(reference, 0u);
+            Chosen part{&font, entry, "not chosen"};
+            const size_t boxesBefore = m_boxes.Count();
+            const INT_PTR answer = RunSheet(font, reference, IDOK,
+                                            [&](HWND page)
+                                            {
+                                                if (page != nullptr && MakeOffered(page, font))
+                                                {
+                                                    Choose(page, font.list, entry);
+                                                    part.text = ShownText(page, font.list);
+                                                }
+                                            });
+            ASSERT_EQ(answer, IDOK) << series << " " << font.kind << " list " << font.list << " entry "
+                                    << entry
+                                    << (m_boxes.Count() > boxesBefore ? ": " + m_boxes.Last().text : "");
+            saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+            chosen.push_back(part);
+        }
+    }
+    EXPECT_GT(offeredLists, 0) << series;
+    ASSERT_EQ(
+        SendToSlot(SLOT_CURRENT_SERIALIZER, GetParam().SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)),
+        1);
+
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(references.size(), chosen.size()) << series << ": every part comes back";
+    for (size_t i = 0; i < chosen.size(); ++i)
+    {
+        const Chosen& part = chosen[i];
+        std::string shown = "no page";
+        RunSheet(*part.font, references[i], IDCANCEL,
+                 [&](HWND page)
+                 {
+                     if (page != nullptr)
+                         shown = ShownText(page, part.font->list);
+                 });
+        EXPECT_EQ(shown, part.text) << series << " " << part.font->kind << " list " << part.font->list
+                                    << " entry " << part.entry;
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << series << " message box: " << box.text;
+}
+
+// The older series, whose pages list the fonts of the Seva panels without sizes in points.
+std::vector<SeriesBuild> OlderBuilds()
+{
+    std::vector<SeriesBuild> builds;
+    for (const SeriesBuild& build : kBuilds)
+        if (std::string(build.name) != "Seva" && std::string(build.name) != "Rask")
+            builds.push_back(build);
+    return builds;
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderSeriesBuilds, InstalledFontListsRoundTripTest,
+                         ::testing::ValuesIn(OlderBuilds()), InstalledSeriesBuilds::BuildName);
+} // namespace InstalledFontListsRoundTripTests
