@@ -341,12 +341,32 @@ PartRows LimitAddressRows()
 }
 
 // The calendar's alarm second, whose default is the second of the part's making: set half a minute on.
-MemberRow<PartsRecord> AlarmSecondRow()
+// The calendar's alarm times start at the moment the part is made: each row moves its field half the
+// field's range away from that start, so the value set differs from the default at any time of day.
+template <typename Field>
+MemberRow<PartsRecord> AlarmTimeRow(const char* name, Field CalendarRecord::*field, int range)
 {
     return KindRow<CalendarRecord>(
-        "m_AlarmSecond",
-        [](CalendarRecord& calendar) { calendar.m_AlarmSecond = static_cast<uint8_t>((calendar.m_AlarmSecond + 30) % 60); },
-        [](CalendarRecord& calendar) { return std::to_string(calendar.m_AlarmSecond); });
+        name,
+        [field, range](CalendarRecord& calendar) {
+            calendar.*field = static_cast<Field>((static_cast<int>(calendar.*field) + range / 2) % range);
+        },
+        [field](CalendarRecord& calendar) { return std::to_string(calendar.*field); });
+}
+
+MemberRow<PartsRecord> AlarmEndTimeRow()
+{
+    return KindRow<CalendarRecord>(
+        "m_AlarmEndTime",
+        [](CalendarRecord& calendar) {
+            auto& time = calendar.m_AlarmEndTime;
+            time = {static_cast<uint8_t>((time[0] + 12) % 24), static_cast<uint8_t>((time[1] + 30) % 60),
+                    static_cast<uint8_t>((time[2] + 30) % 60)};
+        },
+        [](CalendarRecord& calendar) {
+            const auto& time = calendar.m_AlarmEndTime;
+            return std::to_string(time[0]) + ":" + std::to_string(time[1]) + ":" + std::to_string(time[2]);
+        });
 }
 
 // The View page of the inputs, the numeric display and the calendar: a design of the library.
@@ -1737,16 +1757,16 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_DisplayContent, 2u),
         PART_ROW(CalendarRecord, m_CommentFlag, 1u),
         PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
-        PART_ROW(CalendarRecord, m_AlarmHour, uint8_t{7}),
+        AlarmTimeRow("m_AlarmHour", &CalendarRecord::m_AlarmHour, 24),
         PART_ROW(CalendarRecord, m_AlarmMinuteUsed, 1u),
-        PART_ROW(CalendarRecord, m_AlarmMinute, uint8_t{30}),
+        AlarmTimeRow("m_AlarmMinute", &CalendarRecord::m_AlarmMinute, 60),
         PART_ROW(CalendarRecord, m_AlarmWeekdayUsed, 1u),
-        PART_ROW(CalendarRecord, m_AlarmWeekday, 3u),
+        AlarmTimeRow("m_AlarmWeekday", &CalendarRecord::m_AlarmWeekday, 7),
         PART_ROW(CalendarRecord, m_AlarmSecondUsed, 1u),
-        AlarmSecondRow(),
+        AlarmTimeRow("m_AlarmSecond", &CalendarRecord::m_AlarmSecond, 60),
         PART_ROW(CalendarRecord, m_AlarmEndUsed, 1u),
-        PART_ROW(CalendarRecord, m_AlarmEndTime, std::array<uint8_t, 3>{8, 45, 20}),
-        PART_ROW(CalendarRecord, m_AlarmEndWeekday, 5u),
+        AlarmEndTimeRow(),
+        AlarmTimeRow("m_AlarmEndWeekday", &CalendarRecord::m_AlarmEndWeekday, 7),
         PART_ADDRESS_ROW(CalendarRecord, m_AlarmOutputAddress, "Y0250"),
         // the Format page's weight, magnifications, alignment and colour
         PART_ROW(CalendarRecord, m_StyleWord, 2u),
