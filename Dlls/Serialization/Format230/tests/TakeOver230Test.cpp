@@ -88,11 +88,6 @@ const KeptApart kKeptApart[] = {
          auto& current = const_cast<TimerRecord&>(static_cast<const TimerRecord&>(b));
          return MemberBytes(a, older.TimeAddressHandle(), older.TimeAddressHandle(), current.TimeAddressHandle());
      }},
-    {"picture display condition marker",
-     "the current format's load marks the display condition as the trigger page does (0), where format 2.30's "
-     "picture display leaves the editor's -1",
-     {TYPE_PICTURE_DISPLAY},
-     [](const FigureRecord& a, const FigureRecord&) { return MemberBytes(a, TriggerOf(a).m_FirstMarker, -1, 0); }},
     {"addresses 2.30 does not store",
      "format 2.30 stores no pair addresses for a picture display and no data-over address for a numeric "
      "input: the editor's empty handles stay, where the current format stores empty addresses that its load "

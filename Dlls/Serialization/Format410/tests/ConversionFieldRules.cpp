@@ -125,6 +125,17 @@ const std::vector<Rule>& Rules()
                  return std::string();
              return MemberBytes(by200, older.m_SecondMarker, -1, 66);
          }},
+        {"display condition marker of the formats 2.00 to 2.30",
+         "formats 2.00 to 2.30 store no display condition for most parts: the older load leaves the editor's "
+         "marker (-1), where the current format's load marks the display condition as the trigger page does (0)",
+         {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521,
+          522, 523, 524, 526, 530, 531, 534, 535, 536, 543},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const TriggerConditionSetting& a = As<PartsRecord>(older).m_Trigger;
+             if (a.m_FirstMarker != -1 || As<PartsRecord>(byCurrent).m_Trigger.m_FirstMarker != 0)
+                 return std::string();
+             return MemberBytes(older, a.m_FirstMarker, -1, 0);
+         }},
         {"address trigger data type of format 2.20",
          "a format-2.20 selector switch, input or potentiometer gives its address trigger the data type of its "
          "condition code; the current format's display condition keeps a data type for an expression alone, so "
