@@ -7,6 +7,7 @@
 #include "CComplexDesign.h"
 #include "CRepresentationWnd.h"
 #include "ColourConversions.h"
+#include "DesignColourLocks.h"
 #include "CSwitchShape.h"
 #include "DesignRecordFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -211,6 +212,15 @@ LRESULT ApplyItemLayerData(const CPartDesign& key, PartsRecord& record, const CB
     return 1;
 }
 } // namespace
+
+void LockColoursWithoutPlace(const CPartDesign& design, bool offLayer, CByteArray& locks)
+{
+    const VariablePlaces places = FindVariablePlaces(design, offLayer);
+    const int kinds[3] = {places.foreground, places.background, places.pattern};
+    for (int i = 0; i < 3 && i < locks.GetSize(); ++i)
+        if (kinds[i] < 0)
+            locks.SetAt(i, 1);
+}
 
 LRESULT CRepresentationWnd::OnGetDesignAttributes(WPARAM wParam, LPARAM lParam)
 {
