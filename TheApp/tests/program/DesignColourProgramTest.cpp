@@ -1,0 +1,171 @@
+// A pilot lamp's View page in the installed program: in its own design, whose shapes take the part's
+// colours, the colour buttons are offered and a colour chosen there comes back after a save and a new
+// start; in the library's "cell" design, whose shapes take none, the design chooser's choice leaves
+// them disabled, as a value no file keeps is not offered.
+#include "SevaProjectTest.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaPartDesignDialogIds.h"
+#include "RemoteControls.h"
+
+namespace DesignColourProgramTests
+{
+// The tool box's lamps page and its lamp tool; the lamp's rectangle on the screen.
+constexpr int kLampsPage = 3;
+constexpr int kLampRow = 0;
+constexpr POINT kDragFrom = {20, 20};
+constexpr POINT kDragTo = {100, 80};
+constexpr POINT kLampMiddle = {60, 50};
+// The lamp's General page's bit mode and its address, which OK asks for.
+constexpr int kLampBitMode = 2253;
+constexpr int kLampBitAddress = 2254;
+// The Trigger page's condition address, which OK asks for too.
+constexpr int kTriggerAddress = 1005;
+// The palette's colour 009, not the design's own OFF colour.
+constexpr int kChosenColour = 9;
+// The lamp library's first category's third design, whose shapes take no colour of the part.
+constexpr int kCellDesignRow = 2;
+constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_PATTERN,
+                                  IDC_VIEW_ON_COLOUR1,  IDC_VIEW_ON_COLOUR2,  IDC_VIEW_ON_PATTERN};
+} // namespace DesignColourProgramTests
+
+class DesignColourProgramTest : public SevaProjectTest
+{
+protected:
+    // Which of the colour and pattern buttons are enabled, one character each.
+    static std::string Offered(HWND page)
+    {
+        std::string offered;
+        for (int id : DesignColourProgramTests::kColourButtons)
+            offered += IsWindowEnabled(GetDlgItem(page, id)) ? "1" : "0";
+        return offered;
+    }
+
+    // The colour most of a button's pixels show.
+    static uint32_t ShownColour(HWND button)
+    {
+        std::map<uint32_t, int> counts;
+        for (uint32_t pixel : ShownPixels(button).rgb)
+            ++counts[pixel];
+        uint32_t shown = 0;
+        int most = 0;
+        for (const auto& [colour, count] : counts)
+            if (count > most)
+            {
+                most = count;
+                shown = colour;
+            }
+        return shown;
+    }
+
+    // The lamp's sheet opened by a double click, shown on its View page; null when it does not show.
+    static HWND LampViewPage(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, DesignColourProgramTests::kLampMiddle);
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_VIEW_PREVIEW) : nullptr;
+    }
+
+    // The OFF colour 1 button's palette, its chosen colour's cell clicked; false when it did not close.
+    static bool ChooseOffColour(ProgramUnderTest& program, HWND page)
+    {
+        using namespace DesignColourProgramTests;
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1), BM_CLICK, 0, 0);
+        HWND palette = NewWindowWith(program, open, IDC_PALETTE_FIRST_CELL + kChosenColour);
+        if (palette == nullptr)
+            return false;
+        PostMessageA(GetDlgItem(palette, IDC_PALETTE_FIRST_CELL + kChosenColour), BM_CLICK, 0, 0);
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit);
+    }
+
+    // The design chooser opened from the page, the design of the row chosen with OK; false when the
+    // chooser did not show or close.
+    static bool ChooseDesign(ProgramUnderTest& program, HWND page, int row)
+    {
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(GetDlgItem(page, IDC_VIEW_CHOOSE), BM_CLICK, 0, 0);
+        HWND chooser = NewWindowWith(program, open, IDC_PARTDESIGN_LIST);
+        if (chooser == nullptr)
+            return false;
+        HWND list = GetDlgItem(chooser, IDC_PARTDESIGN_LIST);
+        if (!ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) > row; }, kDialogLimit) ||
+            !RemoteControls::SelectListViewRow(list, row))
+            return false;
+
+        if (!DialogDriver::PressButton(chooser, IDOK) ||
+            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
+            return false;
+        // answered once the page has taken the chosen design
+        SendMessageA(page, WM_NULL, 0, 0);
+        return true;
+    }
+};
+
+// The lamp's own design offers every colour button and keeps the OFF colour chosen there through OK, a
+// save and a new start; the cell design chosen in the design chooser offers none.
+TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAndItsColourIsKept)
+{
+    using namespace DesignColourProgramTests;
+    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        uint32_t chosen = 0;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            ASSERT_TRUE(ArmTool(frame, kLampsPage, kLampRow));
+            Drag(view, kDragFrom, kDragTo);
+            Settle(view);
+            HWND page = LampViewPage(program, view);
+            ASSERT_NE(nullptr, page) << "the lamp's View page";
+            EXPECT_EQ("111111", Offered(page)) << "the lamp's own design";
+            const uint32_t before = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1));
+            ASSERT_TRUE(ChooseOffColour(program, page)) << "the palette";
+            ProgramUnderTest::WaitUntil(
+                [&] { return (chosen = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1))) != before; },
+                kDialogLimit);
+            EXPECT_NE(before, chosen) << "the chosen colour shows on the button";
+            HWND general = RemoteControls::ShowPageWith(GetParent(page), kLampBitAddress);
+            ASSERT_NE(nullptr, general) << "the lamp's address";
+            SendMessageA(GetDlgItem(general, kLampBitMode), BM_CLICK, 0, 0);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, kLampBitAddress, "X0140"));
+            HWND trigger = RemoteControls::ShowPageWith(GetParent(page), kTriggerAddress);
+            ASSERT_NE(nullptr, trigger) << "the lamp's trigger condition";
+            EXPECT_TRUE(DialogDriver::SetControlText(trigger, kTriggerAddress, "X0141"));
+            CloseSheet(program, GetParent(page), IDOK);
+
+            page = LampViewPage(program, view);
+            ASSERT_NE(nullptr, page) << "the lamp's View page after OK";
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == chosen; }, kDialogLimit))
+                << "after OK";
+            ASSERT_TRUE(ChooseDesign(program, page, kCellDesignRow)) << "the design chooser";
+            EXPECT_EQ("000000", Offered(page)) << "the cell design";
+            CloseSheet(program, GetParent(page), IDCANCEL);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        HWND page = LampViewPage(program, view);
+        ASSERT_NE(nullptr, page) << "the lamp's View page after a restart";
+        EXPECT_EQ("111111", Offered(page)) << "after a restart";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == chosen; }, kDialogLimit))
+            << "after a restart";
+        CloseSheet(program, GetParent(page), IDCANCEL);
+        ExitCleanly(program, frame);
+    }
+}
