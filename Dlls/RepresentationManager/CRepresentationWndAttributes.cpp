@@ -213,9 +213,9 @@ LRESULT ApplyItemLayerData(const CPartDesign& key, PartsRecord& record, const CB
 }
 } // namespace
 
-void LockColoursWithoutPlace(const CPartDesign& design, bool offLayer, CByteArray& locks)
+void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArray& locks)
 {
-    const VariablePlaces places = FindVariablePlaces(design, offLayer);
+    const VariablePlaces places = design != nullptr ? FindVariablePlaces(*design, offLayer) : VariablePlaces();
     const int kinds[3] = {places.foreground, places.background, places.pattern};
     for (int i = 0; i < 3 && i < locks.GetSize(); ++i)
         if (kinds[i] < 0)

@@ -164,7 +164,10 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
         return 0;
     if (design->IsComplex())
     {
-        lists->SetAt("FLANGE_CMPLX", ColourList(design->FlangeColors().first, false));
+        // a complex design's OFF colours are kept in the places of the list layer the part shows
+        CByteArray* flange = ColourList(design->FlangeColors().first, false);
+        LockColoursWithoutPlace(ChosenListLayer(*record, *design), true, *flange);
+        lists->SetAt("FLANGE_CMPLX", flange);
         lists->SetAt("OFF_CMPLX", ColourList(design->OffColors().first, false));
         lists->SetAt("PLATE", ColourList(design->PlateColors(), true));
         lists->SetAt("KNOB", ColourList(design->KnobColors(), true));
@@ -173,10 +176,10 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
     CByteArray* off = ColourList(design->OffColors().first, false);
     CByteArray* on = ColourList(design->OnColors().first, false);
     CByteArray* flange = ColourList(design->FlangeColors().first, false);
-    LockColoursWithoutPlace(*design, true, *off);
-    LockColoursWithoutPlace(*design, false, *on);
+    LockColoursWithoutPlace(design, true, *off);
+    LockColoursWithoutPlace(design, false, *on);
     // the flange set stands in for the OFF colours of a design without its own
-    LockColoursWithoutPlace(*design, true, *flange);
+    LockColoursWithoutPlace(design, true, *flange);
     lists->SetAt("OFF", off);
     lists->SetAt("ON", on);
     lists->SetAt("FLANGE", flange);

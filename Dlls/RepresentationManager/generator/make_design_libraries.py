@@ -313,9 +313,10 @@ NAMED_ITEMS = ("A1", "A0")
 def complex_design(number, title, labels, plate=True, pitch=25, layer=901, plate_at=(45, 25)):
     """A complex design: its list layer (the identifier design of that number), optionally the plate, and
     one key per label, the keys the pitch apart. A label may be a pair of a named item's key code and the
-    caption its key shows."""
+    caption its key shows. Its flange set gives no lock (-1): the part's OFF colours are kept in the list
+    layer's places, and the representation manager locks what that layer does not take."""
     components = 1 + (1 if plate else 0) + len(labels)
-    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:1,2,3,4,5,6", f"FLANGE:ID({layer})"]
+    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:-1,-1,-1,4,5,6", f"FLANGE:ID({layer})"]
     if plate:
         lines.append(f"({plate_at[0]},{plate_at[1]})(ID903) PLATE")
     for index, label in enumerate(labels):

@@ -4,6 +4,7 @@
 // index n the code n + 100.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "CByteArray.h"
@@ -51,15 +52,18 @@ const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(
                                      "ID:907(51,26)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(50,25)(p,p,0)(0)\r\n"
                                      "#STANDARD\r\nNAME:Log\r\nCOMPLEX:(30 1)\r\nFLANGE:ID(901)\r\n";
 // Design 50: item "a1" with key 902 (a fixed and a variable OFF shape, one ON shape); its "A0" names a
-// key design the library lacks, so the design keeps no item "A0". Design 2 is simple.
+// key design the library lacks, so the design keeps no item "A0"; its list layer 901 takes no colour of
+// the part. Design 51's list layer 908 takes the OFF foreground and background. Design 2 is simple.
 const char* const kSelectorLibrary =
     "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
     "ID:902(20,12)(1,1)\r\nOFF:(2)\r\nBOX(0,0)(19,11)(1,2,3)(1)\r\nBOX(0,0)(19,11)(on_f,on_b,on_pt)(1)\r\n"
     "ON:(1)\r\nBOX(0,0)(19,11)(4,5,6)(0)\r\n"
+    "ID:908(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(fl_f,fl_b,7)(1)\r\n"
     "#STANDARD\r\nNAME:Plain\r\nID:2(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
     "NAME:Keys\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
     "(5,5):(SW902)(K)(a1)(L1)(T3)(T4)(0)(0)(0)(0)(0)\r\n"
-    "(40,20):(SW999)(K)(A0)(L0)(T3)(T4)(1)(0)(0)(0)(0)\r\n";
+    "(40,20):(SW999)(K)(A0)(L0)(T3)(T4)(1)(0)(0)(0)(0)\r\n"
+    "NAME:Framed\r\nCOMPLEX:(51 1)\r\nFLANGE:0,0,0,1,2,3\r\nFLANGE:ID(908)\r\n";
 
 PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
 {
@@ -322,14 +326,14 @@ TEST_F(DesignAttributesTest, KeyedItemsExchangeTheirKeyDesignsColours)
     EXPECT_EQ(empty.m_FirstItems.GetSize(), 0);
     EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, nullptr, &empty), 0);
 }
-// The lock lists of WM_REP_GET_DESIGN_COLOR_SETS as "OFF ON FLANGE", each byte signed.
-std::string Locks(PartsRecord& record)
+// The lock lists of WM_REP_GET_DESIGN_COLOR_SETS of the names, each byte signed.
+std::string Locks(PartsRecord& record, std::initializer_list<const char*> names = {"OFF", "ON", "FLANGE"})
 {
     CMapStringToPtr lists;
     if (Ask(WM_REP_GET_DESIGN_COLOR_SETS, &record, &lists) != 1)
         return "no answer";
     std::string text;
-    for (const char* name : {"OFF", "ON", "FLANGE"})
+    for (const char* name : names)
     {
         void* found = nullptr;
         text += text.empty() ? "" : " ";
@@ -372,5 +376,15 @@ TEST_F(DesignAttributesTest, ColourSetsLockTheValuesNoShapeTakesFromThePart)
         PartsRecord lamp = Record(509, c.design, c.design);
         EXPECT_EQ(Locks(lamp), c.locks) << "design " << c.design;
     }
+}
+
+// A complex design's OFF colours are kept in its list layer: what no shape of that layer takes from the
+// part is locked in its flange list, whatever its flange line says.
+TEST_F(DesignAttributesTest, AComplexDesignsFlangeListLocksWhatItsListLayerDoesNotTake)
+{
+    PartsRecord fixedLayer = Record(505, 50, 50);
+    EXPECT_EQ(Locks(fixedLayer, {"FLANGE_CMPLX"}), "1,1,1");
+    PartsRecord framed = Record(505, 51, 51);
+    EXPECT_EQ(Locks(framed, {"FLANGE_CMPLX"}), "0,0,1");
 }
 } // namespace DesignAttributesTests
