@@ -1,7 +1,8 @@
 // A pilot lamp's View page in the installed program: in its own design, whose shapes take the part's
 // colours, the colour buttons are offered and a colour chosen there comes back after a save and a new
 // start; in the library's "cell" design, whose shapes take none, the design chooser's choice leaves
-// them disabled, as a value no file keeps is not offered.
+// them disabled, as a value no file keeps is not offered. In a colour model of the newer and of an older
+// series, and in a monochrome Rask model, whose palette holds black and white.
 #include "SevaProjectTest.h"
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPartDesignDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
 #include "RemoteControls.h"
 
 namespace DesignColourProgramTests
@@ -26,8 +28,17 @@ constexpr int kLampBitMode = 2253;
 constexpr int kLampBitAddress = 2254;
 // The Trigger page's condition address, which OK asks for too.
 constexpr int kTriggerAddress = 1005;
-// The palette's colour 009, not the design's own OFF colour.
-constexpr int kChosenColour = 9;
+// A model, its project file's ending and the palette cell chosen for the OFF colour: a colour model's
+// colour 009, a monochrome model's black swatch; neither is the design's own OFF colour.
+struct ModelCase
+{
+    const char* model;
+    const char* fileEnding;
+    int paletteCell;
+};
+const ModelCase kModels[] = {{"Seva 52", ".SVA", IDC_PALETTE_FIRST_CELL + 9},
+                             {"Lobi 21", ".LBO", IDC_PALETTE_FIRST_CELL + 9},
+                             {"Rask 40", ".RSK", IDC_SWATCH_SWATCH_FIRST}};
 // The lamp library's first category's third design, whose shapes take no colour of the part.
 constexpr int kCellDesignRow = 2;
 constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_PATTERN,
@@ -70,16 +81,15 @@ protected:
         return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_VIEW_PREVIEW) : nullptr;
     }
 
-    // The OFF colour 1 button's palette, its chosen colour's cell clicked; false when it did not close.
-    static bool ChooseOffColour(ProgramUnderTest& program, HWND page)
+    // The OFF colour 1 button's palette, the cell clicked; false when it did not close.
+    static bool ChooseOffColour(ProgramUnderTest& program, HWND page, int cell)
     {
-        using namespace DesignColourProgramTests;
         const std::vector<HWND> open = program.TopLevelWindows();
         PostMessageA(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1), BM_CLICK, 0, 0);
-        HWND palette = NewWindowWith(program, open, IDC_PALETTE_FIRST_CELL + kChosenColour);
+        HWND palette = NewWindowWith(program, open, cell);
         if (palette == nullptr)
             return false;
-        PostMessageA(GetDlgItem(palette, IDC_PALETTE_FIRST_CELL + kChosenColour), BM_CLICK, 0, 0);
+        PostMessageA(GetDlgItem(palette, cell), BM_CLICK, 0, 0);
         return ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit);
     }
 
@@ -111,7 +121,7 @@ protected:
 TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAndItsColourIsKept)
 {
     using namespace DesignColourProgramTests;
-    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    for (const ModelCase& series : kModels)
     {
         SCOPED_TRACE(series.model);
         TempFolder folder;
@@ -129,7 +139,7 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
             ASSERT_NE(nullptr, page) << "the lamp's View page";
             EXPECT_EQ("111111", Offered(page)) << "the lamp's own design";
             const uint32_t before = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1));
-            ASSERT_TRUE(ChooseOffColour(program, page)) << "the palette";
+            ASSERT_TRUE(ChooseOffColour(program, page, series.paletteCell)) << "the palette";
             ProgramUnderTest::WaitUntil(
                 [&] { return (chosen = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1))) != before; },
                 kDialogLimit);
