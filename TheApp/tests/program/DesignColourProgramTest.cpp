@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPartDesignDialogIds.h"
@@ -23,6 +24,11 @@ constexpr int kLampRow = 0;
 constexpr POINT kDragFrom = {20, 20};
 constexpr POINT kDragTo = {100, 80};
 constexpr POINT kLampMiddle = {60, 50};
+// The potentiometer's tool and its rectangle on the screen.
+constexpr WPARAM kPotentiometerTool = 32777;
+constexpr POINT kPotentiometerFrom = {200, 120};
+constexpr POINT kPotentiometerTo = {290, 210};
+constexpr POINT kPotentiometerInside = {245, 165};
 // The lamp's General page's bit mode and its address, which OK asks for.
 constexpr int kLampBitMode = 2253;
 constexpr int kLampBitAddress = 2254;
@@ -35,10 +41,11 @@ struct ModelCase
     const char* model;
     const char* fileEnding;
     int paletteCell;
+    uint32_t shown; // the cell's colour on the button
 };
-const ModelCase kModels[] = {{"Seva 52", ".SVA", IDC_PALETTE_FIRST_CELL + 9},
-                             {"Lobi 21", ".LBO", IDC_PALETTE_FIRST_CELL + 9},
-                             {"Rask 40", ".RSK", IDC_SWATCH_SWATCH_FIRST}};
+const ModelCase kModels[] = {{"Seva 52", ".SVA", IDC_PALETTE_FIRST_CELL + 9, 0xFF0000},
+                             {"Lobi 21", ".LBO", IDC_PALETTE_FIRST_CELL + 9, 0xFF0000},
+                             {"Rask 40", ".RSK", IDC_SWATCH_SWATCH_FIRST, 0x000000}};
 // The lamp library's first category's third design, whose shapes take no colour of the part.
 constexpr int kCellDesignRow = 2;
 constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_PATTERN,
@@ -74,15 +81,39 @@ protected:
         return shown;
     }
 
-    // The lamp's sheet opened by a double click, shown on its View page; null when it does not show.
-    static HWND LampViewPage(ProgramUnderTest& program, HWND view)
+    // The part's sheet opened by a double click, shown on its View page; null when it does not show.
+    static HWND ViewPageAt(ProgramUnderTest& program, HWND view, POINT point)
     {
-        HWND sheet = SheetOpenedAt(program, view, DesignColourProgramTests::kLampMiddle);
+        HWND sheet = SheetOpenedAt(program, view, point);
         return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_VIEW_PREVIEW) : nullptr;
     }
 
+    static HWND LampViewPage(ProgramUnderTest& program, HWND view)
+    {
+        return ViewPageAt(program, view, DesignColourProgramTests::kLampMiddle);
+    }
+
+    // The OFF colour 1 button, once it shows the design's own colour, given the model's palette cell;
+    // false when it showed the cell's colour already, the palette did not show or the button did not
+    // take the colour.
+    static bool ChooseOffColour(ProgramUnderTest& program, HWND page,
+                                const DesignColourProgramTests::ModelCase& model)
+    {
+        HWND button = GetDlgItem(page, IDC_VIEW_OFF_COLOUR1);
+        if (!ProgramUnderTest::WaitUntil([&] { return ShownColour(button) != model.shown; }, kDialogLimit))
+            return false;
+        return ClickPaletteCell(program, page, model.paletteCell) && ShowsOffColour(page, model.shown);
+    }
+
+    // The OFF colour 1 button shows the colour, once painted.
+    static bool ShowsOffColour(HWND page, uint32_t colour)
+    {
+        return ProgramUnderTest::WaitUntil(
+            [&] { return ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == colour; }, kDialogLimit);
+    }
+
     // The OFF colour 1 button's palette, the cell clicked; false when it did not close.
-    static bool ChooseOffColour(ProgramUnderTest& program, HWND page, int cell)
+    static bool ClickPaletteCell(ProgramUnderTest& program, HWND page, int cell)
     {
         const std::vector<HWND> open = program.TopLevelWindows();
         PostMessageA(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1), BM_CLICK, 0, 0);
@@ -126,7 +157,6 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
         SCOPED_TRACE(series.model);
         TempFolder folder;
         const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        uint32_t chosen = 0;
         {
             ProgramUnderTest program;
             HWND frame = nullptr;
@@ -138,12 +168,7 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
             HWND page = LampViewPage(program, view);
             ASSERT_NE(nullptr, page) << "the lamp's View page";
             EXPECT_EQ("111111", Offered(page)) << "the lamp's own design";
-            const uint32_t before = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1));
-            ASSERT_TRUE(ChooseOffColour(program, page, series.paletteCell)) << "the palette";
-            ProgramUnderTest::WaitUntil(
-                [&] { return (chosen = ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1))) != before; },
-                kDialogLimit);
-            EXPECT_NE(before, chosen) << "the chosen colour shows on the button";
+            ASSERT_TRUE(ChooseOffColour(program, page, series)) << "the palette's colour shows on the button";
             HWND general = RemoteControls::ShowPageWith(GetParent(page), kLampBitAddress);
             ASSERT_NE(nullptr, general) << "the lamp's address";
             SendMessageA(GetDlgItem(general, kLampBitMode), BM_CLICK, 0, 0);
@@ -155,9 +180,7 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
 
             page = LampViewPage(program, view);
             ASSERT_NE(nullptr, page) << "the lamp's View page after OK";
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-                [&] { return ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == chosen; }, kDialogLimit))
-                << "after OK";
+            EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after OK";
             ASSERT_TRUE(ChooseDesign(program, page, kCellDesignRow)) << "the design chooser";
             EXPECT_EQ("000000", Offered(page)) << "the cell design";
             CloseSheet(program, GetParent(page), IDCANCEL);
@@ -172,9 +195,51 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
         HWND page = LampViewPage(program, view);
         ASSERT_NE(nullptr, page) << "the lamp's View page after a restart";
         EXPECT_EQ("111111", Offered(page)) << "after a restart";
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return ShownColour(GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == chosen; }, kDialogLimit))
-            << "after a restart";
+        EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
+        CloseSheet(program, GetParent(page), IDCANCEL);
+        ExitCleanly(program, frame);
+    }
+}
+
+// A potentiometer keeps its OFF colours in its design's list layer, whose shapes take them: its View
+// page offers them, and the colour chosen there comes back after OK and after a save and a new start.
+TEST_F(DesignColourProgramTest, APotentiometersOffColourIsOfferedAndKeptAfterARestart)
+{
+    using namespace DesignColourProgramTests;
+    for (const ModelCase& series : {kModels[0], kModels[1]})
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            DrawWithTool(frame, view, kPotentiometerTool, kPotentiometerFrom, kPotentiometerTo);
+            HWND page = ViewPageAt(program, view, kPotentiometerInside);
+            ASSERT_NE(nullptr, page) << "the potentiometer's View page";
+            EXPECT_EQ("111", Offered(page).substr(0, 3)) << "the OFF colours";
+            ASSERT_TRUE(ChooseOffColour(program, page, series)) << "the palette's colour shows on the button";
+            HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_POT_ADDRESS);
+            ASSERT_NE(nullptr, general) << "the potentiometer's address";
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_POT_ADDRESS, "D00202"));
+            CloseSheet(program, GetParent(page), IDOK);
+            page = ViewPageAt(program, view, kPotentiometerInside);
+            ASSERT_NE(nullptr, page) << "the View page after OK";
+            EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after OK";
+            CloseSheet(program, GetParent(page), IDCANCEL);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        HWND page = ViewPageAt(program, view, kPotentiometerInside);
+        ASSERT_NE(nullptr, page) << "the View page after a restart";
+        EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
         CloseSheet(program, GetParent(page), IDCANCEL);
         ExitCleanly(program, frame);
     }
