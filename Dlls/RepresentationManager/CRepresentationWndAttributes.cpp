@@ -211,6 +211,19 @@ LRESULT ApplyItemLayerData(const CPartDesign& key, PartsRecord& record, const CB
     ToPattern(triple.m_Bytes[2], words.onPattern);
     return 1;
 }
+
+// Whether a named item's key design has a shape that takes the part's colours: the item's attributes
+// then carry all three of the part's ON values.
+bool ItemTakesColours(const CPartDesign& design, const char* name)
+{
+    const CSwitchShape* item = FindNamedItem(design, name);
+    if (item == nullptr || item->KeyDesign() == nullptr)
+        return false;
+    for (const CDesignShape* shape : ListedShapes(*item->KeyDesign(), true))
+        if (shape->HasColorVariable())
+            return true;
+    return false;
+}
 } // namespace
 
 void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArray& locks)
@@ -220,6 +233,13 @@ void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArra
     for (int i = 0; i < 3 && i < locks.GetSize(); ++i)
         if (kinds[i] < 0)
             locks.SetAt(i, 1);
+}
+
+void LockItemColoursWithoutPlace(const CPartDesign& design, const CPartDesign* layer, CByteArray& locks)
+{
+    if (ItemTakesColours(design, "A1") || ItemTakesColours(design, "A0"))
+        return;
+    LockColoursWithoutPlace(layer, false, locks);
 }
 
 LRESULT CRepresentationWnd::OnGetDesignAttributes(WPARAM wParam, LPARAM lParam)

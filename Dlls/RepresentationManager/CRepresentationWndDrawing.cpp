@@ -164,11 +164,15 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
         return 0;
     if (design->IsComplex())
     {
-        // a complex design's OFF colours are kept in the places of the list layer the part shows
+        // a complex design's OFF colours are kept in the places of the list layer the part shows, its
+        // ON colours there and in its items
+        const CPartDesign* layer = ChosenListLayer(*record, *design);
         CByteArray* flange = ColourList(design->FlangeColors().first, false);
-        LockColoursWithoutPlace(ChosenListLayer(*record, *design), true, *flange);
+        LockColoursWithoutPlace(layer, true, *flange);
+        CByteArray* on = ColourList(design->OffColors().first, false);
+        LockItemColoursWithoutPlace(*design, layer, *on);
         lists->SetAt("FLANGE_CMPLX", flange);
-        lists->SetAt("OFF_CMPLX", ColourList(design->OffColors().first, false));
+        lists->SetAt("OFF_CMPLX", on);
         lists->SetAt("PLATE", ColourList(design->PlateColors(), true));
         lists->SetAt("KNOB", ColourList(design->KnobColors(), true));
         return 1;

@@ -8,3 +8,7 @@
 class CPartDesign;
 
 void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArray& locks);
+// A complex design's ON values are kept by its items "A1" and "A0" (any shape of a key design that
+// takes the part's colours carries all three) and by the ON layer of its list layer: what neither takes
+// is locked.
+void LockItemColoursWithoutPlace(const CPartDesign& design, const CPartDesign* layer, CByteArray& locks);

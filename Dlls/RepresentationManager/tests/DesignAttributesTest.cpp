@@ -378,13 +378,16 @@ TEST_F(DesignAttributesTest, ColourSetsLockTheValuesNoShapeTakesFromThePart)
     }
 }
 
-// A complex design's OFF colours are kept in its list layer: what no shape of that layer takes from the
-// part is locked in its flange list, whatever its flange line says.
-TEST_F(DesignAttributesTest, AComplexDesignsFlangeListLocksWhatItsListLayerDoesNotTake)
+// A complex design's OFF colours are kept in its list layer, its ON colours there and in its items "A1"
+// and "A0": what none of them takes from the part is locked in its flange and OFF lists, whatever its
+// colour lines say.
+TEST_F(DesignAttributesTest, AComplexDesignsListsLockWhatNeitherItsListLayerNorItsItemsTake)
 {
-    PartsRecord fixedLayer = Record(505, 50, 50);
-    EXPECT_EQ(Locks(fixedLayer, {"FLANGE_CMPLX"}), "1,1,1");
+    // design 50: a list layer of fixed colours, an item "a1" whose key takes the colours
+    PartsRecord items = Record(505, 50, 50);
+    EXPECT_EQ(Locks(items, {"FLANGE_CMPLX", "OFF_CMPLX"}), "1,1,1 -1,-1,-1");
+    // design 51: a list layer taking the OFF foreground and background, no item
     PartsRecord framed = Record(505, 51, 51);
-    EXPECT_EQ(Locks(framed, {"FLANGE_CMPLX"}), "0,0,1");
+    EXPECT_EQ(Locks(framed, {"FLANGE_CMPLX", "OFF_CMPLX"}), "0,0,1 1,1,1");
 }
 } // namespace DesignAttributesTests
