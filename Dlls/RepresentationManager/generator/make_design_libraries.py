@@ -291,7 +291,8 @@ def simple_designs(first_number, title, looks):
     (-1: the OFF line decides the OFF colours), and the round design and the cell give no colour lines."""
     n = first_number
     on, off = looks("on"), looks("off")
-    plate = any(takes(on + off, lambda text: text.lower() == "p"))
+    # the part's plate colour is kept in the place of an OFF shape that takes it
+    plate = any(takes(off, lambda text: text.lower() == "p"))
     return [
         f"NAME:{title} frame", f"ID:{n}(40,24)(4,4)",
         f"ON:{locks(takes(on, state_key))},4,5,6", f"OFF:{locks(takes(off, state_key))},10,11,12",

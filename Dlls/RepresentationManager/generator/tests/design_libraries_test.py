@@ -143,14 +143,20 @@ class DesignLibrariesTest(unittest.TestCase):
             colour_lines, layer = {}, None
             for line in lines + ['NAME:']:
                 given = re.fullmatch(r'(ON|OFF):(-?\d+),(-?\d+),(-?\d+),.*', line)
+                plate = re.fullmatch(r'PLATE:(-?\d+),.*', line)
                 declared = re.fullmatch(r'(ON|OFF):\(\d+\)', line)
                 if given:
                     colour_lines[given.group(1)] = ([int(value) for value in given.groups()[1:]], [False] * 3)
+                elif plate:
+                    # the plate is kept in the place of an OFF shape that takes it
+                    colour_lines['PLATE'] = ([int(plate.group(1))], [False])
                 elif declared:
                     layer = declared.group(1)
                 elif line.startswith(SHAPES) and layer in colour_lines:
                     for at, text in enumerate(colour_texts(line)):
                         colour_lines[layer][1][at] |= text.lower().startswith(('on_', 'off_', 'fl_'))
+                    if layer == 'OFF' and 'PLATE' in colour_lines:
+                        colour_lines['PLATE'][1][0] |= 'p' in [text.lower() for text in colour_texts(line)]
                 elif line.startswith(('NAME:', 'ID:', '#')):
                     for key, (lock, taken) in colour_lines.items():
                         self.assertEqual(lock, [0 if place else 1 for place in taken], '%s %s' % (name, key))
