@@ -17,6 +17,8 @@
 namespace
 {
 constexpr int32_t kLampType = 509;
+// A lock byte that gives no lock: -1 kept in 8 bits.
+constexpr BYTE kNoLock = 0xFF;
 
 struct StateIndices
 {
@@ -230,9 +232,18 @@ void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArra
 {
     const VariablePlaces places = design != nullptr ? FindVariablePlaces(*design, offLayer) : VariablePlaces();
     const int kinds[3] = {places.foreground, places.background, places.pattern};
+    bool locked = false;
     for (int i = 0; i < 3 && i < locks.GetSize(); ++i)
         if (kinds[i] < 0)
+        {
             locks.SetAt(i, 1);
+            locked = true;
+        }
+    // Once a list locks something, its other values have places and are free: a page that passes over
+    // a list whose first byte gives no lock (-1) would otherwise offer what the list locks.
+    for (int i = 0; locked && i < locks.GetSize(); ++i)
+        if (locks.GetAt(i) == kNoLock)
+            locks.SetAt(i, 0);
 }
 
 void LockItemColoursWithoutPlace(const CPartDesign& design, const CPartDesign* layer, CByteArray& locks)

@@ -36,7 +36,8 @@ const char* const kButtonLibrary = "#RECTANGLE\r\n"
                                    "ON:(2)\r\nBOX(0,0)(40,20)(on_f,on_b,on_pt)(0)\r\nBOX(0,0)(40,20)(7,8,9)(0)\r\n"
                                    "NAME:Frame\r\nID:5(16,16)(0,0)\r\n";
 // Lamp 1 without OFF colours: its OFF defaults come from the flange set. Lamp 2 takes every OFF value
-// and the ON foreground from the part, lamp 3 none; lamp 4 gives no colour lines and no variable.
+// and the ON foreground from the part, lamp 3 none; lamp 4 gives no colour lines and no variable; lamp 5
+// gives no colour lines and takes the OFF foreground and background and the ON foreground.
 const char* const kLampLibrary = "#STANDARD\r\nNAME:Lamp\r\nID:1(10,10)(0,0)\r\nON:1,2,3,71,72,73\r\nFLANGE:1,2,3,61,62,63\r\n"
                                  "OFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
                                  "NAME:Vars\r\nID:2(10,10)(0,0)\r\nON:0,0,0,71,72,73\r\nOFF:0,0,0,61,62,63\r\n"
@@ -45,7 +46,9 @@ const char* const kLampLibrary = "#STANDARD\r\nNAME:Lamp\r\nID:1(10,10)(0,0)\r\n
                                  "NAME:Fixed\r\nID:3(10,10)(0,0)\r\nON:0,0,0,71,72,73\r\nOFF:0,0,0,61,62,63\r\n"
                                  "OFF:(1)\r\nBOX(0,0)(9,9)(1,2,3)(0)\r\nON:(1)\r\nBOX(0,0)(9,9)(4,5,6)(0)\r\n"
                                  "NAME:Bare\r\nID:4(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,2,3)(0)\r\n"
-                                 "ON:(1)\r\nBOX(0,0)(9,9)(4,5,6)(0)\r\n";
+                                 "ON:(1)\r\nBOX(0,0)(9,9)(4,5,6)(0)\r\n"
+                                 "NAME:Half\r\nID:5(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(off_f,off_b,1)(0)\r\n"
+                                 "ON:(1)\r\nBOX(0,0)(9,9)(on_f,2,3)(0)\r\n";
 // The alarm log 30 and two list layers, each a plate box.
 const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
                                      "ID:906(101,51)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(100,50)(p,p,0)(0)\r\n"
@@ -370,6 +373,8 @@ TEST_F(DesignAttributesTest, ColourSetsLockTheValuesNoShapeTakesFromThePart)
         {2, "0,0,0 0,1,1 -1,-1,-1"}, // the flange lists no locks and the OFF layer takes all three
         {3, "1,1,1 1,1,1 1,1,1"},
         {4, "1,1,1 1,1,1 1,1,1"},
+        // lists without colour lines lock what no shape takes and free the rest
+        {5, "0,0,1 0,1,1 0,0,1"},
     };
     for (const Case& c : cases)
     {
