@@ -7,6 +7,7 @@
 #include "CComplexDesign.h"
 #include "CRepresentationWnd.h"
 #include "ColourConversions.h"
+#include "DesignColourLocks.h"
 #include "CSwitchShape.h"
 #include "DesignRecordFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -16,6 +17,8 @@
 namespace
 {
 constexpr int32_t kLampType = 509;
+// A lock byte that gives no lock: -1 kept in 8 bits.
+constexpr BYTE kNoLock = 0xFF;
 
 struct StateIndices
 {
@@ -210,7 +213,45 @@ LRESULT ApplyItemLayerData(const CPartDesign& key, PartsRecord& record, const CB
     ToPattern(triple.m_Bytes[2], words.onPattern);
     return 1;
 }
+
+// Whether a named item's key design has a shape that takes the part's colours: the item's attributes
+// then carry all three of the part's ON values.
+bool ItemTakesColours(const CPartDesign& design, const char* name)
+{
+    const CSwitchShape* item = FindNamedItem(design, name);
+    if (item == nullptr || item->KeyDesign() == nullptr)
+        return false;
+    for (const CDesignShape* shape : ListedShapes(*item->KeyDesign(), true))
+        if (shape->HasColorVariable())
+            return true;
+    return false;
+}
 } // namespace
+
+void LockColoursWithoutPlace(const CPartDesign* design, bool offLayer, CByteArray& locks)
+{
+    const VariablePlaces places = design != nullptr ? FindVariablePlaces(*design, offLayer) : VariablePlaces();
+    const int kinds[3] = {places.foreground, places.background, places.pattern};
+    bool locked = false;
+    for (int i = 0; i < 3 && i < locks.GetSize(); ++i)
+        if (kinds[i] < 0)
+        {
+            locks.SetAt(i, 1);
+            locked = true;
+        }
+    // Once a list locks something, its other values have places and are free: a page that passes over
+    // a list whose first byte gives no lock (-1) would otherwise offer what the list locks.
+    for (int i = 0; locked && i < locks.GetSize(); ++i)
+        if (locks.GetAt(i) == kNoLock)
+            locks.SetAt(i, 0);
+}
+
+void LockItemColoursWithoutPlace(const CPartDesign& design, const CPartDesign* layer, CByteArray& locks)
+{
+    if (ItemTakesColours(design, "A1") || ItemTakesColours(design, "A0"))
+        return;
+    LockColoursWithoutPlace(layer, false, locks);
+}
 
 LRESULT CRepresentationWnd::OnGetDesignAttributes(WPARAM wParam, LPARAM lParam)
 {

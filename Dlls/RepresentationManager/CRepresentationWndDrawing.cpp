@@ -11,6 +11,7 @@
 #include "CComplexDesign.h"
 #include "CMapStringToPtr.h"
 #include "CRepresentationWnd.h"
+#include "DesignColourLocks.h"
 #include "DesignRecordFields.h"
 #include "PartLayoutMath.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -163,15 +164,29 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
         return 0;
     if (design->IsComplex())
     {
-        lists->SetAt("FLANGE_CMPLX", ColourList(design->FlangeColors().first, false));
-        lists->SetAt("OFF_CMPLX", ColourList(design->OffColors().first, false));
+        // a complex design's OFF colours are kept in the places of the list layer the part shows, its
+        // ON colours there and in its items
+        const CPartDesign* layer = ChosenListLayer(*record, *design);
+        CByteArray* flange = ColourList(design->FlangeColors().first, false);
+        LockColoursWithoutPlace(layer, true, *flange);
+        CByteArray* on = ColourList(design->OffColors().first, false);
+        LockItemColoursWithoutPlace(*design, layer, *on);
+        lists->SetAt("FLANGE_CMPLX", flange);
+        lists->SetAt("OFF_CMPLX", on);
         lists->SetAt("PLATE", ColourList(design->PlateColors(), true));
         lists->SetAt("KNOB", ColourList(design->KnobColors(), true));
         return 1;
     }
-    lists->SetAt("OFF", ColourList(design->OffColors().first, false));
-    lists->SetAt("ON", ColourList(design->OnColors().first, false));
-    lists->SetAt("FLANGE", ColourList(design->FlangeColors().first, false));
+    CByteArray* off = ColourList(design->OffColors().first, false);
+    CByteArray* on = ColourList(design->OnColors().first, false);
+    CByteArray* flange = ColourList(design->FlangeColors().first, false);
+    LockColoursWithoutPlace(design, true, *off);
+    LockColoursWithoutPlace(design, false, *on);
+    // the flange set stands in for the OFF colours of a design without its own
+    LockColoursWithoutPlace(design, true, *flange);
+    lists->SetAt("OFF", off);
+    lists->SetAt("ON", on);
+    lists->SetAt("FLANGE", flange);
     lists->SetAt("PLATE", ColourList(design->PlateColors(), true));
     return 1;
 }

@@ -1,12 +1,12 @@
 // The view page's appearance: the colour and pattern buttons, the layout of each part kind, the
 // enabling rules of the colour groups and the lamp boxes, the design's locks and the view kinds.
 #include "CommonPages/CCommonViewPPage.h"
+#include "CommonPages/DesignShapeLocks.h"
 
 #include <string>
+#include <vector>
 
 #include "CustomControls/CColorButton.h"
-#include "CMapStringToPtr.h"
-#include "CByteArray.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -65,13 +65,7 @@ constexpr int kColourControls[] = {
     IDC_VIEW_THIRD_LABEL};
 
 // The shapes of a design whose lock bytes decide which colour pairs stay editable, in look-up order.
-struct ShapeLock
-{
-    const char* shape;
-    int pairs[3][2];
-};
-
-constexpr ShapeLock kShapeLocks[] = {
+const DesignShapeLocks::Shape kShapeLocks[] = {
     {"OFF", {{IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR1_LABEL}, {IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_COLOUR2_LABEL}, {IDC_VIEW_OFF_PATTERN, IDC_VIEW_OFF_PATTERN_LABEL}}},
     {"ON", {{IDC_VIEW_ON_COLOUR1, IDC_VIEW_ON_COLOUR1_LABEL}, {IDC_VIEW_ON_COLOUR2, IDC_VIEW_ON_COLOUR2_LABEL}, {IDC_VIEW_ON_PATTERN, IDC_VIEW_ON_PATTERN_LABEL}}},
     {"FLANGE", {{IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR1_LABEL}, {IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_COLOUR2_LABEL}, {IDC_VIEW_OFF_PATTERN, IDC_VIEW_OFF_PATTERN_LABEL}}},
@@ -237,24 +231,24 @@ void CCommonViewPPage::EnableOffColours(bool enable)
     Enable(IDC_VIEW_LAMP_OPTION, false);
 }
 
-// The pilot lamp's colours follow its view kind and its no-OFF-display box.
+// The pilot lamp's colours follow its view kind, its design's locks and its no-OFF-display box.
 void CCommonViewPPage::UpdateLampControls()
 {
+    const bool noOffDisplay = Checked(IDC_VIEW_NO_OFF_DISPLAY);
     EnableColourControls(ViewKind() == kDesignView);
-    if (Checked(IDC_VIEW_NO_OFF_DISPLAY))
+    if (!noOffDisplay && ViewKind() != kPictureView)
+        EnableOffColours(true);
+    if (ViewKind() == kDesignView)
+        ApplyDesignLocks();
+    if (noOffDisplay)
     {
         EnableOffColours(false);
         if (ViewKind() == kPictureView && m_offPicture > 0 && m_onPicture > 0)
             m_offPicture = 0;
         m_offChosen = true;
     }
-    else
-    {
-        if (ViewKind() != kPictureView)
-            EnableOffColours(true);
-        if (m_offPicture == 0)
-            m_offChosen = false;
-    }
+    else if (m_offPicture == 0)
+        m_offChosen = false;
     RepaintPreview();
 }
 
@@ -291,33 +285,12 @@ void CCommonViewPPage::UpdateExtendedControls()
 // Each shape's lock bytes: -1 not applicable, 0 free, anything else fixed by the design.
 void CCommonViewPPage::ApplyDesignLocks()
 {
-    CMapStringToPtr locks;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_COLOR_SETS, reinterpret_cast<WPARAM>(Parts()),
-               reinterpret_cast<LPARAM>(&locks));
-    for (const ShapeLock& shape : kShapeLocks)
-    {
-        if (std::string(shape.shape) == "PLATE" && (TypeCode() == kMessageDisplayKind || Parts()->m_PlateLock != 0))
-            continue;
-        void* found = nullptr;
-        if (!locks.Lookup(shape.shape, found) || found == nullptr)
-            continue;
-        const auto* bytes = static_cast<CByteArray*>(found);
-        if (bytes->GetSize() == 0 || static_cast<int8_t>(bytes->GetAt(0)) == -1)
-            continue;
-        for (int i = 0; i < 3 && i < bytes->GetSize(); ++i)
-            if (shape.pairs[i][0] != 0)
-                for (int id : shape.pairs[i])
-                    Enable(id, static_cast<int8_t>(bytes->GetAt(i)) == 0);
-    }
-    POSITION position = locks.GetStartPosition();
-    while (position != nullptr)
-    {
-        CString key;
-        void* value = nullptr;
-        locks.GetNextAssoc(position, key, value);
-        delete static_cast<CByteArray*>(value);
-    }
-    locks.RemoveAll();
+    const bool plateFixed = TypeCode() == kMessageDisplayKind || Parts()->m_PlateLock != 0;
+    std::vector<DesignShapeLocks::Shape> shapes;
+    for (const DesignShapeLocks::Shape& shape : kShapeLocks)
+        if (!plateFixed || std::string(shape.name) != "PLATE")
+            shapes.push_back(shape);
+    DesignShapeLocks::Apply(*this, *Parts(), shapes);
 }
 
 // Buttons keep the option unless their operation mode forbids it; lamps show their own boxes.

@@ -11,6 +11,11 @@
 
 void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, std::initializer_list<Shape> shapes)
 {
+    Apply(page, record, std::vector<Shape>(shapes));
+}
+
+void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, const std::vector<Shape>& shapes)
+{
     CMapStringToPtr locks;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_COLOR_SETS, reinterpret_cast<WPARAM>(&record),
                reinterpret_cast<LPARAM>(&locks));
@@ -20,12 +25,15 @@ void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, std::initializer_l
         if (!locks.Lookup(shape.name, found) || found == nullptr)
             continue;
         const auto* bytes = static_cast<CByteArray*>(found);
-        if (bytes->GetSize() == 0 || static_cast<int8_t>(bytes->GetAt(0)) == -1)
-            continue;
         for (int i = 0; i < 3 && i < bytes->GetSize(); ++i)
+        {
+            const auto lock = static_cast<int8_t>(bytes->GetAt(i));
+            if (lock == -1)
+                continue;
             for (int id : shape.pairs[i])
                 if (id != 0)
-                    ::EnableWindow(::GetDlgItem(page.GetSafeHwnd(), id), static_cast<int8_t>(bytes->GetAt(i)) == 0);
+                    ::EnableWindow(::GetDlgItem(page.GetSafeHwnd(), id), lock == 0);
+        }
     }
     POSITION position = locks.GetStartPosition();
     while (position != nullptr)

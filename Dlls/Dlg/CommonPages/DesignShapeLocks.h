@@ -1,11 +1,12 @@
 // The representation manager's lock bytes of a design's shapes (WM_REP_GET_DESIGN_COLOR_SETS) applied
 // to a view page's colour and pattern controls: per shape up to three pairs of a control and its
-// label, enabled while its byte is 0 and disabled for any other; a shape whose first byte is -1, or
-// that the design lacks, leaves its controls as they are.
+// label, enabled while its byte is 0 and disabled for any other; a byte of -1 (no lock given), or a
+// shape that the design lacks, leaves its controls as they are.
 #pragma once
 #include <windows.h>
 
 #include <initializer_list>
+#include <vector>
 
 class CWnd;
 class PartsRecord;
@@ -20,4 +21,5 @@ public:
     };
 
     static void Apply(CWnd& page, PartsRecord& record, std::initializer_list<Shape> shapes);
+    static void Apply(CWnd& page, PartsRecord& record, const std::vector<Shape>& shapes);
 };

@@ -9,6 +9,7 @@ their brightness.
     make_design_libraries.py <design folder> <picture folder>
 """
 import os
+import re
 import sys
 
 # Fixed colours of the palette: the bevels' light and shadow, the dials' faces and the signal colours.
@@ -259,13 +260,43 @@ def pie_frame(layer):
             pline(first, state(layer)), pline(second, fixed(YELLOW))]
 
 
+def colour_texts(shape):
+    """A shape line's foreground, background and pattern texts (a line's one colour)."""
+    groups = re.findall(r"\(([^()]*)\)", shape)
+    if shape.startswith("LINE"):
+        return [groups[2]]
+    return (groups[2] if shape.startswith(("BOX", "ELL")) else groups[-1]).split(",")[:3]
+
+
+def takes(shapes, key):
+    """The places (foreground, background, pattern) where a shape of the layer takes the key's colour."""
+    return [any(at < len(colour_texts(shape)) and key(colour_texts(shape)[at]) for shape in shapes)
+            for at in range(3)]
+
+
+def locks(taken):
+    """A colour line's lock bytes, which the View pages read: 0 (free) where a shape takes the part's own
+    value, 1 where the design fixes it, so that a page offers only what the part can keep."""
+    return ",".join("0" if place else "1" for place in taken)
+
+
+def state_key(text):
+    """The keys that a shape draws in the part's own colours of the layer drawn."""
+    return text.lower().startswith(("on_", "off_", "fl_"))
+
+
 def simple_designs(first_number, title, looks):
-    """Three simple designs: the part's frame with its ON and OFF looks, a round design and a plain cell."""
+    """Three simple designs: the part's frame with its ON and OFF looks, a round design and a plain cell.
+    The frame's colour lines lock what its shapes do not take from the part; its flange set gives no lock
+    (-1: the OFF line decides the OFF colours), and the round design and the cell give no colour lines."""
     n = first_number
     on, off = looks("on"), looks("off")
+    # the part's plate colour is kept in the place of an OFF shape that takes it
+    plate = any(takes(off, lambda text: text.lower() == "p"))
     return [
         f"NAME:{title} frame", f"ID:{n}(40,24)(4,4)",
-        "ON:1,2,3,4,5,6", "OFF:7,8,9,10,11,12", "PLATE:12,14", "KNOB:4,5", "FLANGE:1,2,3,4,5,6",
+        f"ON:{locks(takes(on, state_key))},4,5,6", f"OFF:{locks(takes(off, state_key))},10,11,12",
+        f"PLATE:{locks([plate])},14", "KNOB:4,5", "FLANGE:-1,-1,-1,4,5,6",
         "CHAR:(3)", "ACT:area(2,2)(37,21)",
         f"ON:({len(on)})", *on,
         f"OFF:({len(off)})", *off,
@@ -283,9 +314,10 @@ NAMED_ITEMS = ("A1", "A0")
 def complex_design(number, title, labels, plate=True, pitch=25, layer=901, plate_at=(45, 25)):
     """A complex design: its list layer (the identifier design of that number), optionally the plate, and
     one key per label, the keys the pitch apart. A label may be a pair of a named item's key code and the
-    caption its key shows."""
+    caption its key shows. Its flange set gives no lock (-1): the part's OFF colours are kept in the list
+    layer's places, and the representation manager locks what that layer does not take."""
     components = 1 + (1 if plate else 0) + len(labels)
-    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:1,2,3,4,5,6", f"FLANGE:ID({layer})"]
+    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:-1,-1,-1,4,5,6", f"FLANGE:ID({layer})"]
     if plate:
         lines.append(f"({plate_at[0]},{plate_at[1]})(ID903) PLATE")
     for index, label in enumerate(labels):
@@ -405,7 +437,8 @@ def monochrome(line):
     # Each set of a colour line is a foreground, a background and a fill pattern: the pattern stays, so
     # that a face filled in colour is filled in white, under the part's black text.
     values = rest.split(",")
-    return head + ":" + ",".join(value if at % 3 == 2 else ("1" if int(value) else "0")
+    # A lock byte of -1 (none given) stays.
+    return head + ":" + ",".join(value if at % 3 == 2 or int(value) < 0 else ("1" if int(value) else "0")
                                  for at, value in enumerate(values))
 
 

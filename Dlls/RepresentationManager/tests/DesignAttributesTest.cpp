@@ -4,8 +4,11 @@
 // index n the code n + 100.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "CByteArray.h"
+#include "CMapStringToPtr.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -32,24 +35,38 @@ const char* const kButtonLibrary = "#RECTANGLE\r\n"
                                    "BOX(0,0)(40,20)(7,off_b,8)(0)\r\n"
                                    "ON:(2)\r\nBOX(0,0)(40,20)(on_f,on_b,on_pt)(0)\r\nBOX(0,0)(40,20)(7,8,9)(0)\r\n"
                                    "NAME:Frame\r\nID:5(16,16)(0,0)\r\n";
-// A lamp without OFF colours: its OFF defaults come from the flange set.
+// Lamp 1 without OFF colours: its OFF defaults come from the flange set. Lamp 2 takes every OFF value
+// and the ON foreground from the part, lamp 3 none; lamp 4 gives no colour lines and no variable; lamp 5
+// gives no colour lines and takes the OFF foreground and background and the ON foreground.
 const char* const kLampLibrary = "#STANDARD\r\nNAME:Lamp\r\nID:1(10,10)(0,0)\r\nON:1,2,3,71,72,73\r\nFLANGE:1,2,3,61,62,63\r\n"
-                                 "OFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n";
+                                 "OFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
+                                 "NAME:Vars\r\nID:2(10,10)(0,0)\r\nON:0,0,0,71,72,73\r\nOFF:0,0,0,61,62,63\r\n"
+                                 "OFF:(1)\r\nBOX(0,0)(9,9)(off_f,off_b,off_pt)(0)\r\n"
+                                 "ON:(1)\r\nBOX(0,0)(9,9)(on_f,3,4)(0)\r\n"
+                                 "NAME:Fixed\r\nID:3(10,10)(0,0)\r\nON:0,0,0,71,72,73\r\nOFF:0,0,0,61,62,63\r\n"
+                                 "OFF:(1)\r\nBOX(0,0)(9,9)(1,2,3)(0)\r\nON:(1)\r\nBOX(0,0)(9,9)(4,5,6)(0)\r\n"
+                                 "NAME:Bare\r\nID:4(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,2,3)(0)\r\n"
+                                 "ON:(1)\r\nBOX(0,0)(9,9)(4,5,6)(0)\r\n"
+                                 "NAME:Half\r\nID:5(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(off_f,off_b,1)(0)\r\n"
+                                 "ON:(1)\r\nBOX(0,0)(9,9)(on_f,2,3)(0)\r\n";
 // The alarm log 30 and two list layers, each a plate box.
 const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
                                      "ID:906(101,51)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(100,50)(p,p,0)(0)\r\n"
                                      "ID:907(51,26)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(50,25)(p,p,0)(0)\r\n"
                                      "#STANDARD\r\nNAME:Log\r\nCOMPLEX:(30 1)\r\nFLANGE:ID(901)\r\n";
 // Design 50: item "a1" with key 902 (a fixed and a variable OFF shape, one ON shape); its "A0" names a
-// key design the library lacks, so the design keeps no item "A0". Design 2 is simple.
+// key design the library lacks, so the design keeps no item "A0"; its list layer 901 takes no colour of
+// the part. Design 51's list layer 908 takes the OFF foreground and background. Design 2 is simple.
 const char* const kSelectorLibrary =
     "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
     "ID:902(20,12)(1,1)\r\nOFF:(2)\r\nBOX(0,0)(19,11)(1,2,3)(1)\r\nBOX(0,0)(19,11)(on_f,on_b,on_pt)(1)\r\n"
     "ON:(1)\r\nBOX(0,0)(19,11)(4,5,6)(0)\r\n"
+    "ID:908(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(fl_f,fl_b,7)(1)\r\n"
     "#STANDARD\r\nNAME:Plain\r\nID:2(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
     "NAME:Keys\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
     "(5,5):(SW902)(K)(a1)(L1)(T3)(T4)(0)(0)(0)(0)(0)\r\n"
-    "(40,20):(SW999)(K)(A0)(L0)(T3)(T4)(1)(0)(0)(0)(0)\r\n";
+    "(40,20):(SW999)(K)(A0)(L0)(T3)(T4)(1)(0)(0)(0)(0)\r\n"
+    "NAME:Framed\r\nCOMPLEX:(51 1)\r\nFLANGE:0,0,0,1,2,3\r\nFLANGE:ID(908)\r\n";
 
 PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
 {
@@ -311,5 +328,71 @@ TEST_F(DesignAttributesTest, KeyedItemsExchangeTheirKeyDesignsColours)
     EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, &plain, &empty), 1);
     EXPECT_EQ(empty.m_FirstItems.GetSize(), 0);
     EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, nullptr, &empty), 0);
+}
+// The lock lists of WM_REP_GET_DESIGN_COLOR_SETS of the names, each byte signed.
+std::string Locks(PartsRecord& record, std::initializer_list<const char*> names = {"OFF", "ON", "FLANGE"})
+{
+    CMapStringToPtr lists;
+    if (Ask(WM_REP_GET_DESIGN_COLOR_SETS, &record, &lists) != 1)
+        return "no answer";
+    std::string text;
+    for (const char* name : names)
+    {
+        void* found = nullptr;
+        text += text.empty() ? "" : " ";
+        if (!lists.Lookup(name, found) || found == nullptr)
+        {
+            text += "-";
+            continue;
+        }
+        const auto* bytes = static_cast<CByteArray*>(found);
+        for (int i = 0; i < bytes->GetSize(); ++i)
+            text += (i > 0 ? "," : "") + std::to_string(static_cast<int8_t>(bytes->GetAt(i)));
+    }
+    POSITION position = lists.GetStartPosition();
+    while (position != nullptr)
+    {
+        CString key;
+        void* value = nullptr;
+        lists.GetNextAssoc(position, key, value);
+        delete static_cast<CByteArray*>(value);
+    }
+    return text;
+}
+
+// A value that no shape of the layer takes from the part is locked, whatever the colour lines say: the
+// part could not keep it.
+TEST_F(DesignAttributesTest, ColourSetsLockTheValuesNoShapeTakesFromThePart)
+{
+    struct Case
+    {
+        uint32_t design;
+        const char* locks;
+    };
+    const Case cases[] = {
+        {2, "0,0,0 0,1,1 -1,-1,-1"}, // the flange lists no locks and the OFF layer takes all three
+        {3, "1,1,1 1,1,1 1,1,1"},
+        {4, "1,1,1 1,1,1 1,1,1"},
+        // lists without colour lines lock what no shape takes and free the rest
+        {5, "0,0,1 0,1,1 0,0,1"},
+    };
+    for (const Case& c : cases)
+    {
+        PartsRecord lamp = Record(509, c.design, c.design);
+        EXPECT_EQ(Locks(lamp), c.locks) << "design " << c.design;
+    }
+}
+
+// A complex design's OFF colours are kept in its list layer, its ON colours there and in its items "A1"
+// and "A0": what none of them takes from the part is locked in its flange and OFF lists, whatever its
+// colour lines say.
+TEST_F(DesignAttributesTest, AComplexDesignsListsLockWhatNeitherItsListLayerNorItsItemsTake)
+{
+    // design 50: a list layer of fixed colours, an item "a1" whose key takes the colours
+    PartsRecord items = Record(505, 50, 50);
+    EXPECT_EQ(Locks(items, {"FLANGE_CMPLX", "OFF_CMPLX"}), "1,1,1 -1,-1,-1");
+    // design 51: a list layer taking the OFF foreground and background, no item
+    PartsRecord framed = Record(505, 51, 51);
+    EXPECT_EQ(Locks(framed, {"FLANGE_CMPLX", "OFF_CMPLX"}), "0,0,1 1,1,1");
 }
 } // namespace DesignAttributesTests

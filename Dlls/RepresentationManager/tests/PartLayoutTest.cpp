@@ -1305,8 +1305,12 @@ TEST_F(PartLayoutTest, ColourListsFollowTheDesignsKind)
             lists.GetNextAssoc(position, key, list);
             keys.push_back(static_cast<const char*>(key));
             auto* bytes = static_cast<CByteArray*>(list);
-            // the fixture gives no colours: -1 kept in 8 bits
-            EXPECT_EQ(bytes->GetAt(0), 255) << c.name << " " << keys.back();
+            // the fixture gives no colours: -1 kept in 8 bits; a simple design's layer lists and a
+            // complex design's flange and OFF lists lock what no shape of its layers and items takes
+            // from the part, and the fixture's shapes have fixed colours only
+            const bool layerList = keys.back() == "OFF" || keys.back() == "ON" || keys.back() == "FLANGE" ||
+                                   keys.back() == "FLANGE_CMPLX" || keys.back() == "OFF_CMPLX";
+            EXPECT_EQ(bytes->GetAt(0), layerList ? 1 : 255) << c.name << " " << keys.back();
             EXPECT_EQ(bytes->GetSize(), keys.back() == "PLATE" || keys.back() == "KNOB" ? 1 : 3)
                 << keys.back();
             delete bytes;

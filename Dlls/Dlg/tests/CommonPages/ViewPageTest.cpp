@@ -60,9 +60,11 @@ void GiveKey(PartsRecord& part)
 
 constexpr int kExtraButton = 100;
 constexpr uint32_t kScreen = 0x20007;
-// the fixture's designs: the buttons' default design and a second one, the lamps' design
+// the fixture's designs: the buttons' default design and a second one, the lamps' design, and a lamp
+// design whose shapes take only the ON foreground from the part
 constexpr uint32_t kDefaultButtonDesign = 1;
 constexpr uint32_t kSecondButtonDesign = 2;
+constexpr uint32_t kFixedLampDesign = 3;
 // the installed picture manager's pictures, and one imported by the test
 constexpr uint32_t kArrow = 1; // 64 x 48
 constexpr uint32_t kTank = 2;  // 32 x 40
@@ -71,16 +73,18 @@ constexpr int kWireHeight = 20;
 
 std::string ButtonDesigns()
 {
-    return "#RECTANGLE\r\nNAME:Small\r\nID:1(40,30)(0,0)\r\nON:0,0,0,4,5,2\r\nOFF:0,0,0,6,7,3\r\nOFF:(1)\r\nBOX(0,0)(39,29)(1,1,1)(0)\r\n"
-           "ON:(1)\r\nBOX(0,0)(39,29)(2,2,1)(0)\r\n"
-           "#RECTANGLE\r\nNAME:Large\r\nID:2(60,50)(0,0)\r\nON:0,0,0,4,5,2\r\nOFF:1,0,0,6,7,3\r\nOFF:(1)\r\nBOX(0,0)(59,49)(3,3,1)(0)\r\n"
-           "ON:(1)\r\nBOX(0,0)(59,49)(4,4,1)(0)\r\n";
+    return "#RECTANGLE\r\nNAME:Small\r\nID:1(40,30)(0,0)\r\nON:0,0,0,4,5,2\r\nOFF:0,0,0,6,7,3\r\nOFF:(1)\r\n"
+           "BOX(0,0)(39,29)(off_f,off_b,off_pt)(0)\r\nON:(1)\r\nBOX(0,0)(39,29)(on_f,on_b,on_pt)(0)\r\n"
+           "#RECTANGLE\r\nNAME:Large\r\nID:2(60,50)(0,0)\r\nON:0,0,0,4,5,2\r\nOFF:1,0,0,6,7,3\r\nOFF:(1)\r\n"
+           "BOX(0,0)(59,49)(off_f,off_b,off_pt)(0)\r\nON:(1)\r\nBOX(0,0)(59,49)(on_f,on_b,on_pt)(0)\r\n";
 }
 
 std::string LampDesigns()
 {
-    return "#RECTANGLE\r\nNAME:Dot\r\nID:1(20,20)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(19,19)(1,1,1)(0)\r\n"
-           "ON:(1)\r\nBOX(0,0)(19,19)(2,2,1)(0)\r\n";
+    return "#RECTANGLE\r\nNAME:Dot\r\nID:1(20,20)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(19,19)(off_f,off_b,off_pt)(0)\r\n"
+           "ON:(1)\r\nBOX(0,0)(19,19)(on_f,on_b,on_pt)(0)\r\n"
+           "#RECTANGLE\r\nNAME:Fixed\r\nID:3(20,20)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(19,19)(1,1,1)(0)\r\n"
+           "ON:(1)\r\nBOX(0,0)(19,19)(on_f,2,1)(0)\r\n";
 }
 
 // A 24-bit bitmap file of one colour.
@@ -811,6 +815,44 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
     EXPECT_EQ(plain.m_PartsOption2, 0u);
     EXPECT_EQ(plain.m_PartsOption1, 0u);
     EXPECT_EQ(plain.SecondDesignNumber(), 1u);
+}
+
+// The colour and pattern buttons are offered only where the design's shapes take the value from the
+// part, when the page opens and when another design is chosen.
+TEST_F(ViewPageTest, OnlyTheValuesTheDesignTakesAreOffered)
+{
+    const int controls[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_PATTERN,
+                            IDC_VIEW_ON_COLOUR1,  IDC_VIEW_ON_COLOUR2,  IDC_VIEW_ON_PATTERN};
+    auto offered = [&](HWND page) {
+        std::string text;
+        for (int id : controls)
+            text += ::IsWindowEnabled(::GetDlgItem(page, id)) ? "1" : "0";
+        return text;
+    };
+    LampRecord lamp;
+    lamp.DesignKind() = 0;
+    lamp.SecondDesignNumber() = lamp.FirstDesignNumber() = 1;
+    Place(lamp, 0, 0, 29, 29);
+    m_designChosen = kFixedLampDesign;
+    m_chosenRect = CRect(0, 0, 19, 19);
+    std::string opened;
+    std::string chosen;
+    EXPECT_EQ(RunOnView(
+                  lamp,
+                  [&](HWND page) {
+                      opened = offered(page);
+                      Click(page, IDC_VIEW_CHOOSE);
+                      chosen = offered(page);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(opened, "111111");
+    EXPECT_EQ(chosen, "000100");
+    EXPECT_EQ(lamp.SecondDesignNumber(), kFixedLampDesign);
+
+    std::string reopened;
+    EXPECT_EQ(RunOnView(lamp, [&](HWND page) { reopened = offered(page); }, IDOK), IDOK);
+    EXPECT_EQ(reopened, "000100");
 }
 
 // A bar graph in the extended view edits its bar value, 0 to 100; a value outside refuses OK with

@@ -137,6 +137,33 @@ class DesignLibrariesTest(unittest.TestCase):
                         if text.lower() == 'k':
                             self.assertTrue(knob, '%s %s takes the knob colour but sets none: %s' % (name, design, shape))
 
+    def test_a_colour_line_locks_only_what_no_shape_of_its_layer_takes_from_the_part(self):
+        checked = 0
+        for name, lines in self.libraries.items():
+            colour_lines, layer = {}, None
+            for line in lines + ['NAME:']:
+                given = re.fullmatch(r'(ON|OFF):(-?\d+),(-?\d+),(-?\d+),.*', line)
+                plate = re.fullmatch(r'PLATE:(-?\d+),.*', line)
+                declared = re.fullmatch(r'(ON|OFF):\(\d+\)', line)
+                if given:
+                    colour_lines[given.group(1)] = ([int(value) for value in given.groups()[1:]], [False] * 3)
+                elif plate:
+                    # the plate is kept in the place of an OFF shape that takes it
+                    colour_lines['PLATE'] = ([int(plate.group(1))], [False])
+                elif declared:
+                    layer = declared.group(1)
+                elif line.startswith(SHAPES) and layer in colour_lines:
+                    for at, text in enumerate(colour_texts(line)):
+                        colour_lines[layer][1][at] |= text.lower().startswith(('on_', 'off_', 'fl_'))
+                    if layer == 'OFF' and 'PLATE' in colour_lines:
+                        colour_lines['PLATE'][1][0] |= 'p' in [text.lower() for text in colour_texts(line)]
+                elif line.startswith(('NAME:', 'ID:', '#')):
+                    for key, (lock, taken) in colour_lines.items():
+                        self.assertEqual(lock, [0 if place else 1 for place in taken], '%s %s' % (name, key))
+                        checked += 1
+                    colour_lines, layer = {}, None
+        self.assertGreater(checked, 20)
+
     def test_dark_colours_become_black_and_light_ones_white(self):
         sys.path.insert(0, os.path.dirname(GENERATOR))
         import make_design_libraries as generator
@@ -145,7 +172,8 @@ class DesignLibrariesTest(unittest.TestCase):
                  ('ELL(20,12)(22,22)(15,0,7)(0)', 'ELL(20,12)(22,22)(1,0,7)(0)'),
                  ('PLINE(3)(0,0)(39,0)(20,23)(9,11,7)', 'PLINE(3)(0,0)(39,0)(20,23)(0,1,7)'),
                  ('LINE(4,20)(36,20)(15)', 'LINE(4,20)(36,20)(1)'), ('LINE(0,0)(9,9)(1)', 'LINE(0,0)(9,9)(1)'),
-                 ('ON:1,2,3,4,5,6', 'ON:1,1,3,1,1,6'), ('OFF:0,8,7,0,0,7', 'OFF:0,1,7,0,0,7'), ('OFF:(4)', 'OFF:(4)')]
+                 ('ON:1,2,3,4,5,6', 'ON:1,1,3,1,1,6'), ('OFF:0,8,7,0,0,7', 'OFF:0,1,7,0,0,7'), ('OFF:(4)', 'OFF:(4)'),
+                 ('FLANGE:-1,-1,-1,4,5,6', 'FLANGE:-1,-1,-1,1,1,6')]
         for line, expected in cases:
             self.assertEqual(generator.monochrome(line), expected, line)
 
