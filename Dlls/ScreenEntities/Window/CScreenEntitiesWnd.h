@@ -314,6 +314,7 @@ private:
     // keypad's first key keeps its marks.
     void ShareKeySettings(KeyButtonRecord& edited, const CObjectGroupList& list, bool keepMarks);
     static void TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key);
+    static void TakeCaptionColours(const KeyButtonRecord& edited, KeyButtonRecord& key);
     CScreenEntity* FirstMemberOfType(const CObjectGroupList& list, int32_t typeCode) const;
     // The members still in a rebuilt group's working list (the keys its new layout has no place for)
     // give up their references.

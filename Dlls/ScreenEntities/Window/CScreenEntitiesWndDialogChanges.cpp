@@ -290,9 +290,17 @@ void CScreenEntitiesWnd::ShareKeySettings(KeyButtonRecord& edited, const CObject
         {
             KeyButtonFields::KeypadDesignNumber(own) = KeyButtonFields::KeypadDesignNumber(marks);
             KeyButtonFields::FirstKeyWord(own) = KeyButtonFields::FirstKeyWord(marks);
+            TakeCaptionColours(edited, own);
         }
         member->SetRecord(&own);
     }
+}
+
+// The two states' caption colours the keypad's label dialog edits, which its kind default keeps too.
+void CScreenEntitiesWnd::TakeCaptionColours(const KeyButtonRecord& edited, KeyButtonRecord& key)
+{
+    CopyKindField(edited, key, KindDefaultField::OffColour);
+    CopyKindField(edited, key, KindDefaultField::OnColour);
 }
 
 void CScreenEntitiesWnd::TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key)

@@ -187,10 +187,13 @@ void CScreenEntitiesWnd::FillKeyFromLayout(CScreenEntity& key, const KeyButtonRe
         WriteKindField(record, KindDefaultField::DesignA, design);
         WriteKindField(record, KindDefaultField::DesignB, design);
     }
+    // The first key carries the keypad's marks; its keypad flag makes the group's sheet the keypad's
+    // label dialog rather than the keys' group sheet.
     if (keypadDesign >= 0)
     {
         KeyButtonFields::KeypadDesignNumber(record) = static_cast<uint32_t>(keypadDesign);
         KeyButtonFields::FirstKeyWord(record) = 1;
+        KeyButtonFields::KeypadFlag(record) = 1;
     }
     key.SetRecord(&record);
     key.UpdateFromRecord(kPositionWithoutSnap, nullptr);

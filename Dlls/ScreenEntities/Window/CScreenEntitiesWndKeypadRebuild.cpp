@@ -79,6 +79,7 @@ void CScreenEntitiesWnd::TakeKeypadKey(CScreenEntity& key, const KeyButtonRecord
         CopyKindField(edited, record, PartsWord(number));
     CopyKindField(edited, record, KindDefaultField::PartsStyleByte);
     record.m_ButtonSize = edited.m_ButtonSize;
+    TakeCaptionColours(edited, record);
     const int64_t keyDesign = KindFieldOf(layout, KindDefaultField::DesignB);
     WriteKindField(record, KindDefaultField::DesignA, keyDesign);
     WriteKindField(record, KindDefaultField::DesignB, keyDesign);

@@ -195,6 +195,7 @@ TEST_F(ScreenEntitiesKeyBuildTest, AKeypadBecomesOneKeyButtonPerKeyTheFirstMarke
         ASSERT_NE(KeyAt(packet, t, key), nullptr);
         EXPECT_EQ(KeyButtonFields::KeypadDesignNumber(key), t == 0 ? uint32_t(kKeypadDesign) : 0u) << t;
         EXPECT_EQ(KeyButtonFields::FirstKeyWord(key), t == 0 ? 1u : 0u) << t;
+        EXPECT_EQ(KeyButtonFields::KeypadFlag(key), t == 0 ? 1u : 0u) << t;
     }
     EXPECT_EQ(77, m_window.m_creationContext);
     // The record is left as the key template: the key code, the first key's origin, a key's size.
@@ -231,6 +232,7 @@ TEST_F(ScreenEntitiesKeyBuildTest, AnAlarmLogComesFirstAndItsKeysFollow)
     ASSERT_NE(KeyAt(packet, 1, firstKey), nullptr);
     EXPECT_EQ(0u, KeyButtonFields::KeypadDesignNumber(firstKey));
     EXPECT_EQ(0u, KeyButtonFields::FirstKeyWord(firstKey));
+    EXPECT_EQ(0u, KeyButtonFields::KeypadFlag(firstKey)) << "a display's keys are no keypad";
     EXPECT_EQ(77, m_window.m_creationContext);
 }
 
@@ -256,6 +258,7 @@ TEST_F(ScreenEntitiesKeyBuildTest, ADesignChangeTakesTheGivenDesignAndEntryCount
     ASSERT_NE(KeyAt(packet, 0, first), nullptr);
     EXPECT_EQ(42u, KeyButtonFields::KeypadDesignNumber(first));
     EXPECT_EQ(1u, KeyButtonFields::FirstKeyWord(first));
+    EXPECT_EQ(1u, KeyButtonFields::KeypadFlag(first));
 }
 
 TEST_F(ScreenEntitiesKeyBuildTest, WithoutKeyCountsNothingIsLaidOutOrAppended)

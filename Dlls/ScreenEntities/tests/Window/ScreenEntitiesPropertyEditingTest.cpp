@@ -300,8 +300,12 @@ TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsK
     FigureRecord keypad = ListOf({kBegin, first, second, kEnd});
     auto restyle = [](int, DataRecord* record)
     {
-        EXPECT_EQ(TYPE_KEYPAD_DESIGN, dynamic_cast<KeyButtonRecord*>(record)->m_TypeCode);
+        auto& edited = *dynamic_cast<KeyButtonRecord*>(record);
+        EXPECT_EQ(TYPE_KEYPAD_DESIGN, edited.m_TypeCode);
         WriteKindField(*record, DesignWord(1), 0x55);
+        // the two states' caption colours of the label dialog
+        edited.OffTextColour() = 0x0000FF;
+        edited.OnTextColour() = 0x00FF00;
     };
 
     // Cancelled: no key changes.
@@ -315,7 +319,11 @@ TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsK
     EXPECT_EQ(1, EditWithDialog(keypad, IDOK, restyle));
     EXPECT_EQ(std::vector<int>({52, 52}), m_dialogCodes);
     for (auto* key : {firstKey, secondKey})
+    {
         EXPECT_EQ(0x55, KindFieldOf(key->PartRecord(), DesignWord(1)));
+        EXPECT_EQ(0x0000FFu, key->PartRecord().OffTextColour());
+        EXPECT_EQ(0x00FF00u, key->PartRecord().OnTextColour());
+    }
     EXPECT_EQ(0x42, secondKey->PartRecord().KeyCode());
     EXPECT_EQ(12u, KeyButtonFields::KeypadDesignNumber(firstKey->PartRecord()));
     EXPECT_EQ(1u, KeyButtonFields::FirstKeyWord(firstKey->PartRecord()));

@@ -1,0 +1,83 @@
+// A colour button of an installed sheet driven as a user does: the colour it shows read from its pixels,
+// and another colour chosen in the palette a click on it opens.
+#pragma once
+
+#include "SevaProjectTest.h"
+
+#include <map>
+
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
+
+struct ColourButtonDriver : SevaProjectTest
+{
+    // the full palette's cell of colour number 12
+    static constexpr int kPaletteCell = IDC_PALETTE_FIRST_CELL + 12;
+    static constexpr int kSwatches = IDC_SWATCH_SWATCH_LAST - IDC_SWATCH_SWATCH_FIRST + 1;
+
+    // The colour most of a window's pixels show: the fill of a colour button.
+    static uint32_t ShownColour(HWND window)
+    {
+        std::map<uint32_t, int> counts;
+        for (uint32_t pixel : ShownPixels(window).rgb)
+            ++counts[pixel & 0xFFFFFF];
+        uint32_t shown = 0;
+        int most = 0;
+        for (const auto& count : counts)
+            if (count.second > most)
+            {
+                most = count.second;
+                shown = count.first;
+            }
+        return shown;
+    }
+
+    // The button's colour once the button has painted itself over the dialog's face and shows the same
+    // colour at three looks in a row.
+    static uint32_t PaintedColour(HWND button)
+    {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const uint32_t faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+        uint32_t shown = faceRgb;
+        int same = 0;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                const uint32_t now = ShownColour(button);
+                same = now == shown && now != faceRgb ? same + 1 : 0;
+                shown = now;
+                return same >= 2;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
+    // The colour button clicked and, in the palette it opens, a colour other than the button's chosen: the
+    // full palette's colour 12, or on a black and white model the other swatch.
+    static void ChooseOtherColour(ProgramUnderTest& program, HWND sheet, HWND button)
+    {
+        const uint32_t before = PaintedColour(button);
+        PostMessageA(button, BM_CLICK, 0, 0);
+        HWND palette = nullptr;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return (palette = program.FindDialog()) != nullptr && palette != sheet; }, kDialogLimit))
+            << "the colour palette";
+        ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, kDialogLimit);
+        SendMessageA(palette, WM_NULL, 0, 0);
+        HWND choice = GetDlgItem(palette, kPaletteCell);
+        if (choice == nullptr || !IsWindowVisible(choice))
+        {
+            choice = nullptr;
+            for (int id = IDC_SWATCH_SWATCH_FIRST; id < IDC_SWATCH_SWATCH_FIRST + kSwatches && choice == nullptr; ++id)
+            {
+                HWND swatch = GetDlgItem(palette, id);
+                // each swatch read once it has painted itself: a swatch not yet painted shows the face
+                if (swatch != nullptr && IsWindowVisible(swatch) && PaintedColour(swatch) != before)
+                    choice = swatch;
+            }
+        }
+        ASSERT_NE(nullptr, choice) << "a colour other than the button's";
+        PostMessageA(choice, BM_CLICK, 0, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit));
+    }
+};
