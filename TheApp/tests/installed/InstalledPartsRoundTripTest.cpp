@@ -102,6 +102,14 @@ const std::vector<RecordMemberRows::NotStored> kNoChrInputStandardKeypadPosition
     {"Seva", kChrInputLayout}, {"Rask", kChrInputLayout}, {"Tavo", kChrInputLayout}, {"Lobi", kChrInputLayout},
     {"Mivo", kChrInputLayout}, {"Cimo", kChrInputLayout}, {"Brax", kChrInputLayout}};
 
+// The inputs' option byte keeps in its bit 5 the object option flag, the Options page's input option box,
+// and no bit for the Format page's masking flag: that page does not offer it.
+const char kInputMaskingLayout[] = "the input's screen file record, whose option byte's bit 5 is the object option flag";
+const std::vector<RecordMemberRows::NotStored> kNoInputMasking = {
+    {"Seva", kInputMaskingLayout}, {"Rask", kInputMaskingLayout}, {"Tavo", kInputMaskingLayout},
+    {"Lobi", kInputMaskingLayout}, {"Mivo", kInputMaskingLayout}, {"Cimo", kInputMaskingLayout},
+    {"Brax", kInputMaskingLayout}};
+
 // The multi-state lamp's display block keeps the font, scales, colour and alignment of its texts and no
 // weight: its Text page does not offer one.
 const char kMultiLampLayout[] = "the multi-state lamp record's display block, which has no weight";
@@ -1352,9 +1360,10 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, OptionFlagC(), 1),
         PART_ROW(NumInputRecord, Style5205(), 1u),
         PART_ROW(NumInputRecord, m_CommentFlag, 1u),
-        // the Format page's second colour switch and extra flag
+        // the Format page's second colour switch and masking flag, the Options page's input option
         PART_ROW(NumInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(NumInputRecord, ExtraFlag(), 1u),
+        PART_ROW(NumInputRecord, ExtraFlag(), 1u, kNoInputMasking),
+        PART_ROW(NumInputRecord, OptionsCheckFlag(), 1u),
         // the word a record of an older file brings, which the General page never shows
         PART_ROW(NumInputRecord, m_InputFlag, 1u, kNoNumInputWithoutAddress),
         // the Format page's magnifications and size kind, the View page's frame colour
@@ -1421,7 +1430,9 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_HorizontalMagnification, 2u),
         PART_ROW(ChrInputRecord, m_VerticalMagnification, 3u),
         PART_ROW(ChrInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(ChrInputRecord, ExtraFlag(), 1u),
+        PART_ROW(ChrInputRecord, ExtraFlag(), 1u, kNoInputMasking),
+        // the Options page's input option
+        PART_ROW(ChrInputRecord, OptionsCheckFlag(), 1u),
         PART_ROW(ChrInputRecord, m_Colour3, 0x00FF00u),
         PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
         PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),

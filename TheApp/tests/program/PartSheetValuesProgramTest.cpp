@@ -9,6 +9,7 @@
 
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "RemoteControls.h"
@@ -18,6 +19,7 @@ namespace PartSheetValuesProgramTests
 constexpr WPARAM kMultiLampTool = 32947;
 constexpr WPARAM kScreenButtonTool = 25620;
 constexpr WPARAM kNumericInputTool = 32852;
+constexpr WPARAM kCharacterInputTool = 32853;
 constexpr WPARAM kPotentiometerTool = 32777;
 constexpr int kExtraButton = 100;
 
@@ -35,6 +37,9 @@ const Part kMultiLamp = {kMultiLampTool, {40, 70}, {70, 100}, IDC_MLSTATE_LIST};
 const Part kScreenButton = {kScreenButtonTool, {240, 70}, {340, 115}, IDC_OPTIONS_INPUT};
 const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
 const Part kPotentiometer = {kPotentiometerTool, {200, 120}, {290, 210}, IDC_OPTIONS_INPUT, IDC_POT_ADDRESS, "D00202"};
+// the inputs' Options page is found by its condition text: the Format page has a control 5122 too
+const Part kNumericInputOption = {kNumericInputTool, {40, 170}, {140, 215}, IDC_OPTION_CONDITION1_TEXT, IDC_NUMIN_ADDRESS, "D00204"};
+const Part kCharacterInputOption = {kCharacterInputTool, {200, 120}, {300, 165}, IDC_OPTION_CONDITION1_TEXT, IDC_CHRIN_ADDRESS, "D00206"};
 
 } // namespace PartSheetValuesProgramTests
 
@@ -242,6 +247,16 @@ TEST_F(PartSheetValuesProgramTest, TheScreenButtonsInputOperationShowsAgainAfter
         InputOperationKeptByARestart(series, kScreenButton);
 }
 
+// The inputs' option byte kept the Format page's masking flag where its layout keeps the object option
+// flag, so a save lost the Options page's input operation.
+TEST_F(PartSheetValuesProgramTest, TheInputsInputOperationShowsAgainAfterARestart)
+{
+    using namespace PartSheetValuesProgramTests;
+    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+        for (const Part& part : {kNumericInputOption, kCharacterInputOption})
+            InputOperationKeptByARestart(series, part);
+}
+
 // The potentiometer's screen file kept the option in the knob colour's word, so a save lost it.
 TEST_F(PartSheetValuesProgramTest, ThePotentiometersInputOperationShowsAgainAfterARestart)
 {
@@ -267,10 +282,11 @@ TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
                {
                    HWND sheet = GetParent(page);
                    EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_EXTRA_FLAG); },
+                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); },
                                                            kDialogLimit))
-                       << "the detail view's extra flag";
-                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
+                       << "the detail view's message";
+                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE,
+                                       IDC_INFMT_EXTRA_FLAG})
                        EXPECT_FALSE(Offered(page, control)) << control;
                });
         ExitCleanly(program, frame, IDNO);
