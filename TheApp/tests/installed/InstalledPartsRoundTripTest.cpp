@@ -884,6 +884,17 @@ PartRows PartTriggerRows(const char* bit)
 {
     return TriggerRows(5u, bit);
 }
+// The displays' trigger option beside the condition: the condition blocks of every series keep the
+// kind, data type, texts and number only, and the Trigger page offers no option.
+const char kTriggerOptionLayout[] = "the part's trigger-condition block, of kind, data type, texts and number only";
+const std::vector<RecordMemberRows::NotStored> kNoTriggerOption = {
+    {"Seva", kTriggerOptionLayout}, {"Rask", kTriggerOptionLayout}, {"Tavo", kTriggerOptionLayout},
+    {"Lobi", kTriggerOptionLayout}, {"Mivo", kTriggerOptionLayout}, {"Cimo", kTriggerOptionLayout},
+    {"Brax", kTriggerOptionLayout}};
+PartRows TriggerOptionRows()
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_KindMarker, 2u, kNoTriggerOption)};
+}
 // The Display page of the texts' parts: the panel font and weight, and the alignment the selector
 // switch's page does not show.
 PartRows DisplayPageRows()
@@ -1769,6 +1780,12 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_FirstUserGroup, 2u),
         PART_ROW(CalendarRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0232")}}); }},
     {"calendar in design 1", TYPE_CALENDAR, [] { return FirstStateColourRows(); }},
+    // the displays' trigger option, which no condition block keeps
+    {"numeric display's trigger option", TYPE_NUM_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"picture display's trigger option", TYPE_PICTURE_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"message display's trigger option", TYPE_MESSAGE_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"bar graph's trigger option", TYPE_BAR_GRAPH, [] { return TriggerOptionRows(); }},
+    {"calendar's trigger option", TYPE_CALENDAR, [] { return TriggerOptionRows(); }},
     // the Alarm page's times read from device addresses
     {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
         PART_ROW(CalendarRecord, m_CalendarKind, 1u),

@@ -12,6 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "RemoteControls.h"
 
 namespace PartSheetValuesProgramTests
@@ -20,6 +21,8 @@ constexpr WPARAM kMultiLampTool = 32947;
 constexpr WPARAM kScreenButtonTool = 25620;
 constexpr WPARAM kNumericInputTool = 32852;
 constexpr WPARAM kCharacterInputTool = 32853;
+constexpr WPARAM kBarGraphTool = 25634;
+constexpr WPARAM kPictureDisplayTool = 25629;
 constexpr WPARAM kPotentiometerTool = 32777;
 constexpr int kExtraButton = 100;
 
@@ -255,6 +258,39 @@ TEST_F(PartSheetValuesProgramTest, TheInputsInputOperationShowsAgainAfterARestar
     for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
         for (const Part& part : {kNumericInputOption, kCharacterInputOption})
             InputOperationKeptByARestart(series, part);
+}
+
+// No screen record keeps the displays' trigger option: the Trigger page of the bar graph and of the
+// picture display offers neither the option buttons nor the check box, in the two-condition page of
+// Seva and the one-condition page of Lobi.
+TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
+{
+    using namespace PartSheetValuesProgramTests;
+    // the Trigger page is found by its group caption, which no other page of theirs has
+    const Part displays[] = {{kBarGraphTool, {20, 20}, {100, 100}, IDC_TRIG_GROUP_CAPTION},
+                             {kPictureDisplayTool, {160, 20}, {240, 100}, IDC_TRIG_GROUP_CAPTION}};
+    for (const char* model : {"Lobi 21", "Seva 54"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        for (const Part& part : displays)
+        {
+            SCOPED_TRACE(part.tool);
+            Place(frame, view, part);
+            OnPage(program, view, part, IDCANCEL,
+                   [](HWND page)
+                   {
+                       EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
+                       for (int control : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
+                           EXPECT_FALSE(Offered(page, control)) << control;
+                   });
+        }
+        ExitCleanly(program, frame, IDNO);
+    }
 }
 
 // The potentiometer's screen file kept the option in the knob colour's word, so a save lost it.
