@@ -254,8 +254,6 @@ void CGroupNumericalCharacterInputFormatPPage::ShowAddressAndOptions()
         ::CheckDlgButton(m_hWnd, IDC_INFMT_OWN_ADDRESS_USED, IsSet(data->OwnAddressUsed()) ? BST_CHECKED : BST_UNCHECKED);
         GeneralPageSteps::ShowAddress(*this, IDC_INFMT_OWN_ADDRESS, data->OwnAddressHandle());
     }
-    if (Extended())
-        ::CheckDlgButton(m_hWnd, kOption, IsSet(data->ExtraFlag()) ? BST_CHECKED : BST_UNCHECKED);
     ::SetDlgItemTextA(m_hWnd, kOption,
                       UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
 }
@@ -337,8 +335,8 @@ void CGroupNumericalCharacterInputFormatPPage::ActivateExtended()
             ColourCheckChanged();
         }
     }
-    Show(m_hWnd, kOption, true);
-    ::CheckDlgButton(m_hWnd, kOption, IsSet(data->ExtraFlag()) ? BST_CHECKED : BST_UNCHECKED);
+    // The inputs' records keep no masking flag: the page does not offer it, and leaves the parts'.
+    Show(m_hWnd, kOption, false);
 }
 
 void CGroupNumericalCharacterInputFormatPPage::ColourCheckChanged()
@@ -470,7 +468,6 @@ BOOL CGroupNumericalCharacterInputFormatPPage::OnKillActive()
         return TRUE;
     SaveCheck(data->m_SecondColourOff, Checked(kColourCheck));
     SavePosition(m_hWnd, kFontList, data->m_FontSizeCode);
-    SaveCheck(data->ExtraFlag(), Checked(kOption));
     return TRUE;
 }
 
@@ -548,7 +545,6 @@ void CGroupNumericalCharacterInputFormatPPage::Save()
         else
             SaveCheck(data->OwnAddressUsed(), false);
     }
-    SaveCheck(data->ExtraFlag(), Checked(kOption));
     if (IsNumerical())
     {
         if (Checked(IDC_INFMT_SHOW_MESSAGE))

@@ -27,16 +27,15 @@ const TriggerPageKind kKinds[] = {
     {TYPE_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}, true, false, true, {0, 0, 0}, TXT_UI_TRIGGER_LAMP_GROUP, false, false},
     {TYPE_MESSAGE_SWITCH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, true, {0, 0, 0}, 0, false, false},
     {TYPE_MULTI_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, true, {0, 0, 0}, 0, false, false},
-    {TYPE_PICTURE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, false,
-     {0, TXT_UI_TRIGGER_PICTURE_OPTION_1, TXT_UI_TRIGGER_PICTURE_OPTION_2}, 0, false, true},
-    {TYPE_MESSAGE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, false,
-     {TXT_UI_TRIGGER_MESSAGE_OPTION_0, 0, TXT_UI_TRIGGER_MESSAGE_OPTION_2}, 0, false, false},
-    {TYPE_NUM_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, false,
-     {TXT_UI_TRIGGER_NUMBER_OPTION_0, TXT_UI_TRIGGER_NUMBER_OPTION_1, TXT_UI_TRIGGER_NUMBER_OPTION_2}, 0, false, false},
-    {TYPE_BAR_GRAPH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, false,
-     {TXT_UI_TRIGGER_BAR_OPTION_0, TXT_UI_TRIGGER_BAR_OPTION_1, 0}, 0, false, false},
+    // No screen record of any series keeps the displays' trigger option (the condition blocks hold the
+    // kind, data type, texts and number only): the page offers neither the option buttons nor the
+    // calendar's check box.
+    {TYPE_PICTURE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
+    {TYPE_MESSAGE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
+    {TYPE_NUM_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
+    {TYPE_BAR_GRAPH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
     {TYPE_TREND_CHART, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_CALENDAR, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, false, {0, 0, 0}, 0, true, false},
+    {TYPE_CALENDAR, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
     COMMAND_KIND(TYPE_BIT_COMMAND),
     COMMAND_KIND(TYPE_WORD_COMMAND),
     COMMAND_KIND(TYPE_SCREEN_COMMAND),
@@ -49,7 +48,7 @@ const TriggerPageKind kKinds[] = {
 #undef COMMAND_KIND
 
 // The one-condition page: the buttons and inputs under their own title, every kind's item 0 the same
-// text, the display choice of the numeric displays and bar graphs only, and no check box row.
+// text, and no option: no screen record keeps it.
 #define ONE_KIND(code, title, none, ...) {code, title, none, __VA_ARGS__, false, false, true, {0, 0, 0}, 0, false, false}
 #define ONE_BUTTON(code) ONE_KIND(code, TXT_UI_TRIGGER_OPERATION_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1})
 #define ONE_DISPLAY(code) ONE_KIND(code, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1})
@@ -69,10 +68,8 @@ const TriggerPageKind kOneConditionKinds[] = {
     ONE_KIND(TYPE_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}),
     ONE_DISPLAY(TYPE_PICTURE_DISPLAY),
     ONE_DISPLAY(TYPE_MESSAGE_DISPLAY),
-    {TYPE_NUM_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, false, false, true,
-     {TXT_UI_TRIGGER_NUMBER_OPTION_0, TXT_UI_TRIGGER_NUMBER_OPTION_1, 0}, 0, false, false},
-    {TYPE_BAR_GRAPH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, false, false, true,
-     {TXT_UI_TRIGGER_BAR_OPTION_0, TXT_UI_TRIGGER_BAR_OPTION_1, 0}, 0, false, false},
+    ONE_DISPLAY(TYPE_NUM_DISPLAY),
+    ONE_DISPLAY(TYPE_BAR_GRAPH),
     ONE_DISPLAY(TYPE_TREND_CHART),
     ONE_DISPLAY(TYPE_CALENDAR),
     ONE_COMMAND(TYPE_BIT_COMMAND),

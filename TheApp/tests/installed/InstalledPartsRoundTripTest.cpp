@@ -102,6 +102,14 @@ const std::vector<RecordMemberRows::NotStored> kNoChrInputStandardKeypadPosition
     {"Seva", kChrInputLayout}, {"Rask", kChrInputLayout}, {"Tavo", kChrInputLayout}, {"Lobi", kChrInputLayout},
     {"Mivo", kChrInputLayout}, {"Cimo", kChrInputLayout}, {"Brax", kChrInputLayout}};
 
+// The inputs' option byte keeps in its bit 5 the object option flag, the Options page's input option box,
+// and no bit for the Format page's masking flag: that page does not offer it.
+const char kInputMaskingLayout[] = "the input's screen file record, whose option byte's bit 5 is the object option flag";
+const std::vector<RecordMemberRows::NotStored> kNoInputMasking = {
+    {"Seva", kInputMaskingLayout}, {"Rask", kInputMaskingLayout}, {"Tavo", kInputMaskingLayout},
+    {"Lobi", kInputMaskingLayout}, {"Mivo", kInputMaskingLayout}, {"Cimo", kInputMaskingLayout},
+    {"Brax", kInputMaskingLayout}};
+
 // The multi-state lamp's display block keeps the font, scales, colour and alignment of its texts and no
 // weight: its Text page does not offer one.
 const char kMultiLampLayout[] = "the multi-state lamp record's display block, which has no weight";
@@ -896,6 +904,17 @@ PartRows PartTriggerRows(const char* bit)
 {
     return TriggerRows(5u, bit);
 }
+// The displays' trigger option beside the condition: the condition blocks of every series keep the
+// kind, data type, texts and number only, and the Trigger page offers no option.
+const char kTriggerOptionLayout[] = "the part's trigger-condition block, of kind, data type, texts and number only";
+const std::vector<RecordMemberRows::NotStored> kNoTriggerOption = {
+    {"Seva", kTriggerOptionLayout}, {"Rask", kTriggerOptionLayout}, {"Tavo", kTriggerOptionLayout},
+    {"Lobi", kTriggerOptionLayout}, {"Mivo", kTriggerOptionLayout}, {"Cimo", kTriggerOptionLayout},
+    {"Brax", kTriggerOptionLayout}};
+PartRows TriggerOptionRows()
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_KindMarker, 2u, kNoTriggerOption)};
+}
 // The Display page of the texts' parts: the panel font and weight, and the alignment the selector
 // switch's page does not show.
 PartRows DisplayPageRows()
@@ -1372,9 +1391,10 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, OptionFlagC(), 1),
         PART_ROW(NumInputRecord, Style5205(), 1u),
         PART_ROW(NumInputRecord, m_CommentFlag, 1u),
-        // the Format page's second colour switch and extra flag
+        // the Format page's second colour switch and masking flag, the Options page's input option
         PART_ROW(NumInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(NumInputRecord, ExtraFlag(), 1u),
+        PART_ROW(NumInputRecord, ExtraFlag(), 1u, kNoInputMasking),
+        PART_ROW(NumInputRecord, OptionsCheckFlag(), 1u),
         // the word a record of an older file brings, which the General page never shows
         PART_ROW(NumInputRecord, m_InputFlag, 1u, kNoNumInputWithoutAddress),
         // the Format page's magnifications and size kind, the View page's frame colour
@@ -1441,7 +1461,9 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_HorizontalMagnification, 2u),
         PART_ROW(ChrInputRecord, m_VerticalMagnification, 3u),
         PART_ROW(ChrInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(ChrInputRecord, ExtraFlag(), 1u),
+        PART_ROW(ChrInputRecord, ExtraFlag(), 1u, kNoInputMasking),
+        // the Options page's input option
+        PART_ROW(ChrInputRecord, OptionsCheckFlag(), 1u),
         PART_ROW(ChrInputRecord, m_Colour3, 0x00FF00u),
         PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
         PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),
@@ -1778,6 +1800,12 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_FirstUserGroup, 2u),
         PART_ROW(CalendarRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0232")}}); }},
     {"calendar in design 1", TYPE_CALENDAR, [] { return FirstStateColourRows(); }},
+    // the displays' trigger option, which no condition block keeps
+    {"numeric display's trigger option", TYPE_NUM_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"picture display's trigger option", TYPE_PICTURE_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"message display's trigger option", TYPE_MESSAGE_DISPLAY, [] { return TriggerOptionRows(); }},
+    {"bar graph's trigger option", TYPE_BAR_GRAPH, [] { return TriggerOptionRows(); }},
+    {"calendar's trigger option", TYPE_CALENDAR, [] { return TriggerOptionRows(); }},
     // the Alarm page's times read from device addresses
     {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
         PART_ROW(CalendarRecord, m_CalendarKind, 1u),

@@ -9,8 +9,10 @@
 
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "RemoteControls.h"
 
 namespace PartSheetValuesProgramTests
@@ -18,6 +20,9 @@ namespace PartSheetValuesProgramTests
 constexpr WPARAM kMultiLampTool = 32947;
 constexpr WPARAM kScreenButtonTool = 25620;
 constexpr WPARAM kNumericInputTool = 32852;
+constexpr WPARAM kCharacterInputTool = 32853;
+constexpr WPARAM kBarGraphTool = 25634;
+constexpr WPARAM kPictureDisplayTool = 25629;
 constexpr WPARAM kPotentiometerTool = 32777;
 constexpr int kExtraButton = 100;
 
@@ -35,6 +40,9 @@ const Part kMultiLamp = {kMultiLampTool, {40, 70}, {70, 100}, IDC_MLSTATE_LIST};
 const Part kScreenButton = {kScreenButtonTool, {240, 70}, {340, 115}, IDC_OPTIONS_INPUT};
 const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
 const Part kPotentiometer = {kPotentiometerTool, {200, 120}, {290, 210}, IDC_OPTIONS_INPUT, IDC_POT_ADDRESS, "D00202"};
+// the inputs' Options page is found by its condition text: the Format page has a control 5122 too
+const Part kNumericInputOption = {kNumericInputTool, {40, 170}, {140, 215}, IDC_OPTION_CONDITION1_TEXT, IDC_NUMIN_ADDRESS, "D00204"};
+const Part kCharacterInputOption = {kCharacterInputTool, {200, 120}, {300, 165}, IDC_OPTION_CONDITION1_TEXT, IDC_CHRIN_ADDRESS, "D00206"};
 
 } // namespace PartSheetValuesProgramTests
 
@@ -242,6 +250,49 @@ TEST_F(PartSheetValuesProgramTest, TheScreenButtonsInputOperationShowsAgainAfter
         InputOperationKeptByARestart(series, kScreenButton);
 }
 
+// The inputs' option byte kept the Format page's masking flag where its layout keeps the object option
+// flag, so a save lost the Options page's input operation.
+TEST_F(PartSheetValuesProgramTest, TheInputsInputOperationShowsAgainAfterARestart)
+{
+    using namespace PartSheetValuesProgramTests;
+    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+        for (const Part& part : {kNumericInputOption, kCharacterInputOption})
+            InputOperationKeptByARestart(series, part);
+}
+
+// No screen record keeps the displays' trigger option: the Trigger page of the bar graph and of the
+// picture display offers neither the option buttons nor the check box, in the two-condition page of
+// Seva and the one-condition page of Lobi.
+TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
+{
+    using namespace PartSheetValuesProgramTests;
+    // the Trigger page is found by its group caption, which no other page of theirs has
+    const Part displays[] = {{kBarGraphTool, {20, 20}, {100, 100}, IDC_TRIG_GROUP_CAPTION},
+                             {kPictureDisplayTool, {160, 20}, {240, 100}, IDC_TRIG_GROUP_CAPTION}};
+    for (const char* model : {"Lobi 21", "Seva 54"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        for (const Part& part : displays)
+        {
+            SCOPED_TRACE(part.tool);
+            Place(frame, view, part);
+            OnPage(program, view, part, IDCANCEL,
+                   [](HWND page)
+                   {
+                       EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
+                       for (int control : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
+                           EXPECT_FALSE(Offered(page, control)) << control;
+                   });
+        }
+        ExitCleanly(program, frame, IDNO);
+    }
+}
+
 // The potentiometer's screen file kept the option in the knob colour's word, so a save lost it.
 TEST_F(PartSheetValuesProgramTest, ThePotentiometersInputOperationShowsAgainAfterARestart)
 {
@@ -267,10 +318,11 @@ TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
                {
                    HWND sheet = GetParent(page);
                    EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_EXTRA_FLAG); },
+                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); },
                                                            kDialogLimit))
-                       << "the detail view's extra flag";
-                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
+                       << "the detail view's message";
+                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE,
+                                       IDC_INFMT_EXTRA_FLAG})
                        EXPECT_FALSE(Offered(page, control)) << control;
                });
         ExitCleanly(program, frame, IDNO);

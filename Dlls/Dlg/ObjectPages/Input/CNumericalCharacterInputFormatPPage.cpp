@@ -148,8 +148,6 @@ BOOL CNumericalCharacterInputFormatPPage::OnInitDialog()
         GeneralPageSteps::Check(*this, IDC_INFMT_OWN_ADDRESS_USED, data->OwnAddressUsed() == 1);
         GeneralPageSteps::ShowAddress(*this, IDC_INFMT_OWN_ADDRESS, data->OwnAddressHandle());
     }
-    if (IsDetail())
-        GeneralPageSteps::Check(*this, IDC_INFMT_EXTRA_FLAG, data->ExtraFlag() == 1);
     ::SetDlgItemTextA(m_hWnd, IDC_INFMT_EXTRA_FLAG,
                       UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
     ShowMessageSettings();
@@ -249,8 +247,8 @@ BOOL CNumericalCharacterInputFormatPPage::OnSetActive()
             GeneralPageSteps::Enable(*this, {IDC_INFMT_FIRST_COLOUR}, true);
             GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR}, false);
         }
-        GeneralPageSteps::Show(*this, {IDC_INFMT_EXTRA_FLAG}, true);
-        GeneralPageSteps::Check(*this, IDC_INFMT_EXTRA_FLAG, Data()->ExtraFlag() == 1);
+        // The inputs' records keep no masking flag: the page does not offer it, and leaves the record's.
+        GeneralPageSteps::Show(*this, {IDC_INFMT_EXTRA_FLAG}, false);
         if (!IsCharacter())
             GeneralPageSteps::Show(*this,
                                    {IDC_INFMT_MESSAGE_FRAME, IDC_INFMT_SHOW_MESSAGE, IDC_INFMT_MESSAGE_LABEL,
@@ -442,7 +440,6 @@ BOOL CNumericalCharacterInputFormatPPage::OnKillActive()
     DataPartsRecord* data = Data();
     if (data != nullptr && GetSafeHwnd() != nullptr)
     {
-        data->ExtraFlag() = GeneralPageSteps::IsChecked(*this, IDC_INFMT_EXTRA_FLAG) ? 1 : 0;
         data->m_SecondColourOff = GeneralPageSteps::IsChecked(*this, IDC_INFMT_SECOND_COLOUR_OFF) ? 1 : 0;
         const int face = Selection(m_hWnd, IDC_INFMT_FACE);
         if (face >= 0)
@@ -529,7 +526,6 @@ void CNumericalCharacterInputFormatPPage::Save()
         data->m_TextKindByte = static_cast<uint8_t>(fontId);
         data->NumericalFontIdCopy() = static_cast<uint8_t>(fontId);
     }
-    data->ExtraFlag() = GeneralPageSteps::IsChecked(*this, IDC_INFMT_EXTRA_FLAG) ? 1 : 0;
     if (!IsCharacter() && IsDetail())
     {
         const bool shown = GeneralPageSteps::IsChecked(*this, IDC_INFMT_SHOW_MESSAGE);
@@ -594,10 +590,6 @@ BOOL CNumericalCharacterInputFormatPPage::OnCommand(WPARAM wParam, LPARAM lParam
     case IDC_INFMT_OWN_ADDRESS_BROWSE:
         if (code == BN_CLICKED)
             BrowseOwnAddress();
-        return TRUE;
-    case IDC_INFMT_EXTRA_FLAG:
-        if (code == BN_CLICKED)
-            Data()->ExtraFlag() = GeneralPageSteps::IsChecked(*this, IDC_INFMT_EXTRA_FLAG) ? 1 : 0;
         return TRUE;
     case IDC_INFMT_SHOW_MESSAGE:
         if (code == BN_CLICKED)

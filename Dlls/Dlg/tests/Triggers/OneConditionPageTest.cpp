@@ -103,9 +103,8 @@ struct Offer
     int options[2]; // the captions of the display choice; 0 without one
 };
 
-// Each part kind that lists the page: its kinds in order, the tab's title, the display choice of the
-// numerical display and the bar graph; the second condition, the third option and the check box row
-// are never shown.
+// Each part kind that lists the page: its kinds in order and the tab's title; the second condition,
+// the option buttons (no screen record keeps the option) and the check box row are never shown.
 TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
 {
     const std::vector<int> button = {0, 1, 2, 6};
@@ -117,8 +116,7 @@ TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
         {504, button, operation, {0, 0}}, {505, button, operation, {0, 0}}, {506, button, operation, {0, 0}},
         {507, button, operation, {0, 0}}, {508, button, operation, {0, 0}}, {509, {1, 2, 6}, trigger, {0, 0}},
         {510, button, trigger, {0, 0}},   {511, button, trigger, {0, 0}},
-        {515, button, trigger, {TXT_UI_TRIGGER_NUMBER_OPTION_0, TXT_UI_TRIGGER_NUMBER_OPTION_1}},
-        {516, button, trigger, {TXT_UI_TRIGGER_BAR_OPTION_0, TXT_UI_TRIGGER_BAR_OPTION_1}},
+        {515, button, trigger, {0, 0}},   {516, button, trigger, {0, 0}},
         {517, button, trigger, {0, 0}},   {520, button, trigger, {0, 0}},   {521, command, trigger, {0, 0}},
         {522, command, trigger, {0, 0}},  {523, command, trigger, {0, 0}},  {524, {1, 2, 6}, trigger, {0, 0}},
         {526, button, operation, {0, 0}}, {530, command, trigger, {0, 0}},  {531, {4, 5, 3, 6, 7}, trigger, {0, 0}},

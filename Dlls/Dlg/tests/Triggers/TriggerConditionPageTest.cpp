@@ -93,12 +93,13 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
         {"lamp", [] { return new LampRecord; }, {{1, 2, 6}, 0, true, true, {false, false, false}, false}},
         {"message switch", [] { return new MessageSwitchRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false, {false, false, false}, false}},
         {"multi lamp", [] { return new MultiLampRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false, {false, false, false}, false}},
-        {"picture display", [] { return new PictureDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, true, true}, false}},
-        {"message display", [] { return new MessageDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {true, false, true}, false}},
-        {"numerical display", [] { return new NumDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {true, true, true}, false}},
-        {"bar graph", [] { return new BarGraphRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true, {true, true, false}, false}},
+        // no screen record keeps the displays' option: none is offered
+        {"picture display", [] { return new PictureDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
+        {"message display", [] { return new MessageDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
+        {"numerical display", [] { return new NumDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
+        {"bar graph", [] { return new BarGraphRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true, {false, false, false}, false}},
         {"trend chart", [] { return new TrendChartRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true, {false, false, false}, false}},
-        {"calendar", [] { return new CalendarRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, true}},
+        {"calendar", [] { return new CalendarRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
         {"bit command", [] { return new BitCommandRecord; }, commandOffer},
         {"word command", [] { return new WordCommandRecord; }, commandOffer},
         {"screen command", [] { return new ScreenCommandRecord; }, commandOffer},
@@ -507,9 +508,8 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
 
-// The display-mode choices by the build: the Seva build offers each kind its own, the Rask build modes
-// 0 and 1 to the numerical display and the bar graph only; no Rask kind shows the second condition or
-// the calendar's check box.
+// No build offers a display mode (no screen record of any series keeps it), whatever the part's
+// option brought; no Rask kind shows the second condition.
 TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
 {
     using Options = std::vector<bool>; // 5104, 5105, 5106, the check box 5338
@@ -520,11 +520,11 @@ TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
         Options seva;
         Options rask;
     } cases[] = {
-        {"numerical display", [] { return new NumDisplayRecord; }, {true, true, true, false}, {true, true, false, false}},
-        {"bar graph", [] { return new BarGraphRecord; }, {true, true, false, false}, {true, true, false, false}},
-        {"message display", [] { return new MessageDisplayRecord; }, {true, false, true, false}, {false, false, false, false}},
-        {"picture display", [] { return new PictureDisplayRecord; }, {false, true, true, false}, {false, false, false, false}},
-        {"calendar", [] { return new CalendarRecord; }, {false, false, false, true}, {false, false, false, false}},
+        {"numerical display", [] { return new NumDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
+        {"bar graph", [] { return new BarGraphRecord; }, {false, false, false, false}, {false, false, false, false}},
+        {"message display", [] { return new MessageDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
+        {"picture display", [] { return new PictureDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
+        {"calendar", [] { return new CalendarRecord; }, {false, false, false, false}, {false, false, false, false}},
         {"bit button", [] { return new BitButtonRecord; }, {false, false, false, false}, {false, false, false, false}},
     };
     for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
@@ -534,6 +534,7 @@ TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
         for (const auto& c : cases)
         {
             std::unique_ptr<PartsRecord> part(c.make());
+            part->m_Trigger.m_KindMarker = 2;
             Options seen;
             bool second = true;
             OnPage(*part, [&](CPropertySheet&, HWND page) {

@@ -125,7 +125,9 @@ inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_Key
 inline int32_t& OptionA(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field2[10]); }
 inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
-inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+// Option E is the object option flag of the record beneath, the Options page's input option box, which
+// the option byte's bit 5 keeps; the Format page's masking flag has no place in the input's records.
+inline uint32_t& OptionE(NumInputRecord& r) { return r.OptionsCheckFlag(); }
 // The counted flag of the project check (the General page's option flag A).
 inline uint32_t& OptionF(NumInputRecord& r) { return reinterpret_cast<uint32_t&>(r.OptionFlagA()); }
 } // namespace NumInputFields
@@ -162,5 +164,6 @@ inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_KeypadKin
 inline int32_t& Option1(ChrInputRecord& r) { return reinterpret_cast<int32_t&>(r.m_OptionFlagC); }
 inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
-inline uint32_t& Option5(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+// Option 5 is, as the numeric input's option E, the Options page's input option box.
+inline uint32_t& Option5(ChrInputRecord& r) { return r.OptionsCheckFlag(); }
 } // namespace ChrInputFields

@@ -562,9 +562,12 @@ TEST_F(InputFormatPageTest, TheRaskBuildOffersFiveFontsWithoutPointSizes)
 }
 
 // The sheet's view switch with the Format page active: the page follows the General page's new view.
+// The masking box is offered in neither view (the input's records keep no masking flag), and the page
+// leaves the record's flag as it was.
 TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormatPage)
 {
     NumInputRecord input;
+    input.ExtraFlag() = 1;
     bool simpleExtra = true, simpleMessage = true, detailExtra = false, detailMessage = false;
     EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet& sheet, HWND page) {
                   simpleExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
@@ -575,13 +578,12 @@ TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormat
                   detailExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
                   detailMessage = Shown(page, IDC_INFMT_SHOW_MESSAGE);
                   Click(page, IDC_INFMT_SHOW_MESSAGE);
-                  Click(page, IDC_INFMT_EXTRA_FLAG);
                   DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "12");
               }, IDOK),
               IDOK);
     EXPECT_FALSE(simpleExtra);
     EXPECT_FALSE(simpleMessage);
-    EXPECT_TRUE(detailExtra);
+    EXPECT_FALSE(detailExtra);
     EXPECT_TRUE(detailMessage);
     EXPECT_EQ(input.m_CommentFlag, 1u);
     EXPECT_EQ(input.m_LabelFlag, 1u);
