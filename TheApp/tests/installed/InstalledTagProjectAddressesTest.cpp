@@ -1,8 +1,8 @@
 // Controller tags as the addresses of a new Seva project made for a controller that names its data by
 // tag, through the installed Seva core: the tag list the user brings in (the host tag document the tag
 // editor writes into the project folder for the first station, read by the device manager as the
-// host interface network page has it read) and a numeric display's address set to a tag on its real
-// General page.
+// host interface network page has it read), a global script's trigger condition set to a tag on the
+// real project script sheet and a numeric display's address set to a tag on its real General page.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,24 +20,34 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
+#include "ProjectScriptSheetReading.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 
 namespace InstalledTagProjectAddressesTests
 {
 constexpr int kSevaModel = 54;
 constexpr int kPartSheet = 22;
+constexpr int kScriptEditor = 74;
+constexpr int kEntry = 3;
+constexpr uint32_t kScript = 5;
 constexpr uint32_t kTagNameProtocolKind = 2;
+constexpr uint32_t kWhileOn = 4;
 constexpr uint32_t kScreenKey = 31;
 constexpr char kProjectName[] = "Tagged2";
 constexpr char kScreenFile[] = "B0004.scr";
@@ -60,6 +70,21 @@ template <class T> LPARAM Ptr(T* value)
     return reinterpret_cast<LPARAM>(value);
 }
 
+// The entry of a list with that item data chosen, as a user's choice tells the page.
+bool ChooseByData(HWND page, int listId, uint32_t value)
+{
+    HWND list = ::GetDlgItem(page, listId);
+    const LRESULT count = ::SendMessageA(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        if (static_cast<uint32_t>(::SendMessageA(list, CB_GETITEMDATA, i, 0)) == value)
+        {
+            ::SendMessageA(list, CB_SETCURSEL, i, 0);
+            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), Ptr(list));
+            return true;
+        }
+    return false;
+}
+
 std::string WithoutBlanks(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -74,6 +99,9 @@ protected:
         ASSERT_TRUE(m_host.IsReady());
         m_created = m_host.NewProjectRecord(kProjectName);
         m_created.m_ProtocolName = kLogixProtocol;
+        // The controller is one station of the project's network: its tags are named with the
+        // station, as "0:Speed".
+        m_created.m_LinkFlag = 1;
         ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &m_created), 1);
     }
     void TearDown() override
@@ -107,6 +135,67 @@ protected:
         int32_t kind = static_cast<int32_t>(Settings().m_TagProtocolKind);
         CString base = folder + kProjectName;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind), Ptr(&base));
+    }
+
+    // A new script of the number, as the script editor's OK gives it to the script manager.
+    void AddScript(uint32_t number)
+    {
+        RecordingWindow editor;
+        editor.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+            { return message == WM_DLGLOADER_RUN_DIALOG && wParam == kScriptEditor ? IDOK : 0; });
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, editor.Handle());
+        DataBlockRecord script;
+        script.m_ScriptNumber = number;
+        script.m_SourceText = "RETURN = 0;";
+        script.m_StateFlags = SCRIPT_STATE_EDIT_8 | SCRIPT_STATE_EDIT_9;
+        EXPECT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, Ptr(&script)), 1);
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
+    }
+
+    // The project script sheet on the entry, its trigger page given the kind and the typed condition,
+    // then OK; the entry goes into the global scripts' table as that table's OK leaves it.
+    void SetTriggerOnTheSheet(uint32_t kind, const char* typed)
+    {
+        ProjectTriggerSetting entry = Settings().m_TriggerTable.m_Entries[kEntry];
+        entry.m_EnableFlag = 1;
+        entry.m_ScriptNumber = kScript;
+        bool typedOnPage = false;
+        m_dialogs.QueueSheet(
+            [&](CPropertySheet& sheet)
+            {
+                if (DialogDriver::ShowPageOfClass(sheet, "CProjectScriptTriggerConditionPPage"))
+                {
+                    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                    typedOnPage = ChooseByData(page, IDC_PTRIG_KIND, kind) &&
+                                  DialogDriver::SetControlText(page, IDC_PTRIG_CONDITION, typed);
+                }
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
+        EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
+                             ProjectScriptSheetReading::kProjectScriptSheet, Ptr(&entry)),
+                  IDOK)
+            << (m_boxes.Count() > 0 ? m_boxes.Last().text : "");
+        EXPECT_TRUE(typedOnPage);
+        RecordingWindow table;
+        table.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || lParam == 0)
+                    return 0;
+                reinterpret_cast<SixteenEntryTable*>(lParam)->m_Entries[kEntry] = entry;
+                return IDOK;
+            });
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, table.Handle());
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, 0), IDOK);
+        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
+    }
+
+    // What the project script sheet's trigger page shows for the entry.
+    std::string ShownCondition()
+    {
+        return ProjectScriptSheetReading::ShownTrigger(m_dialogs,
+                                                       Settings().m_TriggerTable.m_Entries[kEntry]);
     }
 
     void Describe(ScreenFileRequest& request, const CString& folder) const
@@ -179,6 +268,31 @@ protected:
         return WithoutBlanks(shown);
     }
 
+    // The screen loaded in the reopened project: the reference of its one part, 0 when none.
+    uint32_t LoadScreen()
+    {
+        ScreenFileRequest loaded;
+        Describe(loaded, ProjectFolder());
+        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(&loaded)) != 1)
+            return 0;
+        for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
+        {
+            CObjectGroupItem object;
+            int kind = ITEM_OBJECT;
+            loaded.m_Objects.GetItemKind(i, object, kind);
+            if (kind == ITEM_OBJECT)
+                return object.GetReference();
+        }
+        return 0;
+    }
+
+    void SaveCloseAndReopen()
+    {
+        ProjectOpenRecord reopened;
+        ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened));
+        m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
+    }
+
     MessageBoxAnswerer m_boxes;
     DialogDriver m_dialogs;
     InstalledProgramHost m_host{kSevaModel};
@@ -195,7 +309,30 @@ TEST_F(InstalledTagProjectAddressesTest, ANewProjectOfTheTagProtocolTakesATagAtO
     BringInTheTagList();
     const uint32_t display = PlaceDisplayWithAddress("0:Speed");
     ASSERT_NE(display, 0u);
-    EXPECT_EQ(AddressOfDisplay(display).rfind("Speed", 0), 0u) << AddressOfDisplay(display);
+    EXPECT_EQ(AddressOfDisplay(display), "0:Speed");
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// A global script's trigger on a tag, set on the project script sheet, and a numeric display's
+// address on another tag, set on its General page: both name their tags again after the project was
+// saved, closed and opened again, each its own (the tags are numbered within the station as they are
+// used, and a reopened project must number them as the saved one did).
+TEST_F(InstalledTagProjectAddressesTest, ATriggerOnATagAndADisplayOnATagComeBackAfterTheProjectIsReopened)
+{
+    BringInTheTagList();
+    AddScript(kScript);
+    SetTriggerOnTheSheet(kWhileOn, "0:Running");
+    const uint32_t display = PlaceDisplayWithAddress("0:Speed");
+    ASSERT_NE(display, 0u);
+    EXPECT_EQ(ShownCondition(), "kind 4 0:Running") << "after OK";
+    EXPECT_EQ(AddressOfDisplay(display), "0:Speed") << "after OK";
+
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Settings().m_TagProtocolKind, kTagNameProtocolKind);
+    EXPECT_EQ(ShownCondition(), "kind 4 0:Running") << "after the save and the reopen";
+    EXPECT_EQ(AddressOfDisplay(LoadScreen()), "0:Speed") << "after the save and the reopen";
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
