@@ -99,9 +99,6 @@ protected:
         ASSERT_TRUE(m_host.IsReady());
         m_created = m_host.NewProjectRecord(kProjectName);
         m_created.m_ProtocolName = kLogixProtocol;
-        // The controller is one station of the project's network: its tags are named with the
-        // station, as "0:Speed".
-        m_created.m_LinkFlag = 1;
         ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &m_created), 1);
     }
     void TearDown() override
