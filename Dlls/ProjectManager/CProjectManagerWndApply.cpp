@@ -143,9 +143,13 @@ void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
     if (m_settings.m_LinkFlag == 0 && run.caller->m_LinkFlag == 1)
         m_addressShift = 1;
     // A new project made for the controller that names its data by tag names it so from the start, as
-    // an opened one does from its files: its pages take tags, its save packs the host tag files.
+    // an opened one does from its files: its pages take tags, its save packs the host tag files and
+    // writes the station file (".ABTag.DAT") that keeps the protocol.
     if (run.operation == kNewProject && run.caller->m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
+    {
         run.caller->m_TagProtocolKind = kLogixTagKind;
+        run.caller->m_TagSourceKind = kNativeTagSource;
+    }
     m_settings.CopyFrom(*run.caller);
     m_projectFolder = m_settings.m_ProjectFolder;
     run.callerOperation = m_settings.m_OperationCode;

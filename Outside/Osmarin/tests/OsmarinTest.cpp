@@ -3,6 +3,7 @@
 // and archive packer; every request goes through slot 0, dialogs are driven by the test.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "Contracts/AppThread/AppThreadMessages.h"
@@ -299,6 +300,26 @@ TEST_F(OsmarinTest, ProjectFolderNamedInTheRecordIsReadForTheMainProgram)
     named.m_ProtocolName = "ROC Protocol";
     EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &named));
     EXPECT_STREQ("ROC Protocol", named.m_ProtocolName) << "a protocol the record names stays";
+}
+
+// A project made for the controller that names its data by tag is known by the station file its
+// protocol keeps ("<name>.ABTag.DAT", the protocol's name in its section "PROTOCOL_NAME"): it opens
+// with that protocol, not the default one, and a project without the file keeps the default.
+TEST_F(OsmarinTest, AProjectWithTheStationFileOfTheTagProtocolOpensWithThatProtocol)
+{
+    const std::string folder = MakeProjectFolder(m_root.Path() + "tagged", 52);
+    std::ofstream(folder + "\\Line.ABTag.DAT", std::ios::binary)
+        << "[PROTOCOL_NAME]\r\nHOSTIF=Ethernet/IP(Logix Native Tag)\r\n[STATION_NOS]\r\nTotalStations=0\r\n";
+    for (const char* name : {"Line", "Other"})
+    {
+        ProjectOpenRecord record;
+        record.m_ProjectFolder = (folder + "\\").c_str();
+        record.m_ProjectName = name;
+        EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &record)) << name;
+        const bool station = std::string(name) == "Line";
+        EXPECT_STREQ(station ? "Ethernet/IP(Logix Native Tag)" : "MODBUS TCP", record.m_ProtocolName) << name;
+        EXPECT_EQ(record.m_TagSourceKind == 2, station) << name << ": the controller's own tags";
+    }
 }
 
 // An older project keeps no model in "Project.dat" (or has none): the header of its binary project

@@ -29,6 +29,7 @@
 #include "InstalledProgramHost.h"
 #include "ProjectScriptSheetReading.h"
 #include "MessageBoxAnswerer.h"
+#include "OsmarinProjectReader.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/Scripts/ScriptEditRecord.h"
@@ -327,6 +328,11 @@ TEST_F(InstalledTagProjectAddressesTest, ATriggerOnATagAndADisplayOnATagComeBack
 
     SaveCloseAndReopen();
     ASSERT_FALSE(HasFatalFailure());
+    ProjectOpenRecord read;
+    read.m_ProjectFolder = ProjectFolder();
+    read.m_ProjectName = kProjectName;
+    ASSERT_EQ(OsmarinProjectReader::FillFromProjectFolder(read), 1);
+    EXPECT_STREQ(read.m_ProtocolName, kLogixProtocol) << "the saved project's files name its protocol";
     EXPECT_EQ(Settings().m_TagProtocolKind, kTagNameProtocolKind);
     EXPECT_EQ(ShownCondition(), "kind 4 0:Running") << "after the save and the reopen";
     EXPECT_EQ(AddressOfDisplay(LoadScreen()), "0:Speed") << "after the save and the reopen";
