@@ -3,6 +3,7 @@
 #include "CIniFile.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "CoreLibraries.h"
+#include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
@@ -13,6 +14,9 @@ namespace
 {
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
+// The host protocols a new project may be made for, the default first; only those the project database
+// describes are offered.
+const char* const kHostProtocols[] = {"MODBUS TCP", "MODBUS RTU", "Ethernet/IP(Logix Native Tag)", "ROC Protocol"};
 
 // The model of the last project made is offered again: the settings file keeps it.
 const char kLastModelSection[] = "NEW_PROJECT";
@@ -63,6 +67,7 @@ BOOL COsmarinNewProjectDialog::OnInitDialog()
         ::SendMessageA(models, CB_SETITEMDATA, item, code);
     }
     SelectModel(models, LastModel());
+    FillProtocols();
     SetDlgItemText(IDC_NEW_NAME, m_name);
     SetDlgItemText(IDC_NEW_FOLDER, m_folder);
     return TRUE;
@@ -111,6 +116,7 @@ void COsmarinNewProjectDialog::OnOK()
     m_modelCode = modelCode;
     m_name = name;
     m_folder = folder;
+    GetDlgItemText(IDC_NEW_PROTOCOL, m_protocol);
     const CString settings = SettingsFile();
     if (!settings.IsEmpty())
         CIniFile(settings, kLastModelSection, 0).WriteInt(kLastModelKey, modelCode);
@@ -132,6 +138,15 @@ void COsmarinNewProjectDialog::SelectModel(HWND models, int modelCode)
         if (::SendMessageA(models, CB_GETITEMDATA, item, 0) == modelCode)
             chosen = item;
     ::SendMessageA(models, CB_SETCURSEL, count > 0 ? chosen : -1, 0);
+}
+
+void COsmarinNewProjectDialog::FillProtocols()
+{
+    HWND protocols = ::GetDlgItem(m_hWnd, IDC_NEW_PROTOCOL);
+    for (const char* protocol : kHostProtocols)
+        if (OsmarinProjectReader::IsDescribedProtocol(protocol))
+            ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
+    ::SendMessageA(protocols, CB_SETCURSEL, 0, 0);
 }
 
 // The refusal's message, then the field the user has to change, ready for typing.

@@ -25,8 +25,7 @@ const int kVariantAt = 17;
 const unsigned char kOldestFormatDigit = 2;
 const unsigned char kNewestFormatDigit = 4;
 const int kMaxNameTries = 60;
-// The host protocol of a new project, as long as the dialog offers no choice, and of an opened one whose
-// files do not name it: the project manager opens a project only with the device definitions of its
+// The host protocol a new project starts with, and of an opened one whose files do not name it: the project manager opens a project only with the device definitions of its
 // protocol.
 const char kDefaultProtocol[] = "MODBUS TCP";
 
@@ -194,7 +193,7 @@ int OsmarinProjectReader::FillFromChosenPath(const CString& path, ProjectOpenRec
 }
 
 int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, const CString& fileFolder,
-                                         ProjectOpenRecord& record)
+                                         ProjectOpenRecord& record, const CString& protocol)
 {
     if (!IsSeriesModel(modelCode))
         return 0;
@@ -209,7 +208,10 @@ int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, con
     // the chosen folder.
     record.m_SourceKind = kSourceKindProjectFile;
     FillDatabaseTexts(record);
-    FillDefaultProtocol(record);
+    if (!protocol.IsEmpty() && IsDescribedProtocol(protocol))
+        record.m_ProtocolName = protocol;
+    else
+        FillDefaultProtocol(record);
     return 1;
 }
 
@@ -227,11 +229,16 @@ int OsmarinProjectReader::FillConversionTarget(ProjectOpenRecord& record)
 // Only a protocol the project database describes: without one the name stays empty, as before.
 void OsmarinProjectReader::FillDefaultProtocol(ProjectOpenRecord& record)
 {
-    CString protocol = kDefaultProtocol;
+    if (IsDescribedProtocol(kDefaultProtocol))
+        record.m_ProtocolName = kDefaultProtocol;
+}
+
+BOOL OsmarinProjectReader::IsDescribedProtocol(const CString& protocol)
+{
+    CString asked(protocol);
     CString definitions;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, reinterpret_cast<WPARAM>(&protocol),
-                   reinterpret_cast<LPARAM>(&definitions)) == 1)
-        record.m_ProtocolName = protocol;
+    return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, reinterpret_cast<WPARAM>(&asked),
+                      reinterpret_cast<LPARAM>(&definitions)) == 1;
 }
 
 CString OsmarinProjectReader::MakeWorkingFolder()

@@ -20,6 +20,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
@@ -448,6 +449,43 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
     EXPECT_STREQ("MODBUS TCP", record.m_ProtocolName) << "a protocol the project database describes";
     EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
+}
+
+// The host protocol is chosen in the dialog from those the project database describes, the default one
+// at the start: a project made for the controller that names its data by tag opens with that protocol.
+TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialog)
+{
+    std::string offered;
+    std::string shownFirst;
+    DialogDriver dialogs;
+    dialogs.Queue(
+        [&](CDialog& dialog)
+        {
+            char text[64] = "";
+            GetDlgItemTextA(dialog.m_hWnd, IDC_NEW_PROTOCOL, text, sizeof text);
+            shownFirst = text;
+            HWND protocols = GetDlgItem(dialog.m_hWnd, IDC_NEW_PROTOCOL);
+            for (int i = 0; i < SendMessageA(protocols, CB_GETCOUNT, 0, 0); ++i)
+            {
+                SendMessageA(protocols, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                offered += std::string("[") + text + "]";
+            }
+            EXPECT_TRUE(DialogDriver::ChooseListItem(dialog.m_hWnd, IDC_NEW_PROTOCOL,
+                                                     "Ethernet/IP(Logix Native Tag)"));
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_NAME, "Tagged");
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_FOLDER, m_root.Path().c_str());
+            PostMessageA(dialog.m_hWnd, WM_COMMAND, IDOK, 0);
+        });
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
+
+    EXPECT_EQ("MODBUS TCP", shownFirst);
+    EXPECT_EQ("[MODBUS TCP][MODBUS RTU][Ethernet/IP(Logix Native Tag)][ROC Protocol]", offered);
+    EXPECT_STREQ("Ethernet/IP(Logix Native Tag)", record.m_ProtocolName);
+    ProjectOpenRecord unknown;
+    EXPECT_EQ(1, OsmarinProjectReader::FillNewProject(52, "Other", m_root.Path().c_str(), unknown, "No Such Link"));
+    EXPECT_STREQ("MODBUS TCP", unknown.m_ProtocolName) << "a protocol the database does not describe";
 }
 
 // A conversion opens its target as a new project with the record its checks filled: no dialog asks,
