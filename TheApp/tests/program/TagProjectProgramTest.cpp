@@ -1,0 +1,117 @@
+// A project of the controller that names its data by tag, made in the installed program as an engineer
+// makes one: File > New with that host protocol, the controller's exported tag list brought in on the
+// host interface network page of the project settings (the tag editor writes the station's host tag
+// document from it), a numeric display's address set to a tag on its General page, the project saved,
+// the program ended and started again with the project: the display's address is still the tag.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+#include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "RemoteControls.h"
+
+namespace TagProjectProgramTests
+{
+constexpr char kTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
+constexpr char kModel[] = "Seva 54";
+constexpr WPARAM kProjectSettings = 25307;
+constexpr WPARAM kNumericDisplayTool = 25633;
+constexpr POINT kFrom = {120, 20};
+constexpr POINT kTo = {200, 60};
+// The first station's tag, as an address names it.
+constexpr char kTag[] = "0:Speed";
+// The controller's tag list in its table form, as its programming software exports it.
+constexpr char kTagList[] = "remark,\"export\"\r\nTYPE,SCOPE,NAME,DESCRIPTION,DATATYPE,SPECIFIER,ATTRIBUTES\r\n"
+                            "TAG,,Speed,\"rpm\",\"INT\",\"\",\"\"\r\nTAG,,Running,\"\",\"BOOL\",\"\",\"\"\r\n";
+} // namespace TagProjectProgramTests
+
+class TagProjectProgramTest : public SevaProjectTest
+{
+protected:
+    // The page that holds the station list and both tag buttons (the list's number is a common one).
+    static HWND HostNetworkPage(HWND sheet)
+    {
+        const int pages = static_cast<int>(SendMessageA(PropSheet_GetTabControl(sheet), TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < pages; ++index)
+        {
+            SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+            HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            if (page != nullptr && GetDlgItem(page, IDC_HNP_STATION_LIST) != nullptr &&
+                GetDlgItem(page, IDC_HNP_IMPORT_TAG_FILE) != nullptr && GetDlgItem(page, IDC_HNP_TAG_BROWSER) != nullptr)
+                return page;
+        }
+        return nullptr;
+    }
+
+    // The first station chosen on the host interface network page and the tag list with its import button, the sheet then closed with OK (leaving the page
+    // has the device manager read the host tag files).
+    static void BringInTheTagList(ProgramUnderTest& program, HWND frame, const std::string& list)
+    {
+        // The page offers the import while the tag editor runs, which the program starts with the project.
+        ASSERT_NE(nullptr, program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit)) << "the tag editor";
+        Choose(frame, TagProjectProgramTests::kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        ASSERT_NE(nullptr, sheet) << "the project settings";
+        HWND page = HostNetworkPage(sheet);
+        ASSERT_NE(nullptr, page) << "the host interface network page";
+        HWND import = GetDlgItem(page, IDC_HNP_IMPORT_TAG_FILE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowVisible(import) && IsWindowEnabled(import); }, kStartLimit))
+            << "the import button of a tag project: shown " << IsWindowVisible(import) << ", enabled "
+            << IsWindowEnabled(import);
+        // the first station's row chosen, its tag list then asked for
+        ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(page, IDC_HNP_STATION_LIST), 0));
+        ASSERT_TRUE(DialogDriver::PressButton(page, IDC_HNP_IMPORT_TAG_FILE));
+        ASSERT_TRUE(AnswerFileDialog(program, sheet, list)) << "the file dialog of the import";
+        Settle(page);
+        CloseSheet(program, sheet, IDOK);
+    }
+
+    // The display's General page: its address set when one is given, then OK; else read and Cancel.
+    static std::string DisplayAddress(ProgramUnderTest& program, HWND view, const char* address = nullptr)
+    {
+        using namespace TagProjectProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
+        EXPECT_NE(nullptr, sheet) << "the display's sheet";
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_NUMDISP_ADDRESS) : nullptr;
+        EXPECT_NE(nullptr, page) << "the General page";
+        if (page == nullptr)
+            return std::string();
+        if (address != nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, address));
+        }
+        const std::string shown = ProgramUnderTest::ControlText(page, IDC_NUMDISP_ADDRESS);
+        CloseSheet(program, sheet, address != nullptr ? IDOK : IDCANCEL);
+        return shown;
+    }
+};
+
+TEST_F(TagProjectProgramTest, ANumericDisplayOnAnImportedTagKeepsItsTagThroughASaveAndARestart)
+{
+    using namespace TagProjectProgramTests;
+    TempFolder folder;
+    const std::string list = folder.File("Line.csv");
+    std::ofstream(list, std::ios::binary) << kTagList;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    std::string afterOk;
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+        ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list));
+        DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
+        DisplayAddress(program, view, kTag);
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        afterOk = DisplayAddress(program, view);
+        EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+    EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
+    ExitCleanly(program, frame);
+}
