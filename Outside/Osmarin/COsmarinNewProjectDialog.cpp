@@ -15,8 +15,10 @@ namespace
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
 // The host protocols a new project may be made for, the default first; only those the project database
-// describes are offered.
-const char* const kHostProtocols[] = {"MODBUS TCP", "MODBUS RTU", "Ethernet/IP(Logix Native Tag)", "ROC Protocol"};
+// describes are offered. An opened project is known by its files as one of these two (the native-tag
+// protocol by its station file), so no other is offered: a project made for it would open again with
+// the default one.
+const char* const kHostProtocols[] = {"MODBUS TCP", "Ethernet/IP(Logix Native Tag)"};
 
 // The model of the last project made is offered again: the settings file keeps it.
 const char kLastModelSection[] = "NEW_PROJECT";

@@ -481,7 +481,7 @@ TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialog)
     EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
 
     EXPECT_EQ("MODBUS TCP", shownFirst);
-    EXPECT_EQ("[MODBUS TCP][MODBUS RTU][Ethernet/IP(Logix Native Tag)][ROC Protocol]", offered);
+    EXPECT_EQ("[MODBUS TCP][Ethernet/IP(Logix Native Tag)]", offered) << "the protocols an opened project is known by";
     EXPECT_STREQ("Ethernet/IP(Logix Native Tag)", record.m_ProtocolName);
     ProjectOpenRecord unknown;
     EXPECT_EQ(1, OsmarinProjectReader::FillNewProject(52, "Other", m_root.Path().c_str(), unknown, "No Such Link"));
