@@ -2,11 +2,18 @@
 // makes one: File > New with that host protocol, the controller's exported tag list brought in on the
 // host interface network page of the project settings (the tag editor writes the station's host tag
 // document from it), a numeric display's address set to a tag on its General page, the project saved,
-// the program ended and started again with the project: the display's address is still the tag.
+// a global script's trigger set to another tag on the project script sheet of the global scripts'
+// table, the project saved, the program ended and started again with the project: the display's address
+// and the trigger's condition are still the tags.
 #include "SevaProjectTest.h"
 
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace TagProjectProgramTests
@@ -19,6 +26,8 @@ constexpr POINT kFrom = {120, 20};
 constexpr POINT kTo = {200, 60};
 // The first station's tag, as an address names it.
 constexpr char kTag[] = "0:Speed";
+constexpr char kTriggerTag[] = "0:Running";
+constexpr WPARAM kGlobalScripts = 32882;
 // The controller's tag list in its table form, as its programming software exports it.
 constexpr char kTagList[] = "remark,\"export\"\r\nTYPE,SCOPE,NAME,DESCRIPTION,DATATYPE,SPECIFIER,ATTRIBUTES\r\n"
                             "TAG,,Speed,\"rpm\",\"INT\",\"\",\"\"\r\nTAG,,Running,\"\",\"BOOL\",\"\",\"\"\r\n";
@@ -84,16 +93,87 @@ protected:
         CloseSheet(program, sheet, address != nullptr ? IDOK : IDCANCEL);
         return shown;
     }
+
+    static void Click(HWND dialog, int controlId)
+    {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+    }
+
+    // Script 1 written in the Script Browser's editor and kept with OK.
+    static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
+        HWND browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
+        ASSERT_NE(nullptr, browser) << "the Script Browser";
+        Click(browser, IDC_SCRBR_NEW);
+        HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
+        ASSERT_NE(nullptr, editor) << "the script editor";
+        const std::string script = "RETURN = 0;";
+        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
+        Click(editor, IDOK);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Click(browser, IDC_SCRBR_CLOSE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+    }
+
+    // The global scripts' table, its first entry's project script sheet opened with Edit: on the
+    // trigger page the entry switched on with script 1 and the trigger while the tag is on, then OK on
+    // the sheet and the table, when a tag is given; else the condition shown, both closed with Cancel.
+    static std::string TriggerCondition(ProgramUnderTest& program, HWND frame, const InstalledTexts& texts,
+                                        const char* tag = nullptr)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        Choose(frame, TagProjectProgramTests::kGlobalScripts);
+        HWND table = NewWindowWith(program, before, IDC_GLOBAL_SCRIPTS_GRID);
+        EXPECT_NE(nullptr, table) << "the global scripts' table";
+        if (table == nullptr)
+            return std::string();
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(table, IDC_GLOBAL_SCRIPTS_GRID), 0));
+        Click(table, IDC_GLOBAL_SCRIPTS_EDIT);
+        HWND sheet = NewWindowWith(program, {table}, IDC_PSCRIPT_ENABLE);
+        EXPECT_NE(nullptr, sheet) << "the project script sheet";
+        HWND general = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE) : nullptr;
+        if (general != nullptr && tag != nullptr)
+        {
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
+        }
+        HWND trigger = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION) : nullptr;
+        EXPECT_NE(nullptr, trigger) << "the trigger page";
+        std::string shown;
+        if (trigger != nullptr && tag != nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
+            RemoteControls::Notify(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+            // the page takes the kind, and only then the condition it asks for
+            SendMessageA(trigger, WM_NULL, 0, 0);
+            EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, tag));
+        }
+        if (trigger != nullptr)
+            shown = DialogDriver::WindowText(GetDlgItem(trigger, IDC_PTRIG_CONDITION));
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, tag != nullptr ? IDOK : IDCANCEL);
+        Click(table, tag != nullptr ? IDC_GLOBAL_SCRIPTS_OK : IDC_GLOBAL_SCRIPTS_CANCEL);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(table); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        return shown;
+    }
 };
 
-TEST_F(TagProjectProgramTest, ANumericDisplayOnAnImportedTagKeepsItsTagThroughASaveAndARestart)
+TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepTheirTagsThroughARestart)
 {
     using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
     TempFolder folder;
     const std::string list = folder.File("Line.csv");
     std::ofstream(list, std::ios::binary) << kTagList;
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     std::string afterOk;
+    std::string triggerAfterOk;
     {
         ProgramUnderTest program;
         HWND frame = nullptr;
@@ -105,6 +185,10 @@ TEST_F(TagProjectProgramTest, ANumericDisplayOnAnImportedTagKeepsItsTagThroughAS
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         afterOk = DisplayAddress(program, view);
         EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts));
+        TriggerCondition(program, frame, texts, kTriggerTag);
+        triggerAfterOk = TriggerCondition(program, frame, texts);
+        EXPECT_NE(std::string::npos, triggerAfterOk.find(kTriggerTag)) << "after OK: " << triggerAfterOk;
         ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
         ExitCleanly(program, frame);
     }
@@ -113,5 +197,6 @@ TEST_F(TagProjectProgramTest, ANumericDisplayOnAnImportedTagKeepsItsTagThroughAS
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
     EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
+    EXPECT_EQ(triggerAfterOk, TriggerCondition(program, frame, texts)) << "after a restart";
     ExitCleanly(program, frame);
 }
