@@ -34,11 +34,16 @@ CString AddressFormatter::WordOrBit(const DeviceAddress& address, const CDevice&
 CString AddressFormatter::Format(const DeviceAddress& address, const CDevice& device, const CString& name,
                                  bool tagStationForm) const
 {
+    // A controller tag is named with the host whose tag it is, in a project with stations or without:
+    // its name and key number alone ("Speed00002") read back as no address, and the tag's host
+    // document would not find the tag to record its uses.
+    if (device.m_Kind == DEVICE_KIND_LOGIX_TAG)
+        return StationText(address.m_StationNumber) + ":" + name;
     if (m_settings.m_StationMode != 1 || IsStationlessDevice(address.m_DeviceNumber))
         return WordOrBit(address, device, name);
     const CString station = StationText(address.m_StationNumber);
-    if (device.m_Kind == DEVICE_KIND_LOGIX_TAG || device.m_Kind == DEVICE_KIND_ROC)
-        return (device.m_Kind == DEVICE_KIND_LOGIX_TAG || tagStationForm) ? station + ":" + name : name;
+    if (device.m_Kind == DEVICE_KIND_ROC)
+        return tagStationForm ? station + ":" + name : name;
     return station + ":" + WordOrBit(address, device, name);
 }
 

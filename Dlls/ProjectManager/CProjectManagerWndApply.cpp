@@ -39,6 +39,7 @@ constexpr uint32_t kNoPictureLibraryB = 47;
 constexpr uint32_t kMainProgramOpen = 43;
 constexpr uint32_t kProjectRead = 24;
 constexpr uint32_t kProjectShown = 22;
+constexpr uint32_t kLogixTagKind = 2;
 constexpr uint32_t kRocTagKind = 3;
 constexpr uint32_t kNativeTagSource = 2;
 constexpr int32_t kMovieModel = 54;
@@ -53,6 +54,7 @@ constexpr LRESULT kSecurityCancelled = 2;
 constexpr LRESULT kCancelled = -101;
 constexpr LPARAM kSecurityDialogValue = 26;
 const char kRocProtocol[] = "ROC Protocol";
+const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 const char kPictureLibrary[] = "Pic_Lib";
 
 template <class T> LPARAM Ptr(T& value)
@@ -140,6 +142,14 @@ void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
     }
     if (m_settings.m_LinkFlag == 0 && run.caller->m_LinkFlag == 1)
         m_addressShift = 1;
+    // A new project made for the controller that names its data by tag names it so from the start, as
+    // an opened one does from its files: its pages take tags, its save packs the host tag files and
+    // writes the station file (".ABTag.DAT") that keeps the protocol.
+    if (run.operation == kNewProject && run.caller->m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
+    {
+        run.caller->m_TagProtocolKind = kLogixTagKind;
+        run.caller->m_TagSourceKind = kNativeTagSource;
+    }
     m_settings.CopyFrom(*run.caller);
     m_projectFolder = m_settings.m_ProjectFolder;
     run.callerOperation = m_settings.m_OperationCode;

@@ -15,6 +15,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/TriggerConditions/TypedTriggerCondition.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SettingUses.h"
@@ -45,6 +46,7 @@ constexpr uint32_t kGroupKinds[] = {14, 14, 14, 14, 15, 16, 16, 25, 25};
 constexpr size_t kTagListAddresses = 7;
 constexpr uint32_t kReleaseKind = 1;
 constexpr uint32_t kTriggerKindWithoutAddress = 7;
+constexpr uint32_t kTagNameProtocolKind = 2;
 // The screen list's passes that register the uses of the screens' objects again.
 constexpr int kRecalculatePass = 0;
 constexpr int kPreparePass = 1;
@@ -74,6 +76,16 @@ uint32_t FirstTriggerAddress(uint32_t condition)
 uint32_t ConditionNumberOf(const ProjectTriggerSetting& entry)
 {
     return entry.m_Condition.ConditionHandle();
+}
+
+// The address a global script entry's trigger watches: a project that names controller data by tag
+// keeps a condition typed since the project was opened only as the entry's text, any other the
+// trigger-condition library holds.
+uint32_t TriggerAddressOf(const ProjectTriggerSetting& entry, const ProjectSettings& settings)
+{
+    if (settings.m_TagProtocolKind == kTagNameProtocolKind && !entry.m_Condition.m_Note.IsEmpty())
+        return TypedTriggerCondition::FirstAddress(entry.m_Condition);
+    return FirstTriggerAddress(ConditionNumberOf(entry));
 }
 
 int EntryCountOf(const LogSettingsTable& table)
@@ -216,8 +228,7 @@ void CProjectManagerWnd::RegisterGlobalTriggerUses()
         const ProjectTriggerSetting& entry = entries[i];
         if (entry.EnableFlag() != 1 || entry.m_Condition.m_ConditionKind == kTriggerKindWithoutAddress)
             continue;
-        TakeAddress(FirstTriggerAddress(ConditionNumberOf(entry)), kGlobalTriggerKind,
-                    static_cast<uint32_t>(i) + 1);
+        TakeAddress(TriggerAddressOf(entry, m_settings), kGlobalTriggerKind, static_cast<uint32_t>(i) + 1);
     }
 }
 
@@ -347,8 +358,8 @@ void CProjectManagerWnd::MoveGlobalScriptUses(const SixteenEntryTable& current, 
     const int entries = std::min(current.m_Entries.GetSize(), edited.m_Entries.GetSize());
     for (int i = 0; i < entries; ++i)
     {
-        SettingUses::Move(UseOwner::DeviceAddresses, FirstTriggerAddress(ConditionNumberOf(current.m_Entries[i])),
-                          FirstTriggerAddress(ConditionNumberOf(edited.m_Entries[i])), addressKind);
+        SettingUses::Move(UseOwner::DeviceAddresses, TriggerAddressOf(current.m_Entries[i], m_settings),
+                          TriggerAddressOf(edited.m_Entries[i], m_settings), addressKind);
         SettingUses::Move(UseOwner::Scripts, current.m_Entries[i].ScriptNumber(), edited.m_Entries[i].ScriptNumber(),
                           kGlobalScriptKind);
     }

@@ -234,7 +234,7 @@ int COsmarinCoreWnd::CreateNewProject(ProjectOpenRecord& record, BOOL external)
     if (dialog.DoModal() != IDOK)
         return 0;
     return OsmarinProjectReader::FillNewProject(dialog.GetModelCode(), dialog.GetName(), dialog.GetFolder(),
-                                                record);
+                                                record, dialog.GetProtocol());
 }
 
 // No project is open here, so there is nothing to save.

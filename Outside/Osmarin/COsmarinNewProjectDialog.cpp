@@ -3,6 +3,7 @@
 #include "CIniFile.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "CoreLibraries.h"
+#include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
@@ -13,6 +14,11 @@ namespace
 {
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
+// The host protocols a new project may be made for, the default first; only those the project database
+// describes are offered. An opened project is known by its files as one of these two (the native-tag
+// protocol by its station file), so no other is offered: a project made for it would open again with
+// the default one.
+const char* const kHostProtocols[] = {"MODBUS TCP", "Ethernet/IP(Logix Native Tag)"};
 
 // The model of the last project made is offered again: the settings file keeps it.
 const char kLastModelSection[] = "NEW_PROJECT";
@@ -63,6 +69,7 @@ BOOL COsmarinNewProjectDialog::OnInitDialog()
         ::SendMessageA(models, CB_SETITEMDATA, item, code);
     }
     SelectModel(models, LastModel());
+    FillProtocols();
     SetDlgItemText(IDC_NEW_NAME, m_name);
     SetDlgItemText(IDC_NEW_FOLDER, m_folder);
     return TRUE;
@@ -111,6 +118,7 @@ void COsmarinNewProjectDialog::OnOK()
     m_modelCode = modelCode;
     m_name = name;
     m_folder = folder;
+    GetDlgItemText(IDC_NEW_PROTOCOL, m_protocol);
     const CString settings = SettingsFile();
     if (!settings.IsEmpty())
         CIniFile(settings, kLastModelSection, 0).WriteInt(kLastModelKey, modelCode);
@@ -132,6 +140,15 @@ void COsmarinNewProjectDialog::SelectModel(HWND models, int modelCode)
         if (::SendMessageA(models, CB_GETITEMDATA, item, 0) == modelCode)
             chosen = item;
     ::SendMessageA(models, CB_SETCURSEL, count > 0 ? chosen : -1, 0);
+}
+
+void COsmarinNewProjectDialog::FillProtocols()
+{
+    HWND protocols = ::GetDlgItem(m_hWnd, IDC_NEW_PROTOCOL);
+    for (const char* protocol : kHostProtocols)
+        if (OsmarinProjectReader::IsDescribedProtocol(protocol))
+            ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
+    ::SendMessageA(protocols, CB_SETCURSEL, 0, 0);
 }
 
 // The refusal's message, then the field the user has to change, ready for typing.

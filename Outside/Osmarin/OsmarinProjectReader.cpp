@@ -25,9 +25,8 @@ const int kVariantAt = 17;
 const unsigned char kOldestFormatDigit = 2;
 const unsigned char kNewestFormatDigit = 4;
 const int kMaxNameTries = 60;
-// The host protocol of a new project, as long as the dialog offers no choice, and of an opened one, as
-// long as the project's files do not name it: the project manager opens a project only with the device
-// definitions of its protocol.
+// The host protocol a new project starts with, and of an opened one whose files do not name it: the project manager opens a project only with the device definitions of its
+// protocol.
 const char kDefaultProtocol[] = "MODBUS TCP";
 
 BOOL IsFolder(const CString& path)
@@ -67,6 +66,27 @@ void DeleteFolder(const CString& folder)
 {
     CString copy(folder);
     SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&copy));
+}
+
+// The station file of the native-tag protocol names that protocol, and a project of any other protocol
+// has none: it tells a project made for a controller that names its data by tag, whose tags are the
+// controller's own (tag source kind 2).
+const char kStationFileEnding[] = ".ABTag.DAT";
+const uint32_t kNativeTagSource = 2;
+
+void ReadStationFileProtocol(ProjectSettings& record)
+{
+    const CString path = record.m_ProjectFolder + record.m_ProjectName + kStationFileEnding;
+    if (record.m_ProjectName.IsEmpty() || !IsFile(path))
+        return;
+    CIniFile file(path, 0);
+    file.SetWholeFileMode(TRUE);
+    file.LoadWholeFile(FALSE);
+    const CString protocol = file.GetString("HOSTIF", "", "PROTOCOL_NAME");
+    if (protocol.IsEmpty())
+        return;
+    record.m_ProtocolName = protocol;
+    record.m_TagSourceKind = kNativeTagSource;
 }
 
 void CheckStoredName(ProjectSettings& record)
@@ -135,6 +155,8 @@ int OsmarinProjectReader::FillFromProjectFolder(ProjectOpenRecord& record)
         CheckStoredName(record);
     FillDatabaseTexts(record);
     if (record.m_ProtocolName.IsEmpty())
+        ReadStationFileProtocol(record);
+    if (record.m_ProtocolName.IsEmpty())
         FillDefaultProtocol(record);
     record.m_ConversionFlag = 0;
     record.m_ConvertedCopyFlag = 0;
@@ -171,7 +193,7 @@ int OsmarinProjectReader::FillFromChosenPath(const CString& path, ProjectOpenRec
 }
 
 int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, const CString& fileFolder,
-                                         ProjectOpenRecord& record)
+                                         ProjectOpenRecord& record, const CString& protocol)
 {
     if (!IsSeriesModel(modelCode))
         return 0;
@@ -186,7 +208,10 @@ int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, con
     // the chosen folder.
     record.m_SourceKind = kSourceKindProjectFile;
     FillDatabaseTexts(record);
-    FillDefaultProtocol(record);
+    if (!protocol.IsEmpty() && IsDescribedProtocol(protocol))
+        record.m_ProtocolName = protocol;
+    else
+        FillDefaultProtocol(record);
     return 1;
 }
 
@@ -204,11 +229,16 @@ int OsmarinProjectReader::FillConversionTarget(ProjectOpenRecord& record)
 // Only a protocol the project database describes: without one the name stays empty, as before.
 void OsmarinProjectReader::FillDefaultProtocol(ProjectOpenRecord& record)
 {
-    CString protocol = kDefaultProtocol;
+    if (IsDescribedProtocol(kDefaultProtocol))
+        record.m_ProtocolName = kDefaultProtocol;
+}
+
+BOOL OsmarinProjectReader::IsDescribedProtocol(const CString& protocol)
+{
+    CString asked(protocol);
     CString definitions;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, reinterpret_cast<WPARAM>(&protocol),
-                   reinterpret_cast<LPARAM>(&definitions)) == 1)
-        record.m_ProtocolName = protocol;
+    return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, reinterpret_cast<WPARAM>(&asked),
+                      reinterpret_cast<LPARAM>(&definitions)) == 1;
 }
 
 CString OsmarinProjectReader::MakeWorkingFolder()

@@ -30,9 +30,12 @@ public:
     // record names a project of a series. A working copy that holds none goes again.
     static int FillFromChosenPath(const CString& path, ProjectOpenRecord& record);
     // Prepares a new project: the model, the name, the folder of its project file and a new,
-    // empty working folder; 1 when the working folder was made.
+    // empty working folder; 1 when the working folder was made. The host protocol is the one chosen
+    // when the project database describes it, else the default one.
     static int FillNewProject(int modelCode, const CString& name, const CString& fileFolder,
-                              ProjectOpenRecord& record);
+                              ProjectOpenRecord& record, const CString& protocol = CString());
+    // Whether the project database describes the protocol (it has its device definitions).
+    static BOOL IsDescribedProtocol(const CString& protocol);
 
     // The target of a conversion, its record filled by the conversion's checks: its working folder is
     // made where the record names it (the conversion copies the project into it); 1 when the record's

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ExchangeFileText.h"
+#include "TagListImport.h"
 #include "Records/Devices/DeviceAllocationFiles.h"
 
 const char TagEditorWindow::kClassName[] = "VQTagEditorStandIn";
@@ -13,6 +14,8 @@ namespace
 constexpr UINT kFirstExternal = 6025;
 constexpr UINT kLastExternal = 6120;
 constexpr UINT kParentHandle = 6035;
+constexpr UINT kSetWorkingPath = 6033;
+constexpr UINT kImportFile = 6068;
 constexpr UINT kShutdown = 6038;
 constexpr UINT kShow = 6053;
 constexpr int kTextId = 100;
@@ -27,6 +30,17 @@ void CentreOver(HWND window, const RECT& area)
     const int height = own.bottom - own.top;
     SetWindowPos(window, nullptr, (area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+// The text after "name=" in a parameter file's description, up to the next field; empty without it.
+std::string FieldOf(const std::string& description, const std::string& name)
+{
+    const std::string fields = "\t" + description;
+    const std::string key = "\t" + name + "=";
+    const size_t at = fields.find(key);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + key.size();
+    return fields.substr(start, fields.find('\t', start) - start);
 }
 } // namespace
 
@@ -161,15 +175,34 @@ void TagEditorWindow::LogReceived(UINT message)
         std::string contents = DescribeParameterFile(file);
         line += "\t" + contents;
         if (message == kParentHandle)
+            m_parent = reinterpret_cast<HWND>(
+                static_cast<uintptr_t>(strtoul(FieldOf(contents, "Value").c_str(), nullptr, 10)));
+        else if (message == kSetWorkingPath && !FieldOf(contents, "Value").empty())
         {
-            size_t at = contents.find("Value=");
-            if (at != std::string::npos)
-                m_parent = reinterpret_cast<HWND>(
-                    static_cast<uintptr_t>(strtoul(contents.c_str() + at + 6, nullptr, 10)));
+            m_workingPath = FieldOf(contents, "Value");
+            if (m_workingPath.back() != '\\')
+                m_workingPath += '\\';
         }
     }
     Show(line);
     Log(line);
+    if (known != nullptr && message == kImportFile)
+        ImportTagList(DescribeParameterFile(m_exchangeFolder + known->fileName + ".LParam.xml"));
+}
+
+// The host tag file is named within the project folder; a list that cannot be read leaves it as it was.
+void TagEditorWindow::ImportTagList(const std::string& programFile)
+{
+    const std::string names = FieldOf(programFile, "TagFileName");
+    const size_t bar = names.find('|');
+    if (bar == std::string::npos || m_workingPath.empty())
+    {
+        Log("not imported\t" + names);
+        return;
+    }
+    const std::string list = names.substr(bar + 1);
+    const bool imported = TagListImport::ImportFile(list, m_workingPath + names.substr(0, bar));
+    Log(std::string(imported ? "imported" : "not imported") + "\t" + list);
 }
 
 void TagEditorWindow::SendReport(const std::string& command)

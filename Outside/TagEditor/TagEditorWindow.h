@@ -9,6 +9,11 @@
 // message is written in the exchange folder first; the line "sent <number> <result>" is logged. With
 // the key "item" the value is the field text of a device update item (written with "Originator"
 // "TCE"), with "items" the "|"-separated items of a replacement list.
+//
+// WM_SET_WORKING_PATH names the project folder; WM_IMPORT_FILE brings a host's tag list in: its
+// program file's TagFileName holds the host tag file's name and, after a "|", the tag list file, whose
+// tags become the host tag document of that name in the project folder (the line "imported <file>"
+// or "not imported <file>" is logged).
 #pragma once
 #include <windows.h>
 
@@ -38,12 +43,14 @@ private:
     void Show(const std::string& line);
     void LogReceived(UINT message);
     void SendReport(const std::string& command);
+    void ImportTagList(const std::string& programFile);
     void Log(const std::string& line) const;
 
     std::string m_exchangeFolder;
     std::string m_logPath;
     HWND m_window = nullptr;
     HWND m_parent = nullptr;
+    std::string m_workingPath; // the project folder, with its backslash
     std::string m_shown; // the lines of what it was given, in its window
     bool m_placed = false;
 };

@@ -54,15 +54,19 @@ TEST_F(ControllerTagTest, TagsResolveToTheirDataTypeAreaAndKeepTheKeyTheyWereGiv
     }
 }
 
+// With the project's host numbers written or not: a tag's name and key number alone would name no tag.
 TEST_F(ControllerTagTest, ATagAddressIsWrittenAsItsHostAndQualifiedName)
 {
-    m_projectManager->m_StationMode = 1; // host numbers written
-    ASSERT_EQ(Open("NativeTags.def"), 1);
-    for (const char* text : {"1:Speed", "1:Program:MainProgram.Speed", "1:Speed.31", "1:Counts[5]"})
+    for (int32_t stationMode : {1, 0})
     {
-        AddressTextRequest request;
-        ASSERT_EQ(Resolve(text, request), 1) << text;
-        EXPECT_STREQ(Format(request.m_Address), text);
+        m_projectManager->m_StationMode = stationMode;
+        ASSERT_EQ(Open("NativeTags.def"), 1);
+        for (const char* text : {"1:Speed", "1:Program:MainProgram.Speed", "1:Speed.31", "1:Counts[5]"})
+        {
+            AddressTextRequest request;
+            ASSERT_EQ(Resolve(text, request), 1) << text;
+            EXPECT_STREQ(Format(request.m_Address), text) << "station mode " << stationMode;
+        }
     }
 }
 

@@ -89,10 +89,12 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
     SendWith(WM_DM_ADD_ADDRESS_USE, speed, use);
     EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 1) << "the serializer's cross-reference update ran";
     EXPECT_EQ(m_tagEditor->Count(WM_REFRESH_CRW), 2) << "the serializer's notice and the manager's";
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "4") << "the host file records the new use";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 4);
 
     SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
-    EXPECT_EQ(UsedOf("Controller", "Speed"), "2");
-    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 2) << "exactly one goes";
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "3");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 3) << "exactly one goes";
     EXPECT_EQ(ChildCount("Controller", "Speed", "Key"), 1) << "uses remain: the address stays";
     EXPECT_EQ(UsedOf("MainProgram", "Speed"), "2") << "the program's tag of the same name";
     EXPECT_EQ(GetFileAttributesA((HostFile() + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -103,7 +105,7 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
 
     // A use that is not there any more withdraws nothing from the tag.
     SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
-    EXPECT_EQ(UsedOf("Controller", "Speed"), "2");
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "3");
     EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 2);
 }
 

@@ -11,10 +11,10 @@
 
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/TriggerConditions/TypedTriggerCondition.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
@@ -40,7 +40,6 @@ constexpr uint32_t kAddressKindB = 5;
 constexpr uint32_t kValueKind = 7;
 constexpr int kValueScale = 10;
 constexpr uint32_t kTagNameProtocolKind = 2;
-constexpr int kOperandUsage = 0;
 
 uint8_t ProjectModeToRecord(uint32_t kind)
 {
@@ -91,39 +90,11 @@ template <typename T> T LowBits(uint32_t value)
 
 // A project that names controller data by tag keeps a project script's condition as typed, in the
 // entry's note, and never hands it to the trigger-condition library: the condition is read from that
-// text here, on a copy of the entry's condition; an address operand the reading left without a handle
-// is looked up by name, as the trigger page does in any other project. False when the library's
-// condition is the one to store.
+// text. False when the library's condition is the one to store.
 bool ConditionOfTypedText(const TriggerConditionSetting& trigger, const ProjectSettings& settings,
                           FigureTextRecord& condition)
 {
-    if (settings.m_TagProtocolKind != kTagNameProtocolKind || trigger.m_Note.IsEmpty())
-        return false;
-    TriggerConditionSetting checked(trigger);
-    condition.m_FirstConditionText = trigger.m_Note;
-    condition.m_FirstDataType = static_cast<uint32_t>(trigger.m_ModeWord);
-    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&checked),
-                   reinterpret_cast<LPARAM>(&condition)) == 0)
-    {
-        condition.m_FirstTexts.RemoveAll();
-        return true;
-    }
-    for (INT_PTR i = 0; i < condition.m_FirstTexts.GetSize(); ++i)
-    {
-        TextValuesEntry& operand = condition.m_FirstTexts[i];
-        if (operand.m_Values[TRIG_OPERAND_KIND] != TRIGGER_ENTRY_ADDRESS || operand.m_Text.IsEmpty() ||
-            operand.m_Values[TRIG_OPERAND_TAG] != 0)
-            continue;
-        AddressTextRequest request;
-        request.m_Usage = kOperandUsage;
-        request.m_AddressText = operand.m_Text;
-        AddressHandle handle = 0;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
-                       reinterpret_cast<LPARAM>(&handle)) == 0)
-            handle = 0;
-        operand.m_Values[TRIG_OPERAND_TAG] = static_cast<int32_t>(handle);
-    }
-    return true;
+    return settings.m_TagProtocolKind == kTagNameProtocolKind && TypedTriggerCondition::Read(trigger, condition);
 }
 
 uint32_t SignExtended8(uint8_t stored)

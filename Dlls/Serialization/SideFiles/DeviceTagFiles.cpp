@@ -167,7 +167,12 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
         kind = KnownKind(LoadingKind(settings));
         if (kind == TAG_FILE_LOGIX_HOSTS)
         {
-            CString tagFile = settings.m_field114 + "\\" + settings.m_HostImportFileName;
+            // A project that names no tag folder keeps its host tag files in its own folder: a text of
+            // the empty names would name no file, and the device manager would give up the documents
+            // it has just read.
+            CString tagFile = settings.m_field114.IsEmpty()
+                                  ? folder + name
+                                  : settings.m_field114 + "\\" + settings.m_HostImportFileName;
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind),
                        reinterpret_cast<LPARAM>(&tagFile));
         }

@@ -239,9 +239,14 @@ HRESULT HostTagReader::RegisterTag(IXMLDOMNode* device, TagInfoEntry* current, c
         record.m_Dim2 = values[1];
         record.m_Dim3 = values[2];
     }
+    // A used tag's address number is its key within the host: the device manager lists it under that
+    // key, so that the addresses the project's files keep name this tag again. A tag no use has
+    // numbered has no key yet (0: not listed); its first use gives it the lowest free one.
+    record.m_Key = 0;
     if (current != nullptr)
     {
         record.m_Address = current->DeviceAddress;
+        record.m_Key = static_cast<int32_t>(current->DeviceAddress);
         record.m_DeviceNumber = current->DeviceID;
     }
     XmlComRef<IXMLDOMNode> parent;

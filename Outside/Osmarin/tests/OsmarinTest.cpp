@@ -3,6 +3,7 @@
 // and archive packer; every request goes through slot 0, dialogs are driven by the test.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "Contracts/AppThread/AppThreadMessages.h"
@@ -19,6 +20,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
@@ -301,6 +303,26 @@ TEST_F(OsmarinTest, ProjectFolderNamedInTheRecordIsReadForTheMainProgram)
     EXPECT_STREQ("ROC Protocol", named.m_ProtocolName) << "a protocol the record names stays";
 }
 
+// A project made for the controller that names its data by tag is known by the station file its
+// protocol keeps ("<name>.ABTag.DAT", the protocol's name in its section "PROTOCOL_NAME"): it opens
+// with that protocol, not the default one, and a project without the file keeps the default.
+TEST_F(OsmarinTest, AProjectWithTheStationFileOfTheTagProtocolOpensWithThatProtocol)
+{
+    const std::string folder = MakeProjectFolder(m_root.Path() + "tagged", 52);
+    std::ofstream(folder + "\\Line.ABTag.DAT", std::ios::binary)
+        << "[PROTOCOL_NAME]\r\nHOSTIF=Ethernet/IP(Logix Native Tag)\r\n[STATION_NOS]\r\nTotalStations=0\r\n";
+    for (const char* name : {"Line", "Other"})
+    {
+        ProjectOpenRecord record;
+        record.m_ProjectFolder = (folder + "\\").c_str();
+        record.m_ProjectName = name;
+        EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &record)) << name;
+        const bool station = std::string(name) == "Line";
+        EXPECT_STREQ(station ? "Ethernet/IP(Logix Native Tag)" : "MODBUS TCP", record.m_ProtocolName) << name;
+        EXPECT_EQ(record.m_TagSourceKind == 2, station) << name << ": the controller's own tags";
+    }
+}
+
 // An older project keeps no model in "Project.dat" (or has none): the header of its binary project
 // file, "<name>.VQT", names the model (byte 16) and its variant (byte 17) after the format's digits.
 TEST_F(OsmarinTest, OlderProjectFolderIsKnownByTheHeaderOfItsProjectFile)
@@ -427,6 +449,43 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
     EXPECT_STREQ("MODBUS TCP", record.m_ProtocolName) << "a protocol the project database describes";
     EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
+}
+
+// The host protocol is chosen in the dialog from those the project database describes, the default one
+// at the start: a project made for the controller that names its data by tag opens with that protocol.
+TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialog)
+{
+    std::string offered;
+    std::string shownFirst;
+    DialogDriver dialogs;
+    dialogs.Queue(
+        [&](CDialog& dialog)
+        {
+            char text[64] = "";
+            GetDlgItemTextA(dialog.m_hWnd, IDC_NEW_PROTOCOL, text, sizeof text);
+            shownFirst = text;
+            HWND protocols = GetDlgItem(dialog.m_hWnd, IDC_NEW_PROTOCOL);
+            for (int i = 0; i < SendMessageA(protocols, CB_GETCOUNT, 0, 0); ++i)
+            {
+                SendMessageA(protocols, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                offered += std::string("[") + text + "]";
+            }
+            EXPECT_TRUE(DialogDriver::ChooseListItem(dialog.m_hWnd, IDC_NEW_PROTOCOL,
+                                                     "Ethernet/IP(Logix Native Tag)"));
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_NAME, "Tagged");
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_FOLDER, m_root.Path().c_str());
+            PostMessageA(dialog.m_hWnd, WM_COMMAND, IDOK, 0);
+        });
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
+
+    EXPECT_EQ("MODBUS TCP", shownFirst);
+    EXPECT_EQ("[MODBUS TCP][Ethernet/IP(Logix Native Tag)]", offered) << "the protocols an opened project is known by";
+    EXPECT_STREQ("Ethernet/IP(Logix Native Tag)", record.m_ProtocolName);
+    ProjectOpenRecord unknown;
+    EXPECT_EQ(1, OsmarinProjectReader::FillNewProject(52, "Other", m_root.Path().c_str(), unknown, "No Such Link"));
+    EXPECT_STREQ("MODBUS TCP", unknown.m_ProtocolName) << "a protocol the database does not describe";
 }
 
 // A conversion opens its target as a new project with the record its checks filled: no dialog asks,

@@ -193,9 +193,6 @@ bool InstalledProgramHost::SaveCloseAndReopen(const ProjectOpenRecord& created, 
     reopened.m_ProjectPath = created.m_ProjectPath;
     if (OsmarinProjectReader::FillFromProjectFolder(reopened) != 1)
         return false;
-    // The project file's reader names no controller protocol; the program's short-lived load opens the
-    // device manager with the protocol the project was made with.
-    reopened.m_ProtocolName = created.m_ProtocolName;
     if (AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &reopened) != 1)
         return false;
     AskCore(WM_CORE_READ_PROJECT_DAT, 0, &reopened);

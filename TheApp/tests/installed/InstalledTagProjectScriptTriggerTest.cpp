@@ -6,17 +6,15 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 
-#include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
+#include "ProjectScriptSheetReading.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "RecordingWindow.h"
@@ -25,7 +23,6 @@
 namespace InstalledTagProjectScriptTriggerTests
 {
 constexpr int kSevaModel = 54;
-constexpr int kProjectScriptSheet = 141;
 constexpr int kEntry = 2;
 constexpr uint32_t kTagNameProtocolKind = 2;
 constexpr uint32_t kIntervalKind = 7;
@@ -81,30 +78,10 @@ protected:
         EXPECT_EQ(dialogs, 1);
     }
 
-    // What the installed project script sheet's trigger page shows for the entry: the kind and the
-    // condition text, without the blank the device manager puts after a device's symbol.
+    // What the installed project script sheet's trigger page shows for the entry.
     std::string ShownCondition()
     {
-        ProjectTriggerSetting entry = Settings().m_TriggerTable.m_Entries[kEntry];
-        std::string shown = "no page";
-        m_dialogs.QueueSheet(
-            [&shown](CPropertySheet& sheet)
-            {
-                if (DialogDriver::ShowPageOfClass(sheet, "CProjectScriptTriggerConditionPPage"))
-                {
-                    HWND page = sheet.GetActivePage()->GetSafeHwnd();
-                    std::string text = DialogDriver::WindowText(::GetDlgItem(page, IDC_PTRIG_CONDITION));
-                    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-                    HWND kinds = ::GetDlgItem(page, IDC_PTRIG_KIND);
-                    const LRESULT item = ::SendMessageA(kinds, CB_GETCURSEL, 0, 0);
-                    shown = "kind " + std::to_string(::SendMessageA(kinds, CB_GETITEMDATA, item, 0)) + " " + text;
-                }
-                DialogDriver::PressSheetButton(sheet, IDCANCEL);
-            });
-        EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kProjectScriptSheet,
-                             reinterpret_cast<LPARAM>(&entry)),
-                  IDCANCEL);
-        return shown;
+        return ProjectScriptSheetReading::ShownTrigger(m_dialogs, Settings().m_TriggerTable.m_Entries[kEntry]);
     }
 
     void SaveCloseAndReopen()

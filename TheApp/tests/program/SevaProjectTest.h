@@ -46,6 +46,7 @@ protected:
     static constexpr int kNewModel = 7721;
     static constexpr int kNewName = 7722;
     static constexpr int kNewFolder = 7723;
+    static constexpr int kNewProtocol = 7724;
     static constexpr int kOpenPath = 7711;
 
     // The ribbon's screen preview button, the preview window's class and its save button.
@@ -302,15 +303,20 @@ protected:
         return next != previous ? next : nullptr;
     }
 
-    // File > New with the model, the name and the folder; the main window afterwards.
+    // File > New with the model, the name, the folder and, when one is named, the host protocol; the main
+    // window afterwards.
     HWND NewProject(ProgramUnderTest& program, HWND mainWindow, const std::string& folder,
-                    const char* model = kModel48)
+                    const char* model = kModel48, const char* protocol = nullptr)
     {
         Choose(mainWindow, kNewProject);
         HWND dialog = NextDialog(program, kNewModel);
         if (dialog == nullptr)
             return nullptr;
         EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, model));
+        if (protocol != nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewProtocol, protocol)) << protocol;
+        }
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewName, kProjectName));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, folder));
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
@@ -1128,11 +1134,11 @@ protected:
     // The program started, a new project of the model made in the folder and its first base screen
     // added: the main window and the screen's view. Call it inside ASSERT_NO_FATAL_FAILURE.
     void StartWithNewScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame,
-                            HWND& view)
+                            HWND& view, const char* protocol = nullptr)
     {
         HWND mainWindow = Start(program);
         ASSERT_NE(nullptr, mainWindow);
-        frame = NewProject(program, mainWindow, folder, model);
+        frame = NewProject(program, mainWindow, folder, model, protocol);
         ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_TRUE(NewBaseScreen(program, frame))
             << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());

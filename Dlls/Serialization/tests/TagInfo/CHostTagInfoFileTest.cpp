@@ -347,6 +347,9 @@ TEST_F(CHostTagInfoFileTest, ReadsTheTagsOfAHostDocumentAndRegistersThem)
     EXPECT_EQ(m_registered[0].m_Dim1, 4);
     EXPECT_EQ(m_registered[0].m_Dim2, -1);
     EXPECT_EQ(m_registered[0].m_Address, 300u);
+    // the key the device manager lists each under is its address number, as its uses number it
+    EXPECT_EQ(m_registered[0].m_Key, 300);
+    EXPECT_EQ(m_registered[1].m_Key, 301);
     EXPECT_EQ(m_registered[0].m_MemberIndex, -1);
     EXPECT_EQ(m_registered[1].m_MemberIndex, 2);
     EXPECT_STREQ(m_registered[1].m_Parent, "Arr");

@@ -412,6 +412,30 @@ TEST_F(DeviceTagFilesTest, TheNativeTagLinksTagsAreReadBackFromEveryHostThatIsSa
     }
 }
 
+// A native-tag project that names no tag folder of the tag editor's keeps its host tag files in its own
+// folder: the device manager is told to read those, not a text of the empty names, which names no
+// file and would make it give up the host documents it has read.
+TEST_F(DeviceTagFilesTest, ANativeTagProjectWithoutATagFolderHasItsOwnHostFilesRead)
+{
+    m_protocol = "Ethernet/IP(Logix Native Tag)";
+    m_tagKind = 2;
+    std::vector<std::string> told;
+    m_devices.SetScript(
+        [&told](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_OPEN_TAG_FILE && *reinterpret_cast<int32_t*>(wParam) == 2)
+                told.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
+            return 0;
+        });
+    for (int slot : kSlots)
+    {
+        told.clear();
+        DeviceFileRecord list;
+        ASSERT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << slot;
+        EXPECT_EQ(told, std::vector<std::string>{m_folder + m_name}) << slot;
+    }
+}
+
 TEST_F(DeviceTagFilesTest, TheTagFilesOfTheProjectFolderAreLoadedWithTheirSuffix)
 {
     m_suffix = ".plc3.tag";

@@ -1,0 +1,202 @@
+// A project of the controller that names its data by tag, made in the installed program as an engineer
+// makes one: File > New with that host protocol, the controller's exported tag list brought in on the
+// host interface network page of the project settings (the tag editor writes the station's host tag
+// document from it), a numeric display's address set to a tag on its General page, the project saved,
+// a global script's trigger set to another tag on the project script sheet of the global scripts'
+// table, the project saved, the program ended and started again with the project: the display's address
+// and the trigger's condition are still the tags.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+#include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace TagProjectProgramTests
+{
+constexpr char kTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
+constexpr char kModel[] = "Seva 54";
+constexpr WPARAM kProjectSettings = 25307;
+constexpr WPARAM kNumericDisplayTool = 25633;
+constexpr POINT kFrom = {120, 20};
+constexpr POINT kTo = {200, 60};
+// The first station's tag, as an address names it.
+constexpr char kTag[] = "0:Speed";
+constexpr char kTriggerTag[] = "0:Running";
+constexpr WPARAM kGlobalScripts = 32882;
+// The controller's tag list in its table form, as its programming software exports it.
+constexpr char kTagList[] = "remark,\"export\"\r\nTYPE,SCOPE,NAME,DESCRIPTION,DATATYPE,SPECIFIER,ATTRIBUTES\r\n"
+                            "TAG,,Speed,\"rpm\",\"INT\",\"\",\"\"\r\nTAG,,Running,\"\",\"BOOL\",\"\",\"\"\r\n";
+} // namespace TagProjectProgramTests
+
+class TagProjectProgramTest : public SevaProjectTest
+{
+protected:
+    // The page that holds the station list and both tag buttons (the list's number is a common one).
+    static HWND HostNetworkPage(HWND sheet)
+    {
+        const int pages = static_cast<int>(SendMessageA(PropSheet_GetTabControl(sheet), TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < pages; ++index)
+        {
+            SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+            HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            if (page != nullptr && GetDlgItem(page, IDC_HNP_STATION_LIST) != nullptr &&
+                GetDlgItem(page, IDC_HNP_IMPORT_TAG_FILE) != nullptr && GetDlgItem(page, IDC_HNP_TAG_BROWSER) != nullptr)
+                return page;
+        }
+        return nullptr;
+    }
+
+    // The first station chosen on the host interface network page and the tag list with its import button, the sheet then closed with OK (leaving the page
+    // has the device manager read the host tag files).
+    static void BringInTheTagList(ProgramUnderTest& program, HWND frame, const std::string& list)
+    {
+        // The page offers the import while the tag editor runs, which the program starts with the project.
+        ASSERT_NE(nullptr, program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit)) << "the tag editor";
+        Choose(frame, TagProjectProgramTests::kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        ASSERT_NE(nullptr, sheet) << "the project settings";
+        HWND page = HostNetworkPage(sheet);
+        ASSERT_NE(nullptr, page) << "the host interface network page";
+        HWND import = GetDlgItem(page, IDC_HNP_IMPORT_TAG_FILE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowVisible(import) && IsWindowEnabled(import); }, kStartLimit))
+            << "the import button of a tag project: shown " << IsWindowVisible(import) << ", enabled "
+            << IsWindowEnabled(import);
+        // the first station's row chosen, its tag list then asked for
+        ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(page, IDC_HNP_STATION_LIST), 0));
+        ASSERT_TRUE(DialogDriver::PressButton(page, IDC_HNP_IMPORT_TAG_FILE));
+        ASSERT_TRUE(AnswerFileDialog(program, sheet, list)) << "the file dialog of the import";
+        Settle(page);
+        CloseSheet(program, sheet, IDOK);
+    }
+
+    // The display's General page: its address set when one is given, then OK; else read and Cancel.
+    static std::string DisplayAddress(ProgramUnderTest& program, HWND view, const char* address = nullptr)
+    {
+        using namespace TagProjectProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
+        EXPECT_NE(nullptr, sheet) << "the display's sheet";
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_NUMDISP_ADDRESS) : nullptr;
+        EXPECT_NE(nullptr, page) << "the General page";
+        if (page == nullptr)
+            return std::string();
+        if (address != nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, address));
+        }
+        const std::string shown = ProgramUnderTest::ControlText(page, IDC_NUMDISP_ADDRESS);
+        CloseSheet(program, sheet, address != nullptr ? IDOK : IDCANCEL);
+        return shown;
+    }
+
+    static void Click(HWND dialog, int controlId)
+    {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+    }
+
+    // Script 1 written in the Script Browser's editor and kept with OK.
+    static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
+        HWND browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
+        ASSERT_NE(nullptr, browser) << "the Script Browser";
+        Click(browser, IDC_SCRBR_NEW);
+        HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
+        ASSERT_NE(nullptr, editor) << "the script editor";
+        const std::string script = "RETURN = 0;";
+        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
+        Click(editor, IDOK);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Click(browser, IDC_SCRBR_CLOSE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+    }
+
+    // The global scripts' table, its first entry's project script sheet opened with Edit: on the
+    // trigger page the entry switched on with script 1 and the trigger while the tag is on, then OK on
+    // the sheet and the table, when a tag is given; else the condition shown, both closed with Cancel.
+    static std::string TriggerCondition(ProgramUnderTest& program, HWND frame, const InstalledTexts& texts,
+                                        const char* tag = nullptr)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        Choose(frame, TagProjectProgramTests::kGlobalScripts);
+        HWND table = NewWindowWith(program, before, IDC_GLOBAL_SCRIPTS_GRID);
+        EXPECT_NE(nullptr, table) << "the global scripts' table";
+        if (table == nullptr)
+            return std::string();
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(table, IDC_GLOBAL_SCRIPTS_GRID), 0));
+        Click(table, IDC_GLOBAL_SCRIPTS_EDIT);
+        HWND sheet = NewWindowWith(program, {table}, IDC_PSCRIPT_ENABLE);
+        EXPECT_NE(nullptr, sheet) << "the project script sheet";
+        HWND general = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE) : nullptr;
+        if (general != nullptr && tag != nullptr)
+        {
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
+        }
+        HWND trigger = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION) : nullptr;
+        EXPECT_NE(nullptr, trigger) << "the trigger page";
+        std::string shown;
+        if (trigger != nullptr && tag != nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
+            RemoteControls::Notify(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+            // the page takes the kind, and only then the condition it asks for
+            SendMessageA(trigger, WM_NULL, 0, 0);
+            EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, tag));
+        }
+        if (trigger != nullptr)
+            shown = DialogDriver::WindowText(GetDlgItem(trigger, IDC_PTRIG_CONDITION));
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, tag != nullptr ? IDOK : IDCANCEL);
+        Click(table, tag != nullptr ? IDC_GLOBAL_SCRIPTS_OK : IDC_GLOBAL_SCRIPTS_CANCEL);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(table); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        return shown;
+    }
+};
+
+TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepTheirTagsThroughARestart)
+{
+    using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    TempFolder folder;
+    const std::string list = folder.File("Line.csv");
+    std::ofstream(list, std::ios::binary) << kTagList;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    std::string afterOk;
+    std::string triggerAfterOk;
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+        ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list));
+        DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
+        DisplayAddress(program, view, kTag);
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        afterOk = DisplayAddress(program, view);
+        EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts));
+        TriggerCondition(program, frame, texts, kTriggerTag);
+        triggerAfterOk = TriggerCondition(program, frame, texts);
+        EXPECT_NE(std::string::npos, triggerAfterOk.find(kTriggerTag)) << "after OK: " << triggerAfterOk;
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+    EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
+    EXPECT_EQ(triggerAfterOk, TriggerCondition(program, frame, texts)) << "after a restart";
+    ExitCleanly(program, frame);
+}
