@@ -387,4 +387,18 @@ std::vector<SeriesBuild> OlderBuilds()
 
 INSTANTIATE_TEST_SUITE_P(OlderSeriesBuilds, InstalledFontListsRoundTripTest,
                          ::testing::ValuesIn(OlderBuilds()), InstalledSeriesBuilds::BuildName);
+
+// The Seva build, whose pages add the font kinds sized in points. The Rask build is left out while its
+// numeric input's five fonts and the standard font's faces share the one font number its file keeps.
+std::vector<SeriesBuild> NewerBuilds()
+{
+    std::vector<SeriesBuild> builds;
+    for (const SeriesBuild& build : kBuilds)
+        if (std::string(build.name) == "Seva")
+            builds.push_back(build);
+    return builds;
+}
+
+INSTANTIATE_TEST_SUITE_P(NewerSeriesBuilds, InstalledFontListsRoundTripTest,
+                         ::testing::ValuesIn(NewerBuilds()), InstalledSeriesBuilds::BuildName);
 } // namespace InstalledFontListsRoundTripTests
