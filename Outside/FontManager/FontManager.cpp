@@ -212,7 +212,7 @@ LRESULT FontManager::FindNumberOfType(uint32_t typeAndCode, int32_t* number) con
     const auto code = static_cast<uint8_t>(typeAndCode >> 8);
     const PanelFontEntry* entry = code != 0 ? m_table.FindTypeAndStoredCode(type, code) : nullptr;
     if (entry == nullptr)
-        entry = m_table.FindType(type);
+        entry = type == kSystemFontKind ? m_table.FindWindowsFont() : m_table.FindType(type);
     if (number == nullptr || entry == nullptr)
         return 0;
     *number = entry->number;

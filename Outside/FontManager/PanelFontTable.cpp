@@ -30,6 +30,14 @@ const PanelFontEntry* PanelFontTable::FindType(uint8_t type) const
     return nullptr;
 }
 
+const PanelFontEntry* PanelFontTable::FindWindowsFont() const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_rows[i].windowsFont)
+            return &m_rows[i];
+    return nullptr;
+}
+
 const PanelFontEntry* PanelFontTable::FindTypeAndStoredCode(uint8_t type, uint8_t storedCode) const
 {
     for (int i = 0; i < m_count; ++i)

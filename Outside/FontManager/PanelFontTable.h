@@ -29,6 +29,8 @@ public:
     const PanelFontEntry* Find(int32_t number) const;
     // The first font of the type, null when none has it.
     const PanelFontEntry* FindType(uint8_t type) const;
+    // The first number that stands for a Windows font (the labels' system font kind), null when none does.
+    const PanelFontEntry* FindWindowsFont() const;
     // The font of the type whose code is stored as the given one (8 as 2), null when none is.
     const PanelFontEntry* FindTypeAndStoredCode(uint8_t type, uint8_t storedCode) const;
     // Compared ignoring case.

@@ -44,9 +44,8 @@ constexpr int32_t kMessageSwitch = 512;
 constexpr int32_t kTwoPictures = 1;
 constexpr WPARAM kPanelFontNames = 2;
 constexpr uint32_t kGreySpecialColour = 0xC8D0D4;
-// The font manager's positions that the list leaves out, and the codes of the fonts after them.
+// The font manager's positions that the list leaves out.
 constexpr int kLeftOut[] = {8, 10, 11};
-constexpr uint8_t kShiftedCodes[] = {34, 50};
 
 // A build without point sizes sizes every font by magnification, does not react to a font change and
 // leaves the record's point size as it is.
@@ -149,9 +148,23 @@ void CCommonDisplayPPage::FillFontList()
 {
     CStringArray names;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
+    m_fontTable = CFontEntryList();
     for (int i = 0; i < static_cast<int>(names.GetSize()); ++i)
-        if (!IsLeftOut(i))
+        if (!IsLeftOut(i) && (!IsSelectorSwitch() || KeptByType(names[i])))
             ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
+}
+
+// The selector switch's file keeps only the type of its texts' font, and a type reads back as the
+// first font of that type: a font that shares its type with an earlier one cannot be kept.
+bool CCommonDisplayPPage::KeptByType(const CString& name)
+{
+    const uint8_t number = Font::FontNumberOfListedName(m_fontTable, name);
+    const int type = Font::FontTypeOfNumber(number);
+    int32_t found = 0;
+    return type != 0 &&
+           SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(static_cast<uint8_t>(type), 0),
+                      reinterpret_cast<LPARAM>(&found)) == 1 &&
+           found == number;
 }
 
 uint8_t CCommonDisplayPPage::SelectedFontCode()
@@ -243,9 +256,11 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     m_colourButton = new CColorButton(m_textColour, 0);
     m_colourButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_DISPLAY_COLOUR));
     FillFontList();
-    if (Parts()->m_FontNumber == 9 || Parts()->m_FontNumber == 10)
-        --Parts()->m_FontNumber;
-    Font::Select(*this, IDC_DISPLAY_FONT, static_cast<int>(Parts()->m_FontNumber));
+    // the record keeps the font manager's number, which its file turns into the font's type; a number
+    // the list does not offer shows the first font
+    m_fontTable = CFontEntryList();
+    const int listed = Font::ListedPositionOfNumber(*this, IDC_DISPLAY_FONT, m_fontTable, Parts()->m_FontNumber);
+    Font::Select(*this, IDC_DISPLAY_FONT, listed >= 0 ? listed : 0);
     Font::FillWeights(*this, IDC_DISPLAY_WEIGHT);
     FontKindChanged();
     Steps::SetSpinRange(*this, IDC_DISPLAY_POINT_SIZE_SPIN, Font::kMinimumPointSize, Font::kMaximumPointSize);
@@ -467,17 +482,13 @@ void CCommonDisplayPPage::Save()
         Data()->TextColour() = m_textColour;
     if (Font::Position(*this, IDC_DISPLAY_WEIGHT) >= 0)
         record->m_StyleWord = static_cast<uint32_t>(Font::Position(*this, IDC_DISPLAY_WEIGHT) + 1);
-    const uint8_t code = SelectedFontCode();
-    const int position = Font::Position(*this, IDC_DISPLAY_FONT);
-    if (TakesPointSizes() && (code == kShiftedCodes[0] || code == kShiftedCodes[1]))
-    {
-        record->m_FontNumber = static_cast<uint32_t>(position + 1);
+    const uint8_t number = SelectedFontCode();
+    if (number != 0)
+        record->m_FontNumber = number;
+    if (SizedInPoints())
         record->m_TextSize = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_POINT_SIZE));
-    }
     else
     {
-        if (position >= 0)
-            record->m_FontNumber = static_cast<uint32_t>(position);
         record->m_HorizontalMagnification =
             static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Font::Position(*this, IDC_DISPLAY_MAGNIFY_X)));
         record->m_VerticalMagnification =

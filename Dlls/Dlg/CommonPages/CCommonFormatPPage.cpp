@@ -51,7 +51,6 @@ bool TakesFontKinds()
     return DialogLibraryState::Series().pointSizeEdits;
 }
 constexpr uint8_t kLargeFont = 66;
-constexpr WPARAM kPanelFontNames = 2;
 constexpr uint8_t kLongestLineLimit = 4;
 
 int Position(HWND page, int list)
@@ -243,7 +242,8 @@ BOOL CCommonFormatPPage::OnInitDialog()
 void CCommonFormatPPage::FillLists()
 {
     CStringArray names;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
+    // the faces of the standard font, whose position the file keeps beside the font number
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FACE_NAMES, 0, reinterpret_cast<LPARAM>(&names));
     for (int i = 0; i < static_cast<int>(names.GetSize()); ++i)
         ::SendDlgItemMessageA(m_hWnd, IDC_FORMAT_PANEL_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
     Select(m_hWnd, IDC_FORMAT_PANEL_FONT, static_cast<int>(Data()->PanelFontChoice()));

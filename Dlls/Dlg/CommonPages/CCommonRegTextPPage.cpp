@@ -629,7 +629,7 @@ void CCommonRegTextPPage::SaveTexts()
     {
         if (!m_groupRecord || record->TextSource() != kDiffers)
             record->TextSource() = 0;
-        KeepSelection(m_hWnd, IDC_REGTEXT_FONT, record->FontIndex());
+        KeepFontNumber(*record);
         KeepSelection(m_hWnd, IDC_REGTEXT_HIDDEN_STYLE, record->HiddenStyleChoice());
         // Not set apart, the OFF label is the ON label whatever the edit last showed.
         record->m_OnStateText = TextOf(m_hWnd, IDC_REGTEXT_ON_TEXT);

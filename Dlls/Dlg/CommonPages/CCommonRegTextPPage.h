@@ -108,6 +108,7 @@ private:
     // fonts and sizes
     int FontKind();
     uint8_t GetFontCode();
+    void KeepFontNumber(ButtonPartsRecord& record);
     // A font sized in points, in a build whose pages take point sizes.
     bool PointSized();
     void SetSizeControls(bool on);
@@ -117,7 +118,7 @@ private:
     void ShowWindowsFontDetails();
     LOGFONTA ScaleWindowsFont(const LOGFONTA& font) const;
     void MakePanelPreviews();
-    void MakePanelPreviewsAt(int fontIndex);
+    void MakePanelPreviewsAt(int fontNumber);
     void SetPreviewFont(HFONT& slot, const LOGFONTA& font);
     void GivePreviewFonts();
     void RunWindowsFontDialog(bool on);

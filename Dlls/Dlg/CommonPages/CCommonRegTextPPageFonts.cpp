@@ -114,8 +114,9 @@ CString CCommonRegTextPPage::CharsetText(int characterSet)
     return MessageFontTexts::CharSetText(characterSet);
 }
 
-// The font manager's label fonts without its positions 10 to 12; a stored index past the list shows
-// no font.
+// The font manager's label fonts without its positions 10 to 12. The record keeps the font manager's
+// number of the chosen font, which its file turns into the font's type; a number the list does not
+// offer shows no font.
 void CCommonRegTextPPage::FillFontList()
 {
     CStringArray names;
@@ -123,7 +124,16 @@ void CCommonRegTextPPage::FillFontList()
     for (int i = 0; i < static_cast<int>(names.GetSize()); ++i)
         if (i < kFirstSkippedFont || i > kLastSkippedFont)
             ::SendDlgItemMessageA(m_hWnd, IDC_REGTEXT_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
-    SelectPosition(m_hWnd, IDC_REGTEXT_FONT, static_cast<int>(Button()->FontIndex()));
+    SelectPosition(m_hWnd, IDC_REGTEXT_FONT,
+                   ValueFontSteps::ListedPositionOfNumber(*this, IDC_REGTEXT_FONT, m_fontTable, Button()->FontIndex()));
+}
+
+// The number of the chosen font into the record; a list without a selection leaves the record's.
+void CCommonRegTextPPage::KeepFontNumber(ButtonPartsRecord& record)
+{
+    const uint8_t number = GetFontCode();
+    if (Position(m_hWnd, IDC_REGTEXT_FONT) >= 0 && number != 0)
+        record.FontIndex() = number;
 }
 
 void CCommonRegTextPPage::FillSizeLists()
@@ -205,7 +215,7 @@ void CCommonRegTextPPage::OnHiddenStyle()
         for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
             Enable(m_hWnd, list, true);
     KeepSelection(m_hWnd, IDC_REGTEXT_HIDDEN_STYLE, Button()->HiddenStyleChoice());
-    MakePanelPreviewsAt(Position(m_hWnd, IDC_REGTEXT_FONT));
+    MakePanelPreviewsAt(GetFontCode());
     GivePreviewFonts();
 }
 
@@ -251,7 +261,7 @@ void CCommonRegTextPPage::EnableDescriptionGroup(bool on, bool enable)
 void CCommonRegTextPPage::OnFontChange()
 {
     ButtonPartsRecord* record = Button();
-    KeepSelection(m_hWnd, IDC_REGTEXT_FONT, record->FontIndex());
+    KeepFontNumber(*record);
     if (SelectedText(m_hWnd, IDC_REGTEXT_FONT).CompareNoCase(FONT_TYPE_NAME_WINDOWS) != 0)
     {
         MakePanelPreviews();
@@ -331,10 +341,10 @@ LOGFONTA CCommonRegTextPPage::ScaleWindowsFont(const LOGFONTA& font) const
     return scaled;
 }
 
-void CCommonRegTextPPage::MakePanelPreviewsAt(int fontIndex)
+void CCommonRegTextPPage::MakePanelPreviewsAt(int fontNumber)
 {
     const int kind = kOwnTexts;
-    CPartsObjectPSheet::GetPanelFont(m_panelFont, &kind, &fontIndex, 0);
+    CPartsObjectPSheet::GetPanelFont(m_panelFont, &kind, &fontNumber, 0);
     SetPreviewFont(m_onPreviewFont, m_panelFont);
     SetPreviewFont(m_offPreviewFont, m_panelFont);
 }

@@ -101,6 +101,18 @@ uint8_t ValueFontSteps::FontNumberOfListedName(CFontEntryList& fonts, const CStr
     return 0;
 }
 
+int ValueFontSteps::ListedPositionOfNumber(CWnd& page, int list, CFontEntryList& fonts, uint32_t number)
+{
+    if (fonts.GetSize() == 0)
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
+    for (int i = 0; i < fonts.GetSize(); ++i)
+        if (fonts.GetAt(i)->m_FontNumber == number)
+            return static_cast<int>(::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_FINDSTRINGEXACT,
+                                                          static_cast<WPARAM>(-1),
+                                                          reinterpret_cast<LPARAM>(LPCSTR(fonts.GetAt(i)->m_FirstText))));
+    return -1;
+}
+
 int ValueFontSteps::FontTypeOfNumber(int number, uint32_t requestKind)
 {
     static_assert(kOwnTextsRequest == PanelFontRequest::kOwnTexts, "the pages' own-text request kind");

@@ -38,6 +38,9 @@ public:
     // The font number listed under that name (exact comparison, the first entry wins) in the font
     // manager's font list, which is asked for while the list is still empty; 0 when no entry has it.
     static uint8_t FontNumberOfListedName(CFontEntryList& fonts, const CString& name);
+    // The list's entry that names the font of that number (the font list asked for while still empty);
+    // -1 when the list does not offer it.
+    static int ListedPositionOfNumber(CWnd& page, int list, CFontEntryList& fonts, uint32_t number);
     // The font manager's type of a font number, asked with that request kind; 0 for number 0 and
     // when the manager does not know the font.
     static int FontTypeOfNumber(int number, uint32_t requestKind = kOwnTextsRequest);

@@ -421,14 +421,19 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
                   1);
         EXPECT_EQ(number, back) << "each Seva font has a type of its own";
     }
+    // the system font kind, which a label in a Windows font keeps, gives the number of the Windows font
+    int32_t windows = -1;
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&windows)),
+              1);
+    EXPECT_EQ(20, windows);
     int32_t none = -1;
-    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)),
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 15, reinterpret_cast<LPARAM>(&none)),
               0);
     EXPECT_EQ(-1, none);
 }
 
 // Fonts that share a type are told apart by the code a record stores beside it (8 stored as 2); a code
-// no font of the type has gives the type's first font.
+// no font of the type has gives the type's first font, and the system font kind the Windows font.
 TEST_F(FontManagerTest, TheTypeAndTheStoredCodeNameOneFont)
 {
     const struct
@@ -438,7 +443,7 @@ TEST_F(FontManagerTest, TheTypeAndTheStoredCodeNameOneFont)
         LRESULT answer;
         int32_t number;
     } cases[] = {{9, 0x16, 1, 21}, {9, 0x1C, 1, 66}, {0, 0x12, 1, 20}, {0, 0x1B, 1, 34},
-                 {9, 0x55, 1, 21},  {16, 0x12, 0, -1}};
+                 {9, 0x55, 1, 21},  {16, 0x12, 1, 20}, {15, 0x12, 0, -1}};
     for (const auto& c : cases)
     {
         int32_t number = -1;

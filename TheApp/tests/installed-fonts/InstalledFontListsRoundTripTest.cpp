@@ -76,9 +76,14 @@ const FontList kLists[] = {
     {"message switch", TYPE_MESSAGE_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_WEIGHT, IDC_DISPLAY_FONT},
     {"selector switch", TYPE_SELECTOR_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_WEIGHT, IDC_DISPLAY_FONT},
     {"bit button", TYPE_BIT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
-    // The panel font lists of the Format page (1012), the Display page (1664) and the registered-text
-    // page (2641) are left out until their later entries come back: the pages keep a list position
-    // where the records' files keep the font manager's font number.
+    // the Format page's faces of the standard font, and the panel fonts of the Display and
+    // registered-text pages, whose records keep the font manager's number of the chosen font
+    {"numeric display", TYPE_NUM_DISPLAY, "CCommonFormatPPage", IDC_FORMAT_PANEL_FONT, IDC_FORMAT_FONT},
+    {"calendar", TYPE_CALENDAR, "CCommonFormatPPage", IDC_FORMAT_PANEL_FONT, IDC_FORMAT_FONT},
+    {"message display", TYPE_MESSAGE_DISPLAY, "CCommonDisplayPPage", IDC_DISPLAY_FONT, 0},
+    {"message switch", TYPE_MESSAGE_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_FONT, 0},
+    {"selector switch", TYPE_SELECTOR_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_FONT, 0},
+    {"bit button", TYPE_BIT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
 };
 // clang-format on
 
@@ -382,4 +387,18 @@ std::vector<SeriesBuild> OlderBuilds()
 
 INSTANTIATE_TEST_SUITE_P(OlderSeriesBuilds, InstalledFontListsRoundTripTest,
                          ::testing::ValuesIn(OlderBuilds()), InstalledSeriesBuilds::BuildName);
+
+// The Seva build, whose pages add the font kinds sized in points. The Rask build is left out while its
+// numeric input's five fonts and the standard font's faces share the one font number its file keeps.
+std::vector<SeriesBuild> NewerBuilds()
+{
+    std::vector<SeriesBuild> builds;
+    for (const SeriesBuild& build : kBuilds)
+        if (std::string(build.name) == "Seva")
+            builds.push_back(build);
+    return builds;
+}
+
+INSTANTIATE_TEST_SUITE_P(NewerSeriesBuilds, InstalledFontListsRoundTripTest,
+                         ::testing::ValuesIn(NewerBuilds()), InstalledSeriesBuilds::BuildName);
 } // namespace InstalledFontListsRoundTripTests

@@ -45,8 +45,11 @@ namespace RegisteredTextPageTests
 {
 constexpr int kColourChooserCode = 63;
 constexpr int kWindowsPosition = 8; // the font manager's Windows font in the page's list
-constexpr int kPointsPosition = 9;  // a font sized in points (type 9)
-constexpr int kLastPointsPosition = 10; // the font manager's position 13 (type 10), after its 10 to 12
+// The font manager's numbers of those fonts, which the record keeps, and of its position 13 (type 10),
+// the list's entry 10 after the left-out positions 10 to 12.
+constexpr uint32_t kWindowsFont = 20;
+constexpr uint32_t kPointsFont = 21; // a font sized in points (type 9), the list's entry 9
+constexpr uint32_t kLastPointsFont = 25;
 
 std::vector<std::string> ListItems(HWND page, int list)
 {
@@ -273,7 +276,7 @@ TEST_F(RegisteredTextPageTest, AStrayTextAnswerChangesNothing)
 
 // The font list is the font manager's without its positions 10 to 12; choosing "Windows" previews
 // both texts in the record's Windows fonts and enables the descriptions, which show the ON font; OK
-// writes the Windows-font flag, the position, the style text and the character set's code.
+// writes the Windows-font flag, the font's number, the style text and the character set's code.
 TEST_F(RegisteredTextPageTest, TheWindowsEntryUsesTheRecordsFontsAndAPanelFontItsOwn)
 {
     CStringArray managerNames;
@@ -312,7 +315,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsEntryUsesTheRecordsFontsAndAPanelFontIt
     EXPECT_TRUE(descriptionOn);
     EXPECT_FALSE(weightOn) << "Windows fonts carry their own weight";
     EXPECT_EQ(part.WindowsFontFlag(), 1u);
-    EXPECT_EQ(part.FontIndex(), static_cast<uint32_t>(kWindowsPosition));
+    EXPECT_EQ(part.FontIndex(), kWindowsFont);
     EXPECT_EQ(std::string(part.OnFont().m_StyleName), UiTextOf(TXT_UI_FONT_STYLE_ITALIC));
     EXPECT_EQ(part.OnFont().m_CodePage, 1252) << "the code of the ANSI character set";
 
@@ -321,7 +324,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsEntryUsesTheRecordsFontsAndAPanelFontIt
                   part, [&](CPropertySheet&, HWND page) { ChooseItem(page, IDC_REGTEXT_FONT, 1); }, IDOK),
               IDOK);
     EXPECT_EQ(part.WindowsFontFlag(), 0u);
-    EXPECT_EQ(part.FontIndex(), 1u);
+    EXPECT_EQ(part.FontIndex(), 2u) << "the number of the list's second font";
 }
 
 // The Windows-font dialog (code 77) changes the page's copy of the font; OK writes it with its
@@ -332,7 +335,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsFontDialogReachesTheRecordOnlyAtOk)
     for (int sheetButton : {IDOK, IDCANCEL})
     {
         MultiButtonRecord part;
-        part.FontIndex() = kWindowsPosition;
+        part.FontIndex() = kWindowsFont;
         part.WindowsFontFlag() = 1;
         std::string described;
         RunOnText(
@@ -352,7 +355,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsFontDialogReachesTheRecordOnlyAtOk)
     }
     m_fontAnswer = 0;
     MultiButtonRecord refused;
-    refused.FontIndex() = kWindowsPosition;
+    refused.FontIndex() = kWindowsFont;
     refused.WindowsFontFlag() = 1;
     RunOnText(refused, [&](CPropertySheet&, HWND page) { Click(page, IDC_REGTEXT_ON_WINDOWS_FONT); }, IDOK);
     EXPECT_EQ(std::string(refused.OnFont().m_LogFont.lfFaceName), "Arial");
@@ -368,17 +371,17 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
     rangeText.Format(CString(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str()), 8, 128);
     const struct
     {
-        int position;
+        uint32_t fontNumber;
         const char* typed;
         size_t boxesWhileTyping;
         bool accepted;
-    } cases[] = {{kPointsPosition, "24", 0, true},   {kLastPointsPosition, "128", 0, true},
-                 {kPointsPosition, "129", 1, false}, {kPointsPosition, "x", 1, false},
-                 {kLastPointsPosition, "5", 0, false}};
+    } cases[] = {{kPointsFont, "24", 0, true},   {kLastPointsFont, "128", 0, true},
+                 {kPointsFont, "129", 1, false}, {kPointsFont, "x", 1, false},
+                 {kLastPointsFont, "5", 0, false}};
     for (const auto& c : cases)
     {
         MultiButtonRecord part;
-        part.FontIndex() = static_cast<uint32_t>(c.position);
+        part.FontIndex() = c.fontNumber;
         bool pointsShown = false, magnificationShown = true;
         size_t whileTyping = 0;
         const size_t before = m_boxes.Count();
@@ -418,7 +421,7 @@ TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
     {
         UseSeriesLibrary(c.library);
         MultiButtonRecord part;
-        part.FontIndex() = static_cast<uint32_t>(kPointsPosition);
+        part.FontIndex() = kPointsFont;
         part.PointSize() = 3;
         bool pointsShown = !c.pointsShown, magnificationShown = c.pointsShown;
         LRESULT scales = 0;
@@ -439,7 +442,7 @@ TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
         if (c.result == IDOK)
         {
             EXPECT_EQ(part.PointSize(), 3) << c.library << ": the size is left as it is";
-            EXPECT_EQ(part.FontIndex(), static_cast<uint32_t>(kPointsPosition)) << c.library;
+            EXPECT_EQ(part.FontIndex(), kPointsFont) << c.library;
         }
     }
 }
@@ -885,7 +888,7 @@ TEST_F(RegisteredTextPageTest, APilotLampWithoutOffDisplaySetsItsOffLabelApartAn
         return ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
     };
     MultiButtonRecord part;
-    part.FontIndex() = kPointsPosition;
+    part.FontIndex() = kPointsFont;
     part.PointSize() = 20;
     std::string number;
     uint8_t afterHigh = 0, afterLow = 0;

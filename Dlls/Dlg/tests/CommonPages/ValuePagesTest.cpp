@@ -101,6 +101,9 @@ protected:
         if (message == WM_FONT_LIST_NAMES)
             for (const TestFont& font : kFonts)
                 reinterpret_cast<CStringArray*>(lParam)->Add(font.name);
+        if (message == WM_FONT_GET_FACE_NAMES)
+            for (const char* face : {"Face 0", "Face 1", "Face 2", "Face 3", "Face 4"})
+                reinterpret_cast<CStringArray*>(lParam)->Add(face);
         if (message == WM_FONT_GET_FONT_LIST)
             for (const TestFont& font : kFonts)
             {
@@ -116,7 +119,8 @@ protected:
                 if (font.code == PanelFontRequest::FontNumber(request))
                     PanelFontRequest::WriteFontType(request, font.type);
         }
-        return message == WM_FONT_LIST_NAMES || message == WM_FONT_GET_FONT_LIST || message == WM_FONT_DESCRIBE_FONT_TYPE;
+        return message == WM_FONT_LIST_NAMES || message == WM_FONT_GET_FACE_NAMES || message == WM_FONT_GET_FONT_LIST ||
+               message == WM_FONT_DESCRIBE_FONT_TYPE;
     }
 
     // Message 5 has a longest line of ten characters, message 6 of two; the chooser answers 77.
@@ -511,8 +515,9 @@ TEST_F(ValuePagesTest, TheDisplayPagesAlignmentsFollowTheFillItemAndThePlacement
     EXPECT_EQ(placed.m_PlacementOption, 1u);
 }
 
-// The font list leaves out the font manager's positions 8, 10 and 11; a font sized in points hides the
-// magnifications, shows the point size and locks the weight and the placement option.
+// The font list leaves out the font manager's positions 8, 10 and 11, and the record keeps the chosen
+// font's number (21), not its place in the list; a font sized in points hides the magnifications, shows
+// the point size and locks the weight and the placement option.
 TEST_F(ValuePagesTest, TheDisplayPagesPointSizedFontsLockTheWeightAndThePlacement)
 {
     // The older builds have no point sizes: the font changes nothing else and the size is kept.
@@ -521,7 +526,7 @@ TEST_F(ValuePagesTest, TheDisplayPagesPointSizedFontsLockTheWeightAndThePlacemen
         const char* library;
         bool points;
         uint32_t fontNumber;
-    } cases[] = {{"Seva\\SevaDlg.dll", true, 8}, {"Lobi\\LobiDlg.dll", false, 8}};
+    } cases[] = {{"Seva\\SevaDlg.dll", true, 21}, {"Lobi\\LobiDlg.dll", false, 21}};
     for (const auto& c : cases)
     {
         UseSeriesLibrary(c.library);
@@ -639,8 +644,9 @@ TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
             },
             kSheetApplyNow);
         EXPECT_FALSE(fontEnabled) << c.library;
-        EXPECT_EQ(selected, c.firstFont ? 0 : 3) << c.library;
-        EXPECT_EQ(messages.m_FontNumber, c.firstFont ? 0u : 3u) << c.library;
+        // the font of number 3 is the list's second entry; the first entry's font is number 2
+        EXPECT_EQ(selected, c.firstFont ? 0 : 1) << c.library;
+        EXPECT_EQ(messages.m_FontNumber, c.firstFont ? 2u : 3u) << c.library;
         EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - applied, 1) << c.library;
 
         MessageDisplayRecord pictures;

@@ -65,7 +65,8 @@ constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, and in the byte above it the font's code as the records store it (8 as 2;
 // 0 for any code), lParam int32_t* font number: the number of the font of that type and code, of the
-// first font of the type when none has the code; 1 when found.
+// first font of the type when none has the code; the system font kind (1051) finds the number that
+// stands for a Windows font; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 constexpr WPARAM FontTypeAndCode(uint8_t type, uint8_t code)
 {

@@ -39,7 +39,7 @@ public:
     uint32_t& OnTextColour() { return m_OnStateColour; }
     uint32_t& TextSource() { return m_TextSource; } // 1 message numbers, 0 typed texts
     uint32_t TextSource() const { return m_TextSource; }
-    uint32_t& FontIndex() { return m_FontNumber; } // the position in the label font list
+    uint32_t& FontIndex() { return m_FontNumber; } // the font manager's number of the label font
     uint32_t& HiddenStyleChoice() { return m_FontSizeCode; }
     uint32_t& WeightChoice() { return m_StyleWord; } // 1 regular, 2 bold
     uint8_t& PointSize() { return m_TextSize; }       // 8 to 128, for the fonts sized in points
