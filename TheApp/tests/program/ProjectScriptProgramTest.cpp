@@ -2,7 +2,7 @@
 // script written in the Script Browser's editor, then the project script sheet (the global scripts
 // command) switched on with that script and a trigger while a bit is off, OK, the project saved; the
 // program started again with the project shows the script and its trigger on the sheet.
-#include "SevaProjectTest.h"
+#include "ScriptBrowserTest.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ constexpr WPARAM kGlobalScripts = 32882;
 constexpr int kWhileOff = 1;
 } // namespace ProjectScriptProgramTests
 
-class ProjectScriptProgramTest : public SevaProjectTest
+class ProjectScriptProgramTest : public ScriptBrowserTest
 {
 protected:
     // What the sheet shows: the switch, the script's number, the trigger's kind and its condition.
@@ -37,31 +37,6 @@ protected:
     {
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         return text;
-    }
-
-    static void Click(HWND dialog, int controlId)
-    {
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
-    }
-
-    // Script 1 written in the Script Browser's editor and kept with OK.
-    static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts)
-    {
-        const std::vector<HWND> before = program.TopLevelWindows();
-        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
-        HWND browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
-        ASSERT_NE(nullptr, browser) << "the Script Browser";
-        Click(browser, IDC_SCRBR_NEW);
-        HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
-        ASSERT_NE(nullptr, editor) << "the script editor";
-        const std::string script = "[D0100] = [D0101] + 1;";
-        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
-        Click(editor, IDOK);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit))
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Click(browser, IDC_SCRBR_CLOSE);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
 
     static HWND OpenSheet(ProgramUnderTest& program, HWND frame)
@@ -106,7 +81,7 @@ TEST_F(ProjectScriptProgramTest, TheProjectScriptAndItsTriggerSetOnTheSheetAreKe
             ASSERT_NE(nullptr, mainWindow);
             HWND frame = NewProject(program, mainWindow, folder.Path(), model.model);
             ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts));
+            ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
             HWND sheet = OpenSheet(program, frame);
             ASSERT_NE(nullptr, sheet) << "the project script sheet";
             HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);

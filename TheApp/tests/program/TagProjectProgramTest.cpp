@@ -5,7 +5,7 @@
 // a global script's trigger set to another tag on the project script sheet of the global scripts'
 // table, the project saved, the program ended and started again with the project: the display's address
 // and the trigger's condition are still the tags.
-#include "SevaProjectTest.h"
+#include "ScriptBrowserTest.h"
 
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
@@ -33,7 +33,7 @@ constexpr char kTagList[] = "remark,\"export\"\r\nTYPE,SCOPE,NAME,DESCRIPTION,DA
                             "TAG,,Speed,\"rpm\",\"INT\",\"\",\"\"\r\nTAG,,Running,\"\",\"BOOL\",\"\",\"\"\r\n";
 } // namespace TagProjectProgramTests
 
-class TagProjectProgramTest : public SevaProjectTest
+class TagProjectProgramTest : public ScriptBrowserTest
 {
 protected:
     // The page that holds the station list and both tag buttons (the list's number is a common one).
@@ -92,31 +92,6 @@ protected:
         const std::string shown = ProgramUnderTest::ControlText(page, IDC_NUMDISP_ADDRESS);
         CloseSheet(program, sheet, address != nullptr ? IDOK : IDCANCEL);
         return shown;
-    }
-
-    static void Click(HWND dialog, int controlId)
-    {
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
-    }
-
-    // Script 1 written in the Script Browser's editor and kept with OK.
-    static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts)
-    {
-        const std::vector<HWND> before = program.TopLevelWindows();
-        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
-        HWND browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
-        ASSERT_NE(nullptr, browser) << "the Script Browser";
-        Click(browser, IDC_SCRBR_NEW);
-        HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
-        ASSERT_NE(nullptr, editor) << "the script editor";
-        const std::string script = "RETURN = 0;";
-        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
-        Click(editor, IDOK);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit))
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Click(browser, IDC_SCRBR_CLOSE);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
 
     // The global scripts' table, its first entry's project script sheet opened with Edit: on the
@@ -185,7 +160,7 @@ TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepT
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         afterOk = DisplayAddress(program, view);
         EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
-        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts));
+        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "RETURN = 0;"));
         TriggerCondition(program, frame, texts, kTriggerTag);
         triggerAfterOk = TriggerCondition(program, frame, texts);
         EXPECT_NE(std::string::npos, triggerAfterOk.find(kTriggerTag)) << "after OK: " << triggerAfterOk;
