@@ -27,6 +27,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
+#include "InstalledTagProjectTest.h"
 #include "ProjectScriptSheetReading.h"
 #include "MessageBoxAnswerer.h"
 #include "OsmarinProjectReader.h"
@@ -42,7 +43,6 @@
 
 namespace InstalledTagProjectAddressesTests
 {
-constexpr int kSevaModel = 54;
 constexpr int kPartSheet = 22;
 constexpr int kScriptEditor = 74;
 constexpr int kEntry = 3;
@@ -52,7 +52,6 @@ constexpr uint32_t kWhileOn = 4;
 constexpr uint32_t kScreenKey = 31;
 constexpr char kProjectName[] = "Tagged2";
 constexpr char kScreenFile[] = "B0004.scr";
-constexpr char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 
 // The first station's tags as the tag editor writes them from the controller's tag list.
 const char kHostTags[] = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -92,30 +91,11 @@ std::string WithoutBlanks(std::string text)
     return text;
 }
 
-class InstalledTagProjectAddressesTest : public ::testing::Test
+class InstalledTagProjectAddressesTest : public InstalledTagProjectTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_host.IsReady());
-        m_created = m_host.NewProjectRecord(kProjectName);
-        m_created.m_ProtocolName = kLogixProtocol;
-        ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &m_created), 1);
-    }
-    void TearDown() override
-    {
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
-        m_boxes.SetDefaultAnswer(IDNO);
-        m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
-        m_host.FreeCore();
-    }
+    InstalledTagProjectAddressesTest() : InstalledTagProjectTest(kProjectName) {}
 
-    static ProjectSettings Settings()
-    {
-        ProjectSettingsBundle bundle;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(&bundle));
-        return bundle.m_Settings;
-    }
     static CString ProjectFolder()
     {
         CString folder;
@@ -284,18 +264,6 @@ protected:
         return 0;
     }
 
-    void SaveCloseAndReopen()
-    {
-        ProjectOpenRecord reopened;
-        ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened));
-        m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
-    }
-
-    MessageBoxAnswerer m_boxes;
-    DialogDriver m_dialogs;
-    InstalledProgramHost m_host{kSevaModel};
-    HWND m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
-    ProjectOpenRecord m_created;
 };
 
 // A new project made for the controller that names its data by tag is one of tags at once, before any

@@ -13,6 +13,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
+#include "InstalledTagProjectTest.h"
 #include "MessageBoxAnswerer.h"
 #include "ProjectScriptSheetReading.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -22,35 +23,14 @@
 
 namespace InstalledTagProjectScriptTriggerTests
 {
-constexpr int kSevaModel = 54;
 constexpr int kEntry = 2;
 constexpr uint32_t kTagNameProtocolKind = 2;
 constexpr uint32_t kIntervalKind = 7;
 
-class InstalledTagProjectScriptTriggerTest : public ::testing::Test
+class InstalledTagProjectScriptTriggerTest : public InstalledTagProjectTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_host.IsReady());
-        m_created = m_host.NewProjectRecord("Tagged1");
-        m_created.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
-        ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &m_created), 1);
-    }
-    void TearDown() override
-    {
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
-        m_boxes.SetDefaultAnswer(IDNO);
-        m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
-        m_host.FreeCore();
-    }
-
-    static ProjectSettings Settings()
-    {
-        ProjectSettingsBundle bundle;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
-        return bundle.m_Settings;
-    }
+    InstalledTagProjectScriptTriggerTest() : InstalledTagProjectTest("Tagged1") {}
 
     // The global scripts' table takes the entry as the project script sheet's OK leaves it in a project
     // of tags: switched on with its script, the kind chosen, the typed condition in the note and no
@@ -84,18 +64,6 @@ protected:
         return ProjectScriptSheetReading::ShownTrigger(m_dialogs, Settings().m_TriggerTable.m_Entries[kEntry]);
     }
 
-    void SaveCloseAndReopen()
-    {
-        ProjectOpenRecord reopened;
-        ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened));
-        m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
-    }
-
-    MessageBoxAnswerer m_boxes;
-    DialogDriver m_dialogs;
-    InstalledProgramHost m_host{kSevaModel};
-    HWND m_loader = GetSlotWindow(SLOT_DIALOG_LOADER);
-    ProjectOpenRecord m_created;
 };
 
 // An interval typed on the trigger page of a tag project: the page shows it after OK and again after
