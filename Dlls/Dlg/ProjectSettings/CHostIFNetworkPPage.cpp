@@ -363,6 +363,15 @@ std::vector<int> CHostIFNetworkPPage::SelectedRows() const
     return rows;
 }
 
+// The tag file's buttons act on the first station when no row is selected.
+std::vector<int> CHostIFNetworkPPage::SelectedRowsOrFirst() const
+{
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        rows.push_back(0);
+    return rows;
+}
+
 bool CHostIFNetworkPPage::EverySelectedHasTagFile(const std::vector<int>& rows) const
 {
     for (int row : rows)
@@ -464,11 +473,14 @@ void CHostIFNetworkPPage::OnResetStations()
 
 // With every selected station holding a tag file, each is asked whether its tags are replaced; a
 // cancel ends the import. A chosen file that does not exist is reported and the choice offered again.
+// With no row selected the import is the first station's, as the import list and the tag browser
+// take it: its file name is kept and the tag editor asked for its tags, where the list alone named
+// a station whose tags never came.
 void CHostIFNetworkPPage::OnImportTagFile()
 {
     m_tagFilesChanged = 0;
-    const std::vector<int> rows = SelectedRows();
-    if (!rows.empty() && EverySelectedHasTagFile(rows))
+    const std::vector<int> rows = SelectedRowsOrFirst();
+    if (EverySelectedHasTagFile(rows))
         for (int row : rows)
         {
             const int answer = AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_HOST_REPLACE_TAG_FILE), nullptr,
@@ -496,8 +508,6 @@ void CHostIFNetworkPPage::OnImportTagFile()
         hosts.Add(static_cast<DWORD>(row));
         m_list.SetItemText(row, kTagFileColumn, HostTagFileImport::FileNameOf(path));
     }
-    if (rows.empty())
-        HostTagFileImport::AddToImport(*m_record, 0);
     HostTagFileImport::Store(*m_record, path, hosts, m_replaceTags != 0);
 }
 
@@ -509,10 +519,7 @@ void CHostIFNetworkPPage::OnTagBrowser()
         ReloadTagEditorSettings();
     else
     {
-        std::vector<int> rows = SelectedRows();
-        if (rows.empty())
-            rows.push_back(0);
-        if (EverySelectedHasTagFile(rows))
+        if (EverySelectedHasTagFile(SelectedRowsOrFirst()))
             SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
     }
     SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);

@@ -61,6 +61,7 @@ private:
     void FillRowTexts(int row);
     void EnsureHostTagFiles();
     std::vector<int> SelectedRows() const;
+    std::vector<int> SelectedRowsOrFirst() const;
     bool EverySelectedHasTagFile(const std::vector<int>& rows) const;
     void OnStationDialog(int row);
     void OnResetStations();

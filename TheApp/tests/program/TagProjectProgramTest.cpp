@@ -51,9 +51,11 @@ protected:
         return nullptr;
     }
 
-    // The first station chosen on the host interface network page and the tag list with its import button, the sheet then closed with OK (leaving the page
+    // The first station chosen on the host interface network page (or no row, which stands for the first
+    // station) and the tag list with its import button, the sheet then closed with OK (leaving the page
     // has the device manager read the host tag files).
-    static void BringInTheTagList(ProgramUnderTest& program, HWND frame, const std::string& list)
+    static void BringInTheTagList(ProgramUnderTest& program, HWND frame, const std::string& list,
+                                  bool chooseFirstRow = true)
     {
         // The page offers the import while the tag editor runs, which the program starts with the project.
         ASSERT_NE(nullptr, program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit)) << "the tag editor";
@@ -68,7 +70,10 @@ protected:
             << "the import button of a tag project: shown " << IsWindowVisible(import) << ", enabled "
             << IsWindowEnabled(import);
         // the first station's row chosen, its tag list then asked for
-        ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(page, IDC_HNP_STATION_LIST), 0));
+        if (chooseFirstRow)
+        {
+            ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(page, IDC_HNP_STATION_LIST), 0));
+        }
         ASSERT_TRUE(DialogDriver::PressButton(page, IDC_HNP_IMPORT_TAG_FILE));
         ASSERT_TRUE(AnswerFileDialog(program, sheet, list)) << "the file dialog of the import";
         Settle(page);
@@ -173,5 +178,26 @@ TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepT
     ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
     EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
     EXPECT_EQ(triggerAfterOk, TriggerCondition(program, frame, texts)) << "after a restart";
+    ExitCleanly(program, frame);
+}
+
+// The import pressed with no station row chosen brings the first station's tags in: a display takes one.
+TEST_F(TagProjectProgramTest, AnImportWithNoStationChosenBringsTheFirstStationsTagsIn)
+{
+    using namespace TagProjectProgramTests;
+    TempFolder folder;
+    const std::string list = folder.File("Line.csv");
+    std::ofstream(list, std::ios::binary) << kTagList;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+    ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list, false));
+    DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
+    DisplayAddress(program, view, kTag);
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string afterOk = DisplayAddress(program, view);
+    EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+    ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
     ExitCleanly(program, frame);
 }

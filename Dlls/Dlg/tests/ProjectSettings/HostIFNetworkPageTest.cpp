@@ -55,6 +55,11 @@ protected:
                     *reinterpret_cast<int32_t*>(lParam) = m_tagEditorStarted;
                     return 1;
                 }
+                if (message == WM_HUB_UPDATE_TAG_FILE_LIST)
+                {
+                    const auto& hosts = *reinterpret_cast<const CDWordArray*>(lParam);
+                    m_announcedHosts.assign(hosts.GetData(), hosts.GetData() + hosts.GetSize());
+                }
                 return AnswerHub(message, wParam, lParam);
             });
         m_projectManager.SetScript(
@@ -175,6 +180,7 @@ protected:
 
     HINSTANCE m_database = nullptr;
     int32_t m_tagEditorStarted = 0;
+    std::vector<DWORD> m_announcedHosts; // the hosts whose tag files the hub was last asked to import
     std::pair<uint16_t, uint16_t> m_range = {0, 31}; // the project manager's station range
     RecordingWindow m_projectManager;
     RecordingWindow m_loader;
@@ -701,6 +707,39 @@ TEST_F(HostIFNetworkPageTest, ThePagesImportAsksBeforeReplacingAStationsTagFile)
     EXPECT_EQ(record.m_StationNumbers[0], 3u);
     EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST2), 0) << "No keeps the tags";
     EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST), 1);
+}
+
+// With no row selected the import is the first station's: its file name, and the hub asked to import
+// its tags; once it holds a tag file, the question comes first and a cancel ends the import.
+TEST_F(HostIFNetworkPageTest, AnImportWithNoRowSelectedIsTheFirstStations)
+{
+    TempFolder folder;
+    const std::string chosen = folder.Write("Line.L5K", "x");
+    FileDialogAnswerer files;
+    m_tagEditorStarted = 1;
+    ProjectSettings record = Record(kLogix, 2, 1);
+    std::string cell;
+    const auto import = [&](CPropertySheet&, HWND page)
+    {
+        Click(page, IDC_HNP_IMPORT_TAG_FILE);
+        cell = ListCellText(page, IDC_HNP_STATION_LIST, 0, 4);
+    };
+    files.Choose(chosen);
+    RunOnNetworkPage(record, import, IDCANCEL);
+    EXPECT_EQ(files.Count(), 1u);
+    EXPECT_EQ(cell, "Line.L5K");
+    ASSERT_GT(record.m_StationNames.GetSize(), 0);
+    EXPECT_STREQ(record.m_StationNames[0], "Line.L5K");
+    ASSERT_EQ(record.m_StationNumbers.GetSize(), 1);
+    EXPECT_EQ(record.m_StationNumbers[0], 0u);
+    EXPECT_EQ(m_announcedHosts, std::vector<DWORD>{0});
+
+    m_announcedHosts.clear();
+    m_boxes.Queue(IDCANCEL);
+    RunOnNetworkPage(record, import, IDCANCEL);
+    EXPECT_EQ(files.Count(), 1u) << "no second file dialog";
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_HOST_REPLACE_TAG_FILE));
+    EXPECT_TRUE(m_announcedHosts.empty());
 }
 
 // A station range wider than the record's 32 stations shows 32 rows; a reversed one a single row;
