@@ -6,7 +6,6 @@
 
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
-#include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
@@ -18,6 +17,7 @@
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenRecord.h"
+#include "CommonPages/DisplayFontList.h"
 #include "CommonPages/RegTextControls.h"
 #include "SlotTable.h"
 #include "CommonPages/ValueFontSteps.h"
@@ -42,10 +42,7 @@ constexpr int32_t kSelectorSwitch = 505;
 constexpr int32_t kMessageDisplay = 511;
 constexpr int32_t kMessageSwitch = 512;
 constexpr int32_t kTwoPictures = 1;
-constexpr WPARAM kPanelFontNames = 2;
 constexpr uint32_t kGreySpecialColour = 0xC8D0D4;
-// The font manager's positions that the list leaves out.
-constexpr int kLeftOut[] = {8, 10, 11};
 
 // A build without point sizes sizes every font by magnification, does not react to a font change and
 // leaves the record's point size as it is.
@@ -74,13 +71,6 @@ constexpr Item kFillHorizontalItems[] = {
     {TXT_UI_REGTEXT_ALIGN_LEFT, 0}, {TXT_UI_REGTEXT_ALIGN_SPREAD, kSpread}, {TXT_UI_VALUE_ALIGN_JUSTIFY, kJustify}};
 constexpr int kFillPosition = 3;
 
-bool IsLeftOut(int position)
-{
-    for (int leftOut : kLeftOut)
-        if (position == leftOut)
-            return true;
-    return false;
-}
 } // namespace
 
 CCommonDisplayPPage::CCommonDisplayPPage() : CPartPropertyPage(IDD_SEVA_DISPLAY_PAGE, nullptr) {}
@@ -146,12 +136,9 @@ bool CCommonDisplayPPage::MessageSource() const
 
 void CCommonDisplayPPage::FillFontList()
 {
-    CStringArray names;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
     m_fontTable = CFontEntryList();
-    for (int i = 0; i < static_cast<int>(names.GetSize()); ++i)
-        if (!IsLeftOut(i) && (!IsSelectorSwitch() || KeptByType(names[i])))
-            ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
+    DisplayFontList::Fill(*this, IDC_DISPLAY_FONT,
+                          [this](const CString& name) { return !IsSelectorSwitch() || KeptByType(name); });
 }
 
 // The selector switch's file keeps only the type of its texts' font, and a type reads back as the
@@ -169,8 +156,7 @@ bool CCommonDisplayPPage::KeptByType(const CString& name)
 
 uint8_t CCommonDisplayPPage::SelectedFontCode()
 {
-    m_fontTable = CFontEntryList();
-    return ValueFontSteps::FontNumberOfListedName(m_fontTable, RegTextControls::TextOf(m_hWnd, IDC_DISPLAY_FONT));
+    return DisplayFontList::ChosenNumber(*this, IDC_DISPLAY_FONT);
 }
 
 bool CCommonDisplayPPage::SizedInPoints()
@@ -256,11 +242,8 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     m_colourButton = new CColorButton(m_textColour, 0);
     m_colourButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_DISPLAY_COLOUR));
     FillFontList();
-    // the record keeps the font manager's number, which its file turns into the font's type; a number
-    // the list does not offer shows the first font
-    m_fontTable = CFontEntryList();
-    const int listed = Font::ListedPositionOfNumber(*this, IDC_DISPLAY_FONT, m_fontTable, Parts()->m_FontNumber);
-    Font::Select(*this, IDC_DISPLAY_FONT, listed >= 0 ? listed : 0);
+    // a number the list does not offer shows the first font
+    DisplayFontList::SelectNumber(*this, IDC_DISPLAY_FONT, Parts()->m_FontNumber, 0);
     Font::FillWeights(*this, IDC_DISPLAY_WEIGHT);
     FontKindChanged();
     Steps::SetSpinRange(*this, IDC_DISPLAY_POINT_SIZE_SPIN, Font::kMinimumPointSize, Font::kMaximumPointSize);

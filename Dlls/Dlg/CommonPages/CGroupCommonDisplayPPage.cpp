@@ -6,12 +6,11 @@
 
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
-#include "CStringArray.h"
-#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "CommonPages/DisplayFontList.h"
 #include "CommonPages/GroupFieldRules.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
@@ -29,7 +28,6 @@ namespace
 constexpr DWORD kHelpContext = 0x300DC;
 constexpr int32_t kMessageDisplay = 511;
 constexpr int32_t kMessageSwitch = 512;
-constexpr WPARAM kPanelFontNames = 2;
 constexpr uint32_t kGreySpecialColour = 0xC8D0D4;
 constexpr int kMinimumValue = 1;
 constexpr int kMaximumValue = 10;
@@ -123,11 +121,9 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
         return TRUE;
     m_colourButton = new CColorButton(m_textColour, 0);
     m_colourButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_DISPLAY_COLOUR));
-    CStringArray names;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
-    for (int i = 0; i < static_cast<int>(names.GetSize()); ++i)
-        ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
-    SelectPosition(m_hWnd, IDC_DISPLAY_FONT, record->m_FontNumber);
+    // the part sheet's list; a number the parts do not share selects nothing
+    DisplayFontList::Fill(*this, IDC_DISPLAY_FONT, [](const CString&) { return true; });
+    DisplayFontList::SelectNumber(*this, IDC_DISPLAY_FONT, record->m_FontNumber, -1);
     for (UINT text : {TXT_UI_VALUE_WEIGHT_REGULAR, TXT_UI_VALUE_WEIGHT_BOLD})
         ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_WEIGHT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
     SelectPosition(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);
@@ -314,8 +310,9 @@ BOOL CGroupCommonDisplayPPage::OnApply()
 void CGroupCommonDisplayPPage::Save()
 {
     PartsRecord* record = Parts();
-    if (record->m_TextSource == 0)
-        SavePosition(m_hWnd, IDC_DISPLAY_FONT, record->m_FontNumber);
+    const uint8_t font = DisplayFontList::ChosenNumber(*this, IDC_DISPLAY_FONT);
+    if (record->m_TextSource == 0 && font != 0)
+        record->m_FontNumber = font;
     if (TextColour() != nullptr)
         *TextColour() = m_textColour;
     SavePosition(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);

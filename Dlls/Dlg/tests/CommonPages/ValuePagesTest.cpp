@@ -737,6 +737,38 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
         }
 }
 
+// The group display page offers the part sheet's font list and keeps the font manager's number of the
+// chosen font: the parts' shared font 21 shows as "Points", and "Standard", listed after the left-out
+// positions, saves as its number 1.
+TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsTheChosenFontsNumber)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET;
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MessageDisplayRecord group;
+        group.m_FontNumber = 21;
+        std::vector<std::string> fonts;
+        std::string shown;
+        EXPECT_EQ(RunOnPage(
+                      group, "CGroupCommonDisplayPPage",
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          fonts = Items(page, IDC_DISPLAY_FONT);
+                          shown = SelectedText(page, IDC_DISPLAY_FONT);
+                          Choose(page, IDC_DISPLAY_FONT, "Standard");
+                      },
+                      IDOK),
+                  IDOK)
+            << library;
+        ASSERT_EQ(fonts.size(), 13u) << library;
+        EXPECT_EQ(fonts[7], "Label 9") << library;
+        EXPECT_EQ(fonts[8], "Points") << library;
+        EXPECT_EQ(shown, "Points") << library;
+        EXPECT_EQ(group.m_FontNumber, 1u) << library;
+    }
+}
+
 // The message controls need the extended settings; a value outside 1 to 10 is refused.
 TEST_F(ValuePagesTest, TheGroupDisplayPagesMessageControlsAndTheirRange)
 {
