@@ -2,7 +2,7 @@
 // series: an alarm list display's content chosen by its kind (the General page's third kind) shows
 // again after OK and after a save, an exit and a new start; an alarm log display's Options page offers
 // one security group, the one its screen file record keeps.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
@@ -18,7 +18,7 @@ constexpr int kExtraButton = 100;
 constexpr int kThirdKind = 2;
 } // namespace AlarmDisplaySheetProgramTests
 
-class AlarmDisplaySheetProgramTest : public SevaProjectTest
+class AlarmDisplaySheetProgramTest : public SetAndReopenTest
 {
 protected:
     static void Place(HWND frame, HWND view, WPARAM tool)
@@ -53,19 +53,11 @@ protected:
 TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysContentKindShowsAgainAfterARestart)
 {
     using namespace AlarmDisplaySheetProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Place(frame, view, kAlarmListTool);
-            HWND sheet = SheetOpenedAt(program, view, kInside);
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen) {
+            Place(screen.frame, screen.view, kAlarmListTool);
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
             ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
             HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_CONTENT_KIND);
             ASSERT_NE(nullptr, general);
@@ -74,19 +66,12 @@ TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysContentKindShowsAgainAft
             ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(kinds) != FALSE; }, kDialogLimit));
             SendMessageA(kinds, CB_SETCURSEL, kThirdKind, 0);
             RemoteControls::Notify(general, IDC_ALARM_CONTENT_KIND, CBN_SELCHANGE);
-            CloseSheet(program, sheet, IDOK);
-            EXPECT_EQ(kThirdKind, ShownContentKind(program, view)) << "after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(kThirdKind, ShownContentKind(program, view)) << "after a restart";
-        ExitCleanly(program, frame);
-    }
+            CloseSheet(screen.program, sheet, IDOK);
+            EXPECT_EQ(kThirdKind, ShownContentKind(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) {
+            EXPECT_EQ(kThirdKind, ShownContentKind(screen.program, screen.view)) << "after a restart";
+        });
 }
 
 TEST_F(AlarmDisplaySheetProgramTest, TheAlarmLogDisplaysOptionsPageOffersOneSecurityGroup)

@@ -1,6 +1,6 @@
 // A bar graph's Data over page in the installed program: both limits switched on with their constants,
 // the over bit's address and the option, set, OK, saved: after a restart the page shows them again.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <ostream>
 #include <string>
@@ -41,7 +41,7 @@ inline std::ostream& operator<<(std::ostream& out, const DataOverValues& values)
 }
 } // namespace BarGraphDataOverProgramTests
 
-class BarGraphDataOverProgramTest : public SevaProjectTest
+class BarGraphDataOverProgramTest : public SetAndReopenTest
 {
 protected:
     using Values = BarGraphDataOverProgramTests::DataOverValues;
@@ -117,34 +117,17 @@ protected:
 TEST_F(BarGraphDataOverProgramTest, TheLimitsTheOverAddressAndTheOptionSetOnTheSheetShowAgainAfterARestart)
 {
     using namespace BarGraphDataOverProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        Values afterOk;
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kBarGraphTool, kFrom, kTo);
-            ASSERT_NO_FATAL_FAILURE(SetValues(program, view));
-            afterOk = ShownAndCancelled(program, view);
+    Values afterOk;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen) {
+            DrawWithTool(screen.frame, screen.view, kBarGraphTool, kFrom, kTo);
+            ASSERT_NO_FATAL_FAILURE(SetValues(screen.program, screen.view));
+            afterOk = ShownAndCancelled(screen.program, screen.view);
             EXPECT_TRUE(afterOk.lowerOn && afterOk.upperOn && afterOk.addressOn && afterOk.option) << afterOk;
             EXPECT_EQ("10", afterOk.lower);
             EXPECT_EQ("250", afterOk.upper);
             EXPECT_NE("", afterOk.address);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(afterOk, ShownAndCancelled(program, view));
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(afterOk, ShownAndCancelled(screen.program, screen.view)); });
 }

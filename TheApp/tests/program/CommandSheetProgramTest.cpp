@@ -2,7 +2,7 @@
 // sheet a script written in the script editor under a number of its own, and the trigger "while off" on a
 // bit with a note, OK; the sheet shows them again after OK, and after a save and a restart, in a Seva
 // project (where the command could not be placed) and in a project of an older series' build.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
@@ -53,7 +53,7 @@ bool operator==(const ShownCommand& one, const ShownCommand& other)
 }
 } // namespace CommandSheetProgramTests
 
-class CommandSheetProgramTest : public SevaProjectTest
+class CommandSheetProgramTest : public SetAndReopenTest
 {
 protected:
     using ShownCommand = CommandSheetProgramTests::ShownCommand;
@@ -133,42 +133,25 @@ TEST_F(CommandSheetProgramTest, AScriptCommandPlacedByAClickKeepsItsScriptAndTri
     ASSERT_TRUE(texts.IsLoaded());
     const std::string whileOff = texts.UiText(TXT_UI_TRIGGER_WHILE_OFF);
     const ShownCommand typed = {kScriptNumber, kScriptName, whileOff, kBit, kNote};
-    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Choose(frame, kScriptCommandTool);
-            Settle(view);
-            Click(view, kPlace.x, kPlace.y);
-            Settle(view);
-            ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            HWND sheet = SheetOpenedAt(program, view, kInside);
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen) {
+            Choose(screen.frame, kScriptCommandTool);
+            Settle(screen.view);
+            Click(screen.view, kPlace.x, kPlace.y);
+            Settle(screen.view);
+            ASSERT_EQ(nullptr, screen.program.FindDialog())
+                << MessageBoxAnswerer::TextOfWindow(screen.program.FindDialog());
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
             ASSERT_NE(nullptr, sheet) << "the placed script command's sheet";
             HWND general = RemoteControls::ShowPageWith(sheet, IDC_SCRIPTOP_NUMBER);
             ASSERT_NE(nullptr, general) << "the script command's General page";
-            ASSERT_NO_FATAL_FAILURE(WriteScript(program, sheet, general));
+            ASSERT_NO_FATAL_FAILURE(WriteScript(screen.program, sheet, general));
             HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_TRIG_FIRST_KIND);
             ASSERT_NE(nullptr, trigger) << "the trigger page";
             ASSERT_NO_FATAL_FAILURE(SetTrigger(trigger, whileOff));
-            CloseWith(program, sheet, IDOK);
-
-            EXPECT_EQ(typed, Shown(program, view)) << "after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(typed, Shown(program, view)) << "after the restart";
-        ExitCleanly(program, frame);
-    }
+            CloseWith(screen.program, sheet, IDOK);
+            EXPECT_EQ(typed, Shown(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(typed, Shown(screen.program, screen.view)) << "after the restart"; });
 }

@@ -1,7 +1,7 @@
 // A meter's Scale page in the installed program: the scale switched on with its divisions and its
 // numbers, set, OK, saved: after a restart the page shows them again. The page offers no scale lines,
 // which no series' meter file keeps.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <ostream>
 #include <string>
@@ -34,7 +34,7 @@ inline std::ostream& operator<<(std::ostream& out, const ScaleValues& values)
 }
 } // namespace MeterScaleProgramTests
 
-class MeterScaleProgramTest : public SevaProjectTest
+class MeterScaleProgramTest : public SetAndReopenTest
 {
 protected:
     using Values = MeterScaleProgramTests::ScaleValues;
@@ -106,33 +106,16 @@ protected:
 TEST_F(MeterScaleProgramTest, TheScaleItsDivisionsAndItsNumbersSetOnTheSheetShowAgainAfterARestart)
 {
     using namespace MeterScaleProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        Values afterOk;
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kMeterTool, kFrom, kTo);
-            ASSERT_NO_FATAL_FAILURE(SetValues(program, view));
-            afterOk = ShownAndCancelled(program, view);
+    Values afterOk;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}},
+        [&](OpenScreen& screen) {
+            DrawWithTool(screen.frame, screen.view, kMeterTool, kFrom, kTo);
+            ASSERT_NO_FATAL_FAILURE(SetValues(screen.program, screen.view));
+            afterOk = ShownAndCancelled(screen.program, screen.view);
             EXPECT_TRUE(afterOk.shown && afterOk.numbers) << afterOk;
             EXPECT_EQ("5", afterOk.main);
             EXPECT_EQ("3", afterOk.sub);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(afterOk, ShownAndCancelled(program, view));
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(afterOk, ShownAndCancelled(screen.program, screen.view)); });
 }

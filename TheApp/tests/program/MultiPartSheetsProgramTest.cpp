@@ -2,7 +2,7 @@
 // program's windows: a multi button's first action is named as the part, whose file keeps one name for
 // both (a name given in the first action's dialog is the part's, after OK and after a restart); a
 // script command's sheet has no detail view, which its record cannot keep.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
@@ -42,7 +42,7 @@ bool operator==(const ShownNames& one, const ShownNames& other)
 }
 } // namespace MultiPartSheetsProgramTests
 
-class MultiPartSheetsProgramTest : public SevaProjectTest
+class MultiPartSheetsProgramTest : public SetAndReopenTest
 {
 protected:
     using ShownNames = MultiPartSheetsProgramTests::ShownNames;
@@ -100,41 +100,25 @@ protected:
 TEST_F(MultiPartSheetsProgramTest, AMultiButtonsFirstActionIsNamedAsThePartAfterOkAndARestart)
 {
     using namespace MultiPartSheetsProgramTests;
-    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Cimo 16", ".CMO"}};
     const ShownNames given = {kActionName, kActionName, 1};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kMultiButtonTool, kFrom, kTo);
-            HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Cimo 16", ".CMO"}},
+        [&](OpenScreen& screen) {
+            DrawWithTool(screen.frame, screen.view, kMultiButtonTool, kFrom, kTo);
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, Between(kFrom, kTo));
             ASSERT_NE(nullptr, sheet) << "the placed multi button's sheet";
             HWND general = RemoteControls::ShowPageWith(sheet, IDC_MBTN_ACTIONS);
             ASSERT_NE(nullptr, general) << "the multi button's General page";
             const ShownNames placed = NamesOn(general);
             ASSERT_EQ(0, placed.actions) << "a placed multi button's actions";
-            EXPECT_EQ(placed.part, AddBitAction(program, general)) << "the first action comes with the part's name";
+            EXPECT_EQ(placed.part, AddBitAction(screen.program, general)) << "the first action comes with the part's name";
             EXPECT_EQ(given, NamesOn(general)) << "after the action's dialog";
-            CloseSheet(program, sheet, IDOK);
-
-            EXPECT_EQ(given, ShownOnTheSheet(program, view)) << "after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(given, ShownOnTheSheet(program, view)) << "after the restart";
-        ExitCleanly(program, frame);
-    }
+            CloseSheet(screen.program, sheet, IDOK);
+            EXPECT_EQ(given, ShownOnTheSheet(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) {
+            EXPECT_EQ(given, ShownOnTheSheet(screen.program, screen.view)) << "after the restart";
+        });
 }
 
 // A script command placed with a click: no page of its sheet offers a detail view (the sheet has no
