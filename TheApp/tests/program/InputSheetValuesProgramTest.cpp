@@ -2,7 +2,7 @@
 // its number, comes back after OK and after a save and a restart, and so do the numeric input's face and
 // size kind chosen together, in the series where the loss was met and in another. The General page offers
 // no input without an address, which the older series' file cannot keep.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
@@ -41,7 +41,7 @@ struct Shown
 };
 } // namespace InputSheetValuesProgramTests
 
-class InputSheetValuesProgramTest : public SevaProjectTest
+class InputSheetValuesProgramTest : public SetAndReopenTest
 {
 protected:
     using Part = InputSheetValuesProgramTests::Part;
@@ -124,37 +124,22 @@ protected:
 TEST_F(InputSheetValuesProgramTest, TheMessageOfTheNumericKindsAndTheInputsFaceAndSizeKindShowAgainAfterARestart)
 {
     using namespace InputSheetValuesProgramTests;
-    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen) {
             for (const Part* part : {&kNumericInput, &kNumericDisplay})
             {
-                DrawWithTool(frame, view, part->tool, part->from, part->to);
-                OnFormatPage(program, view, *part, IDOK, [&](HWND page) { SetValues(page, *part); });
-                OnFormatPage(program, view, *part, IDCANCEL,
+                DrawWithTool(screen.frame, screen.view, part->tool, part->from, part->to);
+                OnFormatPage(screen.program, screen.view, *part, IDOK, [&](HWND page) { SetValues(page, *part); });
+                OnFormatPage(screen.program, screen.view, *part, IDCANCEL,
                              [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after OK"); });
             }
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        for (const Part* part : {&kNumericInput, &kNumericDisplay})
-            OnFormatPage(program, view, *part, IDCANCEL,
-                         [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after a restart"); });
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen) {
+            for (const Part* part : {&kNumericInput, &kNumericDisplay})
+                OnFormatPage(screen.program, screen.view, *part, IDCANCEL,
+                             [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after a restart"); });
+        });
 }
 
 // The numeric input's General page offers no box for an input without an address, in the simple view nor

@@ -1,7 +1,7 @@
 // A multi-state lamp's state colour set on its State page: Value0's colour 1 chosen in the state
 // dialog's palette, OK, saved; after an exit and a new start the page shows the same colour, in a
 // project of each series where it was lost.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
@@ -26,7 +26,7 @@ constexpr int kChosenColour = 9;
 
 } // namespace LampStateColourProgramTests
 
-class LampStateColourProgramTest : public SevaProjectTest
+class LampStateColourProgramTest : public SetAndReopenTest
 {
 protected:
     static std::string ShownColour1(HWND page)
@@ -71,52 +71,39 @@ protected:
         step(page);
         CloseSheet(program, sheet, closeWith);
     }
+
+    // Value0's colour 1 chosen on the State page (kept in `chosen`), and the address OK asks for.
+    static void ChooseColourAndAddress(ProgramUnderTest& program, HWND page, std::string& chosen)
+    {
+        const std::string before = ShownColour1(page);
+        ASSERT_TRUE(ChooseValue0Colour1(program, page)) << "the state and palette dialogs";
+        chosen = ShownColour1(page);
+        EXPECT_NE(before, chosen) << "the chosen colour differs from a new state's";
+        HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
+        ASSERT_NE(nullptr, general) << "the lamp's address";
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
+    }
 };
 
 // Value0's colour 1 chosen, OK: the page shows it after OK and, once saved, after a restart.
 TEST_F(LampStateColourProgramTest, AStatesColourChosenOnTheStatePageShowsAgainAfterARestart)
 {
     using namespace LampStateColourProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Mivo 19", ".MVO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        std::string chosen;
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Choose(frame, kMultiLampTool);
-            Settle(view);
-            Click(view, kPlace.x, kPlace.y);
-            Settle(view);
-            OnStatePage(program, view, IDOK,
-                        [&](HWND page)
-                        {
-                            const std::string before = ShownColour1(page);
-                            ASSERT_TRUE(ChooseValue0Colour1(program, page)) << "the state and palette dialogs";
-                            chosen = ShownColour1(page);
-                            EXPECT_NE(before, chosen) << "the chosen colour differs from a new state's";
-                            // the address OK asks for
-                            HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
-                            ASSERT_NE(nullptr, general) << "the lamp's address";
-                            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
-                        });
-            OnStatePage(program, view, IDCANCEL,
+    std::string chosen;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Mivo 19", ".MVO"}},
+        [&](OpenScreen& screen) {
+            Choose(screen.frame, kMultiLampTool);
+            Settle(screen.view);
+            Click(screen.view, kPlace.x, kPlace.y);
+            Settle(screen.view);
+            OnStatePage(screen.program, screen.view, IDOK,
+                        [&](HWND page) { ChooseColourAndAddress(screen.program, page, chosen); });
+            OnStatePage(screen.program, screen.view, IDCANCEL,
                         [&](HWND page) { EXPECT_EQ(chosen, ShownColour1(page)) << "after OK"; });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnStatePage(program, view, IDCANCEL,
-                    [&](HWND page) { EXPECT_EQ(chosen, ShownColour1(page)) << "after a restart"; });
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen) {
+            OnStatePage(screen.program, screen.view, IDCANCEL,
+                        [&](HWND page) { EXPECT_EQ(chosen, ShownColour1(page)) << "after a restart"; });
+        });
 }

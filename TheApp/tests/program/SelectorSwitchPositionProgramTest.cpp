@@ -4,7 +4,7 @@
 // used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
 // sheet shows each position's address and text again, and the Options page's input operation ticked.
 // The second position is edited on the row a click on the list selected.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
@@ -49,7 +49,7 @@ inline std::ostream& operator<<(std::ostream& out, const ShownPosition& shown)
 
 } // namespace SelectorSwitchPositionProgramTests
 
-class SelectorSwitchPositionProgramTest : public SevaProjectTest
+class SelectorSwitchPositionProgramTest : public SetAndReopenTest
 {
 protected:
     using Position = SelectorSwitchPositionProgramTests::Position;
@@ -164,81 +164,72 @@ protected:
             << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
+    // A selector switch drawn, its two positions set in the notch dialog (a word and an input refused on
+    // the way), its input operation ticked; OK.
+    void SetPositionsAndInputOperation(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        using namespace SelectorSwitchPositionProgramTests;
+        Choose(frame, kSelectorSwitchTool);
+        Settle(view);
+        Drag(view, kFrom, kTo);
+        Settle(view);
+        HWND sheet = SheetOpenedAt(program, view, kInside);
+        ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
+        HWND general = GeneralPage(sheet);
+        ASSERT_NE(nullptr, general) << "its General page";
+        HWND list = GetDlgItem(general, IDC_SELSW_NOTCHES);
+        for (int row = 0; row < 2; ++row)
+        {
+            if (row == 1)
+            {
+                // the edit moved the selection on; a click takes it back, and another to the row
+                ClickRow(list, 0);
+                ClickRow(list, 1);
+            }
+            HWND dialog = OpenNotchDialog(program, general, row);
+            ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
+            if (row == 0)
+            {
+                EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED), OkWithAddress(program, dialog, "D00230"))
+                    << "a whole word";
+                EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED),
+                          OkWithAddress(program, dialog, "X0100"))
+                    << "an input, which is only read";
+            }
+            ASSERT_TRUE(TakePosition(program, dialog, kPositions[row])) << kPositions[row].address;
+        }
+        HWND options = OptionsPage(sheet);
+        ASSERT_NE(nullptr, options) << "its Options page";
+        ASSERT_FALSE(InputOperationTicked(options)) << "a new switch's input operation";
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_OPTIONS_INPUT), kDialogLimit));
+        Close(program, sheet, IDOK);
+    }
+
     InstalledTexts m_texts;
 };
 
 TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchDialogShowAgainAfterARestart)
 {
     using namespace SelectorSwitchPositionProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        std::vector<ShownPosition> afterOk;
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Choose(frame, kSelectorSwitchTool);
-            Settle(view);
-            Drag(view, kFrom, kTo);
-            Settle(view);
-            HWND sheet = SheetOpenedAt(program, view, kInside);
-            ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
-            HWND general = GeneralPage(sheet);
-            ASSERT_NE(nullptr, general) << "its General page";
-
-            HWND list = GetDlgItem(general, IDC_SELSW_NOTCHES);
-            for (int row = 0; row < 2; ++row)
-            {
-                if (row == 1)
-                {
-                    // the edit moved the selection on; a click takes it back, and another to the row
-                    ClickRow(list, 0);
-                    ClickRow(list, 1);
-                }
-                HWND dialog = OpenNotchDialog(program, general, row);
-                ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
-                if (row == 0)
-                {
-                    EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED), OkWithAddress(program, dialog, "D00230"))
-                        << "a whole word";
-                    EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED),
-                              OkWithAddress(program, dialog, "X0100"))
-                        << "an input, which is only read";
-                }
-                ASSERT_TRUE(TakePosition(program, dialog, kPositions[row])) << kPositions[row].address;
-            }
-            HWND options = OptionsPage(sheet);
-            ASSERT_NE(nullptr, options) << "its Options page";
-            ASSERT_FALSE(InputOperationTicked(options)) << "a new switch's input operation";
-            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_OPTIONS_INPUT), kDialogLimit));
-            Close(program, sheet, IDOK);
-
-            afterOk = ShownPositions(program, view);
+    std::vector<ShownPosition> afterOk;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen) {
+            ASSERT_NO_FATAL_FAILURE(SetPositionsAndInputOperation(screen.program, screen.frame, screen.view));
+            afterOk = ShownPositions(screen.program, screen.view);
             ASSERT_EQ(2u, afterOk.size());
             for (int row = 0; row < 2; ++row)
                 EXPECT_EQ(kPositions[row].text, afterOk[row].text);
             EXPECT_EQ("Y 0100", afterOk[0].address);
             EXPECT_EQ("D 00230.05", afterOk[1].address);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(afterOk, ShownPositions(program, view));
-        HWND sheet = SheetOpenedAt(program, view, kInside);
-        ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
-        HWND options = OptionsPage(sheet);
-        ASSERT_NE(nullptr, options) << "its Options page";
-        EXPECT_TRUE(InputOperationTicked(options)) << "the input operation";
-        Close(program, sheet, IDCANCEL);
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen) {
+            EXPECT_EQ(afterOk, ShownPositions(screen.program, screen.view));
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
+            ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
+            HWND options = OptionsPage(sheet);
+            ASSERT_NE(nullptr, options) << "its Options page";
+            EXPECT_TRUE(InputOperationTicked(options)) << "the input operation";
+            Close(screen.program, sheet, IDCANCEL);
+        });
 }
