@@ -55,7 +55,8 @@ TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysContentKindShowsAgainAft
     using namespace AlarmDisplaySheetProgramTests;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             Place(screen.frame, screen.view, kAlarmListTool);
             HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
             ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
@@ -69,9 +70,8 @@ TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysContentKindShowsAgainAft
             CloseSheet(screen.program, sheet, IDOK);
             EXPECT_EQ(kThirdKind, ShownContentKind(screen.program, screen.view)) << "after OK";
         },
-        [&](OpenScreen& screen) {
-            EXPECT_EQ(kThirdKind, ShownContentKind(screen.program, screen.view)) << "after a restart";
-        });
+        [&](OpenScreen& screen)
+        { EXPECT_EQ(kThirdKind, ShownContentKind(screen.program, screen.view)) << "after a restart"; });
 }
 
 TEST_F(AlarmDisplaySheetProgramTest, TheAlarmLogDisplaysOptionsPageOffersOneSecurityGroup)

@@ -120,7 +120,8 @@ TEST_F(BarGraphDataOverProgramTest, TheLimitsTheOverAddressAndTheOptionSetOnTheS
     Values afterOk;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             DrawWithTool(screen.frame, screen.view, kBarGraphTool, kFrom, kTo);
             ASSERT_NO_FATAL_FAILURE(SetValues(screen.program, screen.view));
             afterOk = ShownAndCancelled(screen.program, screen.view);

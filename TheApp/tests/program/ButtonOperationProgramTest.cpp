@@ -1,13 +1,13 @@
 // A bit button and a word button placed from the ribbon, each given on its sheet's General page the
 // second of the two alternating operations that one stored block holds, OK, saved: after a restart
 // their sheets show that operation again, in a project of each series' build.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "RemoteControls.h"
 
-class ButtonOperationProgramTest : public SevaProjectTest
+class ButtonOperationProgramTest : public SetAndReopenTest
 {
 protected:
     struct Button
@@ -25,6 +25,45 @@ protected:
     {
         return {(button.from.x + button.to.x) / 2, (button.from.y + button.to.y) / 2};
     }
+
+    // The button dragged out, its operation chosen by the list's place and its addresses given; OK.
+    static void PlaceWithOperation(ProgramUnderTest& program, HWND frame, HWND view, const Button& button,
+                                   int operation)
+    {
+        Choose(frame, button.tool);
+        Settle(view);
+        Drag(view, button.from, button.to);
+        Settle(view);
+        if (HWND placed = program.FindDialog())
+            DialogDriver::PressButton(placed, IDCANCEL);
+        HWND sheet = SheetOpenedAt(program, view, Inside(button));
+        ASSERT_NE(nullptr, sheet) << button.title;
+        EXPECT_EQ(button.title, WindowTitle(sheet));
+        HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
+        ASSERT_NE(nullptr, page) << button.title;
+        SendMessageA(GetDlgItem(page, button.operationList), CB_SETCURSEL, operation, 0);
+        RemoteControls::Notify(page, button.operationList, CBN_SELCHANGE);
+        EXPECT_TRUE(DialogDriver::SetControlText(page, button.addressEdit, button.address));
+        if (IsWindowEnabled(GetDlgItem(page, button.lampEdit)))
+            DialogDriver::SetControlText(page, button.lampEdit, "X0502");
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The button's sheet shows the operation at that place of its list; left with Cancel.
+    static void ExpectOperation(ProgramUnderTest& program, HWND view, const Button& button, int operation)
+    {
+        HWND sheet = SheetOpenedAt(program, view, Inside(button));
+        ASSERT_NE(nullptr, sheet) << button.title;
+        HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
+        ASSERT_NE(nullptr, page) << button.title;
+        EXPECT_EQ(operation, SendMessageA(GetDlgItem(page, button.operationList), CB_GETCURSEL, 0, 0))
+            << button.title;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << button.title;
+    }
 };
 
 TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheetShowsAgainAfterARestart)
@@ -37,62 +76,18 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
         {25619, "Properties - Word button", {240, 70}, {340, 115}, IDC_WORD_OPERATION, IDC_WORD_DESTINATION,
          "D00500", IDC_WORD_LAMP_EDIT},
     };
-    const struct
-    {
-        const char* model;
-        const char* fileEnding;
-    } models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Button& button : buttons)
-            {
-                Choose(frame, button.tool);
-                Settle(view);
-                Drag(view, button.from, button.to);
-                Settle(view);
-                if (HWND placed = program.FindDialog())
-                    DialogDriver::PressButton(placed, IDCANCEL);
-                HWND sheet = SheetOpenedAt(program, view, Inside(button));
-                ASSERT_NE(nullptr, sheet) << button.title;
-                EXPECT_EQ(button.title, WindowTitle(sheet));
-                HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
-                ASSERT_NE(nullptr, page) << button.title;
-                SendMessageA(GetDlgItem(page, button.operationList), CB_SETCURSEL, kSecondAlternating, 0);
-                RemoteControls::Notify(page, button.operationList, CBN_SELCHANGE);
-                EXPECT_TRUE(DialogDriver::SetControlText(page, button.addressEdit, button.address));
-                if (IsWindowEnabled(GetDlgItem(page, button.lampEdit)))
-                    DialogDriver::SetControlText(page, button.lampEdit, "X0502");
-                EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
-                EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
-                    << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            }
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        for (const Button& button : buttons)
+                ASSERT_NO_FATAL_FAILURE(PlaceWithOperation(screen.program, screen.frame, screen.view, button,
+                                                           kSecondAlternating));
+        },
+        [&](OpenScreen& screen)
         {
-            HWND sheet = SheetOpenedAt(program, view, Inside(button));
-            ASSERT_NE(nullptr, sheet) << button.title;
-            HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
-            ASSERT_NE(nullptr, page) << button.title;
-            EXPECT_EQ(kSecondAlternating, SendMessageA(GetDlgItem(page, button.operationList), CB_GETCURSEL, 0, 0))
-                << button.title;
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit)) << button.title;
-        }
-        ExitCleanly(program, frame);
-    }
+            for (const Button& button : buttons)
+                ASSERT_NO_FATAL_FAILURE(
+                    ExpectOperation(screen.program, screen.view, button, kSecondAlternating));
+        });
 }

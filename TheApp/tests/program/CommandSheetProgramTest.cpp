@@ -135,7 +135,8 @@ TEST_F(CommandSheetProgramTest, AScriptCommandPlacedByAClickKeepsItsScriptAndTri
     const ShownCommand typed = {kScriptNumber, kScriptName, whileOff, kBit, kNote};
     SetSaveAndReopen(
         {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             Choose(screen.frame, kScriptCommandTool);
             Settle(screen.view);
             Click(screen.view, kPlace.x, kPlace.y);
@@ -153,5 +154,6 @@ TEST_F(CommandSheetProgramTest, AScriptCommandPlacedByAClickKeepsItsScriptAndTri
             CloseWith(screen.program, sheet, IDOK);
             EXPECT_EQ(typed, Shown(screen.program, screen.view)) << "after OK";
         },
-        [&](OpenScreen& screen) { EXPECT_EQ(typed, Shown(screen.program, screen.view)) << "after the restart"; });
+        [&](OpenScreen& screen)
+        { EXPECT_EQ(typed, Shown(screen.program, screen.view)) << "after the restart"; });
 }

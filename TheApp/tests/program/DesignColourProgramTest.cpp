@@ -3,7 +3,7 @@
 // start; in the library's "cell" design, whose shapes take none, the design chooser's choice leaves
 // them disabled, as a value no file keeps is not offered. In a colour model of the newer and of an older
 // series, and in a monochrome Rask model, whose palette holds black and white.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <map>
 #include <string>
@@ -52,7 +52,7 @@ constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, ID
                                   IDC_VIEW_ON_COLOUR1,  IDC_VIEW_ON_COLOUR2,  IDC_VIEW_ON_PATTERN};
 } // namespace DesignColourProgramTests
 
-class DesignColourProgramTest : public SevaProjectTest
+class DesignColourProgramTest : public SetAndReopenTest
 {
 protected:
     // Which of the colour and pattern buttons are enabled, one character each.
@@ -145,6 +145,29 @@ protected:
         SendMessageA(page, WM_NULL, 0, 0);
         return true;
     }
+
+    // A pilot lamp dragged out from the tool box, its own design's colours all offered, the OFF colour
+    // chosen, the bit and trigger addresses OK asks for given; OK.
+    void PlaceALampInItsOffColour(OpenScreen& screen, const DesignColourProgramTests::ModelCase& series)
+    {
+        using namespace DesignColourProgramTests;
+        ASSERT_TRUE(ArmTool(screen.frame, kLampsPage, kLampRow));
+        Drag(screen.view, kDragFrom, kDragTo);
+        Settle(screen.view);
+        HWND page = LampViewPage(screen.program, screen.view);
+        ASSERT_NE(nullptr, page) << "the lamp's View page";
+        EXPECT_EQ("111111", Offered(page)) << "the lamp's own design";
+        ASSERT_TRUE(ChooseOffColour(screen.program, page, series))
+            << "the palette's colour shows on the button";
+        HWND general = RemoteControls::ShowPageWith(GetParent(page), kLampBitAddress);
+        ASSERT_NE(nullptr, general) << "the lamp's address";
+        SendMessageA(GetDlgItem(general, kLampBitMode), BM_CLICK, 0, 0);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, kLampBitAddress, "X0140"));
+        HWND trigger = RemoteControls::ShowPageWith(GetParent(page), kTriggerAddress);
+        ASSERT_NE(nullptr, trigger) << "the lamp's trigger condition";
+        EXPECT_TRUE(DialogDriver::SetControlText(trigger, kTriggerAddress, "X0141"));
+        CloseSheet(screen.program, GetParent(page), IDOK);
+    }
 };
 
 // The lamp's own design offers every colour button and keeps the OFF colour chosen there through OK, a
@@ -152,53 +175,26 @@ protected:
 TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAndItsColourIsKept)
 {
     using namespace DesignColourProgramTests;
-    for (const ModelCase& series : kModels)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+    SetSaveAndReopenRows(
+        kModels,
+        [&](OpenScreen& screen, const ModelCase& series)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            ASSERT_TRUE(ArmTool(frame, kLampsPage, kLampRow));
-            Drag(view, kDragFrom, kDragTo);
-            Settle(view);
-            HWND page = LampViewPage(program, view);
-            ASSERT_NE(nullptr, page) << "the lamp's View page";
-            EXPECT_EQ("111111", Offered(page)) << "the lamp's own design";
-            ASSERT_TRUE(ChooseOffColour(program, page, series)) << "the palette's colour shows on the button";
-            HWND general = RemoteControls::ShowPageWith(GetParent(page), kLampBitAddress);
-            ASSERT_NE(nullptr, general) << "the lamp's address";
-            SendMessageA(GetDlgItem(general, kLampBitMode), BM_CLICK, 0, 0);
-            EXPECT_TRUE(DialogDriver::SetControlText(general, kLampBitAddress, "X0140"));
-            HWND trigger = RemoteControls::ShowPageWith(GetParent(page), kTriggerAddress);
-            ASSERT_NE(nullptr, trigger) << "the lamp's trigger condition";
-            EXPECT_TRUE(DialogDriver::SetControlText(trigger, kTriggerAddress, "X0141"));
-            CloseSheet(program, GetParent(page), IDOK);
-
-            page = LampViewPage(program, view);
+            ASSERT_NO_FATAL_FAILURE(PlaceALampInItsOffColour(screen, series));
+            HWND page = LampViewPage(screen.program, screen.view);
             ASSERT_NE(nullptr, page) << "the lamp's View page after OK";
             EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after OK";
-            ASSERT_TRUE(ChooseDesign(program, page, kCellDesignRow)) << "the design chooser";
+            ASSERT_TRUE(ChooseDesign(screen.program, page, kCellDesignRow)) << "the design chooser";
             EXPECT_EQ("000000", Offered(page)) << "the cell design";
-            CloseSheet(program, GetParent(page), IDCANCEL);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        HWND page = LampViewPage(program, view);
-        ASSERT_NE(nullptr, page) << "the lamp's View page after a restart";
-        EXPECT_EQ("111111", Offered(page)) << "after a restart";
-        EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
-        CloseSheet(program, GetParent(page), IDCANCEL);
-        ExitCleanly(program, frame);
-    }
+            CloseSheet(screen.program, GetParent(page), IDCANCEL);
+        },
+        [&](OpenScreen& screen, const ModelCase& series)
+        {
+            HWND page = LampViewPage(screen.program, screen.view);
+            ASSERT_NE(nullptr, page) << "the lamp's View page after a restart";
+            EXPECT_EQ("111111", Offered(page)) << "after a restart";
+            EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
+            CloseSheet(screen.program, GetParent(page), IDCANCEL);
+        });
 }
 
 // A potentiometer keeps its OFF colours in its design's list layer, whose shapes take them: its View
@@ -206,41 +202,30 @@ TEST_F(DesignColourProgramTest, OnlyADesignWhoseShapesTakeTheColoursOffersThemAn
 TEST_F(DesignColourProgramTest, APotentiometersOffColourIsOfferedAndKeptAfterARestart)
 {
     using namespace DesignColourProgramTests;
-    for (const ModelCase& series : {kModels[0], kModels[1]})
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+    SetSaveAndReopenRows(
+        std::vector<ModelCase>{kModels[0], kModels[1]},
+        [&](OpenScreen& screen, const ModelCase& series)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kPotentiometerTool, kPotentiometerFrom, kPotentiometerTo);
-            HWND page = ViewPageAt(program, view, kPotentiometerInside);
+            DrawWithTool(screen.frame, screen.view, kPotentiometerTool, kPotentiometerFrom, kPotentiometerTo);
+            HWND page = ViewPageAt(screen.program, screen.view, kPotentiometerInside);
             ASSERT_NE(nullptr, page) << "the potentiometer's View page";
             EXPECT_EQ("111", Offered(page).substr(0, 3)) << "the OFF colours";
-            ASSERT_TRUE(ChooseOffColour(program, page, series)) << "the palette's colour shows on the button";
+            ASSERT_TRUE(ChooseOffColour(screen.program, page, series))
+                << "the palette's colour shows on the button";
             HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_POT_ADDRESS);
             ASSERT_NE(nullptr, general) << "the potentiometer's address";
             EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_POT_ADDRESS, "D00202"));
-            CloseSheet(program, GetParent(page), IDOK);
-            page = ViewPageAt(program, view, kPotentiometerInside);
+            CloseSheet(screen.program, GetParent(page), IDOK);
+            page = ViewPageAt(screen.program, screen.view, kPotentiometerInside);
             ASSERT_NE(nullptr, page) << "the View page after OK";
             EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after OK";
-            CloseSheet(program, GetParent(page), IDCANCEL);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        HWND page = ViewPageAt(program, view, kPotentiometerInside);
-        ASSERT_NE(nullptr, page) << "the View page after a restart";
-        EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
-        CloseSheet(program, GetParent(page), IDCANCEL);
-        ExitCleanly(program, frame);
-    }
+            CloseSheet(screen.program, GetParent(page), IDCANCEL);
+        },
+        [&](OpenScreen& screen, const ModelCase& series)
+        {
+            HWND page = ViewPageAt(screen.program, screen.view, kPotentiometerInside);
+            ASSERT_NE(nullptr, page) << "the View page after a restart";
+            EXPECT_TRUE(ShowsOffColour(page, series.shown)) << "after a restart";
+            CloseSheet(screen.program, GetParent(page), IDCANCEL);
+        });
 }

@@ -126,16 +126,19 @@ TEST_F(InputSheetValuesProgramTest, TheMessageOfTheNumericKindsAndTheInputsFaceA
     using namespace InputSheetValuesProgramTests;
     SetSaveAndReopen(
         {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             for (const Part* part : {&kNumericInput, &kNumericDisplay})
             {
                 DrawWithTool(screen.frame, screen.view, part->tool, part->from, part->to);
-                OnFormatPage(screen.program, screen.view, *part, IDOK, [&](HWND page) { SetValues(page, *part); });
+                OnFormatPage(screen.program, screen.view, *part, IDOK,
+                             [&](HWND page) { SetValues(page, *part); });
                 OnFormatPage(screen.program, screen.view, *part, IDCANCEL,
                              [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after OK"); });
             }
         },
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             for (const Part* part : {&kNumericInput, &kNumericDisplay})
                 OnFormatPage(screen.program, screen.view, *part, IDCANCEL,
                              [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after a restart"); });

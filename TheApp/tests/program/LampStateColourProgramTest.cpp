@@ -92,7 +92,8 @@ TEST_F(LampStateColourProgramTest, AStatesColourChosenOnTheStatePageShowsAgainAf
     std::string chosen;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Mivo 19", ".MVO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             Choose(screen.frame, kMultiLampTool);
             Settle(screen.view);
             Click(screen.view, kPlace.x, kPlace.y);
@@ -102,7 +103,8 @@ TEST_F(LampStateColourProgramTest, AStatesColourChosenOnTheStatePageShowsAgainAf
             OnStatePage(screen.program, screen.view, IDCANCEL,
                         [&](HWND page) { EXPECT_EQ(chosen, ShownColour1(page)) << "after OK"; });
         },
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             OnStatePage(screen.program, screen.view, IDCANCEL,
                         [&](HWND page) { EXPECT_EQ(chosen, ShownColour1(page)) << "after a restart"; });
         });

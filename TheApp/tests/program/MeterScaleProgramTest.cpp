@@ -109,7 +109,8 @@ TEST_F(MeterScaleProgramTest, TheScaleItsDivisionsAndItsNumbersSetOnTheSheetShow
     Values afterOk;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             DrawWithTool(screen.frame, screen.view, kMeterTool, kFrom, kTo);
             ASSERT_NO_FATAL_FAILURE(SetValues(screen.program, screen.view));
             afterOk = ShownAndCancelled(screen.program, screen.view);

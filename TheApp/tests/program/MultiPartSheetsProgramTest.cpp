@@ -103,7 +103,8 @@ TEST_F(MultiPartSheetsProgramTest, AMultiButtonsFirstActionIsNamedAsThePartAfter
     const ShownNames given = {kActionName, kActionName, 1};
     SetSaveAndReopen(
         {{"Seva 54", ".SVA"}, {"Cimo 16", ".CMO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             DrawWithTool(screen.frame, screen.view, kMultiButtonTool, kFrom, kTo);
             HWND sheet = SheetOpenedAt(screen.program, screen.view, Between(kFrom, kTo));
             ASSERT_NE(nullptr, sheet) << "the placed multi button's sheet";
@@ -111,14 +112,14 @@ TEST_F(MultiPartSheetsProgramTest, AMultiButtonsFirstActionIsNamedAsThePartAfter
             ASSERT_NE(nullptr, general) << "the multi button's General page";
             const ShownNames placed = NamesOn(general);
             ASSERT_EQ(0, placed.actions) << "a placed multi button's actions";
-            EXPECT_EQ(placed.part, AddBitAction(screen.program, general)) << "the first action comes with the part's name";
+            EXPECT_EQ(placed.part, AddBitAction(screen.program, general))
+                << "the first action comes with the part's name";
             EXPECT_EQ(given, NamesOn(general)) << "after the action's dialog";
             CloseSheet(screen.program, sheet, IDOK);
             EXPECT_EQ(given, ShownOnTheSheet(screen.program, screen.view)) << "after OK";
         },
-        [&](OpenScreen& screen) {
-            EXPECT_EQ(given, ShownOnTheSheet(screen.program, screen.view)) << "after the restart";
-        });
+        [&](OpenScreen& screen)
+        { EXPECT_EQ(given, ShownOnTheSheet(screen.program, screen.view)) << "after the restart"; });
 }
 
 // A script command placed with a click: no page of its sheet offers a detail view (the sheet has no

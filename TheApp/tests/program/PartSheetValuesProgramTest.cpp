@@ -3,7 +3,7 @@
 // its states are kept by OK and a restart; the input operation of a screen button and of a
 // potentiometer comes back after a restart; the numeric input's Format page offers no own
 // address, which its screen file record cannot keep.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
@@ -46,7 +46,7 @@ const Part kCharacterInputOption = {kCharacterInputTool, {200, 120}, {300, 165},
 
 } // namespace PartSheetValuesProgramTests
 
-class PartSheetValuesProgramTest : public SevaProjectTest
+class PartSheetValuesProgramTest : public SetAndReopenTest
 {
 protected:
     using Part = PartSheetValuesProgramTests::Part;
@@ -139,42 +139,55 @@ protected:
         return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
     }
 
+    // The State page's spin stepped up once (the count it shows and the row it adds kept in `stepped`),
+    // the new state given a look, and the address OK asks for.
+    static void StepAStateInAndGiveItALook(ProgramUnderTest& program, HWND page, States& stepped)
+    {
+        const States before = ShownStates(page);
+        ASSERT_EQ("1", before.count) << "a new lamp's one state";
+        StepCountUp(page);
+        ProgramUnderTest::WaitUntil([&] { return ShownStates(page).rows > before.rows; }, kDialogLimit);
+        stepped = ShownStates(page);
+        EXPECT_EQ(before.rows + 1, stepped.rows) << "a row for the new state";
+        EXPECT_EQ("2", stepped.count) << "the box shows the count";
+        for (int row = 1; row < stepped.rows; ++row)
+            EXPECT_TRUE(GiveStateALook(program, page, row)) << "state row " << row;
+        HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
+        ASSERT_NE(nullptr, general) << "the lamp's address";
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
+    }
+
     // The Options page's input operation ticked on a new part, OK, the project saved: after a restart
     // the page shows it ticked.
     void InputOperationKeptByARestart(const SeriesProject& series, const Part& part)
     {
-        SCOPED_TRACE(series.model);
         SCOPED_TRACE(part.tool);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Place(frame, view, part);
-            OnPage(program, view, part, IDOK,
-                   [&part](HWND page)
-                   {
-                       ASSERT_FALSE(IsChecked(page, IDC_OPTIONS_INPUT)) << "a new part's input operation";
-                       ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_INPUT), kDialogLimit));
-                       if (part.addressEdit == 0)
-                           return;
-                       HWND withAddress = RemoteControls::ShowPageWith(GetParent(page), part.addressEdit);
-                       ASSERT_NE(nullptr, withAddress) << "the page of the address";
-                       EXPECT_TRUE(DialogDriver::SetControlText(withAddress, part.addressEdit, part.address));
-                   });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
+        SetSaveAndReopen(
+            {series},
+            [&](OpenScreen& screen)
+            {
+                Place(screen.frame, screen.view, part);
+                OnPage(screen.program, screen.view, part, IDOK,
+                       [&part](HWND page) { TickInputOperation(page, part); });
+            },
+            [&](OpenScreen& screen)
+            {
+                OnPage(screen.program, screen.view, part, IDCANCEL,
+                       [](HWND page)
+                       { EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_INPUT)) << "the input operation"; });
+            });
+    }
 
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnPage(program, view, part, IDCANCEL,
-               [](HWND page) { EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_INPUT)) << "the input operation"; });
-        ExitCleanly(program, frame);
+    // The Options page's input operation ticked on a new part, and the address OK asks for.
+    static void TickInputOperation(HWND page, const Part& part)
+    {
+        ASSERT_FALSE(IsChecked(page, IDC_OPTIONS_INPUT)) << "a new part's input operation";
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_INPUT), kDialogLimit));
+        if (part.addressEdit == 0)
+            return;
+        HWND withAddress = RemoteControls::ShowPageWith(GetParent(page), part.addressEdit);
+        ASSERT_NE(nullptr, withAddress) << "the page of the address";
+        EXPECT_TRUE(DialogDriver::SetControlText(withAddress, part.addressEdit, part.address));
     }
 };
 
@@ -183,62 +196,33 @@ protected:
 TEST_F(PartSheetValuesProgramTest, TheMultiStateLampsStateCountFollowsItsSpinAndOkKeepsTheStates)
 {
     using namespace PartSheetValuesProgramTests;
-    const SeriesProject models[] = {{"Brax 14", ".BRX"}, {"Seva 54", ".SVA"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        States stepped;
+    States stepped;
+    SetSaveAndReopen(
+        {{"Brax 14", ".BRX"}, {"Seva 54", ".SVA"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            PlaceWithAClick(frame, view, kMultiLamp);
-            OnPage(program, view, kMultiLamp, IDOK,
-                   [&](HWND page)
-                   {
-                       const States before = ShownStates(page);
-                       ASSERT_EQ("1", before.count) << "a new lamp's one state";
-                       StepCountUp(page);
-                       ProgramUnderTest::WaitUntil([&] { return ShownStates(page).rows > before.rows; },
-                                                   kDialogLimit);
-                       stepped = ShownStates(page);
-                       EXPECT_EQ(before.rows + 1, stepped.rows) << "a row for the new state";
-                       EXPECT_EQ("2", stepped.count) << "the box shows the count";
-                       for (int row = 1; row < stepped.rows; ++row)
-                           EXPECT_TRUE(GiveStateALook(program, page, row)) << "state row " << row;
-                       // the address OK asks for
-                       HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
-                       ASSERT_NE(nullptr, general) << "the lamp's address";
-                       EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
-                   });
-            OnPage(program, view, kMultiLamp, IDCANCEL,
+            PlaceWithAClick(screen.frame, screen.view, kMultiLamp);
+            OnPage(screen.program, screen.view, kMultiLamp, IDOK,
+                   [&](HWND page) { StepAStateInAndGiveItALook(screen.program, page, stepped); });
+            OnPage(screen.program, screen.view, kMultiLamp, IDCANCEL,
                    [&](HWND page)
                    {
                        const States shown = ShownStates(page);
                        EXPECT_EQ(stepped.count, shown.count) << "after OK";
                        EXPECT_EQ(stepped.rows, shown.rows) << "after OK";
                    });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnPage(program, view, kMultiLamp, IDCANCEL,
-               [&](HWND page)
-               {
-                   const States shown = ShownStates(page);
-                   EXPECT_EQ(stepped.count, shown.count) << "after a restart";
-                   EXPECT_EQ(stepped.rows, shown.rows) << "after a restart";
-               });
-        // a sheet left with Cancel leaves the project unchanged: no save question
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen)
+        {
+            OnPage(screen.program, screen.view, kMultiLamp, IDCANCEL,
+                   [&](HWND page)
+                   {
+                       const States shown = ShownStates(page);
+                       EXPECT_EQ(stepped.count, shown.count) << "after a restart";
+                       EXPECT_EQ(stepped.rows, shown.rows) << "after a restart";
+                   });
+            // a sheet left with Cancel leaves the project unchanged: the exit asks no save question
+        });
 }
 
 // The screen button's input operation ticked on its Options page, OK, saved: after a restart the box is

@@ -190,7 +190,8 @@ protected:
             ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
             if (row == 0)
             {
-                EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED), OkWithAddress(program, dialog, "D00230"))
+                EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED),
+                          OkWithAddress(program, dialog, "D00230"))
                     << "a whole word";
                 EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED),
                           OkWithAddress(program, dialog, "X0100"))
@@ -214,7 +215,8 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
     std::vector<ShownPosition> afterOk;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             ASSERT_NO_FATAL_FAILURE(SetPositionsAndInputOperation(screen.program, screen.frame, screen.view));
             afterOk = ShownPositions(screen.program, screen.view);
             ASSERT_EQ(2u, afterOk.size());
@@ -223,7 +225,8 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
             EXPECT_EQ("Y 0100", afterOk[0].address);
             EXPECT_EQ("D 00230.05", afterOk[1].address);
         },
-        [&](OpenScreen& screen) {
+        [&](OpenScreen& screen)
+        {
             EXPECT_EQ(afterOk, ShownPositions(screen.program, screen.view));
             HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
             ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";

@@ -2,7 +2,7 @@
 // cursor page's address, set, OK, saved: after a restart the sheet shows them again. The General page
 // offers no log source flag, which no series' screen file keeps, and the series without the cursor
 // page (Rask) offer no cursor address.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ struct TrendChartValues
 };
 } // namespace TrendChartSheetValuesProgramTests
 
-class TrendChartSheetValuesProgramTest : public SevaProjectTest
+class TrendChartSheetValuesProgramTest : public SetAndReopenTest
 {
 protected:
     using Values = TrendChartSheetValuesProgramTests::TrendChartValues;
@@ -123,44 +123,32 @@ protected:
 TEST_F(TrendChartSheetValuesProgramTest, TheLimitsAndTheCursorAddressSetOnTheSheetShowAgainAfterARestart)
 {
     using namespace TrendChartSheetValuesProgramTests;
-    const struct
+    const struct Model
     {
-        SeriesProject project;
+        const char* model;
+        const char* fileEnding;
         bool cursorPage;
-    } models[] = {{{"Seva 52", ".SVA"}, true}, {{"Rask 40", ".RSK"}, false}};
-    for (const auto& model : models)
-    {
-        const SeriesProject& series = model.project;
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        Values afterOk;
+    } models[] = {{"Seva 52", ".SVA", true}, {"Rask 40", ".RSK", false}};
+    Values afterOk;
+    SetSaveAndReopenRows(
+        models,
+        [&](OpenScreen& screen, const Model& model)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kTrendChartTool, kFrom, kTo);
-            ASSERT_NO_FATAL_FAILURE(SetValues(program, view, model.cursorPage));
-            afterOk = ShownAndCancelled(program, view);
+            DrawWithTool(screen.frame, screen.view, kTrendChartTool, kFrom, kTo);
+            ASSERT_NO_FATAL_FAILURE(SetValues(screen.program, screen.view, model.cursorPage));
+            afterOk = ShownAndCancelled(screen.program, screen.view);
             EXPECT_TRUE(afterOk.lowerOn && afterOk.upperOn);
             EXPECT_EQ("10", afterOk.lower);
             EXPECT_EQ("250", afterOk.upper);
             EXPECT_EQ(model.cursorPage ? kCursorAddressName : "", afterOk.cursorAddress);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        const Values reopened = ShownAndCancelled(program, view);
-        EXPECT_EQ(afterOk.lowerOn, reopened.lowerOn);
-        EXPECT_EQ(afterOk.upperOn, reopened.upperOn);
-        EXPECT_EQ(afterOk.lower, reopened.lower);
-        EXPECT_EQ(afterOk.upper, reopened.upper);
-        EXPECT_EQ(afterOk.cursorAddress, reopened.cursorAddress);
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen, const Model&)
+        {
+            const Values reopened = ShownAndCancelled(screen.program, screen.view);
+            EXPECT_EQ(afterOk.lowerOn, reopened.lowerOn);
+            EXPECT_EQ(afterOk.upperOn, reopened.upperOn);
+            EXPECT_EQ(afterOk.lower, reopened.lower);
+            EXPECT_EQ(afterOk.upper, reopened.upper);
+            EXPECT_EQ(afterOk.cursorAddress, reopened.cursorAddress);
+        });
 }
