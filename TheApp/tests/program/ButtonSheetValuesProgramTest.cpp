@@ -1,7 +1,7 @@
 // Button values set on the sheet that a save lost, each tried where it was met and in one other series
 // or model: a word button's lamp that follows a bit comes back with that bit, a key button that saves a
 // file comes back with the file's name, and a button's second trigger condition with its data type.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
@@ -19,7 +19,7 @@ constexpr POINT kFrom = {40, 70};
 constexpr POINT kTo = {140, 115};
 } // namespace ButtonSheetValuesProgramTests
 
-class ButtonSheetValuesProgramTest : public SevaProjectTest
+class ButtonSheetValuesProgramTest : public SetAndReopenTest
 {
 protected:
     // The part drawn from its tool; a window its placement opens (a key choice) is left with Cancel.
@@ -72,26 +72,20 @@ protected:
     template <typename Set, typename Check>
     void KeptAfterARestart(const SeriesProject& series, WPARAM tool, int control, Set set, Check check)
     {
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Place(program, frame, view, tool);
-            OnPage(program, view, control, IDOK, set);
-            OnPage(program, view, control, IDCANCEL, [&](ProgramUnderTest&, HWND page) { check(page, "after OK"); });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnPage(program, view, control, IDCANCEL,
-               [&](ProgramUnderTest&, HWND page) { check(page, "after a restart"); });
-        ExitCleanly(program, frame);
+        SetSaveAndReopen(
+            {series},
+            [&](OpenScreen& screen)
+            {
+                Place(screen.program, screen.frame, screen.view, tool);
+                OnPage(screen.program, screen.view, control, IDOK, set);
+                OnPage(screen.program, screen.view, control, IDCANCEL,
+                       [&](ProgramUnderTest&, HWND page) { check(page, "after OK"); });
+            },
+            [&](OpenScreen& screen)
+            {
+                OnPage(screen.program, screen.view, control, IDCANCEL,
+                       [&](ProgramUnderTest&, HWND page) { check(page, "after a restart"); });
+            });
     }
 };
 

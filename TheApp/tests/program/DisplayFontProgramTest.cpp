@@ -1,7 +1,7 @@
 // A message display's panel font chosen on its Display page past the list's eighth entry (where the
 // page's entries and the font manager's numbers part ways), OK, saved: after a restart the page shows
 // the same font, in a Seva and an older-series project.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ constexpr POINT kTo = {120, 60};
 constexpr int kChosenEntry = 10;
 } // namespace DisplayFontProgramTests
 
-class DisplayFontProgramTest : public SevaProjectTest
+class DisplayFontProgramTest : public SetAndReopenTest
 {
 protected:
     static POINT Inside() { return Between(DisplayFontProgramTests::kFrom, DisplayFontProgramTests::kTo); }
@@ -61,28 +61,16 @@ protected:
 TEST_F(DisplayFontProgramTest, AMessageDisplaysFontPastTheEighthEntryShowsAgainAfterARestart)
 {
     using namespace DisplayFontProgramTests;
-    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        std::string chosen;
+    std::string chosen;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            DrawWithTool(frame, view, kMessageDisplayTool, kFrom, kTo);
-            chosen = FontOnThePage(program, view, kChosenEntry, IDOK);
-            EXPECT_EQ(chosen, FontOnThePage(program, view, -1, IDCANCEL)) << "after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        EXPECT_EQ(chosen, FontOnThePage(program, view, -1, IDCANCEL)) << "after a restart";
-        ExitCleanly(program, frame);
-    }
+            DrawWithTool(screen.frame, screen.view, kMessageDisplayTool, kFrom, kTo);
+            chosen = FontOnThePage(screen.program, screen.view, kChosenEntry, IDOK);
+            EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, -1, IDCANCEL)) << "after OK";
+        },
+        [&](OpenScreen& screen) {
+            EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, -1, IDCANCEL)) << "after a restart";
+        });
 }
