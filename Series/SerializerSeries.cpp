@@ -83,6 +83,7 @@ constexpr SerializerSeries RaskRules(SerializerSeries row)
     row.modelByteAskedFrom = 0;
     row.freshLabelsMagnifiedOnce = true;
     row.freshTrendFontsZeroThreeSix = true;
+    row.inputFontFromNumber = true;
     return row;
 }
 } // namespace

@@ -181,6 +181,9 @@ struct SerializerSeries
     // The same byte of a new format-4.20 bar graph, which a save keeps as made: the Rask 4.20 build
     // starts it at 1, as its later formats do; the other builds keep the format-4.10 0.
     uint8_t barGraphScaleByte7In420 = 0;
+    // Whether a numerical input's font is the panel font its input block keeps (else the editor's
+    // font code is left as it was, the stored number only naming the face and size).
+    bool inputFontFromNumber = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

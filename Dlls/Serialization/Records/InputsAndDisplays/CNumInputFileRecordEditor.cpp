@@ -318,6 +318,11 @@ void CNumInputFileRecord::SettingToEditor(NumInputRecord& input) const
         FontCode(input) = setting.m_FontCode;
         PartFontCode(input) = setting.m_FontCode;
     }
+    else if (Series().inputFontFromNumber && Profile().versionNumber >= 470 && setting.m_FontNumber != 0)
+    {
+        FontCode(input) = setting.m_FontNumber;
+        PartFontCode(input) = setting.m_FontNumber;
+    }
     StyleCode(input) = StyleToEditor(setting.m_StyleCode);
     if (RecordLabelSteps::IsDotFont(setting.m_FontCode, Series()))
         OutlineFontSize(input) = setting.m_HorizontalScale;
