@@ -318,7 +318,9 @@ void CNumInputFileRecord::SettingToEditor(NumInputRecord& input) const
         FontCode(input) = setting.m_FontCode;
         PartFontCode(input) = setting.m_FontCode;
     }
-    else if (Series().inputFontFromNumber && Profile().versionNumber >= 470 && setting.m_FontNumber != 0)
+    // The series' page saves a listed font by its own number; another number came with an older
+    // project, whose formats name only the face by it.
+    else if (Profile().versionNumber >= 470 && Series().ListsInputFont(setting.m_FontNumber))
     {
         FontCode(input) = setting.m_FontNumber;
         PartFontCode(input) = setting.m_FontNumber;
