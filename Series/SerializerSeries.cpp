@@ -71,10 +71,13 @@ constexpr SerializerSeries kRaskRow = {
 
 namespace
 {
+// The standard font and the fonts 2, 6, 7 and 8 of the Rask numerical input's font list.
+constexpr uint8_t kRaskInputFontNumbers[] = {1, 2, 6, 7, 8};
+
 // The Rask part records besides keep a print button's two texts and a picture display's frame option;
 // its project headers keep the model code itself in every format; its fresh labels are magnified once
 // and its fresh trend fonts take their own three bytes; a new format-4.20 bar graph's first scale block
-// holds the later formats' 1 at byte 7.
+// holds the later formats' 1 at byte 7; a numerical input's font number names one of its listed fonts.
 constexpr SerializerSeries RaskRules(SerializerSeries row)
 {
     row.barGraphScaleByte7In420 = 1;
@@ -83,6 +86,8 @@ constexpr SerializerSeries RaskRules(SerializerSeries row)
     row.modelByteAskedFrom = 0;
     row.freshLabelsMagnifiedOnce = true;
     row.freshTrendFontsZeroThreeSix = true;
+    row.inputFontNumbers = kRaskInputFontNumbers;
+    row.inputFontNumberCount = CountOf(kRaskInputFontNumbers);
     return row;
 }
 } // namespace
@@ -176,6 +181,14 @@ UINT SerializerSeries::AnsweredAs(UINT number) const
             return swappedRequests[i].number;
     }
     return number;
+}
+
+bool SerializerSeries::ListsInputFont(uint8_t number) const
+{
+    for (int32_t i = 0; i < inputFontNumberCount; ++i)
+        if (inputFontNumbers[i] == number)
+            return true;
+    return false;
 }
 
 bool SerializerSeries::FiltersKey(int32_t key) const

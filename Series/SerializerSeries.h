@@ -181,6 +181,13 @@ struct SerializerSeries
     // The same byte of a new format-4.20 bar graph, which a save keeps as made: the Rask 4.20 build
     // starts it at 1, as its later formats do; the other builds keep the format-4.10 0.
     uint8_t barGraphScaleByte7In420 = 0;
+    // The panel fonts a numerical input's Format page lists by their own numbers, where the input block
+    // of the current formats keeps the chosen one's number as its one font number: a stored number of
+    // them gives the input's font back; any other (a converted project's standard font in another face)
+    // leaves the font as the older formats read it, the number naming the face. None: the font is kept
+    // apart from the number.
+    const uint8_t* inputFontNumbers = nullptr;
+    int32_t inputFontNumberCount = 0;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -189,6 +196,8 @@ struct SerializerSeries
     // The same for a transfer file's header.
     int32_t ModelOfTransferHeader(uint8_t stored, int32_t versionNumber) const;
     bool Drops(UINT number) const;
+    // Whether a stored input font number is one of the fonts the numerical input's page lists.
+    bool ListsInputFont(uint8_t number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
     // The number whose handler answers this one in the format's builds, after the swaps of that format.

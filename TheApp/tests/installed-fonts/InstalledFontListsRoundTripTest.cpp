@@ -388,13 +388,13 @@ std::vector<SeriesBuild> OlderBuilds()
 INSTANTIATE_TEST_SUITE_P(OlderSeriesBuilds, InstalledFontListsRoundTripTest,
                          ::testing::ValuesIn(OlderBuilds()), InstalledSeriesBuilds::BuildName);
 
-// The Seva build, whose pages add the font kinds sized in points. The Rask build is left out while its
-// numeric input's five fonts and the standard font's faces share the one font number its file keeps.
+// The Seva build, whose pages add the font kinds sized in points, and the Rask build, whose numeric
+// input lists five fonts and keeps the chosen one's panel font number.
 std::vector<SeriesBuild> NewerBuilds()
 {
     std::vector<SeriesBuild> builds;
     for (const SeriesBuild& build : kBuilds)
-        if (std::string(build.name) == "Seva")
+        if (std::string(build.name) == "Seva" || std::string(build.name) == "Rask")
             builds.push_back(build);
     return builds;
 }

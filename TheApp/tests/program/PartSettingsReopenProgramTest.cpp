@@ -1,10 +1,13 @@
 // A screen button, a message display, a numeric and a character input placed from the ribbon, each given a
 // value on its sheet (the screen button's timed operation with its time, the message display's fixed
-// placement, the inputs' face), OK, saved: after a restart their sheets show the same values, in a project of
-// each series' build. An alarm list display given its own word list shows it again too.
+// placement, the inputs' face, or the Rask numeric input's font, whose page offers no face), OK, saved: after
+// a restart their sheets show the same values, in a project of each series' build. An alarm list display
+// given its own word list shows it again too.
 #include "SevaProjectTest.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
@@ -74,9 +77,62 @@ protected:
         EXPECT_TRUE(IsWindowEnabled(faces)) << "the face is offered with the standard font";
         SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
         RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
+        GiveAddress(page, input);
+    }
+
+    static void GiveAddress(HWND page, const Part& input)
+    {
         HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
         ASSERT_NE(nullptr, general) << "the input's address";
         EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
+    }
+
+    // The Rask numerical input lists five fonts, each kept with its own face alone: its Format page
+    // offers no face list.
+    static bool OffersFaces(const char* model, const Part& input)
+    {
+        return input.tool != PartSettingsReopenProgramTests::kNumericInputTool || std::string(model) != "Rask 40";
+    }
+
+    static bool Offered(HWND page, int control)
+    {
+        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // What a row chose on an input's Format page: the face, or where the page offers none, the font.
+    struct FormatChoice
+    {
+        int control;
+        std::string text;
+    };
+
+    // The face chosen where the page offers faces; else the face list is checked to be not offered and
+    // the font list's last font, neither its first nor the standard font, is chosen.
+    static FormatChoice ChooseFaceOrFont(HWND page, const Part& input, const char* model, const char* face)
+    {
+        if (OffersFaces(model, input))
+        {
+            ChooseFace(page, input, face);
+            return {IDC_INFMT_FACE, face};
+        }
+        EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
+        HWND fonts = GetDlgItem(page, IDC_INFMT_FONT);
+        const LRESULT count = SendMessageA(fonts, CB_GETCOUNT, 0, 0);
+        EXPECT_GT(count, 2) << "the font list";
+        SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+        RemoteControls::Notify(page, IDC_INFMT_FONT, CBN_SELCHANGE);
+        const FormatChoice choice = {IDC_INFMT_FONT, DialogDriver::WindowText(fonts)};
+        GiveAddress(page, input);
+        return choice;
+    }
+
+    static void ExpectShown(HWND page, const FormatChoice& choice)
+    {
+        EXPECT_EQ(choice.text, DialogDriver::WindowText(GetDlgItem(page, choice.control))) << choice.control;
+        if (choice.control != IDC_INFMT_FACE)
+        {
+            EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
+        }
     }
 
 
@@ -200,6 +256,7 @@ TEST_F(PartSettingsReopenProgramTest,
         SCOPED_TRACE(series.model);
         TempFolder folder;
         const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        FormatChoice chosen[std::size(kInputs)];
         {
             ProgramUnderTest program;
             HWND frame = nullptr;
@@ -224,9 +281,9 @@ TEST_F(PartSettingsReopenProgramTest,
                            << "a new message display's placement";
                        Tick(page, IDC_DISPLAY_PLACEMENT);
                    });
-            for (const Part& input : kInputs)
-                OnPage(program, view, input, IDOK,
-                       [&input](HWND page) { ChooseFace(page, input, kFace); });
+            for (size_t i = 0; i < std::size(kInputs); ++i)
+                OnPage(program, view, kInputs[i], IDOK,
+                       [&](HWND page) { chosen[i] = ChooseFaceOrFont(page, kInputs[i], series.model, kFace); });
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -244,10 +301,8 @@ TEST_F(PartSettingsReopenProgramTest,
         OnPage(program, view, kMessageDisplay, IDCANCEL,
                [](HWND page)
                { EXPECT_TRUE(IsChecked(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement"; });
-        for (const Part& input : kInputs)
-            OnPage(program, view, input, IDCANCEL,
-                   [](HWND page)
-                   { EXPECT_EQ(kFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE))); });
+        for (size_t i = 0; i < std::size(kInputs); ++i)
+            OnPage(program, view, kInputs[i], IDCANCEL, [&](HWND page) { ExpectShown(page, chosen[i]); });
         ExitCleanly(program, frame);
     }
 }
@@ -334,7 +389,16 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
                 Place(frame, view, input);
             for (const Part& input : kInputs)
                 OnPage(program, view, input, IDOK,
-                       [&input, &kPointFace](HWND page) { ChooseFace(page, input, kPointFace); });
+                       [&](HWND page)
+                       {
+                           if (OffersFaces(series.model, input))
+                               ChooseFace(page, input, kPointFace);
+                           else
+                           {
+                               EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
+                               GiveAddress(page, input);
+                           }
+                       });
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -345,10 +409,17 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
         ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         for (const Part& input : kInputs)
             OnPage(program, view, input, IDCANCEL,
-                   [&input, &kPointFace](HWND page)
+                   [&](HWND page)
                    {
-                       EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
-                           << input.tool;
+                       if (OffersFaces(series.model, input))
+                       {
+                           EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
+                               << input.tool;
+                       }
+                       else
+                       {
+                           EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
+                       }
                    });
         ExitCleanly(program, frame);
     }

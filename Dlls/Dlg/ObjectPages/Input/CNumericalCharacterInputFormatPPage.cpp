@@ -523,6 +523,8 @@ void CNumericalCharacterInputFormatPPage::Save()
     else if (fontId > 0)
     {
         data->m_FontNumber = static_cast<uint32_t>(Selection(m_hWnd, IDC_INFMT_FONT));
+        if (!OffersFaces())
+            KeepChosenFont(fontId);
         data->m_TextKindByte = static_cast<uint8_t>(fontId);
         data->NumericalFontIdCopy() = static_cast<uint8_t>(fontId);
     }

@@ -82,6 +82,8 @@ private:
     int FontKindOf(int fontId) const;
     void FontKindRule();
     void SelectFace();
+    bool OffersFaces() const;
+    void KeepChosenFont(int fontId);
 
     // the point size, the own address and the message
     void PointSizeTyped();

@@ -9,6 +9,7 @@
 
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/FontValuesRequest.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -132,14 +133,34 @@ void CNumericalCharacterInputFormatPPage::FontKindRule()
         SelectFace();
     else
         ::SendDlgItemMessageA(m_hWnd, IDC_INFMT_FACE, CB_SETCURSEL, 0, 0);
-    GeneralPageSteps::Enable(*this, {IDC_INFMT_FACE}, !points && fontId == InputFontChoice::kStandardFont);
+    GeneralPageSteps::Enable(*this, {IDC_INFMT_FACE},
+                             !points && fontId == InputFontChoice::kStandardFont && OffersFaces());
     GeneralPageSteps::Enable(*this, {IDC_INFMT_SIZE_KIND, IDC_INFMT_MAGNIFICATION_FRAME, IDC_INFMT_OWN_ADDRESS_USED},
                              !points);
+    GeneralPageSteps::Show(*this, {IDC_INFMT_FACE, IDC_INFMT_FACE_LABEL}, !points && OffersFaces());
     GeneralPageSteps::Show(*this,
-                           {IDC_INFMT_FACE, IDC_INFMT_FIRST_MAGNIFICATION, IDC_INFMT_SECOND_MAGNIFICATION,
-                            IDC_INFMT_FACE_LABEL, IDC_INFMT_MAGNIFICATION_LABEL},
+                           {IDC_INFMT_FIRST_MAGNIFICATION, IDC_INFMT_SECOND_MAGNIFICATION, IDC_INFMT_MAGNIFICATION_LABEL},
                            !points);
     GeneralPageSteps::Show(*this, {IDC_INFMT_POINT_SIZE, IDC_INFMT_POINT_SIZE_SPIN}, points);
+}
+
+// A numerical input of the series that lists five fonts keeps one panel font number, the chosen
+// font's own: the standard font cannot take another face there, so the face list is not offered.
+bool CNumericalCharacterInputFormatPPage::OffersFaces() const
+{
+    return IsCharacter() || !DialogLibraryState::Series().fiveInputFonts;
+}
+
+// The record names the chosen font and its own face, so that the panel font number the file keeps
+// is the font's number.
+void CNumericalCharacterInputFormatPPage::KeepChosenFont(int fontId)
+{
+    DataPartsRecord* data = Data();
+    data->m_FontNumber = static_cast<uint32_t>(fontId);
+    FontValuesRequest request;
+    request.m_FontNumber = fontId;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_VALUES_OF_NUMBER, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        data->m_FontSizeCode = static_cast<uint32_t>(request.m_Font2);
 }
 
 // --- the point size

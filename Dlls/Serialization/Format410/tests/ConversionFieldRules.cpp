@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -462,6 +463,22 @@ const std::vector<Rule>& Rules()
                  return std::string();
              return "action 0 kind name \"" + std::string(static_cast<LPCSTR>(own)) + "\" / \"" +
                     static_cast<LPCSTR>(converted) + "\"; ";
+         }},
+        {"Rask numeric input font",
+         "the older formats keep a Rask numeric input's font by its panel font number alone and leave the input's "
+         "font at the one the editor's record has; the current format reads the font back from that number where "
+         "it is one of the fonts the input's page lists, so both loads hold the number and the converted input "
+         "names its font",
+         {507},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             auto& a = As<NumInputRecord>(older);
+             auto& b = As<NumInputRecord>(byCurrent);
+             const uint8_t font = b.FontCode();
+             if (a.m_FontNumber != b.m_FontNumber || b.m_FontNumber != font || b.NumericalFontIdCopy() != font ||
+                 a.FontCode() == font || a.NumericalFontIdCopy() == font)
+                 return std::string();
+             return MemberBytes(older, a.FontCode(), a.FontCode(), font) +
+                    MemberBytes(older, a.NumericalFontIdCopy(), a.NumericalFontIdCopy(), font);
          }},
         {"numeric and character part design kind",
          "format 4.10 stores no design kind for the numeric and character parts: the editor's stays (-1 in a "

@@ -27,6 +27,7 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -163,6 +164,20 @@ Records CalendarsWithoutDesign(int32_t currentDesign)
     return records;
 }
 
+// A numeric input of the older load, its font number given and its font the standard one, and one of
+// the current load, of font number 2 and the font given.
+Records NumInputFonts(uint32_t olderNumber, uint8_t currentFont)
+{
+    Records records = Pair<NumInputRecord>();
+    auto& older = static_cast<NumInputRecord&>(*records.first);
+    auto& current = static_cast<NumInputRecord&>(*records.second);
+    older.m_FontNumber = olderNumber;
+    older.FontCode() = older.NumericalFontIdCopy() = 1;
+    current.m_FontNumber = 2;
+    current.FontCode() = current.NumericalFontIdCopy() = currentFont;
+    return records;
+}
+
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -211,6 +226,9 @@ std::vector<Case> Cases()
     cases.push_back({"2.00 alarm value of another value", AlarmValues(0xFFFFFF38u, 0xFF39u), {}, true});
     cases.push_back({"2.00 calendar without a design", CalendarsWithoutDesign(2), {}, false});
     cases.push_back({"2.00 calendar read back with a design", CalendarsWithoutDesign(0), {}, true});
+    cases.push_back({"numeric input's font read back from the number both hold", NumInputFonts(2, 2), {}, false});
+    cases.push_back({"numeric input's font read back from another number", NumInputFonts(6, 2), {}, true});
+    cases.push_back({"numeric input's font other than its number", NumInputFonts(2, 6), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});

@@ -318,6 +318,13 @@ void CNumInputFileRecord::SettingToEditor(NumInputRecord& input) const
         FontCode(input) = setting.m_FontCode;
         PartFontCode(input) = setting.m_FontCode;
     }
+    // The series' page saves a listed font by its own number; another number came with an older
+    // project, whose formats name only the face by it.
+    else if (Profile().versionNumber >= 470 && Series().ListsInputFont(setting.m_FontNumber))
+    {
+        FontCode(input) = setting.m_FontNumber;
+        PartFontCode(input) = setting.m_FontNumber;
+    }
     StyleCode(input) = StyleToEditor(setting.m_StyleCode);
     if (RecordLabelSteps::IsDotFont(setting.m_FontCode, Series()))
         OutlineFontSize(input) = setting.m_HorizontalScale;
