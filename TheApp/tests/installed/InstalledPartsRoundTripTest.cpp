@@ -1244,6 +1244,10 @@ const PartKind kKinds[] = {
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
+    // the panel font 21 is one sized in points (type 9): the label keeps its point size, not magnifications
+    {"bit button labelled in a font sized in points", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(ButtonPartsRecord, m_FontNumber, 21u),
+        PART_ROW(ButtonPartsRecord, m_TextSize, uint8_t{20})}; }, "Seva"},
     {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),

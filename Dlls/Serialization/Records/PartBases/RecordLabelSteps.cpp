@@ -270,6 +270,11 @@ bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const SerializerSe
     return series.sizeFonts && (fontKind == 34 || fontKind == 50);
 }
 
+bool RecordLabelSteps::IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series)
+{
+    return series.sizeFonts && IsPointSizedFontType(fontKind);
+}
+
 bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const SerializerSeries& series)
 {
     return series.sizeFonts && (IsVariableHeightFont(fontKind, series) || fontKind == 66);

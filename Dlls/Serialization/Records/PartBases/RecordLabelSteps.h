@@ -56,6 +56,8 @@ public:
     // The size fonts 34 and 50 (66 among the dot fonts) store a size where the other fonts store a
     // magnification, in a series that knows them; in another every font is magnified.
     static bool IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series);
+    // A label's font kind byte holds the font manager's type, which marks the fonts sized in points.
+    static bool IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series);
     static bool IsDotFont(uint8_t fontKind, const SerializerSeries& series);
     // The same for a message part (message display and switch, multi lamp) of the record's build: a
     // format whose message parts know no size fonts magnifies every font whatever its series.
