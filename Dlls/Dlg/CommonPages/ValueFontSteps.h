@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
+
 class CWnd;
 class CFontEntryList;
 class CString;
@@ -47,5 +49,5 @@ public:
     // The type of the font listed under that name; 0 when no entry has the name.
     static int FontTypeOfListedName(CFontEntryList& fonts, const CString& name);
     // Types 9 and 10 are sized in points.
-    static bool IsSizedInPoints(int type) { return type == 9 || type == 10; }
+    static bool IsSizedInPoints(int type) { return IsPointSizedFontType(type); }
 };

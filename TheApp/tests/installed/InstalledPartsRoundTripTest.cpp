@@ -1244,6 +1244,10 @@ const PartKind kKinds[] = {
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
+    // the panel font 21 is one sized in points (type 9): the label keeps its point size, not magnifications
+    {"bit button labelled in a font sized in points", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(ButtonPartsRecord, m_FontNumber, 21u),
+        PART_ROW(ButtonPartsRecord, m_TextSize, uint8_t{20})}; }, "Seva"},
     {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), ButtonViewAndGroupRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
@@ -1357,6 +1361,10 @@ const PartKind kKinds[] = {
     {"selector switch of messages", TYPE_SELECTOR_SWITCH, [] { return PartRows{
         PART_ROW(SelectorSwitchRecord, m_TextSource, 1u),
         PositionMessagesRow()}; }},
+    // the panel font 21 is sized in points (type 9): the positions' texts keep their point size
+    {"selector switch in a font sized in points", TYPE_SELECTOR_SWITCH, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 21u),
+        PART_ROW(PartsRecord, m_TextSize, uint8_t{24})}; }, "Seva"},
     {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), NameRows(),
         FirstStateColourRows(), SecondStateColourRows(), PartTriggerRows("X0111"), OperationGroupRows(), {
         PART_ROW(PotentioMeterRecord, m_CommentFlag, 1u),
@@ -1484,6 +1492,10 @@ const PartKind kKinds[] = {
         PART_ROW(LampRecord, FirstDesignNumber(), 3u)}}); }},
     // the View page's colours of both states, in the kind's default design, whose shapes take them
     {"lamp in its own design", TYPE_LAMP, [] { return Join({FirstStateColourRows(), SecondStateColourRows()}); }},
+    // the panel font 25 is sized in points (type 10): the label keeps its point size, not magnifications
+    {"lamp labelled in a font sized in points", TYPE_LAMP, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 25u),
+        PART_ROW(PartsRecord, m_TextSize, uint8_t{36})}; }, "Seva"},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), NameRows(), PartTriggerRows("X0151"), DisplayGroupRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
         PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),
@@ -1517,6 +1529,10 @@ const PartKind kKinds[] = {
     {"message display of a message", TYPE_MESSAGE_DISPLAY, [] { return PartRows{
         PART_ROW(MessageDisplayRecord, m_TextSource, 1u),
         PART_ROW(MessageDisplayRecord, m_MessageNumber, 6u)}; }},
+    // the panel font 25 is sized in points (type 10): the text keeps its point size, not magnifications
+    {"message display in a font sized in points", TYPE_MESSAGE_DISPLAY, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 25u),
+        PART_ROW(PartsRecord, m_TextSize, uint8_t{30})}; }, "Seva"},
     {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(),
         DisplayPageRows(), AlignmentRows(), DataTextColourRows(), DisplayGroupRows(), {
         PART_ROW(MessageSwitchRecord, m_Colour3, 0x00FF00u),
@@ -1525,6 +1541,10 @@ const PartKind kKinds[] = {
         MessageEntriesRow(),
         PART_ADDRESS_ROW(MessageSwitchRecord, m_Address, "D00160"),
         PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u, kNoMessageSwitchPlacement)}}); }},
+    // the panel font 21 is sized in points (type 9): the messages keep their point size
+    {"message switch in a font sized in points", TYPE_MESSAGE_SWITCH, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 21u),
+        PART_ROW(PartsRecord, m_TextSize, uint8_t{26})}; }, "Seva"},
     {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), {
         PART_ROW(AlarmListDisplayRecord, m_CommentFlag, 1u),
         // the content chosen by its kind, the third of the General page's list
@@ -1831,6 +1851,10 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
     {"multi lamp of two states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampStateLooksRow()}; }},
+    // the panel font 25 is sized in points (type 10): the states' texts keep their point size
+    {"multi lamp in a font sized in points", TYPE_MULTI_LAMP, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 25u),
+        PART_ROW(PartsRecord, m_TextSize, uint8_t{18})}; }, "Seva"},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), OperationGroupRows(), {
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0253"),
         PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Fill when low")),

@@ -1,93 +1,11 @@
 // Button values set on the sheet that a save lost, each tried where it was met and in one other series
 // or model: a word button's lamp that follows a bit comes back with that bit, a key button that saves a
 // file comes back with the file's name, and a button's second trigger condition with its data type.
-#include "SetAndReopenTest.h"
+#include "ButtonSheetValuesProgramTest.h"
 
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
-#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
-#include "RemoteControls.h"
-
-namespace ButtonSheetValuesProgramTests
-{
-constexpr WPARAM kBitButtonTool = 25618;
-constexpr WPARAM kWordButtonTool = 25619;
-constexpr WPARAM kKeyButtonTool = 32827;
-constexpr int kExtraButton = 100;
-constexpr POINT kFrom = {40, 70};
-constexpr POINT kTo = {140, 115};
-} // namespace ButtonSheetValuesProgramTests
-
-class ButtonSheetValuesProgramTest : public SetAndReopenTest
-{
-protected:
-    // The part drawn from its tool; a window its placement opens (a key choice) is left with Cancel.
-    static void Place(ProgramUnderTest& program, HWND frame, HWND view, WPARAM tool)
-    {
-        using namespace ButtonSheetValuesProgramTests;
-        DrawWithTool(frame, view, tool, kFrom, kTo);
-        if (HWND placed = program.FindDialog())
-        {
-            DialogDriver::PressButton(placed, IDCANCEL);
-            ProgramUnderTest::WaitUntil([&] { return !IsWindow(placed); }, kDialogLimit);
-        }
-    }
-
-    // The part's sheet on the page of the control, in the detail view when the simple one has no such
-    // page or the control is disabled there; the step done there and the sheet closed with the button.
-    template <typename Step>
-    static void OnPage(ProgramUnderTest& program, HWND view, int control, int closeWith, Step step)
-    {
-        using namespace ButtonSheetValuesProgramTests;
-        HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
-        ASSERT_NE(nullptr, sheet);
-        HWND page = RemoteControls::ShowPageWith(sheet, control);
-        const bool detailOnly = page == nullptr; // the Trigger page, which the detail view alone shows
-        if (detailOnly)
-        {
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-            Settle(sheet);
-            page = RemoteControls::ShowPageWith(sheet, control);
-        }
-        ASSERT_NE(nullptr, page) << control;
-        if (!detailOnly && !IsWindowEnabled(GetDlgItem(page, control)))
-        {
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-            ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; },
-                                        kDialogLimit);
-        }
-        step(program, page);
-        CloseSheet(program, sheet, closeWith);
-    }
-
-    static std::string Text(HWND page, int control) { return DialogDriver::WindowText(GetDlgItem(page, control)); }
-    static bool IsChecked(HWND page, int control)
-    {
-        return SendMessageA(GetDlgItem(page, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
-
-    // The series' project made, the button placed and set on its sheet, OK, saved and the program ended;
-    // then started again with the project, the sheet opened and checked, and left with Cancel.
-    template <typename Set, typename Check>
-    void KeptAfterARestart(const SeriesProject& series, WPARAM tool, int control, Set set, Check check)
-    {
-        SetSaveAndReopen(
-            {series},
-            [&](OpenScreen& screen)
-            {
-                Place(screen.program, screen.frame, screen.view, tool);
-                OnPage(screen.program, screen.view, control, IDOK, set);
-                OnPage(screen.program, screen.view, control, IDCANCEL,
-                       [&](ProgramUnderTest&, HWND page) { check(page, "after OK"); });
-            },
-            [&](OpenScreen& screen)
-            {
-                OnPage(screen.program, screen.view, control, IDCANCEL,
-                       [&](ProgramUnderTest&, HWND page) { check(page, "after a restart"); });
-            });
-    }
-};
 
 // The word button's lamp set to follow the bit X0106: the address and its mode come back.
 TEST_F(ButtonSheetValuesProgramTest, AWordButtonsLampOnABitShowsItsAddressAgainAfterARestart)
@@ -169,10 +87,7 @@ TEST_F(ButtonSheetValuesProgramTest, AButtonsSecondTriggerConditionShowsItsDataT
             series, ButtonSheetValuesProgramTests::kBitButtonTool, IDC_TRIG_SECOND_CONDITION,
             [&](ProgramUnderTest&, HWND page)
             {
-                HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_BITBTN_ADDRESS);
-                ASSERT_NE(nullptr, general);
-                EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BITBTN_ADDRESS, "Y0501"));
-                ASSERT_EQ(page, RemoteControls::ShowPageWith(GetParent(page), IDC_TRIG_SECOND_CONDITION));
+                ASSERT_NO_FATAL_FAILURE(AddressTyped(page, IDC_TRIG_SECOND_CONDITION));
                 SendDlgItemMessageA(page, IDC_TRIG_SECOND_KIND, CB_SETCURSEL, kExpressionKind, 0);
                 RemoteControls::Notify(page, IDC_TRIG_SECOND_KIND, CBN_SELCHANGE);
                 ProgramUnderTest::WaitUntil(

@@ -143,7 +143,7 @@ uint8_t CButtonFileRecord::ListedMagnification(int32_t code)
 bool CButtonFileRecord::HasSizeFont() const
 {
     return TextPartSteps::KeepsSeriesTextSettings(*this) &&
-           RecordLabelSteps::IsVariableHeightFont(m_ButtonLabelBlock.m_FontKind, Series());
+           RecordLabelSteps::IsPointSizedFontKind(m_ButtonLabelBlock.m_FontKind, Series());
 }
 
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
@@ -196,7 +196,7 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     int32_t textWidth = button.m_ButtonSize.cx;
     int32_t textHeight = button.m_ButtonSize.cy;
-    if (TextPartSteps::KeepsSeriesTextSettings(*this) && RecordLabelSteps::IsDotFont(labels.m_FontKind, Series()))
+    if (TextPartSteps::KeepsSeriesTextSettings(*this) && RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
     {
         // a size font is as wide as its size a character and twice as high, whatever the group's
         // magnification bytes hold

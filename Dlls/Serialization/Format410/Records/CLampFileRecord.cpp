@@ -52,7 +52,7 @@ void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     LampRecord& lamp = AsLamp(editorRecord);
     // a size font of the series' text settings has its font size from the shared step
     if (!TextPartSteps::KeepsSeriesTextSettings(*this) ||
-        !RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber, Series()))
+        !RecordLabelSteps::IsPointSizedFontKind(m_Label.m_FontNumber, Series()))
     {
         lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Label.m_HorizontalScale);
         lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Label.m_VerticalScale);

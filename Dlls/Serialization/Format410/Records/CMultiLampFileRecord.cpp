@@ -73,7 +73,7 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
 bool CMultiLampFileRecord::HasSizeFont() const
 {
     return TextPartSteps::KeepsSeriesTextSettings(*this) &&
-           RecordLabelSteps::IsVariableHeightFont(m_Display[kFontTypeByte], Series());
+           RecordLabelSteps::IsPointSizedFontKind(m_Display[kFontTypeByte], Series());
 }
 
 void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

@@ -5,7 +5,7 @@
 // label bitmap. These are the bytes of the format-4.70 multi lamp without its lead state and its
 // condition, so the editor conversion, the numbering, the group number and the rows are that
 // record's; the default state of the editor is kept as it is. A lamp of more than 16 states is
-// refused on save and fails the load. With the series' text settings the size fonts 34 and 50 keep
+// refused on save and fails the load. With the series' text settings the fonts sized in points keep
 // their size in the last magnification byte (0 before it) and a Windows-font label stores 255 in both.
 #pragma once
 #include "Format410/Records/CExtendedPartFileRecord.h"

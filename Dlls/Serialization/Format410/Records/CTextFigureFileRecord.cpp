@@ -38,7 +38,7 @@ void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     text.m_PanelFontNumber = fontNumber;
     // byte 22 (the 4.70 width byte) holds the vertical code, byte 23 the horizontal one or a size font's size
     if (TextPartSteps::KeepsSeriesTextSettings(*this) &&
-        RecordLabelSteps::IsVariableHeightFont(m_Header.m_FontNumber, Series()))
+        RecordLabelSteps::IsPointSizedFontKind(m_Header.m_FontNumber, Series()))
         text.m_CellSize = m_Header.m_HeightMagnification;
     else
     {
@@ -61,7 +61,7 @@ void CTextFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     {
         const TextPartSteps::GroupScales scales = TextPartSteps::GroupScalesFromEditor(
             {text.m_HeightMagnification, text.m_WidthMagnification, text.m_CellSize},
-            RecordLabelSteps::IsVariableHeightFont(answeredType, Series()), m_WindowsFontFlag == 1);
+            RecordLabelSteps::IsPointSizedFontKind(answeredType, Series()), m_WindowsFontFlag == 1);
         m_Header.m_WidthMagnification = scales.second;
         m_Header.m_HeightMagnification = scales.first;
     }

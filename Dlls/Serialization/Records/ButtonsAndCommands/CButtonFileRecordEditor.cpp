@@ -203,13 +203,13 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
     return font;
 }
 
-// The scales follow a running model conversion: the dot size of a variable-height font, or the two
+// The scales follow a running model conversion: the point size of a font sized in points, or the two
 // scale codes (a zero code counting as a half); a rendered label keeps neither but on a series that
 // scales it too.
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
-    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
     {
         float pair[2] = {0.0f, static_cast<float>(ButtonEditorFields::FontHeight(button))};
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 1, reinterpret_cast<LPARAM>(pair));
@@ -242,7 +242,7 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     if (m_LabelFontValid != 1)
     {
         const TextExtent extent = RecordLabelSteps::LargerExtent(m_Label1Text, m_Label2Text);
-        if (RecordLabelSteps::IsDotFont(labels.m_FontKind, Series()))
+        if (RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
         {
             textWidth = extent.longest * labels.m_HorizontalScale;
             textHeight = 2 * extent.lines * labels.m_HorizontalScale;
@@ -339,7 +339,7 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
 void CButtonFileRecord::ScalesToEditor(ButtonPartsRecord& button) const
 {
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
-    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
         ButtonEditorFields::FontHeight(button) = labels.m_HorizontalScale;
     else
     {

@@ -33,7 +33,7 @@ struct TextFigureHeader
     uint8_t m_FontNumber = 1;
     uint8_t m_TextStyle = 0; // 0 normal, 1 bold, 2 shadowed
     uint8_t m_WidthMagnification = 0;
-    uint8_t m_HeightMagnification = 0; // the character size in dots for the fonts 34 and 50
+    uint8_t m_HeightMagnification = 0; // the character size in dots for the fonts sized in points
     uint8_t m_OptionFlag = 0;          // 1: written in columns
     uint8_t m_Alignment = 0;           // horizontal code in bits 0-3, vertical in bits 4-7
     uint8_t m_Reserved26[2] = {};

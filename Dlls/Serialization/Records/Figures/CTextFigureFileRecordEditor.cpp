@@ -81,7 +81,7 @@ void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, m_Header.m_FontNumber,
                    reinterpret_cast<LPARAM>(&fontNumber)) == 1)
         text.m_PanelFontNumber = fontNumber;
-    if (RecordLabelSteps::IsVariableHeightFont(m_Header.m_FontNumber, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(m_Header.m_FontNumber, Series()))
         text.m_CellSize = m_Header.m_HeightMagnification;
     else
     {
@@ -175,7 +175,7 @@ uint8_t CTextFigureFileRecord::FontFromEditor(const TextFigureRecord& text)
 
 void CTextFigureFileRecord::MagnificationsFromEditor(const TextFigureRecord& text, uint8_t managerFontNumber)
 {
-    if (RecordLabelSteps::IsVariableHeightFont(managerFontNumber, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(managerFontNumber, Series()))
     {
         float pair[2] = {static_cast<float>(text.m_CellSize), 0.0f};
         ScaleReal(kTextSize, pair);

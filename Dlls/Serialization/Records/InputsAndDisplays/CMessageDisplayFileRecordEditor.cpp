@@ -69,7 +69,7 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     m_Body.m_PlateColour = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(display));
     NumericPartSteps::MagnificationFromEditor(
-        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(display),
+        !RecordLabelSteps::IsPointSizedFontKind(m_Body.m_FontNumber, *this), MagnifyX(display),
         MagnifyY(display), OutlineFontSize(display), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     if (Profile().recordFields.messageVerticalText)
         SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);

@@ -95,7 +95,7 @@ void FontToEditor(uint8_t fontNumber, uint8_t fontCode, uint8_t styleCode, uint8
     RecordLabelSteps::LabelFontToEditor(fontNumber, fontCode, font);
     Font1(part) = static_cast<int32_t>(font);
     StyleCode(part) = NumericPartSteps::StyleToEditor(styleCode);
-    if (RecordLabelSteps::IsVariableHeightFont(fontNumber, record))
+    if (RecordLabelSteps::IsPointSizedFontKind(fontNumber, record))
         OutlineFontSize(part) = horizontalScale;
     else
     {

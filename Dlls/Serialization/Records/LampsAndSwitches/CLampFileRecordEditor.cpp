@@ -162,14 +162,14 @@ void CLampFileRecord::FontFromEditor(LampRecord& lamp)
     m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 && !fromMessages ? 1 : 0;
     if (m_LabelFontValid == 1)
         m_Label.m_FontNumber = RecordLabelSteps::SystemFontKind();
-    ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind, Series()));
+    ScalesFromEditor(lamp, RecordLabelSteps::IsPointSizedFontKind(describedKind, Series()));
     m_Label.m_AlignmentBits = RecordLabelSteps::AlignmentBits(static_cast<int>(LampFields::HorizontalAlignment(lamp)),
                                                               static_cast<int>(LampFields::VerticalAlignment(lamp)));
     m_Label.m_TextCode = DecrementCode(lamp.TextAttribute());
     LabelPositionFromEditor(lamp, font);
 }
 
-// The scales follow a running model conversion: the point size of a variable-height font, or the two
+// The scales follow a running model conversion: the point size of a font sized in points, or the two
 // font codes (a zero code counting as a half); a rendered label keeps neither but on a series that
 // scales it too.
 void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool variableHeight)
@@ -201,7 +201,7 @@ void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontD
     const TextExtent extent = RecordLabelSteps::ExtentOf(lamp.m_OffStateText);
     int32_t textWidth = 0;
     int32_t textHeight = 0;
-    if (RecordLabelSteps::IsDotFont(m_Label.m_FontNumber, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(m_Label.m_FontNumber, Series()))
     {
         textWidth = extent.longest * m_Label.m_HorizontalScale;
         textHeight = extent.lines * 2 * m_Label.m_HorizontalScale;
@@ -306,7 +306,7 @@ void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
 {
     RecordLabelSteps::LabelFontToEditor(m_Label.m_FontNumber, m_Label.m_SizeCode, lamp.PanelFontNumber());
     lamp.TextAttribute() = IncrementCode(m_Label.m_TextCode);
-    if (RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(m_Label.m_FontNumber, Series()))
         LampFields::FontSize(lamp) = m_Label.m_HorizontalScale;
     else
     {

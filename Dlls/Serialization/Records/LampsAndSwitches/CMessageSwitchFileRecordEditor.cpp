@@ -73,7 +73,7 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
         FontFromEditor(*this, messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(messages));
     NumericPartSteps::MagnificationFromEditor(
-        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(messages),
+        !RecordLabelSteps::IsPointSizedFontKind(m_Body.m_FontNumber, *this), MagnifyX(messages),
         MagnifyY(messages), OutlineFontSize(messages), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     if (Profile().recordFields.messageVerticalText)
         SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(messages) == 1);
@@ -153,7 +153,7 @@ void CMessageSwitchFileRecord::LayoutFromEditor(MessageSwitchRecord& messages, c
         width = static_cast<int32_t>(lines * font.width * mx);
         height = static_cast<int32_t>(widest * font.height * my);
     }
-    else if (RecordLabelSteps::IsDotFont(m_Body.m_FontNumber, *this))
+    else if (RecordLabelSteps::IsPointSizedFontKind(m_Body.m_FontNumber, *this))
     {
         width = m_Body.m_HorizontalScale * widest;
         height = 2 * lines * m_Body.m_HorizontalScale;

@@ -123,7 +123,7 @@ void CMultiLampFileRecord::TextToEditor(MultiLampRecord& lamp) const
 {
     TextColour(lamp) = ColourValueOf(m_Display[kTextColourByte], TextColour(lamp));
     const uint8_t fontType = m_Display[kFontTypeByte];
-    if (RecordLabelSteps::IsVariableHeightFont(fontType, *this))
+    if (RecordLabelSteps::IsPointSizedFontKind(fontType, *this))
         TextSize(lamp) = m_Display[kHorizontalScaleByte];
     else
     {
@@ -206,7 +206,7 @@ void CMultiLampFileRecord::PlaceTextFromEditor(MultiLampRecord& lamp, const Pane
         lines.longest = std::max(lines.longest, extent.longest);
     }
     std::array<int32_t, 2> text = {0, 0};
-    if (RecordLabelSteps::IsVariableHeightFont(fontType, *this))
+    if (RecordLabelSteps::IsPointSizedFontKind(fontType, *this))
         text = {TextSize(lamp) * lines.longest, 2 * lines.lines * TextSize(lamp)};
     else if (m_LabelFontValid == 1)
         text = {RenderedExtent(lamp).cx, RenderedExtent(lamp).cy};
@@ -248,7 +248,7 @@ void CMultiLampFileRecord::ScalesFromEditor(MultiLampRecord& lamp, uint8_t fontT
 {
     uint8_t& vertical = m_Display[kVerticalScaleByte];
     uint8_t& horizontal = m_Display[kHorizontalScaleByte];
-    const bool sized = RecordLabelSteps::IsVariableHeightFont(fontType, *this);
+    const bool sized = RecordLabelSteps::IsPointSizedFontKind(fontType, *this);
     if (!sized && LabelFontFlag(lamp) == 1)
     {
         vertical = horizontal = RecordLabelSteps::kRenderedLabelScale;

@@ -125,7 +125,7 @@ void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry,
 }
 
 // The font manager names the stored font type of the editor's font; texts given by number take the
-// type the project database names for them. A font of variable height stores its point size in the
+// type the project database names for them. A font sized in points stores its point size in the
 // second code byte, every other font its two magnifications.
 CSelectorSwitchFileRecord::PositionFont
 CSelectorSwitchFileRecord::FontFromEditor(SelectorSwitchRecord& selector)
@@ -145,7 +145,7 @@ CSelectorSwitchFileRecord::FontFromEditor(SelectorSwitchRecord& selector)
             font.type = value != 0 ? 1 : 2;
     }
     font.code = static_cast<uint8_t>(DecrementCode(static_cast<int>(selector.TextAttribute())));
-    if (RecordLabelSteps::IsVariableHeightFont(managerType, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(managerType, Series()))
     {
         float size[2] = {static_cast<float>(SelectorFields::TextSize(selector)), 0.0f};
         ScaleReal(kScaleTextSize, size);
@@ -290,7 +290,7 @@ void CSelectorSwitchFileRecord::FontToEditor(SelectorSwitchRecord& selector) con
                    reinterpret_cast<LPARAM>(&fontNumber)) == 1)
         selector.PanelFontNumber() = static_cast<uint32_t>(fontNumber);
     selector.TextAttribute() = static_cast<uint32_t>(IncrementCode(first.m_Code));
-    if (RecordLabelSteps::IsVariableHeightFont(type, Series()))
+    if (RecordLabelSteps::IsPointSizedFontKind(type, Series()))
         SelectorFields::TextSize(selector) = first.m_Alignment[1];
     else
     {

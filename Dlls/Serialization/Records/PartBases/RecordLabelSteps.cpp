@@ -265,23 +265,23 @@ void RecordLabelSteps::Read(CArchive& ar, CPartFileRecord& part, const LabelSlot
     }
 }
 
-bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series)
+bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontCode, const SerializerSeries& series)
 {
-    return series.sizeFonts && (fontKind == 34 || fontKind == 50);
+    return series.sizeFonts && (fontCode == 34 || fontCode == 50);
 }
 
-bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const SerializerSeries& series)
+bool RecordLabelSteps::IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series)
 {
-    return series.sizeFonts && (IsVariableHeightFont(fontKind, series) || fontKind == 66);
+    return series.sizeFonts && IsPointSizedFontType(fontKind);
 }
 
-bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart)
+bool RecordLabelSteps::IsDotFont(uint8_t fontCode, const SerializerSeries& series)
+{
+    return series.sizeFonts && (IsVariableHeightFont(fontCode, series) || fontCode == 66);
+}
+
+bool RecordLabelSteps::IsPointSizedFontKind(uint8_t fontKind, const CFileRecord& messagePart)
 {
     return !messagePart.Profile().recordFields.olderMessageFonts &&
-           IsVariableHeightFont(fontKind, messagePart.Series());
-}
-
-bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const CFileRecord& messagePart)
-{
-    return !messagePart.Profile().recordFields.olderMessageFonts && IsDotFont(fontKind, messagePart.Series());
+           IsPointSizedFontKind(fontKind, messagePart.Series());
 }

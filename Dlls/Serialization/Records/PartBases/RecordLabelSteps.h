@@ -53,14 +53,19 @@ public:
     static int32_t AnchorX(int horizontal, int32_t width, int32_t textWidth);
     static int32_t AnchorY(int vertical, int32_t height, int32_t textHeight);
 
-    // The size fonts 34 and 50 (66 among the dot fonts) store a size where the other fonts store a
-    // magnification, in a series that knows them; in another every font is magnified.
-    static bool IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series);
-    static bool IsDotFont(uint8_t fontKind, const SerializerSeries& series);
+    // A font code byte (an input's value font, a format-4.20 text setting): the size fonts 34 and 50
+    // (66 among the dot fonts) store a size where the other fonts store a magnification, in a series
+    // that knows them; in another every font is magnified.
+    static bool IsVariableHeightFont(uint8_t fontCode, const SerializerSeries& series);
+    static bool IsDotFont(uint8_t fontCode, const SerializerSeries& series);
+    // A font kind byte that holds the font manager's type (the label of a button, lamp or multi lamp,
+    // a selector switch's positions, a message part's text, a text figure): the types of the fonts
+    // sized in points store the point size in the second scale byte and 0 in the first, and place the
+    // text by that size, in a series whose fonts have point sizes; every other type is magnified.
+    static bool IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series);
     // The same for a message part (message display and switch, multi lamp) of the record's build: a
     // format whose message parts know no size fonts magnifies every font whatever its series.
-    static bool IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart);
-    static bool IsDotFont(uint8_t fontKind, const CFileRecord& messagePart);
+    static bool IsPointSizedFontKind(uint8_t fontKind, const CFileRecord& messagePart);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);

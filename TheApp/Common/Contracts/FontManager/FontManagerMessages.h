@@ -52,6 +52,12 @@ constexpr UINT WM_FONT_GET_CELL_FONT_SIZE = 1052;
 // 1), in their order; 1 when filled.
 constexpr UINT WM_FONT_GET_FACE_NAMES = 1041;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
+// The font types the manager answers for fonts sized in points: texts in them take a point size
+// instead of magnifications.
+constexpr bool IsPointSizedFontType(int type)
+{
+    return type == 9 || type == 10;
+}
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 // lParam int32_t*: the panel-font number new texts start with.

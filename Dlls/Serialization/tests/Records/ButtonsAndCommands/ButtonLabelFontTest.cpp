@@ -1,7 +1,8 @@
 // A bit button's label block through the installed font manager: loaded from bytes laid out as the
 // button base gives them, in a panel font whose type another font shares, the button goes to the
 // editor and is saved from it again; the label block's bytes are those it was loaded from, so the
-// label keeps its font and the three editor words its message-number texts are shown by.
+// label keeps its font, its point size (the font is one sized in points, whose second scale byte holds
+// the size and the first 0) and the three editor words its message-number texts are shown by.
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
@@ -17,6 +18,7 @@ namespace ButtonLabelFontTests
 constexpr uint32_t kFont = 66;
 constexpr uint8_t kFontCode = 0x1C;
 constexpr uint8_t kFontType = 9;
+constexpr uint8_t kPointSize = 20;
 // Where the label block stands: the button block with "Pump" and "main", the geometry, the address
 // and the design of a plain button without design lists.
 constexpr size_t kLabelBlock = 8 + 8 + 8 + 16 + 8 + 12;
@@ -29,7 +31,7 @@ std::string LabelBlock()
     block.U16(40).U16(20);      // the text's place: the centre of the 80 x 40 button
     block.U8(0).U8(0).U8(0);    // reserved
     block.U8(kFontCode).U8(kFontType).U8(1); // the font's code and type; the bold style
-    block.U8(2).U8(3).U8(0).U8(0x11).U16(0); // the scales, reserved, centred both ways, reserved
+    block.U8(0).U8(kPointSize).U8(0).U8(0x11).U16(0); // no scale, the size; reserved, centred both ways, reserved
     block.U8(0).U8(0x35);                    // own texts; levels 5 and 3
     block.U16(1).U16(7).U16(8);              // the separate off text; the off and on message numbers
     block.U16(4 + 32).U16(4 + 32);           // the stored sizes of "Off" and "On"
@@ -66,6 +68,7 @@ TEST_F(ButtonLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEd
     BitButtonRecord editor;
     loaded.ToEditorObject(editor);
     EXPECT_EQ(kFont, editor.m_FontNumber) << "the code names the font among those of its type";
+    EXPECT_EQ(kPointSize, editor.m_TextSize);
     EXPECT_EQ(1u, editor.LabelOptionFlag());
     EXPECT_EQ(7u, editor.FirstStateMessageNumber());
     EXPECT_EQ(8u, editor.SecondStateMessageNumber());

@@ -1,7 +1,8 @@
 // A lamp's label block through the installed font manager: loaded from bytes laid out as the lamp
 // record gives them, in a panel font whose type another font shares, the lamp goes to the editor and
 // is saved from it again; the label block's bytes are those it was loaded from, so the label keeps its
-// font, its place, scales, style, security and both label values.
+// font, its place, its point size (the font is one sized in points, whose second scale byte holds the
+// size and the first 0), style, security and both label values.
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
@@ -17,6 +18,7 @@ namespace LampLabelFontTests
 constexpr uint32_t kFont = 66;
 constexpr uint8_t kFontCode = 0x1C;
 constexpr uint8_t kFontType = 9;
+constexpr uint8_t kPointSize = 20;
 // Where the label block stands: the part header, the lamp condition, the kind block with "Pilot" and
 // "red", the state block without design items, the colours and the common condition after its size.
 constexpr size_t kLabelBlock = 12 + 12 + 8 + 8 + 4 + 32 + 4 + 4 + 12;
@@ -33,7 +35,7 @@ std::string LabelBlock()
     block.U16(39).U16(19);                   // the text's place: the centre of the 79 x 39 label area
     block.U8(0).U8(0).U8(0);                 // reserved
     block.U8(kFontCode).U8(kFontType).U8(1); // the font's code and type; the bold style
-    block.U8(2).U8(3).U8(0).U8(0x11).U16(0); // the scales, reserved, centred both ways, reserved
+    block.U8(0).U8(kPointSize).U8(0).U8(0x11).U16(0); // no scale, the size; reserved, centred both ways, reserved
     block.U8(0).U8(6).U16(0);                // own texts; security 6; reserved
     block.U16(7).U16(8).U16(0);              // the two label values, reserved
     block.U16(4);                            // the stored size of "On"
@@ -68,6 +70,7 @@ TEST_F(LampLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEdit
     LampRecord editor;
     loaded.ToEditorObject(editor);
     EXPECT_EQ(kFont, editor.m_FontNumber) << "the code names the font among those of its type";
+    EXPECT_EQ(kPointSize, editor.m_TextSize);
 
     CLampFileRecord saved;
     saved.FromEditorObject(editor);
