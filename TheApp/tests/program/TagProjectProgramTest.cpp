@@ -13,6 +13,7 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -22,6 +23,7 @@
 namespace TagProjectProgramTests
 {
 constexpr char kTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
+constexpr char kDefaultProtocol[] = "MODBUS TCP";
 constexpr char kModel[] = "Seva 54";
 // Convert Project, into a copy with other settings (the status bar's protocol pane), and the copy's name.
 constexpr WPARAM kConvertProjectCopy = 35121;
@@ -132,6 +134,20 @@ protected:
         const std::string afterOk = DisplayAddress(program, view);
         EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
         return afterOk;
+    }
+
+    // The host type the host interface driver page names, the project settings closed with Cancel.
+    static std::string HostTypeShown(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, TagProjectProgramTests::kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        EXPECT_NE(nullptr, sheet) << "the project settings";
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_HIF_LINK_ENABLED) : nullptr;
+        EXPECT_NE(nullptr, page) << "the host interface driver page";
+        const std::string shown = page != nullptr ? ProgramUnderTest::ControlText(page, IDC_HIF_HOST_TYPE) : "";
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, IDCANCEL);
+        return shown;
     }
 
     // The display's General page: its address set when one is given, then OK; else read and Cancel.
@@ -279,5 +295,34 @@ TEST_F(TagProjectProgramTest, AProjectConvertedToTheTagProtocolTakesATagAtOnceAn
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, convertedFile, frame, view));
     EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
+    ExitCleanly(program, frame);
+}
+
+// A project of the tag protocol converted into a copy of the default protocol names its data plainly
+// again: saved, ended and started again, the copy is still of the default protocol.
+TEST_F(TagProjectProgramTest, AProjectConvertedFromTheTagProtocolStaysOfTheProtocolChosen)
+{
+    using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    TempFolder folder;
+    const std::string convertedFile = folder.File(std::string(kConvertedName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+        ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
+        HWND converted = ConvertToProtocol(program, frame, folder.Path(), texts, kDefaultProtocol);
+        ASSERT_NE(nullptr, converted) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(0u, HostTypeShown(program, converted).rfind(kDefaultProtocol, 0));
+        ASSERT_TRUE(SaveUntilWritten(program, converted, convertedFile)) << "the converted project file";
+        ExitCleanly(program, converted);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, convertedFile, frame));
+    const std::string afterRestart = HostTypeShown(program, frame);
+    EXPECT_EQ(0u, afterRestart.rfind(kDefaultProtocol, 0)) << "after a restart: " << afterRestart;
     ExitCleanly(program, frame);
 }
