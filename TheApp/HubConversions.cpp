@@ -138,7 +138,8 @@ LRESULT HubConversions::ConvertProjectCopy()
     if (result == 1)
     {
         CloseProject(CLOSE_TEXT_APPLICATION);
-        newRecord->m_ProtocolName = oldRecord->m_ProtocolName;
+        // The copy opens with the host protocol chosen in its settings: the tag synchronisation below
+        // compares it with the old record's to bring the tag files and host links into line.
         result = OpenConverted(*newRecord);
     }
     if (result == 1)

@@ -416,6 +416,7 @@ protected:
     LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
     bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
     void TakeAppliedRecord(ApplyRun& run);
+    static void TakeTagKindsOfProtocol(ProjectSettings& record);
     void CheckStoredFormat(ApplyRun& run);
     void RenameFromStoredName(ApplyRun& run);
     void ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle);

@@ -142,17 +142,31 @@ void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
     }
     if (m_settings.m_LinkFlag == 0 && run.caller->m_LinkFlag == 1)
         m_addressShift = 1;
-    // A new project made for the controller that names its data by tag names it so from the start, as
-    // an opened one does from its files: its pages take tags, its save packs the host tag files and
-    // writes the station file (".ABTag.DAT") that keeps the protocol.
-    if (run.operation == kNewProject && run.caller->m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
-    {
-        run.caller->m_TagProtocolKind = kLogixTagKind;
-        run.caller->m_TagSourceKind = kNativeTagSource;
-    }
+    if (run.operation == kNewProject)
+        TakeTagKindsOfProtocol(*run.caller);
     m_settings.CopyFrom(*run.caller);
     m_projectFolder = m_settings.m_ProjectFolder;
     run.callerOperation = m_settings.m_OperationCode;
+}
+
+// A new project made for the controller that names its data by tag names it so from the start, as an
+// opened one does from its files: its pages take tags, its save packs the host tag files and writes the
+// station file (".ABTag.DAT") that keeps the protocol. A copy of such a project converted to another
+// protocol names its data plainly again: kept, the tag kinds would write the station file, and the
+// reopened copy would be of the tag protocol once more.
+void CProjectManagerWnd::TakeTagKindsOfProtocol(ProjectSettings& record)
+{
+    if (record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
+    {
+        record.m_TagProtocolKind = kLogixTagKind;
+        record.m_TagSourceKind = kNativeTagSource;
+    }
+    else if (record.m_TagProtocolKind == kLogixTagKind || record.m_TagSourceKind == kNativeTagSource)
+    {
+        const ProjectSettings plain;
+        record.m_TagProtocolKind = plain.m_TagProtocolKind;
+        record.m_TagSourceKind = plain.m_TagSourceKind;
+    }
 }
 
 // The stored project's header decides which serializer reads it: an older format is read through its

@@ -5,6 +5,7 @@
 #include "CoreLibraries.h"
 #include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
+#include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -14,11 +15,6 @@ namespace
 {
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
-// The host protocols a new project may be made for, the default first; only those the project database
-// describes are offered. An opened project is known by its files as one of these two (the native-tag
-// protocol by its station file), so no other is offered: a project made for it would open again with
-// the default one.
-const char* const kHostProtocols[] = {"MODBUS TCP", "Ethernet/IP(Logix Native Tag)"};
 
 // The model of the last project made is offered again: the settings file keeps it.
 const char kLastModelSection[] = "NEW_PROJECT";
@@ -145,7 +141,7 @@ void COsmarinNewProjectDialog::SelectModel(HWND models, int modelCode)
 void COsmarinNewProjectDialog::FillProtocols()
 {
     HWND protocols = ::GetDlgItem(m_hWnd, IDC_NEW_PROTOCOL);
-    for (const char* protocol : kHostProtocols)
+    for (const char* protocol : kOfferedHostProtocols)
         if (OsmarinProjectReader::IsDescribedProtocol(protocol))
             ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
     ::SendMessageA(protocols, CB_SETCURSEL, 0, 0);

@@ -1,6 +1,7 @@
 #include "CProjectSummaryDlg.h"
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
@@ -29,27 +30,81 @@ BOOL CProjectSummaryDlg::OnInitDialog()
     SetDlgItemText(IDC_SUMMARY_FOLDER,
                    m_code == DLG_CONVERSION_TARGET ? m_record.m_ProjectPath : m_record.m_ProjectFolder);
 
-    HWND network = ::GetDlgItem(m_hWnd, IDC_SUMMARY_STATION_NETWORK);
     const BOOL converted = m_code == DLG_CONVERTED_PROJECT_SETTINGS;
-    ::ShowWindow(network, converted ? SW_SHOW : SW_HIDE);
-    ::SendMessageA(network, BM_SETCHECK, m_record.m_LinkFlag == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
-    ::EnableWindow(network, converted && HostTypeHasStationNetwork());
+    for (int id : {IDC_SUMMARY_PROTOCOL_LABEL, IDC_SUMMARY_PROTOCOL, IDC_SUMMARY_STATION_NETWORK})
+        ::ShowWindow(::GetDlgItem(m_hWnd, id), converted ? SW_SHOW : SW_HIDE);
+    if (converted)
+        FillProtocols();
+    ::SendMessageA(::GetDlgItem(m_hWnd, IDC_SUMMARY_STATION_NETWORK), BM_SETCHECK,
+                   m_record.m_LinkFlag == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    EnableStationNetwork();
     return TRUE;
 }
 
-// The link flag changes only where the box could be changed: a host type without a network keeps it.
+// The protocol and the link flag change only where they could be changed: a host type without a
+// network keeps the flag.
 void CProjectSummaryDlg::OnOK()
 {
     HWND network = ::GetDlgItem(m_hWnd, IDC_SUMMARY_STATION_NETWORK);
-    if (m_code == DLG_CONVERTED_PROJECT_SETTINGS && ::IsWindowEnabled(network))
-        m_record.m_LinkFlag = ::SendMessageA(network, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    if (m_code == DLG_CONVERTED_PROJECT_SETTINGS)
+    {
+        m_record.m_ProtocolName = ChosenProtocol();
+        if (::IsWindowEnabled(network))
+            m_record.m_LinkFlag = ::SendMessageA(network, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    }
     CDialog::OnOK();
 }
 
-BOOL CProjectSummaryDlg::HostTypeHasStationNetwork() const
+BOOL CProjectSummaryDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    CString hostType = m_record.m_ProtocolName;
+    if (LOWORD(wParam) == IDC_SUMMARY_PROTOCOL && HIWORD(wParam) == CBN_SELCHANGE)
+    {
+        EnableStationNetwork();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CProjectSummaryDlg::FillProtocols()
+{
+    HWND protocols = ::GetDlgItem(m_hWnd, IDC_SUMMARY_PROTOCOL);
+    if (!m_record.m_ProtocolName.IsEmpty())
+        ::SendMessageA(protocols, CB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_record.m_ProtocolName)));
+    for (const char* protocol : kOfferedHostProtocols)
+    {
+        CString offered(protocol);
+        if (offered.CompareNoCase(m_record.m_ProtocolName) != 0 &&
+            ModelTakesHostProtocol(m_record.m_ModelCode, offered) &&
+            SendToSlot(SLOT_PROJECT_DB, WM_PDB_CHECK_HOST_PROTOCOL, reinterpret_cast<WPARAM>(&offered),
+                       reinterpret_cast<LPARAM>(&m_record)) == 1)
+            ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
+    }
+    ::SendMessageA(protocols, CB_SETCURSEL, 0, 0);
+}
+
+CString CProjectSummaryDlg::ChosenProtocol() const
+{
+    HWND protocols = ::GetDlgItem(m_hWnd, IDC_SUMMARY_PROTOCOL);
+    const LRESULT chosen = ::SendMessageA(protocols, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR)
+        return m_record.m_ProtocolName;
+    char text[256] = {};
+    ::SendMessageA(protocols, CB_GETLBTEXT, static_cast<WPARAM>(chosen), reinterpret_cast<LPARAM>(text));
+    return CString(text);
+}
+
+void CProjectSummaryDlg::EnableStationNetwork()
+{
+    const BOOL converted = m_code == DLG_CONVERTED_PROJECT_SETTINGS;
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SUMMARY_STATION_NETWORK),
+                   converted && HostTypeHasStationNetwork(ChosenProtocol()));
+}
+
+BOOL CProjectSummaryDlg::HostTypeHasStationNetwork(const CString& hostType)
+{
+    CString asked = hostType;
     HostTextEntry defaults;
-    return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&hostType),
+    return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&asked),
                       reinterpret_cast<LPARAM>(&defaults)) != 0;
 }

@@ -1,7 +1,8 @@
 // The confirmations of a project conversion on a ProjectOpenRecord: the settings of the converted
 // project (dialog 9), the settings chosen for it (dialog 10) and its target (dialog 140). Each
 // shows the model, the project name and the folder; OK goes ahead, Cancel stops. The settings of the
-// converted project also offer its host link as a network of stations, where its host type has one.
+// converted project also offer its host protocol, among those a project of its model may be of, and
+// its host link as a network of stations, where the chosen host type has one.
 #pragma once
 #include "CDialog.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -14,9 +15,17 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 private:
-    // Whether the project database knows the stations of a network for the record's host type.
-    BOOL HostTypeHasStationNetwork() const;
+    // The record's own protocol first, then every other one the project database accepts for it.
+    void FillProtocols();
+    CString ChosenProtocol() const;
+    // The station network box is offered only where the chosen host type has one.
+    void EnableStationNetwork();
+    // Whether the project database knows the stations of a network for the host type.
+    static BOOL HostTypeHasStationNetwork(const CString& hostType);
 
     int m_code;
     ProjectOpenRecord& m_record;

@@ -28,6 +28,7 @@ public:
     int OpenConvertedProject(ProjectOpenRecord& record) override
     {
         m_openedFolders.push_back(std::string(record.m_ProjectFolder));
+        m_openedProtocols.push_back(std::string(record.m_ProtocolName));
         Note("open");
         return m_openAnswer;
     }
@@ -48,6 +49,7 @@ public:
     int m_openAnswer = 1;
     std::vector<int> m_closeTexts;
     std::vector<std::string> m_openedFolders;
+    std::vector<std::string> m_openedProtocols;
     int m_announcements = 0;
 };
 
@@ -151,6 +153,9 @@ protected:
         {
             reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder = m_newFolder.c_str();
             reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectFolder = m_oldFolder.c_str();
+            // the protocol chosen in the converted project's settings, and the open project's
+            reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProtocolName = m_newProtocol.c_str();
+            reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProtocolName = m_oldProtocol.c_str();
             int32_t active = 0;
             Send(WM_HUB_GET_CONVERSION_ACTIVE, 0, reinterpret_cast<LPARAM>(&active));
             m_conversionActive = active;
@@ -168,6 +173,8 @@ protected:
     std::string m_oldFolder = m_temp.Path() + "old\\";
     std::string m_newFolder = m_temp.Path() + "new\\";
     std::string m_serializer = "Series\\Missing.dll";
+    std::string m_oldProtocol = "MODBUS TCP";
+    std::string m_newProtocol = "Ethernet/IP(Logix Native Tag)";
     int m_saves = 0;
     int m_failingSave = 1000;
     int32_t m_conversionActive = -1;
@@ -280,6 +287,7 @@ TEST_F(HubConversionSequenceTest, ConversionStopsWhenTheTargetSerializerDoesNotL
     EXPECT_EQ(0, m_app.m_announcements);
 }
 
+// The copy opens with the host protocol chosen in its settings, not the old project's.
 TEST_F(HubConversionSequenceTest, CopyConversionOpensTheNewProjectAndAnnouncesItsTagFiles)
 {
     MakeOldProject();
@@ -287,6 +295,7 @@ TEST_F(HubConversionSequenceTest, CopyConversionOpensTheNewProjectAndAnnouncesIt
     EXPECT_EQ(1, m_copyConversionActive);
     EXPECT_EQ(0, Flag(WM_HUB_GET_COPY_CONVERSION_ACTIVE));
     EXPECT_EQ((std::vector<std::string>{m_newFolder}), m_app.m_openedFolders);
+    EXPECT_EQ((std::vector<std::string>{m_newProtocol}), m_app.m_openedProtocols);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((m_newFolder + "Project.dat").c_str()));
     EXPECT_EQ(1, m_app.m_announcements);
 }

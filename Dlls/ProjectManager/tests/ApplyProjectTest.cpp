@@ -299,6 +299,38 @@ TEST_F(ApplyProject, ANewProjectMadeByAConversionIsNoNewProject)
     EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_NOTE_NEW_PROJECT), 0);
 }
 
+// A new project takes its tag kinds from its host protocol, in the settings and in the caller's record:
+// the native-tag protocol's from the start, and a copy of a project of tags made for another protocol
+// (a conversion) the plain kinds again; a project of no tags keeps its own.
+TEST_F(ApplyProject, ANewProjectsTagKindsAreThoseOfItsHostProtocol)
+{
+    const struct
+    {
+        const char* protocol;
+        uint32_t kindBefore;
+        uint32_t sourceBefore;
+        uint32_t kind;
+        uint32_t source;
+    } cases[] = {
+        {"Ethernet/IP(Logix Native Tag)", 1, 1, 2, 2},
+        {"ethernet/ip(logix native tag)", 1, 1, 2, 2},
+        {"MODBUS TCP", 2, 2, 1, 1},
+        {"MODBUS TCP", 1, 1, 1, 1},
+        {"MODBUS TCP", 0, 1, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        m_record.m_ProtocolName = c.protocol;
+        m_record.m_TagProtocolKind = c.kindBefore;
+        m_record.m_TagSourceKind = c.sourceBefore;
+        EXPECT_EQ(Apply(25), 1) << c.protocol;
+        EXPECT_EQ(m_window.Settings().m_TagProtocolKind, c.kind) << c.protocol << " from " << c.kindBefore;
+        EXPECT_EQ(m_window.Settings().m_TagSourceKind, c.source) << c.protocol << " from " << c.sourceBefore;
+        EXPECT_EQ(m_record.m_TagProtocolKind, c.kind) << c.protocol << ": the caller's record";
+        EXPECT_EQ(m_record.m_TagSourceKind, c.source) << c.protocol << ": the caller's record";
+    }
+}
+
 // A newer project is refused with its version cut to what the user wrote; its folder stays unless it
 // is the copy the editor unpacked into its working folder.
 TEST_F(ApplyProject, ANewerProjectIsRefusedAndOnlyAnUnpackedCopyIsRemoved)

@@ -807,7 +807,8 @@ TEST_F(QenDlgTest, TheUnitPickerAddsTheTypedUnitOnceItsFieldsAreSound)
 
 namespace QenDlgTests
 {
-// A project database that knows a network of stations for one host type alone.
+// A project database that knows a network of stations for one host type alone and accepts every host
+// protocol it is asked about.
 class QenDlgWithDatabase : public QenDlgTest
 {
 protected:
@@ -826,6 +827,8 @@ protected:
     SlotTableProcess m_process;
     RecordingWindow m_database{[](UINT message, WPARAM wParam, LPARAM) -> LRESULT
                                {
+                                   if (message == WM_PDB_CHECK_HOST_PROTOCOL)
+                                       return 1;
                                    return message == WM_PDB_GET_HOST_TEXT &&
                                                   *reinterpret_cast<const CString*>(wParam) == "MODBUS TCP"
                                               ? 1
@@ -875,6 +878,65 @@ TEST_F(QenDlgWithDatabase, TheConvertedProjectsSettingsSetTheStationNetworkWhere
         EXPECT_EQ(shown, c.shown) << c.code << " " << c.hostType;
         EXPECT_EQ(enabled, c.enabled) << c.code << " " << c.hostType;
         EXPECT_EQ(project.m_LinkFlag, c.after) << c.code << " " << c.hostType << " from " << c.before;
+    }
+}
+
+// The settings of the converted project offer its host protocol, its own first, then the others a
+// project of its model may be of (the native-tag protocol only on a Seva model); OK takes the choice
+// and offers the station network only where the chosen host type has one, Cancel takes nothing.
+TEST_F(QenDlgWithDatabase, TheConvertedProjectsSettingsOfferTheHostProtocolsItsModelTakes)
+{
+    const std::string modbus = "MODBUS TCP";
+    const std::string tags = "Ethernet/IP(Logix Native Tag)";
+    struct Case
+    {
+        int32_t model;
+        std::string before;
+        std::string chosen; // the list entry chosen; empty: none chosen
+        int button;
+        std::vector<std::string> offered;
+        bool networkAfterChoice;
+        std::string after;
+    } cases[] = {
+        {52, modbus, tags, IDOK, {modbus, tags}, false, tags},
+        {54, tags, modbus, IDOK, {tags, modbus}, true, modbus},
+        {52, modbus, tags, IDCANCEL, {modbus, tags}, false, modbus},
+        {52, modbus, "", IDOK, {modbus, tags}, true, modbus},
+        {21, modbus, "", IDOK, {modbus}, true, modbus},
+        {40, "ROC Protocol", modbus, IDOK, {"ROC Protocol", modbus}, true, modbus},
+    };
+    for (const Case& c : cases)
+    {
+        ProjectOpenRecord project;
+        project.m_ModelCode = c.model;
+        project.m_ProtocolName = c.before.c_str();
+        std::vector<std::string> offered;
+        bool network = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND page = dialog.GetSafeHwnd();
+                HWND list = ::GetDlgItem(page, IDC_SUMMARY_PROTOCOL);
+                const int count = static_cast<int>(::SendMessageA(list, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i)
+                {
+                    char text[256] = {};
+                    ::SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                    offered.push_back(text);
+                    if (!c.chosen.empty() && c.chosen == text)
+                    {
+                        ::SendMessageA(list, CB_SETCURSEL, i, 0);
+                        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_SUMMARY_PROTOCOL, CBN_SELCHANGE),
+                                       reinterpret_cast<LPARAM>(list));
+                    }
+                }
+                network = ::IsWindowEnabled(::GetDlgItem(page, IDC_SUMMARY_STATION_NETWORK)) != FALSE;
+                DialogDriver::Press(c.button)(dialog);
+            });
+        EXPECT_EQ(Run(DLG_CONVERTED_PROJECT_SETTINGS, &project), c.button) << c.model << " " << c.chosen;
+        EXPECT_EQ(offered, c.offered) << c.model << " " << c.before;
+        EXPECT_EQ(network, c.networkAfterChoice) << c.model << " " << c.chosen;
+        EXPECT_EQ(std::string(project.m_ProtocolName), c.after) << c.model << " " << c.chosen;
     }
 }
 } // namespace QenDlgTests

@@ -1,5 +1,6 @@
 // A project of the controller that names its data by tag, made in the installed program as an engineer
-// makes one: File > New with that host protocol, the controller's exported tag list brought in on the
+// makes one (File > New with that host protocol, or a project of another protocol converted into a copy
+// of this one): the controller's exported tag list brought in on the
 // host interface network page of the project settings (the tag editor writes the station's host tag
 // document from it), a numeric display's address set to a tag on its General page, the project saved,
 // a global script's trigger set to another tag on the project script sheet of the global scripts'
@@ -7,9 +8,12 @@
 // and the trigger's condition are still the tags.
 #include "ScriptBrowserTest.h"
 
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -19,7 +23,11 @@
 namespace TagProjectProgramTests
 {
 constexpr char kTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
+constexpr char kDefaultProtocol[] = "MODBUS TCP";
 constexpr char kModel[] = "Seva 54";
+// Convert Project, into a copy with other settings (the status bar's protocol pane), and the copy's name.
+constexpr WPARAM kConvertProjectCopy = 35121;
+constexpr char kConvertedName[] = "Tagged";
 constexpr WPARAM kProjectSettings = 25307;
 constexpr WPARAM kNumericDisplayTool = 25633;
 constexpr POINT kFrom = {120, 20};
@@ -78,6 +86,68 @@ protected:
         ASSERT_TRUE(AnswerFileDialog(program, sheet, list)) << "the file dialog of the import";
         Settle(page);
         CloseSheet(program, sheet, IDOK);
+    }
+
+    // Convert Project into a copy of the project with the host protocol chosen in the converted
+    // project's settings, named kConvertedName in the folder, every question confirmed; the frame of
+    // the converted project, null when a step's window did not come.
+    static HWND ConvertToProtocol(ProgramUnderTest& program, HWND frame, const std::string& folder,
+                                  const InstalledTexts& texts, const char* protocol)
+    {
+        Choose(frame, TagProjectProgramTests::kConvertProjectCopy);
+        HWND settings = NextDialog(program, IDC_SUMMARY_PROTOCOL);
+        EXPECT_NE(nullptr, settings) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (settings == nullptr || !DialogDriver::ChooseListItem(settings, IDC_SUMMARY_PROTOCOL, protocol))
+            return nullptr;
+        RemoteControls::Notify(settings, IDC_SUMMARY_PROTOCOL, CBN_SELCHANGE);
+        if (!DialogDriver::PressButton(settings, IDOK))
+            return nullptr;
+        EXPECT_EQ(texts.MessageText(TXT_MSG_CONVERSION_CONFIRM), AnswerBoxOver(program, {settings}, IDOK));
+        HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+        EXPECT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (chooser == nullptr || !DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, folder) ||
+            !DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, TagProjectProgramTests::kConvertedName) ||
+            !DialogDriver::PressButton(chooser, IDOK))
+            return nullptr;
+        HWND converted = NextMainWindow(program, frame);
+        // The conversion ends with its notice over the converted project's frame.
+        EXPECT_EQ(texts.MessageText(TXT_MSG_MODEL_CHANGED), AnswerBox(program, IDOK));
+        return converted;
+    }
+
+    // The controller's tag list written into the folder: its path.
+    static std::string TagListIn(const TempFolder& folder)
+    {
+        const std::string list = folder.File("Line.csv");
+        std::ofstream(list, std::ios::binary) << TagProjectProgramTests::kTagList;
+        return list;
+    }
+
+    // A numeric display drawn on the view and given the first station's tag on its General page, then
+    // OK: what the page shows when opened again, which holds the tag.
+    static std::string DisplayOnTheTag(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        using namespace TagProjectProgramTests;
+        DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
+        DisplayAddress(program, view, kTag);
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        const std::string afterOk = DisplayAddress(program, view);
+        EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+        return afterOk;
+    }
+
+    // The host type the host interface driver page names, the project settings closed with Cancel.
+    static std::string HostTypeShown(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, TagProjectProgramTests::kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        EXPECT_NE(nullptr, sheet) << "the project settings";
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_HIF_LINK_ENABLED) : nullptr;
+        EXPECT_NE(nullptr, page) << "the host interface driver page";
+        const std::string shown = page != nullptr ? ProgramUnderTest::ControlText(page, IDC_HIF_HOST_TYPE) : "";
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, IDCANCEL);
+        return shown;
     }
 
     // The display's General page: its address set when one is given, then OK; else read and Cancel.
@@ -149,8 +219,7 @@ TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepT
     const InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     TempFolder folder;
-    const std::string list = folder.File("Line.csv");
-    std::ofstream(list, std::ios::binary) << kTagList;
+    const std::string list = TagListIn(folder);
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     std::string afterOk;
     std::string triggerAfterOk;
@@ -160,11 +229,7 @@ TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepT
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
         ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list));
-        DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
-        DisplayAddress(program, view, kTag);
-        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        afterOk = DisplayAddress(program, view);
-        EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+        afterOk = DisplayOnTheTag(program, frame, view);
         ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "RETURN = 0;"));
         TriggerCondition(program, frame, texts, kTriggerTag);
         triggerAfterOk = TriggerCondition(program, frame, texts);
@@ -186,18 +251,78 @@ TEST_F(TagProjectProgramTest, AnImportWithNoStationChosenBringsTheFirstStationsT
 {
     using namespace TagProjectProgramTests;
     TempFolder folder;
-    const std::string list = folder.File("Line.csv");
-    std::ofstream(list, std::ios::binary) << kTagList;
+    const std::string list = TagListIn(folder);
     ProgramUnderTest program;
     HWND frame = nullptr;
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
     ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list, false));
-    DrawWithTool(frame, view, kNumericDisplayTool, kFrom, kTo);
-    DisplayAddress(program, view, kTag);
-    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    const std::string afterOk = DisplayAddress(program, view);
-    EXPECT_NE(std::string::npos, afterOk.find(kTag)) << "after OK: " << afterOk;
+    DisplayOnTheTag(program, frame, view);
     ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
+    ExitCleanly(program, frame);
+}
+
+// A project of the default protocol converted into a copy of the tag protocol is a project of tags at
+// once, before any save and reopen: the tag list brought in on its network page, a numeric display on
+// its screen takes a tag and shows it again after OK, and after a save, an exit and a new start.
+TEST_F(TagProjectProgramTest, AProjectConvertedToTheTagProtocolTakesATagAtOnceAndKeepsIt)
+{
+    using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    TempFolder folder;
+    const std::string list = TagListIn(folder);
+    const std::string convertedFile = folder.File(std::string(kConvertedName) + kProjectFileEnding);
+    std::string afterOk;
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
+        ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
+        HWND converted = ConvertToProtocol(program, frame, folder.Path(), texts, kTagProtocol);
+        ASSERT_NE(nullptr, converted) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, converted, list));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        view = OnlyScreenView(converted);
+        ASSERT_NE(nullptr, view);
+        afterOk = DisplayOnTheTag(program, converted, view);
+        ASSERT_TRUE(SaveUntilWritten(program, converted, convertedFile)) << "the converted project file";
+        ExitCleanly(program, converted);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, convertedFile, frame, view));
+    EXPECT_EQ(afterOk, DisplayAddress(program, view)) << "after a restart";
+    ExitCleanly(program, frame);
+}
+
+// A project of the tag protocol converted into a copy of the default protocol names its data plainly
+// again: saved, ended and started again, the copy is still of the default protocol.
+TEST_F(TagProjectProgramTest, AProjectConvertedFromTheTagProtocolStaysOfTheProtocolChosen)
+{
+    using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    TempFolder folder;
+    const std::string convertedFile = folder.File(std::string(kConvertedName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+        ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
+        HWND converted = ConvertToProtocol(program, frame, folder.Path(), texts, kDefaultProtocol);
+        ASSERT_NE(nullptr, converted) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(0u, HostTypeShown(program, converted).rfind(kDefaultProtocol, 0));
+        ASSERT_TRUE(SaveUntilWritten(program, converted, convertedFile)) << "the converted project file";
+        ExitCleanly(program, converted);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, convertedFile, frame));
+    const std::string afterRestart = HostTypeShown(program, frame);
+    EXPECT_EQ(0u, afterRestart.rfind(kDefaultProtocol, 0)) << "after a restart: " << afterRestart;
     ExitCleanly(program, frame);
 }
