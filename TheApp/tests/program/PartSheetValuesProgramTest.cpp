@@ -261,8 +261,8 @@ TEST_F(PartSheetValuesProgramTest, TheInputsInputOperationShowsAgainAfterARestar
 }
 
 // No screen record keeps the displays' trigger option: the Trigger page of the bar graph and of the
-// picture display offers neither the option buttons nor the check box, in the two-condition page of
-// Seva and the one-condition page of Lobi.
+// picture display offers no option box beside the condition, in the two-condition page of Seva and the
+// one-condition page of Lobi.
 TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
 {
     using namespace PartSheetValuesProgramTests;
@@ -285,8 +285,7 @@ TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
                    [](HWND page)
                    {
                        EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
-                       for (int control : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
-                           EXPECT_FALSE(Offered(page, control)) << control;
+                       EXPECT_EQ(0, DialogDriver::ShownChoiceBoxes(page)) << "an option beside the condition";
                    });
         }
         ExitCleanly(program, frame, IDNO);
