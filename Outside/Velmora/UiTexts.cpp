@@ -1089,8 +1089,6 @@ static const TextRow kRows[] = {
     {TXT_UI_INPUT_SIZE_KIND_SECOND,      "Heavy"},
     {TXT_UI_INPUT_SIZE_MAGNIFIED,        "Size:"},
     {TXT_UI_INPUT_SIZE_POINTS,           "Point size:"},
-    {TXT_UI_INPUT_EXTRA_NUMERICAL,       "Show leading zeros"},
-    {TXT_UI_INPUT_EXTRA_CHARACTER,       "Show the entered text as asterisks"},
     {TXT_UI_INPUT_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple"},
     // the registered-text page (72 and 5355 are the lamp's label kinds' texts)

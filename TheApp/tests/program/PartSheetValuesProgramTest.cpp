@@ -320,8 +320,7 @@ TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
                    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); },
                                                            kDialogLimit))
                        << "the detail view's message";
-                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE,
-                                       IDC_INFMT_EXTRA_FLAG})
+                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
                        EXPECT_FALSE(Offered(page, control)) << control;
                });
         ExitCleanly(program, frame, IDNO);

@@ -215,8 +215,6 @@
     X(TXT_UI_INPUT_SIZE_KIND_SECOND, 73) \
     X(TXT_UI_INPUT_SIZE_MAGNIFIED, 40428) \
     X(TXT_UI_INPUT_SIZE_POINTS, 40429) \
-    X(TXT_UI_INPUT_EXTRA_NUMERICAL, 421) \
-    X(TXT_UI_INPUT_EXTRA_CHARACTER, 422) \
     X(TXT_UI_INPUT_MESSAGE_NUMBER_RANGE, 284) \
     /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
        number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
