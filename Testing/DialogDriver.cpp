@@ -132,6 +132,25 @@ std::string DialogDriver::WindowText(HWND window)
     return text;
 }
 
+int DialogDriver::ShownChoiceBoxes(HWND dialog)
+{
+    int shown = 0;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        const LONG style = ::GetWindowLongA(child, GWL_STYLE);
+        const LONG kind = style & BS_TYPEMASK;
+        const bool choice = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
+                            kind == BS_AUTORADIOBUTTON || kind == BS_3STATE || kind == BS_AUTO3STATE;
+        char name[16] = {};
+        ::GetClassNameA(child, name, sizeof name);
+        // the control's own visibility: the dialog itself may not be shown yet
+        if (choice && (style & WS_VISIBLE) != 0 && lstrcmpiA(name, "Button") == 0)
+            ++shown;
+    }
+    return shown;
+}
+
 bool DialogDriver::PressButton(HWND dialog, int buttonId)
 {
     HWND button = ::GetDlgItem(dialog, buttonId);

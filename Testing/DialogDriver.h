@@ -76,6 +76,9 @@ public:
     static bool PressButton(HWND dialog, int buttonId);
     // The text of a window of another process; empty when it does not answer in time.
     static std::string WindowText(HWND window);
+    // The radio buttons and check boxes among the dialog's controls that it shows, of this process or
+    // another.
+    static int ShownChoiceBoxes(HWND dialog);
 
 private:
     static void Observe(CDialog* pDialog, void* pContext);

@@ -41,7 +41,6 @@ constexpr int kColourCheck = IDC_INFMT_SECOND_COLOUR_OFF; // 1016
 constexpr int kFontCodeList = IDC_INFMT_FONT;             // 1017
 constexpr int kFontCodeLabel = IDC_INFMT_FONT_FRAME;      // 5087
 constexpr int kFontCodeCompanion = IDC_INFMT_MAGNIFICATION_LABEL; // 1004
-constexpr int kOption = IDC_INFMT_EXTRA_FLAG;             // 5106
 
 constexpr int kAddressControls[] = {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS_LABEL, IDC_INFMT_OWN_ADDRESS,
                                     IDC_INFMT_OWN_ADDRESS_BROWSE};
@@ -150,7 +149,7 @@ BOOL CGroupNumericalCharacterInputFormatPPage::OnInitDialog()
         FillFontCodeList();
         FontCodeChosen();
     }
-    ShowAddressAndOptions();
+    ShowOwnAddress();
     ShowMessage();
     return TRUE;
 }
@@ -246,7 +245,7 @@ void CGroupNumericalCharacterInputFormatPPage::FontCodeChosen()
     }
 }
 
-void CGroupNumericalCharacterInputFormatPPage::ShowAddressAndOptions()
+void CGroupNumericalCharacterInputFormatPPage::ShowOwnAddress()
 {
     DataPartsRecord* data = Data();
     if (IsCharacter() && Extended())
@@ -254,8 +253,6 @@ void CGroupNumericalCharacterInputFormatPPage::ShowAddressAndOptions()
         ::CheckDlgButton(m_hWnd, IDC_INFMT_OWN_ADDRESS_USED, IsSet(data->OwnAddressUsed()) ? BST_CHECKED : BST_UNCHECKED);
         GeneralPageSteps::ShowAddress(*this, IDC_INFMT_OWN_ADDRESS, data->OwnAddressHandle());
     }
-    ::SetDlgItemTextA(m_hWnd, kOption,
-                      UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
 }
 
 void CGroupNumericalCharacterInputFormatPPage::ShowMessage()
@@ -279,8 +276,6 @@ BOOL CGroupNumericalCharacterInputFormatPPage::OnSetActive()
         ActivateExtended();
     else
     {
-        ::CheckDlgButton(m_hWnd, kOption, BST_UNCHECKED);
-        Show(m_hWnd, kOption, false);
         if (Data()->m_KeypadKind == 2 && !Differs(Data()->m_SecondColourOff))
             ::CheckDlgButton(m_hWnd, kColourCheck, IsSet(Data()->m_SecondColourOff) ? BST_CHECKED : BST_UNCHECKED);
         Enable(m_hWnd, kColourCheck, true);
@@ -335,8 +330,6 @@ void CGroupNumericalCharacterInputFormatPPage::ActivateExtended()
             ColourCheckChanged();
         }
     }
-    // The inputs' records keep no masking flag: the page does not offer it, and leaves the parts'.
-    Show(m_hWnd, kOption, false);
 }
 
 void CGroupNumericalCharacterInputFormatPPage::ColourCheckChanged()

@@ -53,7 +53,7 @@ private:
     void CreateColourButtons();
     void FillLists();
     void FillFontCodeList();
-    void ShowAddressAndOptions();
+    void ShowOwnAddress();
     void ShowMessage();
 
     // the font code of the chosen entry (0 when none matches)

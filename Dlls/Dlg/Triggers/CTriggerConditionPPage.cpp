@@ -13,7 +13,6 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -44,17 +43,15 @@ constexpr int kSecondGroup[] = {IDC_TRIG_SECOND_GROUP,   IDC_TRIG_SECOND_KIND,  
                                 IDC_TRIG_SECOND_SPIN,    IDC_TRIG_SECOND_TYPE_CAPTION, IDC_TRIG_SECOND_OPTION_A,
                                 IDC_TRIG_SECOND_OPTION_B, IDC_TRIG_GROUP_CAPTION,     IDC_TRIG_FIRST_FRAME,
                                 IDC_TRIG_SECOND_CAPTION, IDC_TRIG_SECOND_FRAME};
-constexpr int kFirstGroup[] = {IDC_TRIG_GROUP_CAPTION,    IDC_TRIG_FIRST_FRAME,      IDC_TRIG_FIRST_KIND,
-                               IDC_TRIG_FIRST_TYPE,       IDC_TRIG_FIRST_KIND_CAPTION, IDC_TRIG_FIRST_TYPE_CAPTION,
-                               IDC_TRIG_FIRST_TEXT_CAPTION, IDC_TRIG_FIRST_CONDITION, IDC_TRIG_FIRST_BROWSE,
-                               IDC_TRIG_FIRST_NOTE,       IDC_TRIG_FIRST_NOTE_CAPTION, IDC_TRIG_FIRST_SPIN,
-                               IDC_TRIG_OPTION_0,         IDC_TRIG_OPTION_1,         IDC_TRIG_OPTION_2,
-                               IDC_TRIG_OPTION_CHECK};
+constexpr int kFirstGroup[] = {
+    IDC_TRIG_GROUP_CAPTION,      IDC_TRIG_FIRST_FRAME,        IDC_TRIG_FIRST_KIND,
+    IDC_TRIG_FIRST_TYPE,         IDC_TRIG_FIRST_KIND_CAPTION, IDC_TRIG_FIRST_TYPE_CAPTION,
+    IDC_TRIG_FIRST_TEXT_CAPTION, IDC_TRIG_FIRST_CONDITION,    IDC_TRIG_FIRST_BROWSE,
+    IDC_TRIG_FIRST_NOTE,         IDC_TRIG_FIRST_NOTE_CAPTION, IDC_TRIG_FIRST_SPIN};
 // The controls a character or numeric input part switches with its first condition.
-constexpr int kInputFirstControls[] = {IDC_TRIG_FIRST_KIND,     IDC_TRIG_FIRST_TYPE_CAPTION, IDC_TRIG_FIRST_TYPE,
-                                       IDC_TRIG_FIRST_CONDITION, IDC_TRIG_FIRST_BROWSE,      IDC_TRIG_FIRST_FRAME,
-                                       IDC_TRIG_OPTION_CHECK_CAPTION, IDC_TRIG_OPTION_CHECK_NOTE};
-constexpr int kOptionButtons[] = {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2};
+constexpr int kInputFirstControls[] = {IDC_TRIG_FIRST_KIND,   IDC_TRIG_FIRST_TYPE_CAPTION,
+                                       IDC_TRIG_FIRST_TYPE,   IDC_TRIG_FIRST_CONDITION,
+                                       IDC_TRIG_FIRST_BROWSE, IDC_TRIG_FIRST_FRAME};
 
 bool IsBitKind(int kind)
 {
@@ -192,14 +189,13 @@ BOOL CTriggerConditionPPage::OnInitDialog()
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_NOTE, trigger.m_SecondNote);
     }
     ApplyKindLayout();
-    ShowOptions();
     if (Parts()->m_CommentFlag == 1)
     {
         m_extraFlag = 0;
         OnExtraButton();
         m_extraFlag = 1;
     }
-    for (int id : {IDC_TRIG_FIRST_FRAME, IDC_TRIG_SECOND_FRAME, IDC_TRIG_OPTION_CHECK_NOTE})
+    for (int id : {IDC_TRIG_FIRST_FRAME, IDC_TRIG_SECOND_FRAME})
         Enable(m_hWnd, id, false);
     UpdateData(FALSE);
     return TRUE;
@@ -232,51 +228,6 @@ void CTriggerConditionPPage::ApplyKindLayout()
             Show(m_hWnd, id, false);
     if (m_kind->groupText != 0)
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_GROUP_CAPTION, UiText(m_kind->groupText));
-    if (m_kind->calendar)
-    {
-        ApplyCalendarRule();
-        return;
-    }
-    Show(m_hWnd, IDC_TRIG_OPTION_CHECK, false);
-    if (m_kind->checkRowHidden)
-        for (int id : {IDC_TRIG_OPTION_CHECK_CAPTION, IDC_TRIG_OPTION_CHECK_NOTE})
-            Show(m_hWnd, id, false);
-}
-
-// A calendar of kind 0 or 2 offers the check box in place of the option buttons; any other calendar
-// kind offers neither, and its option is 0.
-void CTriggerConditionPPage::ApplyCalendarRule()
-{
-    const uint32_t kind = static_cast<CalendarRecord*>(Record())->DisplayKind();
-    const bool offered = kind == 0 || kind == 2;
-    for (int id : kOptionButtons)
-        Show(m_hWnd, id, false);
-    for (int id : {IDC_TRIG_OPTION_CHECK, IDC_TRIG_OPTION_CHECK_CAPTION, IDC_TRIG_OPTION_CHECK_NOTE})
-        Show(m_hWnd, id, offered);
-    if (!offered)
-    {
-        Trigger().m_KindMarker = 0;
-        return;
-    }
-    ::SetDlgItemTextA(m_hWnd, IDC_TRIG_OPTION_CHECK, UiText(TXT_UI_TRIGGER_CALENDAR_OPTION));
-    GeneralPageSteps::Check(*this, IDC_TRIG_OPTION_CHECK, Trigger().m_KindMarker == 2);
-}
-
-void CTriggerConditionPPage::ShowOptions()
-{
-    if (m_kind->calendar || m_kind->firstGroupHidden)
-        return;
-    uint32_t& option = Trigger().m_KindMarker;
-    if (m_kind->noOptionZero && option == 0)
-        option = 1;
-    for (int i = 0; i < 3; ++i)
-    {
-        const bool shown = m_kind->optionTexts[i] != 0;
-        Show(m_hWnd, kOptionButtons[i], shown);
-        if (shown)
-            ::SetDlgItemTextA(m_hWnd, kOptionButtons[i], UiText(m_kind->optionTexts[i]));
-        GeneralPageSteps::Check(*this, kOptionButtons[i], shown && option == static_cast<uint32_t>(i));
-    }
 }
 
 int CTriggerConditionPPage::SelectedData(int comboId) const
@@ -401,25 +352,6 @@ void CTriggerConditionPPage::StepInterval(int editId, int delta)
     ::SetDlgItemTextA(m_hWnd, editId, text);
 }
 
-void CTriggerConditionPPage::OnOption(int id)
-{
-    uint32_t& option = Trigger().m_KindMarker;
-    if (id == IDC_TRIG_OPTION_0 || id == IDC_TRIG_OPTION_1)
-    {
-        option = id == IDC_TRIG_OPTION_0 ? 0 : 1;
-        GeneralPageSteps::Check(*this, IDC_TRIG_OPTION_2, false);
-    }
-    else if (id == IDC_TRIG_OPTION_2)
-    {
-        option = 2;
-        GeneralPageSteps::Check(*this, IDC_TRIG_OPTION_2, true);
-        GeneralPageSteps::Check(*this, IDC_TRIG_OPTION_0, false);
-        GeneralPageSteps::Check(*this, IDC_TRIG_OPTION_1, false);
-    }
-    else if (option == 2 || option == 0)
-        option = option == 2 ? 0 : 2; // the check box turns 0 and 2 into each other; 1 stays
-}
-
 void CTriggerConditionPPage::OnExtraButton()
 {
     m_extraFlag = m_extraFlag != 0 ? 0 : 1;
@@ -446,12 +378,6 @@ BOOL CTriggerConditionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         if ((id == IDC_TRIG_FIRST_BROWSE || id == IDC_TRIG_SECOND_BROWSE) && code == BN_CLICKED)
         {
             OnBrowse(id == IDC_TRIG_FIRST_BROWSE ? 1 : 2);
-            return TRUE;
-        }
-        if ((id == IDC_TRIG_OPTION_0 || id == IDC_TRIG_OPTION_1 || id == IDC_TRIG_OPTION_2 || id == IDC_TRIG_OPTION_CHECK) &&
-            code == BN_CLICKED)
-        {
-            OnOption(id);
             return TRUE;
         }
     }
@@ -517,8 +443,6 @@ BOOL CTriggerConditionPPage::OnSetActive()
     if (Parts() != nullptr && m_kind != nullptr)
     {
         EnableFirstForInput();
-        if (m_kind->calendar)
-            ApplyCalendarRule();
         m_extraFlag = Parts()->m_CommentFlag == 1 ? 1 : 0;
     }
     return CPartPropertyPage::OnSetActive();

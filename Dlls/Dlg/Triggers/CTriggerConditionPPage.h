@@ -58,13 +58,10 @@ private:
     // opening (CTriggerConditionPPage.cpp)
     void FillKinds();
     void ApplyKindLayout();
-    void ShowOptions();
-    void ApplyCalendarRule();
     void OnFirstKindChange();
     void OnSecondKindChange();
     void StepInterval(int editId, int delta);
     void TestTagName(const CString& text);
-    void OnOption(int id);
     void EnableFirstForInput();
     int SelectedData(int comboId) const;
     int EditLimit() const;

@@ -19,7 +19,6 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
-#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -264,8 +263,6 @@ BOOL CTriggerConditionPPage::OnApply()
     const bool commitNow = !tagSeries || static_cast<int32_t>(settings.m_TagProtocolKind) != kControllerTags;
     ReadFirst();
     ReadSecond();
-    if (m_kind->calendar && static_cast<CalendarRecord*>(Record())->DisplayKind() == 1)
-        Trigger().m_KindMarker = 0;
     if (!FirstLocked())
     {
         FigureTextRecord request = FirstRequest(SelectedData(IDC_TRIG_FIRST_TYPE));

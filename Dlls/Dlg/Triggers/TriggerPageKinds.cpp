@@ -10,8 +10,8 @@
 namespace
 {
 // The kinds of the buttons, switches and inputs; the lamp; the displays; the commands.
-#define BUTTON_KIND(code) {code, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, false, true, {0, 0, 0}, 0, false, false}
-#define COMMAND_KIND(code) {code, TXT_UI_TRIGGER_PAGE_TITLE, 0, {4, 5, 3, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false}
+#define BUTTON_KIND(code) {code, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, false, 0}
+#define COMMAND_KIND(code) {code, TXT_UI_TRIGGER_PAGE_TITLE, 0, {4, 5, 3, 6, -1}, false, false, 0}
 
 const TriggerPageKind kKinds[] = {
     BUTTON_KIND(TYPE_BIT_BUTTON),
@@ -24,32 +24,31 @@ const TriggerPageKind kKinds[] = {
     BUTTON_KIND(TYPE_CHR_INPUT),
     BUTTON_KIND(TYPE_PRINT_BUTTON),
     BUTTON_KIND(TYPE_MULTI_BUTTON),
-    {TYPE_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}, true, false, true, {0, 0, 0}, TXT_UI_TRIGGER_LAMP_GROUP, false, false},
-    {TYPE_MESSAGE_SWITCH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, true, {0, 0, 0}, 0, false, false},
-    {TYPE_MULTI_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, true, {0, 0, 0}, 0, false, false},
-    // No screen record of any series keeps the displays' trigger option (the condition blocks hold the
-    // kind, data type, texts and number only): the page offers neither the option buttons nor the
-    // calendar's check box.
-    {TYPE_PICTURE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_MESSAGE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_NUM_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_BAR_GRAPH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_TREND_CHART, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_CALENDAR, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
+    {TYPE_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}, true, false, TXT_UI_TRIGGER_LAMP_GROUP},
+    {TYPE_MESSAGE_SWITCH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, 0},
+    {TYPE_MULTI_LAMP, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1}, true, true, 0},
+    // No screen record of any series keeps a display's trigger option (the condition blocks hold the
+    // kind, data type, texts and number only): the page offers none.
+    {TYPE_PICTURE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_MESSAGE_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_NUM_DISPLAY, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_BAR_GRAPH, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_TREND_CHART, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_NOT_TRIGGERED, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_CALENDAR, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_2_NONE, {1, 2, 6, -1}, false, false, 0},
     COMMAND_KIND(TYPE_BIT_COMMAND),
     COMMAND_KIND(TYPE_WORD_COMMAND),
     COMMAND_KIND(TYPE_SCREEN_COMMAND),
     COMMAND_KIND(TYPE_PRINT_COMMAND),
     COMMAND_KIND(TYPE_MULTI_FUNCTION_COMMAND),
-    {TYPE_TIMER, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}, false, false, true, {0, 0, 0}, 0, false, false},
-    {TYPE_SCRIPT_COMMAND, TXT_UI_TRIGGER_PAGE_TITLE, 0, {4, 5, 3, 6, 7}, false, false, true, {0, 0, 0}, 0, false, false},
+    {TYPE_TIMER, TXT_UI_TRIGGER_PAGE_TITLE, 0, {1, 2, 6, -1}, false, false, 0},
+    {TYPE_SCRIPT_COMMAND, TXT_UI_TRIGGER_PAGE_TITLE, 0, {4, 5, 3, 6, 7}, false, false, 0},
 };
 #undef BUTTON_KIND
 #undef COMMAND_KIND
 
 // The one-condition page: the buttons and inputs under their own title, every kind's item 0 the same
-// text, and no option: no screen record keeps it.
-#define ONE_KIND(code, title, none, ...) {code, title, none, __VA_ARGS__, false, false, true, {0, 0, 0}, 0, false, false}
+// text.
+#define ONE_KIND(code, title, none, ...) {code, title, none, __VA_ARGS__, false, false, 0}
 #define ONE_BUTTON(code) ONE_KIND(code, TXT_UI_TRIGGER_OPERATION_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1})
 #define ONE_DISPLAY(code) ONE_KIND(code, TXT_UI_TRIGGER_PAGE_TITLE, TXT_UI_TRIGGER_1_NONE, {1, 2, 6, -1})
 #define ONE_COMMAND(code) ONE_KIND(code, TXT_UI_TRIGGER_PAGE_TITLE, 0, {4, 5, 3, 6, -1})

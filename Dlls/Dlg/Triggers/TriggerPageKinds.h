@@ -1,5 +1,5 @@
 // What the trigger-condition page offers each part kind that lists it: the page's title, the items of
-// the kind combos, the captions of the option buttons, and which groups and rows it hides. The bound
+// the kind combos, and which groups it hides. The bound
 // series row chooses the table: the two-condition page's 26 kinds, or the one-condition page's 24.
 #pragma once
 #include <cstdint>
@@ -11,12 +11,8 @@ struct TriggerPageKind
     int firstNoneText;        // the text of the first kind's item 0; 0 when the kinds have no item 0
     int32_t firstKinds[5];    // the further items in order, -1 after the last
     bool second;              // the second condition: items 65, 1, 2, 6; else the group is hidden
-    bool firstGroupHidden;    // the first-condition group and the option buttons are hidden
-    bool checkRowHidden;      // 5335, 5336 and 5338 are hidden (5338 always, unless the calendar shows it)
-    int optionTexts[3];       // the captions of 5104 to 5106; 0 hides the button
+    bool firstGroupHidden;    // the first-condition group is hidden
     int groupText;            // the caption of label 5328; 0 keeps the template's
-    bool calendar;            // the check box 5338 follows the calendar kind
-    bool noOptionZero;        // an option of 0 becomes 1
 };
 
 class TriggerPageKinds

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseScreenRequest.h"
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "CString.h"
@@ -143,7 +144,7 @@ template <class T> LPARAM Ptr(T* value)
 }
 
 constexpr uint32_t kScreenKey = 30;
-constexpr const char* kScreenFile = "B0009.scr";
+constexpr BaseScreen kScreen = {"B0009.scr", kScreenKey, "FONTS", 9, 640, 480};
 
 bool Offered(HWND page, int list)
 {
@@ -196,17 +197,6 @@ protected:
         m_host.FreeCore();
     }
 
-    void Describe(ScreenFileRequest& request, const CString& folder) const
-    {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = folder + kScreenFile;
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "FONTS";
-        request.m_ScreenNumber = 9;
-        request.m_Width = 640;
-        request.m_Height = 480;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-    }
     static CString WithSlash(const CString& folder)
     {
         return folder.Right(1) == "\\" ? folder : folder + "\\";
@@ -274,7 +264,7 @@ protected:
         EXPECT_TRUE(m_host.SaveCloseAndReopen(created, reopened,
                                               GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
         ScreenFileRequest loaded;
-        Describe(loaded, WithSlash(reopened.m_ProjectFolder));
+        kScreen.Describe(loaded, WithSlash(reopened.m_ProjectFolder));
         EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, GetParam().SerializerNumber(WM_SER_LOAD_SCREEN), 0,
                              Ptr(&loaded)),
                   1);
@@ -308,7 +298,7 @@ TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBa
     ProjectOpenRecord created = m_host.NewProjectRecord("Fonts1");
     ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
     ScreenFileRequest saved;
-    Describe(saved, WithSlash(created.m_ProjectFolder));
+    kScreen.Describe(saved, WithSlash(created.m_ProjectFolder));
 
     std::vector<Chosen> chosen;
     int offeredLists = 0;

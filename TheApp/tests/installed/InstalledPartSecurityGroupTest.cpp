@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include "BaseScreenRequest.h"
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -33,6 +34,7 @@ namespace InstalledPartSecurityGroupTests
 {
 constexpr int kPartSheet = 22;
 constexpr uint32_t kScreenKey = 30;
+constexpr BaseScreen kScreen = {"B0003.scr", kScreenKey, "MAIN", 3, 320, 240};
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -83,24 +85,12 @@ protected:
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(&security));
     }
 
-    void Describe(ScreenFileRequest& request) const
-    {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-    }
-
     // The part made in the screen-object library and saved alone on the screen, then released as when
     // the screen is closed; the part loaded from the screen again, read back into the record.
     void SaveAndLoad(MessageDisplayRecord& display)
     {
         ScreenFileRequest saved;
-        Describe(saved);
+        kScreen.Describe(saved, m_folder.Path().c_str());
         CObjectGroupItem item(0, 1 << 16, CString());
         ObjectPacket packet(&display, &item);
         uint32_t reference = 0;
@@ -112,7 +102,7 @@ protected:
         ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, Ptr(&saved)), 1);
 
         ScreenFileRequest loaded;
-        Describe(loaded);
+        kScreen.Describe(loaded, m_folder.Path().c_str());
         ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(&loaded)), 1);
         for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
         {

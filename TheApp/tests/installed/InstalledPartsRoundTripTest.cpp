@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseScreenRequest.h"
 #include "CString.h"
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -1972,7 +1973,7 @@ template <class T> LPARAM Ptr(T* value)
 }
 
 constexpr uint32_t kScreenKey = 30;
-constexpr const char* kScreenFile = "B0009.scr";
+constexpr BaseScreen kScreen = {"B0009.scr", kScreenKey, "ROUND", 9, 640, 480};
 
 class InstalledPartsRoundTripTest : public ::testing::TestWithParam<SeriesBuild>
 {
@@ -1990,18 +1991,6 @@ protected:
         const std::string series = GetParam().name;
         return (kind.onlySeries == nullptr || series == kind.onlySeries) &&
                (kind.exceptSeries == nullptr || series != kind.exceptSeries);
-    }
-
-    void Describe(ScreenFileRequest& request, const CString& folder) const
-    {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = folder + kScreenFile;
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "ROUND";
-        request.m_ScreenNumber = 9;
-        request.m_Width = 640;
-        request.m_Height = 480;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
     }
 
     // The part placed by its type code as the tool places it, each member of its rows given its value
@@ -2060,7 +2049,7 @@ protected:
         EXPECT_TRUE(
             m_host.SaveCloseAndReopen(created, reopened, ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
         ScreenFileRequest loaded;
-        Describe(loaded, WithSlash(reopened.m_ProjectFolder));
+        kScreen.Describe(loaded, WithSlash(reopened.m_ProjectFolder));
         EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_LOAD_SCREEN), 0, Ptr(&loaded)),
                   1)
             << static_cast<LPCSTR>(loaded.m_FilePath);
@@ -2087,7 +2076,7 @@ protected:
     {
         std::vector<std::vector<std::string>> back;
         ScreenFileRequest saved;
-        Describe(saved, WithSlash(created.m_ProjectFolder));
+        kScreen.Describe(saved, WithSlash(created.m_ProjectFolder));
         for (size_t p = 0; p < parts.size(); ++p)
         {
             const auto& [kind, rows] = parts[p];
@@ -2138,7 +2127,7 @@ TEST_P(InstalledPartsRoundTripTest, EveryMemberTheSheetsSetComesBackAfterTheProj
     const CString folder = WithSlash(created.m_ProjectFolder);
 
     ScreenFileRequest saved;
-    Describe(saved, folder);
+    kScreen.Describe(saved, folder);
     std::vector<Placed> placed;
     for (const PartKind& kind : kKinds)
     {
@@ -2211,7 +2200,7 @@ TEST_P(InstalledPartsRoundTripTest, AnOperationChosenOnTheSheetIsTheReopenedButt
     ProjectOpenRecord created = m_host.NewProjectRecord("Round2");
     ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
     ScreenFileRequest saved;
-    Describe(saved, WithSlash(created.m_ProjectFolder));
+    kScreen.Describe(saved, WithSlash(created.m_ProjectFolder));
     DialogDriver dialogs;
     int index = 0;
     for (const SheetChoice& choice : kSheetChoices)

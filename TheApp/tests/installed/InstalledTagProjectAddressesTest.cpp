@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BaseScreenRequest.h"
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -51,7 +52,7 @@ constexpr uint32_t kTagNameProtocolKind = 2;
 constexpr uint32_t kWhileOn = 4;
 constexpr uint32_t kScreenKey = 31;
 constexpr char kProjectName[] = "Tagged2";
-constexpr char kScreenFile[] = "B0004.scr";
+constexpr BaseScreen kScreen = {"B0004.scr", kScreenKey, "TAGS", 4, 640, 480};
 
 // The first station's tags as the tag editor writes them from the controller's tag list.
 const char kHostTags[] = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -176,18 +177,6 @@ protected:
                                                        Settings().m_TriggerTable.m_Entries[kEntry]);
     }
 
-    void Describe(ScreenFileRequest& request, const CString& folder) const
-    {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = folder + kScreenFile;
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "TAGS";
-        request.m_ScreenNumber = 4;
-        request.m_Width = 640;
-        request.m_Height = 480;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-    }
-
     // A numeric display placed as the tool places it, its General page given the address as typed and
     // the sheet's OK applied to the part; its screen saved in the project folder. The part's reference.
     uint32_t PlaceDisplayWithAddress(const char* typed)
@@ -218,7 +207,7 @@ protected:
         EXPECT_TRUE(typedOnPage);
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(&edited));
         ScreenFileRequest saved;
-        Describe(saved, ProjectFolder());
+        kScreen.Describe(saved, ProjectFolder());
         saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
         EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, Ptr(&saved)), 1);
         return reference;
@@ -250,7 +239,7 @@ protected:
     uint32_t LoadScreen()
     {
         ScreenFileRequest loaded;
-        Describe(loaded, ProjectFolder());
+        kScreen.Describe(loaded, ProjectFolder());
         if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(&loaded)) != 1)
             return 0;
         for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)

@@ -15,11 +15,11 @@ struct ColourButtonDriver : SevaProjectTest
     static constexpr int kPaletteCell = IDC_PALETTE_FIRST_CELL + 12;
     static constexpr int kSwatches = IDC_SWATCH_SWATCH_LAST - IDC_SWATCH_SWATCH_FIRST + 1;
 
-    // The colour most of a window's pixels show: the fill of a colour button.
-    static uint32_t ShownColour(HWND window)
+    // The colour most of the pixels show: the fill of a colour button.
+    static uint32_t MostShown(const Pixels& pixels)
     {
         std::map<uint32_t, int> counts;
-        for (uint32_t pixel : ShownPixels(window).rgb)
+        for (uint32_t pixel : pixels.rgb)
             ++counts[pixel & 0xFFFFFF];
         uint32_t shown = 0;
         int most = 0;
@@ -32,19 +32,32 @@ struct ColourButtonDriver : SevaProjectTest
         return shown;
     }
 
-    // The button's colour once the button has painted itself over the dialog's face and shows the same
-    // colour at three looks in a row.
+    static uint32_t Rgb(COLORREF colour)
+    {
+        return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    }
+
+    // The colour the button holds, read once the button has painted itself: until then the display still
+    // shows, where the button is, what was there before its page was shown (the screen behind a new
+    // sheet, white; another page's controls; the page's face), which may stay for several looks on a
+    // busy machine. The button is made to paint again, and its pixels are taken only while its own
+    // frame shows (raised or pushed: its top left and bottom right corners unlike) around one colour that
+    // is not the face, the same at three looks in a row.
     static uint32_t PaintedColour(HWND button)
     {
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        const uint32_t faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
-        uint32_t shown = faceRgb;
+        const uint32_t face = Rgb(GetSysColor(COLOR_BTNFACE));
+        ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(button) != FALSE; }, kDialogLimit);
+        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        uint32_t shown = face;
         int same = 0;
         ProgramUnderTest::WaitUntil(
             [&]
             {
-                const uint32_t now = ShownColour(button);
-                same = now == shown && now != faceRgb ? same + 1 : 0;
+                const Pixels pixels = ShownPixels(button);
+                const bool framed = pixels.width > 4 && pixels.height > 4 &&
+                                    pixels.At(0, 0) != pixels.At(pixels.width - 1, pixels.height - 1);
+                const uint32_t now = framed ? MostShown(pixels) : face;
+                same = now == shown && now != face ? same + 1 : 0;
                 shown = now;
                 return same >= 2;
             },

@@ -173,14 +173,12 @@ protected:
 TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPagesShowAgainAfterARestart)
 {
     using namespace GraphSheetValuesProgramTests;
-    // On the black and white Rask 40 the potentiometer's third colour button does not take the palette's
-    // white in this drive, so that row sets its meter alone.
     const struct
     {
         SeriesProject project;
         std::vector<Part> parts;
     } models[] = {{{"Seva 52", ".SVA"}, {kMeter, kPotentiometer}},
-                  {{"Rask 40", ".RSK"}, {kMeter}},
+                  {{"Rask 40", ".RSK"}, {kMeter, kPotentiometer}},
                   {{"Mivo 19", ".MVO"}, {kMeter, kPotentiometer}},
                   {{"Lobi 21", ".LBO"}, {kMeter, kPotentiometer}}};
     for (const auto& model : models)

@@ -245,8 +245,8 @@ TEST_F(PartSheetValuesProgramTest, TheInputsInputOperationShowsAgainAfterARestar
 }
 
 // No screen record keeps the displays' trigger option: the Trigger page of the bar graph and of the
-// picture display offers neither the option buttons nor the check box, in the two-condition page of
-// Seva and the one-condition page of Lobi.
+// picture display offers no option box beside the condition, in the two-condition page of Seva and the
+// one-condition page of Lobi.
 TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
 {
     using namespace PartSheetValuesProgramTests;
@@ -269,8 +269,7 @@ TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
                    [](HWND page)
                    {
                        EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
-                       for (int control : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
-                           EXPECT_FALSE(Offered(page, control)) << control;
+                       EXPECT_EQ(0, DialogDriver::ShownChoiceBoxes(page)) << "an option beside the condition";
                    });
         }
         ExitCleanly(program, frame, IDNO);
@@ -305,8 +304,7 @@ TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
                    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); },
                                                            kDialogLimit))
                        << "the detail view's message";
-                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE,
-                                       IDC_INFMT_EXTRA_FLAG})
+                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
                        EXPECT_FALSE(Offered(page, control)) << control;
                });
         ExitCleanly(program, frame, IDNO);

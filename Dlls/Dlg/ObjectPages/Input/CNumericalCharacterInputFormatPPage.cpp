@@ -148,8 +148,6 @@ BOOL CNumericalCharacterInputFormatPPage::OnInitDialog()
         GeneralPageSteps::Check(*this, IDC_INFMT_OWN_ADDRESS_USED, data->OwnAddressUsed() == 1);
         GeneralPageSteps::ShowAddress(*this, IDC_INFMT_OWN_ADDRESS, data->OwnAddressHandle());
     }
-    ::SetDlgItemTextA(m_hWnd, IDC_INFMT_EXTRA_FLAG,
-                      UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
     ShowMessageSettings();
     UpdateData(FALSE);
     m_opened = true;
@@ -242,13 +240,10 @@ BOOL CNumericalCharacterInputFormatPPage::OnSetActive()
             DetailActivation();
         if (!IsCharacter() && (InputMode() == 3 || InputMode() == 2))
         {
-            GeneralPageSteps::Enable(*this, {IDC_INFMT_EXTRA_FLAG}, false);
             SetSecondColourOffBox(false);
             GeneralPageSteps::Enable(*this, {IDC_INFMT_FIRST_COLOUR}, true);
             GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR}, false);
         }
-        // The inputs' records keep no masking flag: the page does not offer it, and leaves the record's.
-        GeneralPageSteps::Show(*this, {IDC_INFMT_EXTRA_FLAG}, false);
         if (!IsCharacter())
             GeneralPageSteps::Show(*this,
                                    {IDC_INFMT_MESSAGE_FRAME, IDC_INFMT_SHOW_MESSAGE, IDC_INFMT_MESSAGE_LABEL,
@@ -348,8 +343,6 @@ void CNumericalCharacterInputFormatPPage::NoKeypadActivation()
 void CNumericalCharacterInputFormatPPage::SimpleActivation()
 {
     DataPartsRecord* data = Data();
-    GeneralPageSteps::Check(*this, IDC_INFMT_EXTRA_FLAG, false);
-    GeneralPageSteps::Show(*this, {IDC_INFMT_EXTRA_FLAG}, false);
     if (KeypadKind() == kFixedKeypad)
     {
         if (ViewKind() == 1)
@@ -393,7 +386,7 @@ void CNumericalCharacterInputFormatPPage::InputModeActivation()
     {
     case 0:
         GeneralPageSteps::Check(*this, IDC_INFMT_SECOND_COLOUR_OFF, Data()->m_SecondColourOff == 1);
-        GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR_OFF, IDC_INFMT_EXTRA_FLAG}, true);
+        GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR_OFF}, true);
         GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR},
                                  !GeneralPageSteps::IsChecked(*this, IDC_INFMT_SECOND_COLOUR_OFF));
         break;
@@ -404,7 +397,6 @@ void CNumericalCharacterInputFormatPPage::InputModeActivation()
         break;
     case 2:
     case 3:
-        GeneralPageSteps::Enable(*this, {IDC_INFMT_EXTRA_FLAG}, false);
         SetSecondColourOffBox(false);
         GeneralPageSteps::Enable(*this, {IDC_INFMT_FIRST_COLOUR}, true);
         GeneralPageSteps::Enable(*this, {IDC_INFMT_SECOND_COLOUR}, false);

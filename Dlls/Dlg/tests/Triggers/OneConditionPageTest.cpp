@@ -100,11 +100,10 @@ struct Offer
     int typeCode;
     std::vector<int> kinds;
     int title;
-    int options[2]; // the captions of the display choice; 0 without one
 };
 
-// Each part kind that lists the page: its kinds in order and the tab's title; the second condition,
-// the option buttons (no screen record keeps the option) and the check box row are never shown.
+// Each part kind that lists the page: its kinds in order and the tab's title; the second condition is
+// never shown, nor an option beside the condition (no screen record keeps one).
 TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
 {
     const std::vector<int> button = {0, 1, 2, 6};
@@ -112,15 +111,14 @@ TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
     const int operation = TXT_UI_TRIGGER_OPERATION_PAGE_TITLE;
     const int trigger = TXT_UI_TRIGGER_PAGE_TITLE;
     const Offer offers[] = {
-        {501, button, operation, {0, 0}}, {502, button, operation, {0, 0}}, {503, button, operation, {0, 0}},
-        {504, button, operation, {0, 0}}, {505, button, operation, {0, 0}}, {506, button, operation, {0, 0}},
-        {507, button, operation, {0, 0}}, {508, button, operation, {0, 0}}, {509, {1, 2, 6}, trigger, {0, 0}},
-        {510, button, trigger, {0, 0}},   {511, button, trigger, {0, 0}},
-        {515, button, trigger, {0, 0}},   {516, button, trigger, {0, 0}},
-        {517, button, trigger, {0, 0}},   {520, button, trigger, {0, 0}},   {521, command, trigger, {0, 0}},
-        {522, command, trigger, {0, 0}},  {523, command, trigger, {0, 0}},  {524, {1, 2, 6}, trigger, {0, 0}},
-        {526, button, operation, {0, 0}}, {530, command, trigger, {0, 0}},  {531, {4, 5, 3, 6, 7}, trigger, {0, 0}},
-        {535, button, operation, {0, 0}}, {536, command, trigger, {0, 0}},
+        {501, button, operation},        {502, button, operation}, {503, button, operation},
+        {504, button, operation},        {505, button, operation}, {506, button, operation},
+        {507, button, operation},        {508, button, operation}, {509, {1, 2, 6}, trigger},
+        {510, button, trigger},          {511, button, trigger},   {515, button, trigger},
+        {516, button, trigger},          {517, button, trigger},   {520, button, trigger},
+        {521, command, trigger},         {522, command, trigger},  {523, command, trigger},
+        {524, {1, 2, 6}, trigger},       {526, button, operation}, {530, command, trigger},
+        {531, {4, 5, 3, 6, 7}, trigger}, {535, button, operation}, {536, command, trigger},
     };
     UseSeriesLibrary("Lobi\\LobiDlg.dll");
     for (const Offer& offer : offers)
@@ -129,22 +127,18 @@ TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
         ASSERT_NE(part, nullptr) << offer.typeCode;
         bool found = false;
         std::vector<int> kinds, second;
-        std::string title, selected, options[2];
-        bool optionShown[3] = {}, secondShown = true, checkRow = true;
+        std::string title, selected;
+        bool secondShown = true;
+        int choiceBoxes = -1;
         OnPage(*part, [&](CPropertySheet& sheet, HWND page) {
             found = true;
             kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
             second = ItemData(page, IDC_TRIG_SECOND_KIND);
             title = ActiveTabText(sheet);
             selected = SelectedText(page, IDC_TRIG_FIRST_KIND);
-            optionShown[0] = Shown(page, IDC_TRIG_OPTION_0);
-            optionShown[1] = Shown(page, IDC_TRIG_OPTION_1);
-            optionShown[2] = Shown(page, IDC_TRIG_OPTION_2);
-            options[0] = ControlText(page, IDC_TRIG_OPTION_0);
-            options[1] = ControlText(page, IDC_TRIG_OPTION_1);
             secondShown = Shown(page, IDC_TRIG_SECOND_KIND) || Shown(page, IDC_TRIG_SECOND_CONDITION) ||
                           Shown(page, IDC_TRIG_SECOND_NOTE);
-            checkRow = Shown(page, IDC_TRIG_OPTION_CHECK) || Shown(page, IDC_TRIG_OPTION_CHECK_CAPTION);
+            choiceBoxes = DialogDriver::ShownChoiceBoxes(page);
         });
         ASSERT_TRUE(found) << offer.typeCode;
         EXPECT_EQ(kinds, offer.kinds) << offer.typeCode;
@@ -154,17 +148,8 @@ TEST_F(OneConditionPageTest, EachPartKindIsOfferedItsKindsUnderItsTitle)
         {
             EXPECT_EQ(selected, UiTextOf(TXT_UI_TRIGGER_1_NONE)) << offer.typeCode << ": a new part has no trigger";
         }
-        for (int i = 0; i < 2; ++i)
-        {
-            EXPECT_EQ(optionShown[i], offer.options[i] != 0) << offer.typeCode << " option " << i;
-            if (offer.options[i] != 0)
-            {
-                EXPECT_EQ(options[i], UiTextOf(offer.options[i])) << offer.typeCode << " option " << i;
-            }
-        }
-        EXPECT_FALSE(optionShown[2]) << offer.typeCode;
         EXPECT_FALSE(secondShown) << offer.typeCode;
-        EXPECT_FALSE(checkRow) << offer.typeCode;
+        EXPECT_EQ(choiceBoxes, 0) << offer.typeCode;
     }
 }
 

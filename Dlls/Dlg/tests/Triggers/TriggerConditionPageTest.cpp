@@ -62,18 +62,16 @@ struct Offer
     int noneText; // the text of item 0; 0 without one
     bool second;
     bool firstGroup;
-    bool options[3];
-    bool checkBox;
 };
 
-// Every kind that lists the page: the items of the kind combos, the item 0's text, which groups show,
-// the option buttons and the check box.
+// Every kind that lists the page: the items of the kind combos, the item 0's text, which groups show;
+// none is offered an option beside its condition (no screen record keeps one).
 TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
 {
     const std::vector<int> button = {0, 1, 2, 6};
     const std::vector<int> command = {4, 5, 3, 6};
-    const Offer buttonOffer = {button, TXT_UI_TRIGGER_1_NONE, true, true, {false, false, false}, false};
-    const Offer commandOffer = {command, 0, false, true, {false, false, false}, false};
+    const Offer buttonOffer = {button, TXT_UI_TRIGGER_1_NONE, true, true};
+    const Offer commandOffer = {command, 0, false, true};
     const struct
     {
         const char* name;
@@ -90,23 +88,22 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
         {"character input", [] { return new ChrInputRecord; }, buttonOffer},
         {"print button", [] { return new PrintButtonRecord; }, buttonOffer},
         {"multi button", [] { return new MultiButtonRecord; }, buttonOffer},
-        {"lamp", [] { return new LampRecord; }, {{1, 2, 6}, 0, true, true, {false, false, false}, false}},
-        {"message switch", [] { return new MessageSwitchRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false, {false, false, false}, false}},
-        {"multi lamp", [] { return new MultiLampRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false, {false, false, false}, false}},
-        // no screen record keeps the displays' option: none is offered
-        {"picture display", [] { return new PictureDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
-        {"message display", [] { return new MessageDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
-        {"numerical display", [] { return new NumDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
-        {"bar graph", [] { return new BarGraphRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true, {false, false, false}, false}},
-        {"trend chart", [] { return new TrendChartRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true, {false, false, false}, false}},
-        {"calendar", [] { return new CalendarRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true, {false, false, false}, false}},
+        {"lamp", [] { return new LampRecord; }, {{1, 2, 6}, 0, true, true}},
+        {"message switch", [] { return new MessageSwitchRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false}},
+        {"multi lamp", [] { return new MultiLampRecord; }, {button, TXT_UI_TRIGGER_1_NONE, true, false}},
+        {"picture display", [] { return new PictureDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true}},
+        {"message display", [] { return new MessageDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true}},
+        {"numerical display", [] { return new NumDisplayRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true}},
+        {"bar graph", [] { return new BarGraphRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true}},
+        {"trend chart", [] { return new TrendChartRecord; }, {button, TXT_UI_TRIGGER_NOT_TRIGGERED, false, true}},
+        {"calendar", [] { return new CalendarRecord; }, {button, TXT_UI_TRIGGER_2_NONE, false, true}},
         {"bit command", [] { return new BitCommandRecord; }, commandOffer},
         {"word command", [] { return new WordCommandRecord; }, commandOffer},
         {"screen command", [] { return new ScreenCommandRecord; }, commandOffer},
         {"print command", [] { return new PrintCommandRecord; }, commandOffer},
         {"multi-function command", [] { return new MultiFunctionCommandRecord; }, commandOffer},
-        {"timer", [] { return new TimerRecord; }, {{1, 2, 6}, 0, false, true, {false, false, false}, false}},
-        {"script command", [] { return new ScriptCommandRecord; }, {{4, 5, 3, 6, 7}, 0, false, true, {false, false, false}, false}},
+        {"timer", [] { return new TimerRecord; }, {{1, 2, 6}, 0, false, true}},
+        {"script command", [] { return new ScriptCommandRecord; }, {{4, 5, 3, 6, 7}, 0, false, true}},
     };
     for (const auto& c : cases)
     {
@@ -115,16 +112,14 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
         std::string none;
         std::vector<int> second;
         bool found = false;
+        int choiceBoxes = -1;
         OnPage(*part, [&](CPropertySheet&, HWND page) {
             found = true;
             seen.firstKinds = ItemData(page, IDC_TRIG_FIRST_KIND);
             second = ItemData(page, IDC_TRIG_SECOND_KIND);
             seen.second = Shown(page, IDC_TRIG_SECOND_KIND);
             seen.firstGroup = Shown(page, IDC_TRIG_FIRST_KIND);
-            seen.options[0] = Shown(page, IDC_TRIG_OPTION_0);
-            seen.options[1] = Shown(page, IDC_TRIG_OPTION_1);
-            seen.options[2] = Shown(page, IDC_TRIG_OPTION_2);
-            seen.checkBox = Shown(page, IDC_TRIG_OPTION_CHECK);
+            choiceBoxes = DialogDriver::ShownChoiceBoxes(page);
             none = SelectedText(page, IDC_TRIG_FIRST_KIND);
         });
         EXPECT_TRUE(found) << c.name;
@@ -135,9 +130,7 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
         const std::vector<int> secondKinds = c.offer.second ? std::vector<int>{65, 1, 2, 6} : std::vector<int>();
         EXPECT_EQ(second, secondKinds) << c.name;
         EXPECT_EQ(seen.firstGroup, c.offer.firstGroup) << c.name;
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(seen.options[i], c.offer.options[i]) << c.name << " option " << i;
-        EXPECT_EQ(seen.checkBox, c.offer.checkBox) << c.name;
+        EXPECT_EQ(choiceBoxes, 0) << c.name;
         if (c.offer.noneText != 0)
         {
             EXPECT_EQ(none, UiTextOf(c.offer.noneText)) << c.name << ": a new part has no trigger";
@@ -508,24 +501,21 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
 
-// No build offers a display mode (no screen record of any series keeps it), whatever the part's
-// option brought; no Rask kind shows the second condition.
-TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
+// Neither build offers a display or calendar part an option beside its condition (no screen record of
+// any series keeps it), whatever option the record brought; no Rask kind shows the second condition.
+TEST_F(TriggerConditionPageTest, NoBuildOffersAnOptionBesideTheCondition)
 {
-    using Options = std::vector<bool>; // 5104, 5105, 5106, the check box 5338
     const struct
     {
         const char* name;
         std::function<PartsRecord*()> make;
-        Options seva;
-        Options rask;
     } cases[] = {
-        {"numerical display", [] { return new NumDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
-        {"bar graph", [] { return new BarGraphRecord; }, {false, false, false, false}, {false, false, false, false}},
-        {"message display", [] { return new MessageDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
-        {"picture display", [] { return new PictureDisplayRecord; }, {false, false, false, false}, {false, false, false, false}},
-        {"calendar", [] { return new CalendarRecord; }, {false, false, false, false}, {false, false, false, false}},
-        {"bit button", [] { return new BitButtonRecord; }, {false, false, false, false}, {false, false, false, false}},
+        {"numerical display", [] { return new NumDisplayRecord; }},
+        {"bar graph", [] { return new BarGraphRecord; }},
+        {"message display", [] { return new MessageDisplayRecord; }},
+        {"picture display", [] { return new PictureDisplayRecord; }},
+        {"calendar", [] { return new CalendarRecord; }},
+        {"bit button", [] { return new BitButtonRecord; }},
     };
     for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
     {
@@ -535,14 +525,13 @@ TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
         {
             std::unique_ptr<PartsRecord> part(c.make());
             part->m_Trigger.m_KindMarker = 2;
-            Options seen;
+            int choiceBoxes = -1;
             bool second = true;
             OnPage(*part, [&](CPropertySheet&, HWND page) {
-                for (int id : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
-                    seen.push_back(Shown(page, id));
+                choiceBoxes = DialogDriver::ShownChoiceBoxes(page);
                 second = Shown(page, IDC_TRIG_SECOND_KIND);
             });
-            EXPECT_EQ(seen, rask ? c.rask : c.seva) << library << " " << c.name;
+            EXPECT_EQ(choiceBoxes, 0) << library << " " << c.name;
             if (rask)
             {
                 EXPECT_FALSE(second) << c.name;

@@ -29,13 +29,6 @@
 #define IDC_TRIG_SECOND_NOTE_CAPTION 1016
 #define IDC_TRIG_SECOND_NOTE 1017
 #define IDC_TRIG_SECOND_SPIN 5062
-/* the option buttons and the option check box */
-#define IDC_TRIG_OPTION_0 5104
-#define IDC_TRIG_OPTION_1 5105
-#define IDC_TRIG_OPTION_2 5106
-#define IDC_TRIG_OPTION_CHECK 5338
-#define IDC_TRIG_OPTION_CHECK_CAPTION 5335
-#define IDC_TRIG_OPTION_CHECK_NOTE 5336
 /* the captions and frames hidden with the groups */
 #define IDC_TRIG_SECOND_TYPE_CAPTION 5107
 #define IDC_TRIG_SECOND_OPTION_A 5108

@@ -258,30 +258,27 @@ TEST_F(InputFormatPageTest, SecondColourOffIsForcedOffByTheViewKindAndComesBackA
     EXPECT_EQ(input.m_SecondColourOff, 1u);
 }
 
-// Input mode 1 leaves only the second colour, modes 2 and 3 only the first; neither keeps the extra
-// flag or second colour off.
+// Input mode 1 leaves only the second colour, modes 2 and 3 only the first; neither keeps second
+// colour off.
 TEST_F(InputFormatPageTest, TheInputModeChoosesTheColoursAndTheFlagsThatStayUsable)
 {
     const struct
     {
         uint32_t mode;
-        bool extra, off, first, second;
-    } cases[] = {{0, true, true, true, false}, {1, true, false, false, true}, {2, false, false, true, false},
-                 {3, false, false, true, false}};
+        bool off, first, second;
+    } cases[] = {{0, true, true, false}, {1, false, false, true}, {2, false, true, false}, {3, false, true, false}};
     for (const auto& c : cases)
     {
         NumInputRecord input = DetailInput();
         input.InputMode() = c.mode;
         input.m_SecondColourOff = 1;
-        bool extra = false, off = false, first = false, second = false, offChecked = false;
+        bool off = false, first = false, second = false, offChecked = false;
         RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
-            extra = Enabled(page, IDC_INFMT_EXTRA_FLAG);
             off = Enabled(page, IDC_INFMT_SECOND_COLOUR_OFF);
             offChecked = Checked(page, IDC_INFMT_SECOND_COLOUR_OFF);
             first = Enabled(page, IDC_INFMT_FIRST_COLOUR);
             second = Enabled(page, IDC_INFMT_SECOND_COLOUR);
         }, IDCANCEL);
-        EXPECT_EQ(extra, c.extra) << "mode " << c.mode;
         EXPECT_EQ(off, c.off) << "mode " << c.mode;
         EXPECT_EQ(offChecked, c.mode == 0) << "mode " << c.mode;
         EXPECT_EQ(first, c.first) << "mode " << c.mode;
@@ -562,28 +559,24 @@ TEST_F(InputFormatPageTest, TheRaskBuildOffersFiveFontsWithoutPointSizes)
 }
 
 // The sheet's view switch with the Format page active: the page follows the General page's new view.
-// The masking box is offered in neither view (the input's records keep no masking flag), and the page
-// leaves the record's flag as it was.
+// It offers no masking box (the input's records keep no masking flag) and leaves the record's flag as
+// it was.
 TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormatPage)
 {
     NumInputRecord input;
     input.ExtraFlag() = 1;
-    bool simpleExtra = true, simpleMessage = true, detailExtra = false, detailMessage = false;
+    bool simpleMessage = true, detailMessage = false;
     EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet& sheet, HWND page) {
-                  simpleExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
                   simpleMessage = Shown(page, IDC_INFMT_SHOW_MESSAGE);
                   ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
                                  reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
                   page = sheet.GetActivePage()->GetSafeHwnd();
-                  detailExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
                   detailMessage = Shown(page, IDC_INFMT_SHOW_MESSAGE);
                   Click(page, IDC_INFMT_SHOW_MESSAGE);
                   DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "12");
               }, IDOK),
               IDOK);
-    EXPECT_FALSE(simpleExtra);
     EXPECT_FALSE(simpleMessage);
-    EXPECT_FALSE(detailExtra);
     EXPECT_TRUE(detailMessage);
     EXPECT_EQ(input.m_CommentFlag, 1u);
     EXPECT_EQ(input.m_LabelFlag, 1u);
@@ -827,8 +820,8 @@ TEST_F(InputFormatPageTest, TheGroupPageKeepsEveryDifferingField)
                                     for (int list : {IDC_INFMT_FACE, IDC_INFMT_SIZE_KIND, IDC_INFMT_FIRST_MAGNIFICATION,
                                                      IDC_INFMT_SECOND_MAGNIFICATION, IDC_INFMT_PLACEMENT})
                                         lists.push_back(SelectedText(page, list));
-                                    for (int box : {IDC_INFMT_SECOND_COLOUR_OFF, IDC_INFMT_EXTRA_FLAG,
-                                                    IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_SHOW_MESSAGE})
+                                    for (int box : {IDC_INFMT_SECOND_COLOUR_OFF, IDC_INFMT_OWN_ADDRESS_USED,
+                                                    IDC_INFMT_SHOW_MESSAGE})
                                         anyChecked = anyChecked || Checked(page, box);
                                     number = ControlText(page, IDC_INFMT_MESSAGE_NUMBER);
                                     DialogDriver::ShowPage(sheet, 0);
