@@ -132,8 +132,14 @@ TEST_P(MonochromeColourProgramTest, TheViewPageOffersTheColoursTheModelShows)
     {
         EXPECT_EQ(2, shownSwatches()) << "black and white";
         EXPECT_EQ(0, ColouredPixels(palette));
-        EXPECT_LT(0, PixelsOf(GetDlgItem(palette, kFirstSwatch), 0x000000)) << "the first swatch is black";
-        EXPECT_LT(0, PixelsOf(GetDlgItem(palette, kFirstSwatch + 1), 0xFFFFFF)) << "the second is white";
+        // a busy machine paints the swatches a moment after the palette shows
+        const auto swatchShows = [&](int swatch, uint32_t colour)
+        {
+            return ProgramUnderTest::WaitUntil(
+                [&] { return PixelsOf(GetDlgItem(palette, kFirstSwatch + swatch), colour) > 0; }, kDialogLimit);
+        };
+        EXPECT_TRUE(swatchShows(0, 0x000000)) << "the first swatch is black";
+        EXPECT_TRUE(swatchShows(1, 0xFFFFFF)) << "the second is white";
         PostMessageA(GetDlgItem(palette, kFirstSwatch), BM_CLICK, 0, 0);
     }
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit));

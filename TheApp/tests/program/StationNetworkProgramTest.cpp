@@ -120,18 +120,25 @@ protected:
     }
 
     // The entry of a list with that item data chosen, as a user's choice tells the page.
+    // The list's entry of that value chosen; the page fills a list that follows another choice a moment
+    // after it, on a busy machine later.
     static bool ChooseByData(HWND page, int listId, int value)
     {
         HWND list = GetDlgItem(page, listId);
-        const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i)
-            if (static_cast<int>(SendMessageA(list, CB_GETITEMDATA, i, 0)) == value)
-            {
-                SendMessageA(list, CB_SETCURSEL, i, 0);
-                RemoteControls::Notify(page, listId, CBN_SELCHANGE);
-                return true;
-            }
-        return false;
+        int entry = -1;
+        const auto listed = [&]
+        {
+            const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+            for (entry = 0; entry < count; ++entry)
+                if (static_cast<int>(SendMessageA(list, CB_GETITEMDATA, entry, 0)) == value)
+                    return true;
+            return false;
+        };
+        if (!ProgramUnderTest::WaitUntil(listed, kDialogLimit))
+            return false;
+        SendMessageA(list, CB_SETCURSEL, entry, 0);
+        RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+        return true;
     }
 
     static HostLinkShown ShownOn(HWND page)
