@@ -138,20 +138,8 @@ void CCommonDisplayPPage::FillFontList()
 {
     m_fontTable = CFontEntryList();
     DisplayFontList::Fill(*this, IDC_DISPLAY_FONT,
-                          [this](const CString& name) { return !IsSelectorSwitch() || KeptByType(name); });
-}
-
-// The selector switch's file keeps only the type of its texts' font, and a type reads back as the
-// first font of that type: a font that shares its type with an earlier one cannot be kept.
-bool CCommonDisplayPPage::KeptByType(const CString& name)
-{
-    const uint8_t number = Font::FontNumberOfListedName(m_fontTable, name);
-    const int type = Font::FontTypeOfNumber(number);
-    int32_t found = 0;
-    return type != 0 &&
-           SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(static_cast<uint8_t>(type), 0),
-                      reinterpret_cast<LPARAM>(&found)) == 1 &&
-           found == number;
+                          [this](const CString& name)
+                          { return !IsSelectorSwitch() || Font::KeptByType(m_fontTable, name); });
 }
 
 uint8_t CCommonDisplayPPage::SelectedFontCode()

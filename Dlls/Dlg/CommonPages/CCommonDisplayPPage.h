@@ -61,7 +61,6 @@ private:
 
     void FillFontList();
     uint8_t SelectedFontCode();
-    bool KeptByType(const CString& name);
     bool SizedInPoints();
     void FontKindChanged();
     void FillAlignments();

@@ -125,6 +125,17 @@ int ValueFontSteps::FontTypeOfNumber(int number, uint32_t requestKind)
     return type == PanelFontRequest::kUnknownFontType ? 0 : type;
 }
 
+bool ValueFontSteps::KeptByType(CFontEntryList& fonts, const CString& name)
+{
+    const uint8_t number = FontNumberOfListedName(fonts, name);
+    const int type = FontTypeOfNumber(number);
+    int32_t found = 0;
+    return type != 0 &&
+           SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(static_cast<uint8_t>(type), 0),
+                      reinterpret_cast<LPARAM>(&found)) == 1 &&
+           found == number;
+}
+
 int ValueFontSteps::FontTypeOfListedName(CFontEntryList& fonts, const CString& name)
 {
     return FontTypeOfNumber(FontNumberOfListedName(fonts, name));

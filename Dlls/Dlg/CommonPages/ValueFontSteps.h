@@ -48,6 +48,10 @@ public:
     static int FontTypeOfNumber(int number, uint32_t requestKind = kOwnTextsRequest);
     // The type of the font listed under that name; 0 when no entry has the name.
     static int FontTypeOfListedName(CFontEntryList& fonts, const CString& name);
+    // Whether a file that keeps only the font's type keeps the listed font: a type reads back as the
+    // first font of that type, so a font sharing its type with an earlier one, or one of no panel type
+    // (a Windows font), cannot be kept.
+    static bool KeptByType(CFontEntryList& fonts, const CString& name);
     // Types 9 and 10 are sized in points.
     static bool IsSizedInPoints(int type) { return IsPointSizedFontType(type); }
 };

@@ -21,9 +21,13 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
+#include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DialogDriver.h"
@@ -31,9 +35,12 @@
 #include "MessageBoxAnswerer.h"
 #include "RecordMemberRows.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -86,6 +93,27 @@ const FontList kLists[] = {
     {"selector switch", TYPE_SELECTOR_SWITCH, "CCommonDisplayPPage", IDC_DISPLAY_FONT, 0},
     {"bit button", TYPE_BIT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
 };
+// The registered-text pages of the other switches and the lamps, and the alarm displays' Format pages:
+// weights first, then fonts.
+const FontList kSwitchLampAndAlarmLists[] = {
+    {"pilot lamp", TYPE_LAMP, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"multi-state lamp", TYPE_MULTI_LAMP, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"word button", TYPE_WORD_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"screen button", TYPE_SCREEN_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"key button", TYPE_KEY_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"print button", TYPE_PRINT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"multi button", TYPE_MULTI_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_WEIGHT, IDC_REGTEXT_FONT},
+    {"alarm list display", TYPE_ALARM_LIST_DISPLAY, "CAlarmListDisplayFormatPPage", IDC_ALFMT_STYLE, 0},
+    {"alarm log display", TYPE_ALARM_LOG, "CAlarmLogDisplayFormatPPage", IDC_ALOG_FONT_CHOICE, 0},
+    {"pilot lamp", TYPE_LAMP, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"multi-state lamp", TYPE_MULTI_LAMP, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"word button", TYPE_WORD_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"screen button", TYPE_SCREEN_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"key button", TYPE_KEY_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"print button", TYPE_PRINT_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"multi button", TYPE_MULTI_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
+    {"alarm log display", TYPE_ALARM_LOG, "CAlarmLogDisplayFormatPPage", IDC_ALOG_FONT, 0},
+};
 // clang-format on
 
 // The address each kind's General page asks for before its sheet's OK, as the user has typed it.
@@ -123,6 +151,18 @@ const struct
          button.m_TargetAddress = RegisteredAddress("Y0702");
          button.m_ReferenceHandle = RegisteredAddress("X0701"); // the lamp's, which follows a bit
      }},
+    {TYPE_KEY_BUTTON, [](PartsRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 13; }},
+    {TYPE_MULTI_BUTTON,
+     [](PartsRecord& r)
+     {
+         // the one action its General page asks for, added as the page's Add adds it
+         auto& button = static_cast<MultiButtonRecord&>(r);
+         button.m_SubOperations.DeleteAll();
+         auto* action = static_cast<BitCommandRecord*>(KindRecordFactory::Create(TYPE_BIT_COMMAND).release());
+         action->m_KindName = button.m_KindName;
+         action->m_TargetAddress = RegisteredAddress("Y0706");
+         button.m_SubOperations.Add(action);
+     }},
     {TYPE_SELECTOR_SWITCH,
      [](PartsRecord& r)
      {
@@ -136,6 +176,22 @@ const struct
              selector.m_Positions.Add(position);
          }
      }},
+};
+
+// What a sheet asks for before its OK, typed on the page that asks for it as a user types it: the
+// pilot lamp's condition on its Trigger page, the multi-state lamp's word on its General page, the
+// word button's destination and the bit its lamp follows.
+const struct
+{
+    int32_t typeCode;
+    const char* page;
+    int edit;
+    const char* text;
+} kConditionPages[] = {
+    {TYPE_LAMP, "CTriggerConditionPPage", IDC_TRIG_FIRST_CONDITION, "X0703"},
+    {TYPE_MULTI_LAMP, "CMultiStateLampGeneralPPage", IDC_MLAMP_ADDRESS, "D00804"},
+    {TYPE_WORD_BUTTON, "CWordButtonGeneralPPage", IDC_WORD_DESTINATION, "D00805"},
+    {TYPE_WORD_BUTTON, "CWordButtonGeneralPPage", IDC_WORD_LAMP_EDIT, "X0705"},
 };
 
 template <class T> LPARAM Ptr(T* value)
@@ -245,6 +301,8 @@ protected:
         m_dialogs.QueueSheet(
             [&](CPropertySheet& sheet)
             {
+                if (button == IDOK)
+                    FillCondition(sheet, font.typeCode);
                 const bool shown = DialogDriver::ShowPageOfClass(sheet, font.page);
                 onPage(shown ? sheet.GetActivePage()->GetSafeHwnd() : nullptr);
                 DialogDriver::PressSheetButton(sheet, button);
@@ -254,6 +312,13 @@ protected:
         if (answer == IDOK)
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(record.get()));
         return answer;
+    }
+
+    static void FillCondition(CPropertySheet& sheet, int32_t typeCode)
+    {
+        for (const auto& kind : kConditionPages)
+            if (kind.typeCode == typeCode && DialogDriver::ShowPageOfClass(sheet, kind.page))
+                DialogDriver::FillActivePage(sheet, kind.edit, kind.text);
     }
 
     // The project saved, closed and opened again, and the screen loaded in it: its parts' references.
@@ -279,6 +344,8 @@ protected:
         return references;
     }
 
+    template <size_t N> void RoundTripEveryEntry(const FontList (&lists)[N]);
+
     MessageBoxAnswerer m_boxes;
     DialogDriver m_dialogs;
     InstalledProgramHost m_host{GetParam().model, GetParam().core};
@@ -292,7 +359,9 @@ struct Chosen
     std::string text;
 };
 
-TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBackAfterTheProjectIsReopened)
+// Every entry of the lists, each on a part of its own, chosen on the sheet, kept by OK, the screen
+// saved, the project reopened: each reloaded part's sheet shows its entry.
+template <size_t N> void InstalledFontListsRoundTripTest::RoundTripEveryEntry(const FontList (&lists)[N])
 {
     const std::string series = GetParam().name;
     ProjectOpenRecord created = m_host.NewProjectRecord("Fonts1");
@@ -302,7 +371,7 @@ TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBa
 
     std::vector<Chosen> chosen;
     int offeredLists = 0;
-    for (const FontList& font : kLists)
+    for (const FontList& font : lists)
     {
         // the list's entries as the page of a new part offers them
         const uint32_t probe = Place(font.typeCode, 0);
@@ -333,9 +402,13 @@ TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBa
                                                     part.text = ShownText(page, font.list);
                                                 }
                                             });
-            ASSERT_EQ(answer, IDOK) << series << " " << font.kind << " list " << font.list << " entry "
-                                    << entry
-                                    << (m_boxes.Count() > boxesBefore ? ": " + m_boxes.Last().text : "");
+            if (answer != IDOK)
+            {
+                ADD_FAILURE() << series << " " << font.kind << " list " << font.list << " entry " << entry
+                              << " refused at OK"
+                              << (m_boxes.Count() > boxesBefore ? ": " + m_boxes.Last().text : "");
+                continue;
+            }
             saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
             chosen.push_back(part);
         }
@@ -363,6 +436,17 @@ TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBa
     }
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << series << " message box: " << box.text;
+}
+
+TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheTextPagesFontListsComesBackAfterTheProjectIsReopened)
+{
+    RoundTripEveryEntry(kLists);
+}
+
+// In a test of their own, so that each shard of the program stays short.
+TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheSwitchesLampsAndAlarmDisplaysFontListsComesBackAfterTheReopen)
+{
+    RoundTripEveryEntry(kSwitchLampAndAlarmLists);
 }
 
 // The older series, whose pages list the fonts of the Seva panels without sizes in points.

@@ -1,20 +1,35 @@
-// A message display's panel font chosen on its Display page past the list's eighth entry (where the
-// page's entries and the font manager's numbers part ways), OK, saved: after a restart the page shows
-// the same font, in a Seva and an older-series project.
+// A part's panel font chosen on its text page past the list's eighth entry (where the page's entries
+// and the font manager's numbers part ways, and fonts share a type), OK, saved: after a restart the
+// page shows the same font, in a Seva and an older-series project. The message display's Display page,
+// the multi-state lamp's Text page (a font whose type an earlier font shares) and the alarm log's
+// Format page.
 #include "SetAndReopenTest.h"
 
 #include <string>
 
+#include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "DialogDriver.h"
 #include "RemoteControls.h"
 
 namespace DisplayFontProgramTests
 {
-constexpr WPARAM kMessageDisplayTool = 25630;
 constexpr POINT kFrom = {20, 20};
 constexpr POINT kTo = {120, 60};
-// past the first eight fonts, whose numbers are their places plus one
-constexpr int kChosenEntry = 10;
+struct FontPart
+{
+    const char* name;
+    WPARAM tool;
+    int fontList;
+    int chosenEntry;
+    int addressEdit; // the General page's address, which OK asks for; 0 where none is asked
+    const char* address;
+};
+const FontPart kMessageDisplay = {"message display", 25630, IDC_DISPLAY_FONT, 10, 0, nullptr};
+const FontPart kMultiStateLamp = {"multi-state lamp", 32947, IDC_REGTEXT_FONT, 11, IDC_MLAMP_ADDRESS, "D00100"};
+const FontPart kAlarmLog = {"alarm log display", 32826, IDC_ALOG_FONT, 9, 0, nullptr};
 } // namespace DisplayFontProgramTests
 
 class DisplayFontProgramTest : public SetAndReopenTest
@@ -22,55 +37,75 @@ class DisplayFontProgramTest : public SetAndReopenTest
 protected:
     static POINT Inside() { return Between(DisplayFontProgramTests::kFrom, DisplayFontProgramTests::kTo); }
 
-    static std::string EntryText(HWND list, LRESULT entry)
+    // The chosen entry's text, as the drop-down list's own text gives it across the processes.
+    static std::string ChosenText(HWND list)
     {
-        const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(entry), 0);
-        if (entry < 0 || length == CB_ERR)
-            return "no entry";
-        std::string text(static_cast<size_t>(length) + 1, '\0');
-        SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(static_cast<size_t>(length));
-        return text;
+        return SendMessageA(list, CB_GETCURSEL, 0, 0) < 0 ? "no entry" : DialogDriver::WindowText(list);
     }
 
-    // The font the Display page shows (the entry chosen first, when one is given), the sheet closed.
-    static std::string FontOnThePage(ProgramUnderTest& program, HWND view, int chosen, int closeWith)
+    // The font the part's page shows (the page's entry chosen first, with the address OK asks for, when
+    // choosing), the sheet closed.
+    static std::string FontOnThePage(ProgramUnderTest& program, HWND view,
+                                     const DisplayFontProgramTests::FontPart& part, bool choose, int closeWith)
     {
         HWND sheet = SheetOpenedAt(program, view, Inside());
-        EXPECT_NE(nullptr, sheet) << "the message display's sheet";
+        EXPECT_NE(nullptr, sheet) << "the part's sheet";
         if (sheet == nullptr)
             return "no sheet";
-        HWND page = RemoteControls::ShowPageWith(sheet, IDC_DISPLAY_FONT);
+        if (choose && part.addressEdit != 0)
+        {
+            HWND general = RemoteControls::ShowPageWith(sheet, part.addressEdit);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, part.addressEdit, part.address));
+        }
+        HWND page = RemoteControls::ShowPageWith(sheet, part.fontList);
         std::string shown = "no page";
         if (page != nullptr)
         {
-            HWND fonts = GetDlgItem(page, IDC_DISPLAY_FONT);
-            if (chosen >= 0)
+            HWND fonts = GetDlgItem(page, part.fontList);
+            if (choose)
             {
-                EXPECT_GT(SendMessageA(fonts, CB_GETCOUNT, 0, 0), chosen) << "the fonts offered";
-                SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-                RemoteControls::Notify(page, IDC_DISPLAY_FONT, CBN_SELCHANGE);
+                EXPECT_GT(SendMessageA(fonts, CB_GETCOUNT, 0, 0), part.chosenEntry) << "the fonts offered";
+                SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(part.chosenEntry), 0);
+                RemoteControls::Notify(page, part.fontList, CBN_SELCHANGE);
             }
-            shown = EntryText(fonts, SendMessageA(fonts, CB_GETCURSEL, 0, 0));
+            shown = ChosenText(fonts);
         }
         CloseSheet(program, sheet, closeWith);
         return shown;
+    }
+
+    // The part's font chosen, OK, saved, the program ended and started again with the project.
+    void ExpectTheChosenFontAfterARestart(const DisplayFontProgramTests::FontPart& part)
+    {
+        using namespace DisplayFontProgramTests;
+        std::string chosen;
+        SetSaveAndReopen(
+            {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+            [&](OpenScreen& screen)
+            {
+                DrawWithTool(screen.frame, screen.view, part.tool, kFrom, kTo);
+                chosen = FontOnThePage(screen.program, screen.view, part, true, IDOK);
+                EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, part, false, IDCANCEL)) << "after OK";
+            },
+            [&](OpenScreen& screen)
+            {
+                EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, part, false, IDCANCEL))
+                    << "after a restart";
+            });
     }
 };
 
 TEST_F(DisplayFontProgramTest, AMessageDisplaysFontPastTheEighthEntryShowsAgainAfterARestart)
 {
-    using namespace DisplayFontProgramTests;
-    std::string chosen;
-    SetSaveAndReopen(
-        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
-        [&](OpenScreen& screen)
-        {
-            DrawWithTool(screen.frame, screen.view, kMessageDisplayTool, kFrom, kTo);
-            chosen = FontOnThePage(screen.program, screen.view, kChosenEntry, IDOK);
-            EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, -1, IDCANCEL)) << "after OK";
-        },
-        [&](OpenScreen& screen) {
-            EXPECT_EQ(chosen, FontOnThePage(screen.program, screen.view, -1, IDCANCEL)) << "after a restart";
-        });
+    ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kMessageDisplay);
+}
+
+TEST_F(DisplayFontProgramTest, AMultiStateLampsFontWhoseTypeAnEarlierFontSharesShowsAgainAfterARestart)
+{
+    ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kMultiStateLamp);
+}
+
+TEST_F(DisplayFontProgramTest, AnAlarmLogsFontPastTheEighthEntryShowsAgainAfterARestart)
+{
+    ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kAlarmLog);
 }

@@ -12,6 +12,7 @@
 #include "Module.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
+#include "CommonPages/DisplayFontList.h"
 #include "CommonPages/ValueFontSteps.h"
 
 #include <commctrl.h>
@@ -75,9 +76,26 @@ void CAlarmLogDisplayFormatPPage::FillCombos()
     }
     CStringArray names;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
+    // the log's file keeps only the type of its font: a font it cannot find again by type is not offered
     for (int i = 0; i < static_cast<int>(names.GetSize()) - kFontsLeftOut; ++i)
-        ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
+        if (ValueFontSteps::KeptByType(m_fontTable, names[i]))
+            ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
     ValueFontSteps::Select(*this, IDC_ALOG_FONT, 0);
+}
+
+// The record keeps the font manager's number of the chosen font, as the part's file and its drawing
+// read it; a number the list does not offer shows the list's first font, which the record then takes.
+void CAlarmLogDisplayFormatPPage::SelectFont()
+{
+    DisplayFontList::SelectNumber(*this, IDC_ALOG_FONT, Log().m_FontNumber, 0);
+    KeepFontNumber();
+}
+
+void CAlarmLogDisplayFormatPPage::KeepFontNumber()
+{
+    const uint8_t number = DisplayFontList::ChosenNumber(*this, IDC_ALOG_FONT);
+    if (number != 0)
+        Log().m_FontNumber = number;
 }
 
 BOOL CAlarmLogDisplayFormatPPage::OnInitDialog()
@@ -103,10 +121,7 @@ BOOL CAlarmLogDisplayFormatPPage::OnInitDialog()
                            CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(log.m_HorizontalMagnification)));
     ValueFontSteps::Select(*this, IDC_ALOG_HEIGHT_SCALE,
                            CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(log.m_VerticalMagnification)));
-    ValueFontSteps::Select(*this, IDC_ALOG_FONT, static_cast<int>(log.m_FontNumber));
-    const int font = ValueFontSteps::Position(*this, IDC_ALOG_FONT);
-    if (font >= 0)
-        log.m_FontNumber = static_cast<uint32_t>(font);
+    SelectFont();
     for (int i = 0; i < 5; ++i)
         m_colours[static_cast<size_t>(i)]->Refresh(Colour(i), TRUE);
     m_keys = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_SEVA_ALARM_LOG_FORMAT_KEYS));
@@ -258,8 +273,7 @@ BOOL CAlarmLogDisplayFormatPPage::OnKillActive()
         log.m_ColorFlagsB[3] = GeneralPageSteps::IsChecked(*this, IDC_ALOG_FLAG_B4) ? 1 : 0;
     }
     log.m_RowHeight = static_cast<uint16_t>(m_rowHeight);
-    const int font = ValueFontSteps::Position(*this, IDC_ALOG_FONT);
-    log.m_FontNumber = static_cast<uint32_t>(font);
+    KeepFontNumber();
     return TRUE;
 }
 
@@ -293,7 +307,7 @@ void CAlarmLogDisplayFormatPPage::CommitToRecord()
     log.m_VerticalMagnification =
         static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(ValueFontSteps::Position(*this, IDC_ALOG_HEIGHT_SCALE)));
     log.m_StyleWord = static_cast<uint32_t>(ValueFontSteps::Position(*this, IDC_ALOG_FONT_CHOICE) + 1);
-    log.m_FontNumber = static_cast<uint32_t>(ValueFontSteps::Position(*this, IDC_ALOG_FONT));
+    KeepFontNumber();
     if (Detail())
     {
         m_rowHeight = GeneralPageSteps::NumberOf(*this, IDC_ALOG_ROW_HEIGHT);

@@ -4,6 +4,7 @@
 // the General page.
 #pragma once
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "Records/Fonts/CFontEntryList.h"
 
 #include <array>
 #include <cstdint>
@@ -54,8 +55,11 @@ private:
     void OnPickColor(int index);
     void OnDetailToggle();
     void ShowSelectedColour();
+    void SelectFont();
+    void KeepFontNumber();
 
     std::array<CColorButton*, 5> m_colours = {};
+    CFontEntryList m_fontTable; // the font manager's fonts, whose names the font list shows
     HACCEL m_keys = nullptr;
     int m_rowHeight = 16;
 };

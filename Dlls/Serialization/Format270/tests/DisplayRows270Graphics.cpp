@@ -99,6 +99,7 @@ RecordKindRow MultiLampRow(int32_t screenKind)
     {
         kit.services.m_typeOfFont = {{3, 5}};
         kit.services.m_fontOfType = {{5, 3}};
+        kit.services.m_codeOfFont = {{3, 2}}; // the code byte 51 keeps
     };
     row.fillEditor = FillEditor<MultiLampRecord>(
         [](RecordKindServices& kit, MultiLampRecord& lamp)

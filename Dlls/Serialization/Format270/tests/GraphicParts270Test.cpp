@@ -57,6 +57,7 @@ protected:
             m_services.m_colourTexts[colour].Format("%03d", colour);
         m_services.m_typeOfFont = {{3, 5}};
         m_services.m_fontOfType = {{5, 3}};
+        m_services.m_codeOfFont = {{3, 2}}; // the multi lamp's code byte
         for (uint32_t number : {100u, 101u, 102u, 200u, 210u, 211u, 212u, 213u, 300u})
             m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
     }

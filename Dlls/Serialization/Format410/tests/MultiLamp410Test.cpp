@@ -57,6 +57,7 @@ protected:
     {
         m_services.m_typeOfFont = {{3, 5}, {8, 16}};
         m_services.m_fontOfType = {{5, 3}, {16, 8}};
+        m_services.m_codeOfFont = {{3, 2}}; // the code byte 51 keeps
         m_lamp.NameText() = "Multi";
         m_lamp.m_StartPoint = CPoint(0, 0);
         m_lamp.m_EndPoint = CPoint(99, 39);

@@ -137,10 +137,8 @@ void CMultiLampFileRecord::TextToEditor(MultiLampRecord& lamp) const
     RecordLabelSteps::AlignmentCodes(m_Display[kAlignmentByte], horizontal, vertical);
     HorizontalAlignment(lamp) = static_cast<uint32_t>(horizontal);
     VerticalAlignment(lamp) = static_cast<uint32_t>(vertical);
-    int32_t fontNumber = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontType,
-                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
-        TextFontNumber(lamp) = static_cast<uint32_t>(fontNumber);
+    // the font of the stored type and code: several fonts share a type
+    RecordLabelSteps::LabelFontToEditor(fontType, m_Display[kCodeByte], TextFontNumber(lamp));
     TextSource(lamp) = m_Display[kTextSourceByte] == 1 ? 1 : 0;
 }
 
@@ -172,7 +170,7 @@ PanelFontDescription CMultiLampFileRecord::TextFontFromEditor(MultiLampRecord& l
 {
     uint8_t code = m_Display[kCodeByte];
     fontType = m_Display[kFontTypeByte];
-    const PanelFontDescription font = MessagePartSteps::FontFromEditor(*this, lamp, false, code, fontType, false);
+    const PanelFontDescription font = MessagePartSteps::FontFromEditor(*this, lamp, false, code, fontType, true);
     if (TextSource(lamp) == kTextsFromMessages)
     {
         // Message texts are drawn in the font the project database names for them, never rendered.
