@@ -205,6 +205,7 @@ protected:
             else
                 Select(page, IDC_DISPLAY_VERTICAL, 2);
             EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_DISPLAY_MESSAGE_OPTION))) << "the message option";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_DISPLAY_MESSAGE_VALUE))) << "its value, which no file keeps";
             EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_DISPLAY_MESSAGE_OPTION), kDialogLimit));
             shown = Shown(page);
             shown.erase(shown.begin());
