@@ -6,7 +6,6 @@
 // option's value or the extra display option, which no screen file keeps.
 #include "SevaProjectTest.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -166,17 +165,7 @@ protected:
         Drag(view, pair.bandFrom, pair.bandTo);
         Settle(view);
         Choose(frame, GroupDisplayPageProgramTests::kEditProperties);
-        HWND shown = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
-                        shown = window;
-                return shown != nullptr;
-            },
-            kDialogLimit);
-        return shown;
+        return WindowShownBesides(program, open);
     }
 
     // The group sheet's Display page given every value other than the font, which it shows as
