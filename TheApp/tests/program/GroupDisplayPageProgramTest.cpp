@@ -229,14 +229,12 @@ protected:
         whole.insert(whole.end(), rest.begin(), rest.end());
         return whole;
     }
-};
 
-TEST_F(GroupDisplayPageProgramTest, WhatTheGroupDisplayPageSetsEveryPartKeepsAfterOkAndARestart)
-{
-    using namespace GroupDisplayPageProgramTests;
-    for (const SeriesProject& series : {SeriesProject{"Seva 52", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    // Both pairs drawn in a new project of the series and edited through their group sheets, each part's
+    // own sheet read after each OK and after a save and a restart.
+    void EditEveryPairThroughItsGroupSheet(const SeriesProject& series)
     {
-        SCOPED_TRACE(series.model);
+        using namespace GroupDisplayPageProgramTests;
         TempFolder folder;
         const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
         // each pair's values as both parts' own sheets show them after the group edits
@@ -289,4 +287,15 @@ TEST_F(GroupDisplayPageProgramTest, WhatTheGroupDisplayPageSetsEveryPartKeepsAft
         }
         ExitCleanly(program, frame);
     }
+};
+
+// One series a test, so that each stays short.
+TEST_F(GroupDisplayPageProgramTest, WhatTheGroupDisplayPageSetsEveryPartKeepsAfterOkAndARestartInSeva)
+{
+    EditEveryPairThroughItsGroupSheet({"Seva 52", ".SVA"});
+}
+
+TEST_F(GroupDisplayPageProgramTest, WhatTheGroupDisplayPageSetsEveryPartKeepsAfterOkAndARestartInLobi)
+{
+    EditEveryPairThroughItsGroupSheet({"Lobi 21", ".LBO"});
 }
