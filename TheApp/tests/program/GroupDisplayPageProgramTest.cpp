@@ -39,16 +39,17 @@ struct PartPair
     bool offersPlacement; // the message switch's file keeps no fixed placement
     int addressEdit;      // the General page's address, which OK asks for; 0 for none
     bool needsFirstText;  // the switch's OK asks for its first row's text
-    int ownEntry;         // the first part's own font: not the one a new part of the kind shows
+    int ownEntry;         // the first part's own font: not the one a new part of the kind shows (the
+                          // message displays' shares its face and height with the first font)
 };
 
 const PartPair kDisplays = {"message displays", kMessageDisplayTool, {20, 15}, {140, 75}, {20, 120}, {140, 180},
-                            {8, 5},             {160, 195},          true, 0,          false, 3};
+                            {8, 5},             {160, 195},          true, 0,          false, 2};
 const PartPair kSwitches = {"message switches", kMessageSwitchTool, {200, 15}, {320, 75}, {200, 120}, {320, 180},
                             {188, 5},           {340, 195},         false, IDC_MSGSWITCH_ADDRESS, true, 4};
 
-const int kShownLists[] = {IDC_DISPLAY_FONT,     IDC_DISPLAY_WEIGHT,   IDC_DISPLAY_MAGNIFY_X,
-                           IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL};
+const int kShownLists[] = {IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X, IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL,
+                           IDC_DISPLAY_HORIZONTAL};
 } // namespace GroupDisplayPageProgramTests
 
 class GroupDisplayPageProgramTest : public SevaProjectTest
@@ -61,6 +62,13 @@ protected:
     {
         HWND list = GetDlgItem(page, id);
         return SendMessageA(list, CB_GETCURSEL, 0, 0) < 0 ? "none" : DialogDriver::WindowText(list);
+    }
+
+    // The font list's choice by its place and its name: two fonts may share a name.
+    static std::string FontShown(HWND page)
+    {
+        const LRESULT entry = SendMessageA(GetDlgItem(page, IDC_DISPLAY_FONT), CB_GETCURSEL, 0, 0);
+        return "entry " + std::to_string(entry) + " " + SelectedText(page, IDC_DISPLAY_FONT);
     }
 
     static void Select(HWND page, int id, int entry)
@@ -80,6 +88,7 @@ protected:
     {
         using namespace GroupDisplayPageProgramTests;
         std::vector<std::string> shown;
+        shown.push_back(std::to_string(IDC_DISPLAY_FONT) + " " + FontShown(page));
         for (int list : kShownLists)
             shown.push_back(std::to_string(list) + " " + SelectedText(page, list));
         shown.push_back(std::string("placement ") + (IsChecked(page, IDC_DISPLAY_PLACEMENT) ? "on" : "off"));
@@ -151,7 +160,7 @@ protected:
         {
             if (fontEntry >= 0)
                 Select(page, IDC_DISPLAY_FONT, fontEntry);
-            font = SelectedText(page, IDC_DISPLAY_FONT);
+            font = FontShown(page);
         }
         CloseSheet(program, sheet, IDOK);
         return font;
@@ -217,7 +226,7 @@ protected:
         if (page != nullptr)
         {
             Select(page, IDC_DISPLAY_FONT, GroupDisplayPageProgramTests::kGroupEntry);
-            font = SelectedText(page, IDC_DISPLAY_FONT);
+            font = FontShown(page);
         }
         CloseSheet(program, sheet, IDOK);
         return font;
