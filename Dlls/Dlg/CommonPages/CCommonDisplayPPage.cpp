@@ -19,6 +19,7 @@
 #include "Records/Screens/ScreenRecord.h"
 #include "CommonPages/DisplayFontList.h"
 #include "CommonPages/RegTextControls.h"
+#include "CommonPages/UnstoredMessageControls.h"
 #include "SlotTable.h"
 #include "CommonPages/ValueFontSteps.h"
 
@@ -303,10 +304,8 @@ BOOL CCommonDisplayPPage::OnSetActive()
     if (IsMessagePart())
     {
         const bool extra = ExtraButtonOn();
-        Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE,
-                            IDC_DISPLAY_MESSAGE_SPIN},
-                    extra);
-        Steps::Show(*this, {IDC_DISPLAY_EXTRA_OPTION}, extra && IsMessageDisplay());
+        Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION}, extra);
+        UnstoredMessageControls::Hide(*this);
         if (extra)
         {
             LoadMessageOption();

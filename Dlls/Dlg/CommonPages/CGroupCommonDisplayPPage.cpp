@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "CommonPages/RegTextControls.h"
+#include "CommonPages/UnstoredMessageControls.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CGroupCommonDisplayPPage, CPartPropertyPage)
@@ -51,8 +52,6 @@ constexpr Item kPlainHorizontalItems[] = {
     {TXT_UI_REGTEXT_ALIGN_LEFT, 0}, {TXT_UI_REGTEXT_ALIGN_CENTRE, 1}, {TXT_UI_REGTEXT_ALIGN_RIGHT, 2}};
 constexpr Item kFillHorizontalItems[] = {
     {TXT_UI_REGTEXT_ALIGN_LEFT, 0}, {TXT_UI_REGTEXT_ALIGN_SPREAD, kSpread}, {TXT_UI_VALUE_ALIGN_JUSTIFY, kJustify}};
-constexpr int kMessageControls[] = {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_EXTRA_OPTION, IDC_DISPLAY_MESSAGE_LABEL,
-                                    IDC_DISPLAY_MESSAGE_VALUE, IDC_DISPLAY_MESSAGE_SPIN};
 } // namespace
 
 CGroupCommonDisplayPPage::CGroupCommonDisplayPPage() : CPartPropertyPage(IDD_SEVA_DISPLAY_PAGE, nullptr) {}
@@ -126,7 +125,7 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
     DisplayFontList::SelectNumber(*this, IDC_DISPLAY_FONT, record->m_FontNumber, -1);
     for (UINT text : {TXT_UI_VALUE_WEIGHT_REGULAR, TXT_UI_VALUE_WEIGHT_BOLD})
         ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_WEIGHT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    SelectPosition(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);
+    SelectStyle(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);
     for (int list : {IDC_DISPLAY_MAGNIFY_X, IDC_DISPLAY_MAGNIFY_Y})
         FillMagnifications(m_hWnd, list);
     SelectMagnification(m_hWnd, IDC_DISPLAY_MAGNIFY_X, record->m_HorizontalMagnification);
@@ -147,11 +146,8 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
     else
         Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, record->m_MessageOptionValue);
     MessageOptionChanged();
-    if (!IsMessagePart() || record->m_CommentFlag != 1)
-        for (int id : kMessageControls)
-            Steps::Show(*this, {id}, false);
-    else if (!IsMessageDisplay())
-        Steps::Show(*this, {IDC_DISPLAY_EXTRA_OPTION}, false);
+    Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION}, IsMessagePart() && record->m_CommentFlag == 1);
+    UnstoredMessageControls::Hide(*this);
     return TRUE;
 }
 
@@ -315,7 +311,7 @@ void CGroupCommonDisplayPPage::Save()
         record->m_FontNumber = font;
     if (TextColour() != nullptr)
         *TextColour() = m_textColour;
-    SavePosition(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);
+    SaveStyle(m_hWnd, IDC_DISPLAY_WEIGHT, record->m_StyleWord);
     SaveMagnification(m_hWnd, IDC_DISPLAY_MAGNIFY_Y, record->m_VerticalMagnification);
     SaveMagnification(m_hWnd, IDC_DISPLAY_MAGNIFY_X, record->m_HorizontalMagnification);
     const int vertical = RegTextControls::SelectedValue(m_hWnd, IDC_DISPLAY_VERTICAL, -1);

@@ -94,7 +94,7 @@ BOOL CGroupCommonFormatPPage::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, IDC_FORMAT_PANEL_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
     SelectPosition(m_hWnd, IDC_FORMAT_PANEL_FONT, data->PanelFontChoice());
     AddTexts(m_hWnd, IDC_FORMAT_WEIGHT, {TXT_UI_VALUE_WEIGHT_REGULAR, TXT_UI_VALUE_WEIGHT_BOLD});
-    SelectPosition(m_hWnd, IDC_FORMAT_WEIGHT, data->m_StyleWord);
+    SelectStyle(m_hWnd, IDC_FORMAT_WEIGHT, data->m_StyleWord);
     for (int list : {IDC_FORMAT_MAGNIFY_Y, IDC_FORMAT_MAGNIFY_X})
         FillMagnifications(m_hWnd, list);
     SelectMagnification(m_hWnd, IDC_FORMAT_MAGNIFY_X, data->m_HorizontalMagnification);
@@ -204,7 +204,7 @@ BOOL CGroupCommonFormatPPage::OnApply()
 void CGroupCommonFormatPPage::Save()
 {
     DataPartsRecord* data = Data();
-    SavePosition(m_hWnd, IDC_FORMAT_WEIGHT, data->m_StyleWord);
+    SaveStyle(m_hWnd, IDC_FORMAT_WEIGHT, data->m_StyleWord);
     SavePosition(m_hWnd, IDC_FORMAT_PANEL_FONT, data->PanelFontChoice());
     SaveMagnification(m_hWnd, IDC_FORMAT_MAGNIFY_Y, data->m_VerticalMagnification);
     SaveMagnification(m_hWnd, IDC_FORMAT_MAGNIFY_X, data->m_HorizontalMagnification);

@@ -175,7 +175,7 @@ void CGroupNumericalCharacterInputFormatPPage::FillLists()
 {
     DataPartsRecord* data = Data();
     AddTexts(m_hWnd, kWeightList, {TXT_UI_INPUT_SIZE_KIND_FIRST, TXT_UI_INPUT_SIZE_KIND_SECOND});
-    SelectPosition(m_hWnd, kWeightList, data->m_StyleWord);
+    SelectStyle(m_hWnd, kWeightList, data->m_StyleWord);
     AddTexts(m_hWnd, kAlignmentList, {TXT_UI_REGTEXT_ALIGN_LEFT, TXT_UI_REGTEXT_ALIGN_CENTRE, TXT_UI_REGTEXT_ALIGN_RIGHT});
     SelectPosition(m_hWnd, kAlignmentList, data->Placement());
     for (int list : {kHorizontalList, kVerticalList})
@@ -514,7 +514,7 @@ void CGroupNumericalCharacterInputFormatPPage::Save()
     data->FirstColour() = m_firstColour;
     data->m_SecondColour = m_secondColour;
     SaveCheck(data->m_SecondColourOff, Checked(kColourCheck));
-    SavePosition(m_hWnd, kWeightList, data->m_StyleWord);
+    SaveStyle(m_hWnd, kWeightList, data->m_StyleWord);
     SavePosition(m_hWnd, kFontList, data->m_FontSizeCode);
     SavePosition(m_hWnd, kAlignmentList, data->Placement());
     SaveMagnification(m_hWnd, kHorizontalList, data->m_HorizontalMagnification);

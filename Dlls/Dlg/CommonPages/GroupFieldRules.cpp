@@ -34,6 +34,18 @@ void SavePosition(HWND page, int list, uint32_t& field)
         field = static_cast<uint32_t>(selected);
 }
 
+void SelectStyle(HWND page, int list, uint32_t style)
+{
+    SelectPosition(page, list, Differs(style) ? style : style - 1);
+}
+
+void SaveStyle(HWND page, int list, uint32_t& style)
+{
+    const int selected = SelectedPosition(page, list);
+    if (selected >= 0)
+        style = static_cast<uint32_t>(selected) + 1;
+}
+
 void SelectMagnification(HWND page, int list, uint32_t code)
 {
     const int position = Differs(code) ? -1

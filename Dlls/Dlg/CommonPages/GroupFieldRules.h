@@ -34,6 +34,10 @@ void SelectPosition(HWND page, int list, uint32_t position);
 int SelectedPosition(HWND page, int list);
 // The selected position into the field; a list without a selection leaves the field as it is.
 void SavePosition(HWND page, int list, uint32_t& field);
+// The style word (1 and 2, as the parts' own pages keep it) on a list of its two entries: the entry
+// of the style unless the field differs, and the chosen entry's style back, only with a choice.
+void SelectStyle(HWND page, int list, uint32_t style);
+void SaveStyle(HWND page, int list, uint32_t& style);
 // The group sheets' magnification lists (codes 0, 1, 2, 3, 4, 8): the code's position unless the
 // field differs, and the selected position's code back, only with a selection.
 void SelectMagnification(HWND page, int list, uint32_t code);

@@ -5,11 +5,12 @@
 namespace
 {
 // number, code, cell, width, height, weight, character set, face, code page, type, Windows font, name
-// (the key fonts' names differ, so that the key button page tells its font kinds apart by name)
+// (every listed name differs, the key fonts' and the fixed-cell font of face and height of the first among
+// them: the pages read a chosen font back by its listed name)
 constexpr PanelFontEntry kSevaPanelFonts[] = {
     {1, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 1},
     {2, 0x12, 8, 8, 16, FW_BOLD, ANSI_CHARSET, "Courier New", 1252, 3, false, "Bold Courier New 16"},
-    {3, 0x22, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 2},
+    {3, 0x22, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 2, false, "Tall Courier New 16"},
     {4, 0x32, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 5},
     {5, 0x42, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 6},
     {6, 0x13, 8, 8, 16, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 7},

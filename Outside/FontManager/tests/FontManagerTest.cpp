@@ -261,6 +261,11 @@ TEST_F(FontManagerTest, TheFontListHoldsEveryPanelFontWithItsNameFaceLogFontNumb
     ASSERT_EQ(fonts.GetSize(), names.GetSize());
     for (int i = 0; i < fonts.GetSize(); ++i)
         EXPECT_EQ(fonts.GetAt(i)->m_FirstText, names[i]) << i;
+    // the pages find a chosen font's number by its listed name: no two fonts share one
+    for (int i = 0; i < names.GetSize(); ++i)
+        for (int j = i + 1; j < names.GetSize(); ++j)
+            EXPECT_NE(names[i], names[j]) << "fonts " << fonts.GetAt(i)->m_FontNumber << " and "
+                                          << fonts.GetAt(j)->m_FontNumber;
 
     const FontEntry& japanese = *fonts.GetAt(5); // font 6 of the table
     EXPECT_EQ(japanese.m_FontNumber, 6);

@@ -125,6 +125,20 @@ const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
     {"Lobi", kMessageSwitchLayout}, {"Mivo", kMessageSwitchLayout}, {"Cimo", kMessageSwitchLayout},
     {"Brax", kMessageSwitchLayout}};
 
+// The message parts' records keep the Display page's message option as a flag bit, and no byte for the
+// option's value or the message display's extra display option: the pages offer neither.
+const char kMessagePartLayout[] = "the message display's and message switch's records, of the message option's flag bit only";
+const std::vector<RecordMemberRows::NotStored> kNoMessageOptionValue = {
+    {"Seva", kMessagePartLayout}, {"Rask", kMessagePartLayout}, {"Tavo", kMessagePartLayout},
+    {"Lobi", kMessagePartLayout}, {"Mivo", kMessagePartLayout}, {"Cimo", kMessagePartLayout},
+    {"Brax", kMessagePartLayout}};
+// The message option with its value, of the detail view of both message parts.
+PartRows MessageOptionRows()
+{
+    return {PART_ROW(PartsRecord, m_MessageOption, 1u),
+            PART_ROW(PartsRecord, m_MessageOptionValue, static_cast<uint8_t>(7), kNoMessageOptionValue)};
+}
+
 // The trend chart's screen file record keeps no word for the General page's log source flag, the date and
 // time cursor page's month-name choice or the Scale page's value format: none is offered.
 const char kTrendChartLayout[] =
@@ -1516,7 +1530,7 @@ const PartKind kKinds[] = {
     {"picture display switching (Seva)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Seva"},
     {"picture display switching (Rask)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Rask"},
     {"message display", TYPE_MESSAGE_DISPLAY, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(),
-        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), PartTriggerRows("X0161"), {
+        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), PartTriggerRows("X0161"), MessageOptionRows(), {
         PART_ROW(MessageDisplayRecord, m_Colour3, 0x00FF00u),
         PART_ROW(MessageDisplayRecord, m_CommentFlag, 1u),
         PART_ROW(MessageDisplayRecord, m_OptionColor1, 0x0000FFu),
@@ -1525,6 +1539,7 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(MessageDisplayRecord, m_BitAddress, "X0166"),
         PART_ROW(MessageDisplayRecord, m_FixedText, CString("Pump running")),
         PART_ROW(MessageDisplayRecord, m_PlacementOption, 1u),
+        PART_ROW(MessageDisplayRecord, m_ExtraDisplayOption, 1u, kNoMessageOptionValue),
         PART_ROW(MessageDisplayRecord, m_WordAddressUsed, 1u),
         PART_ADDRESS_ROW(MessageDisplayRecord, m_WordAddress, "D00165")}}); }},
     {"message display of a message", TYPE_MESSAGE_DISPLAY, [] { return PartRows{
@@ -1535,7 +1550,7 @@ const PartKind kKinds[] = {
         PART_ROW(PartsRecord, m_FontNumber, 25u),
         PART_ROW(PartsRecord, m_TextSize, uint8_t{30})}; }, "Seva"},
     {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(),
-        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), DisplayGroupRows(), {
+        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), DisplayGroupRows(), MessageOptionRows(), {
         PART_ROW(MessageSwitchRecord, m_Colour3, 0x00FF00u),
         PART_ROW(MessageSwitchRecord, m_CommentFlag, 1u),
         PART_ROW(MessageSwitchRecord, m_EntryMode, 1u),

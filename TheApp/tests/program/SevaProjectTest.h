@@ -715,6 +715,13 @@ protected:
     {
         const std::vector<HWND> open = program.TopLevelWindows();
         DoubleClick(view, point);
+        return WindowShownBesides(program, open);
+    }
+
+    // A shown top-level window of the program that is not among those that were open; null when none
+    // comes.
+    static HWND WindowShownBesides(ProgramUnderTest& program, const std::vector<HWND>& open)
+    {
         HWND shown = nullptr;
         ProgramUnderTest::WaitUntil(
             [&]

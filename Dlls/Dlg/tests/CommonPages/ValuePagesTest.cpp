@@ -725,7 +725,7 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             EXPECT_FALSE(anyChecked);
             EXPECT_EQ(value, "3") << "the message option off shows the default value";
             EXPECT_EQ(group.m_FontNumber, kDiffers);
-            EXPECT_EQ(group.m_StyleWord, choose ? 1u : kDiffers);
+            EXPECT_EQ(group.m_StyleWord, choose ? 2u : kDiffers) << "the second entry is the bold style";
             EXPECT_EQ(group.m_HorizontalMagnification, 1u) << "shown at 1x, saved as 1";
             EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
             EXPECT_EQ(group.m_VerticalAlignment, kDiffers);
@@ -767,6 +767,83 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsTheChosenFontsNumber)
         EXPECT_EQ(shown, "Points") << library;
         EXPECT_EQ(group.m_FontNumber, 1u) << library;
     }
+}
+
+// The group display and format pages keep the style as the parts' own pages do (1 regular, 2 bold):
+// a shared bold style shows as "Bold", and "Regular" chosen saves 1.
+TEST_F(ValuePagesTest, TheGroupPagesShowAndKeepThePartsStyle)
+{
+    const struct
+    {
+        int sheet;
+        const char* page;
+        int list;
+    } pages[] = {{DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, "CGroupCommonDisplayPPage", IDC_DISPLAY_WEIGHT},
+                 {DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, "CGroupCommonFormatPPage", IDC_FORMAT_WEIGHT}};
+    for (const auto& kind : pages)
+    {
+        m_sheetCode = kind.sheet;
+        MessageDisplayRecord messages;
+        NumDisplayRecord numbers;
+        PartsRecord& group = kind.sheet == DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET ? static_cast<PartsRecord&>(messages)
+                                                                                 : numbers;
+        group.m_StyleWord = 2;
+        std::string shown;
+        EXPECT_EQ(RunOnPage(
+                      group, kind.page,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          shown = SelectedText(page, kind.list);
+                          Choose(page, kind.list, UiTextOf(TXT_UI_VALUE_WEIGHT_REGULAR));
+                      },
+                      IDOK),
+                  IDOK)
+            << kind.page;
+        EXPECT_EQ(shown, UiTextOf(TXT_UI_VALUE_WEIGHT_BOLD)) << kind.page;
+        EXPECT_EQ(group.m_StyleWord, 1u) << kind.page;
+    }
+}
+
+// In the detail view the display pages of both message kinds, the part's and the group's, offer the
+// message option and not its value or the extra display option, which no screen file keeps.
+TEST_F(ValuePagesTest, TheDisplayPagesOfferNoMessageOptionValue)
+{
+    const auto offered = [](HWND page)
+    {
+        std::vector<int> ids;
+        for (int id : {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE,
+                       IDC_DISPLAY_MESSAGE_SPIN, IDC_DISPLAY_EXTRA_OPTION})
+            if (Shown(page, id))
+                ids.push_back(id);
+        return ids;
+    };
+    for (bool group : {false, true})
+        for (bool display : {true, false})
+        {
+            m_sheetCode = group ? DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET : DLG_PARTS_OBJECT_PSHEET;
+            MessageDisplayRecord messageDisplay;
+            MessageSwitchRecord messageSwitch;
+            TextBlockRecord first; // the Message page refuses OK without a first message
+            first.m_Text = "first";
+            messageSwitch.m_Entries.Add(first);
+            PartsRecord& part = display ? static_cast<PartsRecord&>(messageDisplay) : messageSwitch;
+            part.m_CommentFlag = 1;
+            std::vector<int> shown;
+            RunOnPage(
+                part, group ? "CGroupCommonDisplayPPage" : kDisplayPage,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    if (!group)
+                    {
+                        static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
+                        ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+                    }
+                    shown = offered(page);
+                },
+                IDCANCEL);
+            EXPECT_EQ(shown, std::vector<int>{IDC_DISPLAY_MESSAGE_OPTION})
+                << (group ? "group " : "part ") << (display ? "message display" : "message switch");
+        }
 }
 
 // The message controls need the extended settings; a value outside 1 to 10 is refused.
@@ -839,7 +916,7 @@ TEST_F(ValuePagesTest, TheGroupFormatPageKeepsEveryDifferingField)
                                                        "<none>", "<none>"}));
             EXPECT_EQ(number, "");
             const bool ok = button == IDOK;
-            EXPECT_EQ(group.m_StyleWord, ok ? 1u : kDiffers) << "switching pages writes nothing";
+            EXPECT_EQ(group.m_StyleWord, ok ? 2u : kDiffers) << "switching pages writes nothing";
             EXPECT_EQ(group.m_LabelFlag, ok ? 1u : kDiffers);
             EXPECT_EQ(group.m_LabelMessageNumber, kDiffers);
             EXPECT_EQ(group.PanelFontChoice(), kDiffers);

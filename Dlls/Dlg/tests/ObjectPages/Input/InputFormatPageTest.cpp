@@ -840,6 +840,25 @@ TEST_F(InputFormatPageTest, TheGroupPageKeepsEveryDifferingField)
         }
 }
 
+// The group page keeps the size kind as the input's own page does (1 and 2): a shared second kind
+// shows its text, and the first chosen saves 1.
+TEST_F(InputFormatPageTest, TheGroupPageShowsAndKeepsThePartsSizeKind)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    NumInputRecord group;
+    group.m_StyleWord = 2;
+    std::string shown;
+    EXPECT_EQ(RunOnPage(group, kGroupPage,
+                        [&](CPropertySheet&, HWND page) {
+                            shown = SelectedText(page, IDC_INFMT_SIZE_KIND);
+                            ::SendDlgItemMessageA(page, IDC_INFMT_SIZE_KIND, CB_SETCURSEL, 0, 0);
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(shown, UiTextOf(TXT_UI_INPUT_SIZE_KIND_SECOND));
+    EXPECT_EQ(group.m_StyleWord, 1u);
+}
+
 // In a black-and-white project a shared second colour other than black and white is written back as
 // white; a magnification code no list position has shows the 1x position and is kept unless chosen.
 TEST_F(InputFormatPageTest, TheGroupPageWhitensASharedColourAndKeepsAnUnlistedMagnification)

@@ -1,0 +1,177 @@
+// A message text in a Windows font of another script, set in the installed program's message text
+// browser through the font dialog: the browser's Unicode export writes the text in that script's code
+// page, and so does the export after the project was saved and the program started again.
+#include "SevaProjectTest.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace MessageCodePageProgramTests
+{
+// The font dialog's script list, and the script chosen there.
+constexpr int kScriptList = 0x474;
+constexpr char kGreek[] = "Greek";
+// The text as the browser's text box gives it: two bytes that are alpha and beta in the Greek code
+// page (and a-acute and a-circumflex in the Western one); the export's UTF-16 of the Greek letters.
+constexpr char kText[] = "\xE1\xE2";
+const std::string kGreekInTheFile("\xB1\x03\xB2\x03", 4);
+const std::string kWesternInTheFile("\xE1\x00\xE2\x00", 4);
+// The save dialog's list of file kinds, and the export's fifth kind: tab-separated UTF-16.
+constexpr int kFileKindList = 0x470;
+constexpr int kUnicodeKind = 4;
+} // namespace MessageCodePageProgramTests
+
+class MessageCodePageProgramTest : public SevaProjectTest
+{
+protected:
+    // A shown window of the program that holds the control, other than those given.
+    static HWND WindowWith(ProgramUnderTest& program, int controlId, const std::vector<HWND>& besides)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && GetDlgItem(window, controlId) != nullptr &&
+                        std::find(besides.begin(), besides.end(), window) == besides.end())
+                        found = window;
+                return found != nullptr;
+            },
+            kDialogLimit);
+        return found;
+    }
+
+    // The project tree's message texts node opened as a double click opens it: the text browser.
+    HWND OpenBrowser(ProgramUnderTest& program, HWND frame)
+    {
+        InstalledTexts texts;
+        EXPECT_TRUE(texts.IsLoaded());
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
+                                     "\"node:" + texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
+        return WindowWith(program, IDC_TB_EXPORT, {frame});
+    }
+
+    // The entry of a drop-down list whose face shows the text chosen, with the list's notice; false when
+    // no entry shows it.
+    static bool ChooseEntry(HWND dialog, int listId, const std::string& text)
+    {
+        HWND list = GetDlgItem(dialog, listId);
+        const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+        for (LRESULT entry = 0; entry < count; ++entry)
+        {
+            SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+            if (DialogDriver::WindowText(list) == text)
+            {
+                RemoteControls::Notify(dialog, listId, CBN_SELCHANGE);
+                Settle(dialog);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Message 1 given the text in a Windows font of the Greek script: "Windows" chosen in the font
+    // list, the font dialog's script set to Greek and confirmed, the text typed and registered.
+    void RegisterGreekText(ProgramUnderTest& program, HWND browser)
+    {
+        using namespace MessageCodePageProgramTests;
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "1"));
+        ASSERT_TRUE(ChooseEntry(browser, IDC_TB_FONT, "Windows")) << "the font list's Windows entry";
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(browser, IDC_TB_WINDOWS_FONT)));
+        PostMessageA(GetDlgItem(browser, IDC_TB_WINDOWS_FONT), BM_CLICK, 0, 0);
+        HWND fonts = WindowWith(program, kScriptList, {browser});
+        ASSERT_NE(nullptr, fonts) << "the font dialog";
+        ASSERT_TRUE(ChooseEntry(fonts, kScriptList, kGreek)) << "a Greek script for the dialog's font";
+        EXPECT_TRUE(DialogDriver::PressButton(fonts, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(fonts); }, kDialogLimit));
+        Settle(browser);
+        EXPECT_EQ(kGreek, DialogDriver::WindowText(GetDlgItem(browser, IDC_TB_WF_CHARSET)));
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_TEXT, kText));
+        RemoteControls::Notify(browser, IDC_TB_TEXT, EN_CHANGE);
+        Settle(browser);
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(browser, IDC_TB_REGISTER)));
+        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_REGISTER));
+        Settle(browser);
+    }
+
+    // The browser's export to the path as tab-separated UTF-16; the file's bytes.
+    std::string Export(ProgramUnderTest& program, HWND browser, const std::string& path)
+    {
+        using namespace MessageCodePageProgramTests;
+        PostMessageA(GetDlgItem(browser, IDC_TB_EXPORT), BM_CLICK, 0, 0);
+        HWND dialog = WindowWith(program, kFileNameCombo, {browser});
+        if (dialog == nullptr)
+            dialog = WindowWith(program, kFileNameEdit, {browser});
+        if (dialog == nullptr)
+        {
+            ADD_FAILURE() << "the save dialog";
+            return {};
+        }
+        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        SendMessageA(GetDlgItem(dialog, kFileKindList), CB_SETCURSEL, kUnicodeKind, 0);
+        // the dialog takes a kind when the list's choice ends
+        RemoteControls::Notify(dialog, kFileKindList, CBN_SELENDOK);
+        Settle(dialog);
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !TempFolder::Read(path).empty(); }, kDialogLimit));
+        Settle(browser);
+        return TempFolder::Read(path);
+    }
+
+    // The browser closed with its Save button, which keeps what it registered once its question is
+    // confirmed.
+    static void SaveAndClose(ProgramUnderTest& program, HWND browser)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_SAVE));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                if (HWND box = program.FindDialog(); box != nullptr && box != browser && IsWindow(browser))
+                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
+                return !IsWindow(browser);
+            },
+            kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+};
+
+TEST_F(MessageCodePageProgramTest, AGreekWindowsFontsTextIsExportedInItsCodePageAfterARestart)
+{
+    using namespace MessageCodePageProgramTests;
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
+        HWND browser = OpenBrowser(program, frame);
+        ASSERT_NE(nullptr, browser) << "the text browser";
+        ASSERT_NO_FATAL_FAILURE(RegisterGreekText(program, browser));
+        const std::string exported = Export(program, browser, folder.File("before.txt"));
+        EXPECT_NE(std::string::npos, exported.find(kGreekInTheFile)) << "the text in the Greek code page";
+        EXPECT_EQ(std::string::npos, exported.find(kWesternInTheFile)) << "the text in the Western code page";
+        SaveAndClose(program, browser);
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+    HWND browser = OpenBrowser(program, frame);
+    ASSERT_NE(nullptr, browser) << "the text browser";
+    const std::string exported = Export(program, browser, folder.File("after.txt"));
+    EXPECT_NE(std::string::npos, exported.find(kGreekInTheFile)) << "the text in the Greek code page";
+    EXPECT_EQ(std::string::npos, exported.find(kWesternInTheFile)) << "the text in the Western code page";
+    PostMessageA(browser, WM_CLOSE, 0, 0);
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit);
+    ExitCleanly(program, frame);
+}
