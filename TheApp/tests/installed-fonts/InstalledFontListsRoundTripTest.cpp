@@ -20,6 +20,7 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ModelsWithoutPrinting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
@@ -373,6 +374,9 @@ template <size_t N> void InstalledFontListsRoundTripTest::RoundTripEveryEntry(co
     int offeredLists = 0;
     for (const FontList& font : lists)
     {
+        // a panel without a printer offers no print button
+        if (font.typeCode == TYPE_PRINT_BUTTON && !ModelPrints(GetParam().model))
+            continue;
         // the list's entries as the page of a new part offers them
         const uint32_t probe = Place(font.typeCode, 0);
         ASSERT_NE(probe, 0u) << series << " " << font.kind;
