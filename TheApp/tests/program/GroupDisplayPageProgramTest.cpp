@@ -4,7 +4,7 @@
 // option) shows on each part's own sheet after OK and after a save and a restart; a font the parts do
 // not share selects nothing there, and each part keeps its own. Neither sheet offers the message
 // option's value or the extra display option, which no screen file keeps.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <cstdio>
 #include <string>
@@ -52,7 +52,7 @@ const int kShownLists[] = {IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X, IDC_DISPLA
                            IDC_DISPLAY_HORIZONTAL};
 } // namespace GroupDisplayPageProgramTests
 
-class GroupDisplayPageProgramTest : public SevaProjectTest
+class GroupDisplayPageProgramTest : public SetAndReopenTest
 {
 protected:
     using PartPair = GroupDisplayPageProgramTests::PartPair;
@@ -244,57 +244,64 @@ protected:
     void EditEveryPairThroughItsGroupSheet(const SeriesProject& series)
     {
         using namespace GroupDisplayPageProgramTests;
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
         // each pair's values as both parts' own sheets show them after the group edits
         std::vector<std::vector<std::string>> expected;
-        {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            for (const PartPair& pair : {kDisplays, kSwitches})
+        SetSaveAndReopen(
+            {series},
+            [&](OpenScreen& screen)
             {
-                SCOPED_TRACE(pair.kind);
-                DrawWithTool(frame, view, pair.tool, pair.firstFrom, pair.firstTo);
-                DrawWithTool(frame, view, pair.tool, pair.secondFrom, pair.secondTo);
-                // the second first: a part whose sheet was never confirmed takes, when it opens, what
-                // the last confirmed sheet of a message part set
-                const std::string otherFont = PrepareOwnPage(program, view, pair, false, -1);
-                const std::string ownFont = PrepareOwnPage(program, view, pair, true, pair.ownEntry);
-                ASSERT_NE(ownFont, otherFont) << "the two parts' fonts";
+                for (const PartPair& pair : {kDisplays, kSwitches})
+                {
+                    SCOPED_TRACE(pair.kind);
+                    ASSERT_NO_FATAL_FAILURE(EditThePairThroughItsGroupSheet(screen, pair, expected));
+                }
+            },
+            [&](OpenScreen& screen)
+            {
+                ASSERT_EQ(2u, expected.size());
+                for (size_t i = 0; i < 2; ++i)
+                {
+                    const PartPair& pair = i == 0 ? kDisplays : kSwitches;
+                    SCOPED_TRACE(pair.kind);
+                    EXPECT_EQ(expected[i], OwnPage(screen.program, screen.view, pair.firstFrom, pair.firstTo))
+                        << "the first part";
+                    EXPECT_EQ(expected[i], OwnPage(screen.program, screen.view, pair.secondFrom, pair.secondTo))
+                        << "the second part";
+                }
+            });
+    }
 
-                const std::vector<std::string> set = SetEveryValueButTheFont(program, frame, view, pair);
-                EXPECT_EQ(WithFont(ownFont, set), OwnPage(program, view, pair.firstFrom, pair.firstTo))
-                    << "the first part after OK";
-                EXPECT_EQ(WithFont(otherFont, set), OwnPage(program, view, pair.secondFrom, pair.secondTo))
-                    << "the second part after OK";
+    // The pair drawn, each part given a font of its own, every value but the font set through the group
+    // sheet and then the font: each part's own sheet read after each OK; the values both show at the end
+    // added to `expected`.
+    void EditThePairThroughItsGroupSheet(OpenScreen& screen, const GroupDisplayPageProgramTests::PartPair& pair,
+                                         std::vector<std::vector<std::string>>& expected)
+    {
+        ProgramUnderTest& program = screen.program;
+        const HWND frame = screen.frame;
+        const HWND view = screen.view;
+        DrawWithTool(frame, view, pair.tool, pair.firstFrom, pair.firstTo);
+        DrawWithTool(frame, view, pair.tool, pair.secondFrom, pair.secondTo);
+        // the second first: a part whose sheet was never confirmed takes, when it opens, what the last
+        // confirmed sheet of a message part set
+        const std::string otherFont = PrepareOwnPage(program, view, pair, false, -1);
+        const std::string ownFont = PrepareOwnPage(program, view, pair, true, pair.ownEntry);
+        ASSERT_NE(ownFont, otherFont) << "the two parts' fonts";
 
-                const std::string groupFont = SetTheFont(program, frame, view, pair);
-                EXPECT_NE(ownFont, groupFont);
-                EXPECT_NE(otherFont, groupFont);
-                expected.push_back(WithFont(groupFont, set));
-                EXPECT_EQ(expected.back(), OwnPage(program, view, pair.firstFrom, pair.firstTo))
-                    << "the first part after the font's OK";
-                EXPECT_EQ(expected.back(), OwnPage(program, view, pair.secondFrom, pair.secondTo))
-                    << "the second part after the font's OK";
-            }
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        ASSERT_EQ(2u, expected.size());
-        for (size_t i = 0; i < 2; ++i)
-        {
-            const PartPair& pair = i == 0 ? kDisplays : kSwitches;
-            SCOPED_TRACE(pair.kind);
-            EXPECT_EQ(expected[i], OwnPage(program, view, pair.firstFrom, pair.firstTo)) << "the first part";
-            EXPECT_EQ(expected[i], OwnPage(program, view, pair.secondFrom, pair.secondTo)) << "the second part";
-        }
-        ExitCleanly(program, frame);
+        const std::vector<std::string> set = SetEveryValueButTheFont(program, frame, view, pair);
+        EXPECT_EQ(WithFont(ownFont, set), OwnPage(program, view, pair.firstFrom, pair.firstTo))
+            << "the first part after OK";
+        EXPECT_EQ(WithFont(otherFont, set), OwnPage(program, view, pair.secondFrom, pair.secondTo))
+            << "the second part after OK";
+
+        const std::string groupFont = SetTheFont(program, frame, view, pair);
+        EXPECT_NE(ownFont, groupFont);
+        EXPECT_NE(otherFont, groupFont);
+        expected.push_back(WithFont(groupFont, set));
+        EXPECT_EQ(expected.back(), OwnPage(program, view, pair.firstFrom, pair.firstTo))
+            << "the first part after the font's OK";
+        EXPECT_EQ(expected.back(), OwnPage(program, view, pair.secondFrom, pair.secondTo))
+            << "the second part after the font's OK";
     }
 };
 
