@@ -265,7 +265,8 @@ protected:
                     SCOPED_TRACE(pair.kind);
                     EXPECT_EQ(expected[i], OwnPage(screen.program, screen.view, pair.firstFrom, pair.firstTo))
                         << "the first part";
-                    EXPECT_EQ(expected[i], OwnPage(screen.program, screen.view, pair.secondFrom, pair.secondTo))
+                    EXPECT_EQ(expected[i],
+                              OwnPage(screen.program, screen.view, pair.secondFrom, pair.secondTo))
                         << "the second part";
                 }
             });
@@ -274,7 +275,8 @@ protected:
     // The pair drawn, each part given a font of its own, every value but the font set through the group
     // sheet and then the font: each part's own sheet read after each OK; the values both show at the end
     // added to `expected`.
-    void EditThePairThroughItsGroupSheet(OpenScreen& screen, const GroupDisplayPageProgramTests::PartPair& pair,
+    void EditThePairThroughItsGroupSheet(OpenScreen& screen,
+                                         const GroupDisplayPageProgramTests::PartPair& pair,
                                          std::vector<std::vector<std::string>>& expected)
     {
         ProgramUnderTest& program = screen.program;

@@ -91,9 +91,8 @@ TEST_F(ProjectScriptProgramTest, TheProjectScriptAndItsTriggerSetOnTheSheetAreKe
             HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
             ASSERT_NE(nullptr, trigger);
             SendDlgItemMessageA(trigger, IDC_PTRIG_KIND, CB_SETCURSEL, kWhileOff, 0);
-            RemoteControls::Notify(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
             // the page takes the kind, and only then the condition it asks for
-            SendMessageA(trigger, WM_NULL, 0, 0);
+            RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
             EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
             set = ShownOn(sheet);
             EXPECT_TRUE(set.on);

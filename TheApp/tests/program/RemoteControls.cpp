@@ -49,6 +49,12 @@ void RemoteControls::Notify(HWND dialog, int controlId, WORD code)
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
 }
 
+void RemoteControls::NotifyHandled(HWND dialog, int controlId, WORD code)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, code),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+}
+
 std::vector<std::string> RemoteControls::ListBoxTexts(HWND list)
 {
     std::vector<std::string> texts;

@@ -14,6 +14,9 @@ public:
     static HWND FindDescendant(HWND root, int id);
     // A control's notice to its dialog, as the control sends it when the user acts on it.
     static void Notify(HWND dialog, int controlId, WORD code);
+    // The same notice sent, so that the dialog has handled it on return: for a notice whose handling
+    // opens no window. (A message sent to the dialog after a posted notice is handled before it.)
+    static void NotifyHandled(HWND dialog, int controlId, WORD code);
     // A radio button or a check box without its tick clicked as a user clicks it, once the tick shows
     // (the dialog has had the click); false when it does not show within the limit. The click is
     // posted, as the mouse's is, but what the test sends next would otherwise come first.

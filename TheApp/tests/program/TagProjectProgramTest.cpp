@@ -196,10 +196,10 @@ protected:
         std::string shown;
         if (trigger != nullptr && tag != nullptr)
         {
-            EXPECT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
-            RemoteControls::Notify(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+            EXPECT_TRUE(
+                DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
             // the page takes the kind, and only then the condition it asks for
-            SendMessageA(trigger, WM_NULL, 0, 0);
+            RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
             EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, tag));
         }
         if (trigger != nullptr)
