@@ -2,14 +2,14 @@
 // and another colour chosen in the palette a click on it opens.
 #pragma once
 
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <map>
 
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
 
-struct ColourButtonDriver : SevaProjectTest
+struct ColourButtonDriver : SetAndReopenTest
 {
     // the full palette's cell of colour number 12
     static constexpr int kPaletteCell = IDC_PALETTE_FIRST_CELL + 12;

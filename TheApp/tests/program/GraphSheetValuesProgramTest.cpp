@@ -168,50 +168,56 @@ protected:
         }
         return shown;
     }
+
+    // The bar graph's range on its General page, its first bar's address and first colour on its Bars
+    // page; OK.
+    static void SetRangeAndFirstBar(ProgramUnderTest& program, HWND view)
+    {
+        using namespace GraphSheetValuesProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+        ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_BARGEN_MAXIMUM);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MINIMUM, "10"));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_BASE, "20"));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MAXIMUM, "500"));
+        HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
+        ASSERT_NE(nullptr, bars) << "the Bars page";
+        RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
+        Settle(bars);
+        ASSERT_NO_FATAL_FAILURE(ChooseOtherColour(program, sheet, GetDlgItem(bars, IDC_BARS_COLOR_1)));
+        EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
+        PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            { return RemoteControls::ListViewText(GetDlgItem(bars, IDC_BARS_LIST), 0, 1) == kBarAddress; },
+            kDialogLimit))
+            << "the first bar takes the address";
+        Close(program, sheet, IDOK);
+    }
 };
 
 TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPagesShowAgainAfterARestart)
 {
     using namespace GraphSheetValuesProgramTests;
-    const struct
-    {
-        SeriesProject project;
-        std::vector<Part> parts;
-    } models[] = {{{"Seva 52", ".SVA"}, {kMeter, kPotentiometer}},
-                  {{"Rask 40", ".RSK"}, {kMeter, kPotentiometer}},
-                  {{"Mivo 19", ".MVO"}, {kMeter, kPotentiometer}},
-                  {{"Lobi 21", ".LBO"}, {kMeter, kPotentiometer}}};
-    for (const auto& model : models)
-    {
-        const SeriesProject& series = model.project;
-        const std::vector<Part>& parts = model.parts;
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        std::map<std::string, uint32_t> afterOk;
+    const Part parts[] = {kMeter, kPotentiometer};
+    std::map<std::string, uint32_t> afterOk;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}, {"Mivo 19", ".MVO"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& part : parts)
-                Place(frame, view, part);
+                Place(screen.frame, screen.view, part);
             for (const Part& part : parts)
-                SetColour(program, view, part);
+                SetColour(screen.program, screen.view, part);
             for (const Part& part : parts)
-                afterOk[part.name] = ShownColourOf(program, view, part);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        for (const Part& part : parts)
-            EXPECT_EQ(afterOk[part.name], ShownColourOf(program, view, part)) << part.name;
-        ExitCleanly(program, frame);
-    }
+                afterOk[part.name] = ShownColourOf(screen.program, screen.view, part);
+        },
+        [&](OpenScreen& screen)
+        {
+            for (const Part& part : parts)
+                EXPECT_EQ(afterOk[part.name], ShownColourOf(screen.program, screen.view, part)) << part.name;
+        });
 }
 
 // A bar graph's range on its General page, its first bar's address and first colour on its Bars page,
@@ -219,59 +225,27 @@ TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPage
 TEST_F(GraphSheetValuesProgramTest, ABarGraphsAddressRangeAndColourSetOnItsSheetShowAgainAfterARestart)
 {
     using namespace GraphSheetValuesProgramTests;
-    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        BarGraphValues afterOk;
+    BarGraphValues afterOk;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Place(frame, view, kBarGraph);
-            HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
-            ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
-            HWND general = RemoteControls::ShowPageWith(sheet, IDC_BARGEN_MAXIMUM);
-            ASSERT_NE(nullptr, general);
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MINIMUM, "10"));
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_BASE, "20"));
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MAXIMUM, "500"));
-            HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
-            ASSERT_NE(nullptr, bars) << "the Bars page";
-            RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
-            Settle(bars);
-            ASSERT_NO_FATAL_FAILURE(ChooseOtherColour(program, sheet, GetDlgItem(bars, IDC_BARS_COLOR_1)));
-            EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
-            PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-                [&] { return RemoteControls::ListViewText(GetDlgItem(bars, IDC_BARS_LIST), 0, 1) == kBarAddress; },
-                kDialogLimit))
-                << "the first bar takes the address";
-            Close(program, sheet, IDOK);
-
-            sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+            Place(screen.frame, screen.view, kBarGraph);
+            ASSERT_NO_FATAL_FAILURE(SetRangeAndFirstBar(screen.program, screen.view));
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, Inside(kBarGraph));
             ASSERT_NE(nullptr, sheet);
             afterOk = ShownBarGraph(sheet);
-            Close(program, sheet, IDCANCEL);
+            Close(screen.program, sheet, IDCANCEL);
             EXPECT_EQ("10", afterOk.minimum);
             EXPECT_EQ("500", afterOk.maximum);
             EXPECT_EQ(kBarAddressName, afterOk.address);
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
-        ASSERT_NE(nullptr, sheet);
-        const BarGraphValues reopened = ShownBarGraph(sheet);
-        Close(program, sheet, IDCANCEL);
-        EXPECT_EQ(afterOk, reopened);
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen)
+        {
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, Inside(kBarGraph));
+            ASSERT_NE(nullptr, sheet);
+            const BarGraphValues reopened = ShownBarGraph(sheet);
+            Close(screen.program, sheet, IDCANCEL);
+            EXPECT_EQ(afterOk, reopened);
+        });
 }

@@ -3,7 +3,7 @@
 // placement, the inputs' face, or the Rask numeric input's font, whose page offers no face), OK, saved: after
 // a restart their sheets show the same values, in a project of each series' build. An alarm list display
 // given its own word list shows it again too.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,7 +54,7 @@ const Part kInputs[] = {kNumericInput, kCharacterInput};
 
 } // namespace PartSettingsReopenProgramTests
 
-class PartSettingsReopenProgramTest : public SevaProjectTest
+class PartSettingsReopenProgramTest : public SetAndReopenTest
 {
 protected:
     using Part = PartSettingsReopenProgramTests::Part;
@@ -242,6 +242,42 @@ protected:
         CloseSheet(program, sheet, IDCANCEL);
         return shown;
     }
+
+    // The screen button's timed operation ticked on its Options page with its time.
+    static void SetTimedOperation(HWND page)
+    {
+        using namespace PartSettingsReopenProgramTests;
+        Tick(page, IDC_OPTIONS_TIMED);
+        HWND time = GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(time) != FALSE; }, kDialogLimit))
+            << "the time is enabled with the timed operation";
+        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_OPTIONS_TIMED_VALUE, kTime));
+    }
+
+    // An alarm list display placed with a click, switched to its own word list with a device address,
+    // the List page's first word given its address in the word dialog; OK.
+    static void PlaceAlarmListWithItsOwnWordList(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        using namespace PartSettingsReopenProgramTests;
+        Choose(frame, kAlarmListTool);
+        Settle(view);
+        Click(view, kAlarmListPlace.x, kAlarmListPlace.y);
+        Settle(view);
+        HWND sheet = SheetOpenedAt(program, view, {kAlarmListPlace.x + 5, kAlarmListPlace.y + 5});
+        ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_SOURCE_OWN_LIST);
+        ASSERT_NE(nullptr, general);
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_SOURCE_OWN_LIST), kDialogLimit));
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_LINK_ON), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_ALARM_LINK_ADDRESS, kAlarmListAddress));
+        HWND list = RemoteControls::ShowPageWith(sheet, IDC_ALLIST_COUNT);
+        ASSERT_NE(nullptr, list) << "the own word list's page";
+        HWND word = FirstWordDialog(program, list);
+        ASSERT_NE(nullptr, word) << "the first word's dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(word, IDC_CHANNEL_ADDRESS, kAlarmWordAddress));
+        CloseDialog(program, word, IDOK);
+        CloseSheet(program, sheet, IDOK);
+    }
 };
 
 TEST_F(PartSettingsReopenProgramTest,
@@ -251,30 +287,15 @@ TEST_F(PartSettingsReopenProgramTest,
     const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"},
                                     {"Brax 13", ".BRX"}, {"Cimo 16", ".CMO"}, {"Tavo 23", ".TVO"},
                                     {"Mivo 19", ".MVO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        FormatChoice chosen[std::size(kInputs)];
+    FormatChoice chosen[std::size(kInputs)];
+    SetSaveAndReopenRows(
+        models,
+        [&](OpenScreen& screen, const SeriesProject& series)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput, kCharacterInput})
-                Place(frame, view, part);
-            OnPage(program, view, kScreenButton, IDOK,
-                   [](HWND page)
-                   {
-                       Tick(page, IDC_OPTIONS_TIMED);
-                       HWND time = GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE);
-                       ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(time) != FALSE; },
-                                                               kDialogLimit))
-                           << "the time is enabled with the timed operation";
-                       EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_OPTIONS_TIMED_VALUE, kTime));
-                   });
-            OnPage(program, view, kMessageDisplay, IDOK,
+                Place(screen.frame, screen.view, part);
+            OnPage(screen.program, screen.view, kScreenButton, IDOK, SetTimedOperation);
+            OnPage(screen.program, screen.view, kMessageDisplay, IDOK,
                    [](HWND page)
                    {
                        ASSERT_FALSE(IsChecked(page, IDC_DISPLAY_PLACEMENT))
@@ -282,29 +303,25 @@ TEST_F(PartSettingsReopenProgramTest,
                        Tick(page, IDC_DISPLAY_PLACEMENT);
                    });
             for (size_t i = 0; i < std::size(kInputs); ++i)
-                OnPage(program, view, kInputs[i], IDOK,
-                       [&](HWND page) { chosen[i] = ChooseFaceOrFont(page, kInputs[i], series.model, kFace); });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        OnPage(program, view, kScreenButton, IDCANCEL,
-               [](HWND page)
-               {
-                   EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_TIMED)) << "the timed operation";
-                   EXPECT_EQ(kTime, DialogDriver::WindowText(GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE)));
-               });
-        OnPage(program, view, kMessageDisplay, IDCANCEL,
-               [](HWND page)
-               { EXPECT_TRUE(IsChecked(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement"; });
-        for (size_t i = 0; i < std::size(kInputs); ++i)
-            OnPage(program, view, kInputs[i], IDCANCEL, [&](HWND page) { ExpectShown(page, chosen[i]); });
-        ExitCleanly(program, frame);
-    }
+                OnPage(screen.program, screen.view, kInputs[i], IDOK,
+                       [&](HWND page)
+                       { chosen[i] = ChooseFaceOrFont(page, kInputs[i], series.model, kFace); });
+        },
+        [&](OpenScreen& screen, const SeriesProject&)
+        {
+            OnPage(screen.program, screen.view, kScreenButton, IDCANCEL,
+                   [](HWND page)
+                   {
+                       EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_TIMED)) << "the timed operation";
+                       EXPECT_EQ(kTime, DialogDriver::WindowText(GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE)));
+                   });
+            OnPage(screen.program, screen.view, kMessageDisplay, IDCANCEL,
+                   [](HWND page)
+                   { EXPECT_TRUE(IsChecked(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement"; });
+            for (size_t i = 0; i < std::size(kInputs); ++i)
+                OnPage(screen.program, screen.view, kInputs[i], IDCANCEL,
+                       [&](HWND page) { ExpectShown(page, chosen[i]); });
+        });
 }
 
 // The alarm list display's own word list: the source switched to it, a device address, and the List
@@ -313,58 +330,26 @@ TEST_F(PartSettingsReopenProgramTest,
 TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsSheetShowsAgainAfterARestart)
 {
     using namespace PartSettingsReopenProgramTests;
-    const SeriesProject models[] = {
-        {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Cimo 16", ".CMO"}, {"Brax 13", ".BRX"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
-        OwnWordList afterOk;
+    SetSaveAndReopen(
+        {{"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Cimo 16", ".CMO"}, {"Brax 13", ".BRX"}},
+        [&](OpenScreen& screen)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-            Choose(frame, kAlarmListTool);
-            Settle(view);
-            Click(view, kAlarmListPlace.x, kAlarmListPlace.y);
-            Settle(view);
-            HWND sheet = SheetOpenedAt(program, view, {kAlarmListPlace.x + 5, kAlarmListPlace.y + 5});
-            ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
-            HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_SOURCE_OWN_LIST);
-            ASSERT_NE(nullptr, general);
-            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_SOURCE_OWN_LIST), kDialogLimit));
-            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_LINK_ON), kDialogLimit));
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_ALARM_LINK_ADDRESS, kAlarmListAddress));
-            HWND list = RemoteControls::ShowPageWith(sheet, IDC_ALLIST_COUNT);
-            ASSERT_NE(nullptr, list) << "the own word list's page";
-            HWND word = FirstWordDialog(program, list);
-            ASSERT_NE(nullptr, word) << "the first word's dialog";
-            EXPECT_TRUE(DialogDriver::SetControlText(word, IDC_CHANNEL_ADDRESS, kAlarmWordAddress));
-            CloseDialog(program, word, IDOK);
-            CloseSheet(program, sheet, IDOK);
-
-            afterOk = ShownWordList(program, view);
+            ASSERT_NO_FATAL_FAILURE(
+                PlaceAlarmListWithItsOwnWordList(screen.program, screen.frame, screen.view));
+            const OwnWordList afterOk = ShownWordList(screen.program, screen.view);
             EXPECT_TRUE(afterOk.ownList) << "the own word list after OK";
             EXPECT_EQ(kAlarmListAddress, WithoutBlanks(afterOk.address)) << "the device address after OK";
             EXPECT_TRUE(afterOk.listPage) << "the List page after OK";
             EXPECT_EQ(kAlarmWordAddress, WithoutBlanks(afterOk.wordAddress)) << "the first word's address after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        const OwnWordList reopened = ShownWordList(program, view);
-        EXPECT_TRUE(reopened.ownList) << "the own word list";
-        EXPECT_EQ(kAlarmListAddress, WithoutBlanks(reopened.address)) << "the device address";
-        EXPECT_TRUE(reopened.listPage) << "the List page";
-        EXPECT_EQ(kAlarmWordAddress, WithoutBlanks(reopened.wordAddress)) << "the first word's address";
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen)
+        {
+            const OwnWordList reopened = ShownWordList(screen.program, screen.view);
+            EXPECT_TRUE(reopened.ownList) << "the own word list";
+            EXPECT_EQ(kAlarmListAddress, WithoutBlanks(reopened.address)) << "the device address";
+            EXPECT_TRUE(reopened.listPage) << "the List page";
+            EXPECT_EQ(kAlarmWordAddress, WithoutBlanks(reopened.wordAddress)) << "the first word's address";
+        });
 }
 
 // A face whose first font is sized in points, chosen on the inputs' Format page with their standard
@@ -375,20 +360,14 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
     constexpr char kPointFace[] = "Times New Roman";
     const SeriesProject models[] = {
         {"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+    SetSaveAndReopenRows(
+        models,
+        [&](OpenScreen& screen, const SeriesProject& series)
         {
-            ProgramUnderTest program;
-            HWND frame = nullptr;
-            HWND view = nullptr;
-            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& input : kInputs)
-                Place(frame, view, input);
+                Place(screen.frame, screen.view, input);
             for (const Part& input : kInputs)
-                OnPage(program, view, input, IDOK,
+                OnPage(screen.program, screen.view, input, IDOK,
                        [&](HWND page)
                        {
                            if (OffersFaces(series.model, input))
@@ -399,30 +378,25 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
                                GiveAddress(page, input);
                            }
                        });
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-            ExitCleanly(program, frame);
-        }
-
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
-        for (const Part& input : kInputs)
-            OnPage(program, view, input, IDCANCEL,
-                   [&](HWND page)
-                   {
-                       if (OffersFaces(series.model, input))
-                       {
-                           EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
-                               << input.tool;
-                       }
-                       else
-                       {
-                           EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
-                       }
-                   });
-        ExitCleanly(program, frame);
-    }
+        },
+        [&](OpenScreen& screen, const SeriesProject& series)
+        {
+            for (const Part& input : kInputs)
+                OnPage(
+                    screen.program, screen.view, input, IDCANCEL,
+                    [&](HWND page)
+                    {
+                        if (OffersFaces(series.model, input))
+                        {
+                            EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
+                                << input.tool;
+                        }
+                        else
+                        {
+                            EXPECT_FALSE(Offered(page, IDC_INFMT_FACE)) << "the face list";
+                        }
+                    });
+        });
 }
 
 // The sheets offer no field that no series' screen file keeps: the numeric and the character input's
