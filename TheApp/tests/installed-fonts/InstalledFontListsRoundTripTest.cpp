@@ -26,8 +26,10 @@
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScalePageIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -45,6 +47,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -58,7 +61,9 @@ using InstalledSeriesBuilds::kBuilds;
 using InstalledSeriesBuilds::SeriesBuild;
 
 // A list of a text page, and the list whose choice enables it (the face list takes the standard font,
-// the size kinds and weights a font sized by magnification); 0 where none does.
+// the size kinds and weights a font sized by magnification); 0 where none does. A page that shows the
+// list only with a switch on (the trend chart's second scale and its labels, its date and time cursor)
+// has the switches' check boxes, ticked first as a user ticks them.
 struct FontList
 {
     const char* kind;
@@ -66,6 +71,7 @@ struct FontList
     const char* page;
     int list;
     int enablingList;
+    int ticks[2];
 };
 
 // clang-format off
@@ -115,6 +121,12 @@ const FontList kSwitchLampAndAlarmLists[] = {
     {"multi button", TYPE_MULTI_BUTTON, "CCommonRegTextPPage", IDC_REGTEXT_FONT, 0},
     {"alarm log display", TYPE_ALARM_LOG, "CAlarmLogDisplayFormatPPage", IDC_ALOG_FONT, 0},
 };
+// The trend chart's fonts: its second scale's label font (the bar graph's and meter's Scale pages show
+// no font) and its date and time cursor's font.
+const FontList kGraphLists[] = {
+    {"trend chart", TYPE_TREND_CHART, "CScalePPage", IDC_SCALE_FONT, 0, {IDC_SCALE2_VISIBLE, IDC_SCALE2_LABELS}},
+    {"trend chart", TYPE_TREND_CHART, "CDateAndTimeCursorPPage", IDC_DTCURSOR_FONT, 0, {IDC_DTCURSOR_DISPLAY}},
+};
 // clang-format on
 
 // The address each kind's General page asks for before its sheet's OK, as the user has typed it.
@@ -153,6 +165,24 @@ const struct
          button.m_ReferenceHandle = RegisteredAddress("X0701"); // the lamp's, which follows a bit
      }},
     {TYPE_KEY_BUTTON, [](PartsRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 13; }},
+    {TYPE_TREND_CHART,
+     [](PartsRecord& r)
+     {
+         // the detail view, whose control bits bring the date and time cursor page
+         auto& chart = static_cast<TrendChartRecord&>(r);
+         chart.m_CommentFlag = 1;
+         chart.ControlAddressesEnabled() = 1;
+         for (int i = 0; i < 3; ++i)
+             chart.ControlAddress(i) = RegisteredAddress(i == 0 ? "Y0707" : i == 1 ? "Y0710" : "Y0711");
+         chart.DateTimeCursorPageShown() = 1;
+         chart.CursorAddress() = RegisteredAddress("D00809"); // the cursor page asks for its address
+         // a chart of logged data draws at least one pen: the first row takes channel 1's first item
+         chart.m_Pens.RemoveAll();
+         TrendPenEntry pen;
+         pen.ChannelNumber() = 1;
+         pen.ItemNumber() = 1;
+         chart.m_Pens.Add(pen);
+     }},
     {TYPE_MULTI_BUTTON,
      [](PartsRecord& r)
      {
@@ -233,9 +263,26 @@ void Choose(HWND page, int list, int index)
     ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), Ptr(control));
 }
-// The list made choosable: the first entry of the enabling list after which it is offered.
+bool Ticked(HWND page, int box)
+{
+    return ::SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+// A check box ticked as a user's click ticks it: the tick, then the page told of the click.
+void Tick(HWND page, int box)
+{
+    if (!Offered(page, box) || Ticked(page, box))
+        return;
+    HWND control = ::GetDlgItem(page, box);
+    ::SendMessageA(control, BM_SETCHECK, BST_CHECKED, 0);
+    ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(box, BN_CLICKED), Ptr(control));
+}
+// The list made choosable: its page's switches ticked, then the first entry of the enabling list after
+// which it is offered.
 bool MakeOffered(HWND page, const FontList& font)
 {
+    for (int box : font.ticks)
+        if (box != 0)
+            Tick(page, box);
     if (Offered(page, font.list) || font.enablingList == 0 || !Offered(page, font.enablingList))
         return Offered(page, font.list);
     for (int i = 0; i < EntryCount(page, font.enablingList) && !Offered(page, font.list); ++i)
@@ -452,6 +499,28 @@ TEST_P(InstalledFontListsRoundTripTest, EveryEntryOfTheSwitchesLampsAndAlarmDisp
 {
     RoundTripEveryEntry(kSwitchLampAndAlarmLists);
 }
+
+// The trend chart's fonts, which the Seva build's pages alone list.
+class InstalledGraphFontListsRoundTripTest : public InstalledFontListsRoundTripTest
+{
+};
+
+TEST_P(InstalledGraphFontListsRoundTripTest, EveryEntryOfTheTrendChartsScaleAndCursorFontListsComesBackAfterTheReopen)
+{
+    RoundTripEveryEntry(kGraphLists);
+}
+
+std::vector<SeriesBuild> SevaBuild()
+{
+    std::vector<SeriesBuild> builds;
+    for (const SeriesBuild& build : kBuilds)
+        if (std::string(build.name) == "Seva")
+            builds.push_back(build);
+    return builds;
+}
+
+INSTANTIATE_TEST_SUITE_P(SevaBuild, InstalledGraphFontListsRoundTripTest, ::testing::ValuesIn(SevaBuild()),
+                         InstalledSeriesBuilds::BuildName);
 
 // The older series, whose pages list the fonts of the Seva panels without sizes in points.
 std::vector<SeriesBuild> OlderBuilds()
