@@ -8,6 +8,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "ProjectFolders.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-const char kLogixNativeTags[] = "Ethernet/IP(Logix Native Tag)";
 const uint32_t kTagProtocolLogix = 2;
 
 // Takes over the text posted with a thread message.
@@ -201,7 +201,7 @@ int ProjectOperations::OpenChosenProject(UINT chooseMessage, int saveCode, uint3
     ListWorkingFolders(before);
     LRESULT chosen = SendToSlot(SLOT_CORE, chooseMessage, 0, reinterpret_cast<LPARAM>(record.get()));
     NoteFoldersMadeSince(before);
-    if (first && record->m_ProtocolName.CompareNoCase(kLogixNativeTags) == 0)
+    if (first && record->m_ProtocolName.CompareNoCase(kNativeTagProtocol) == 0)
         record->m_TagProtocolKind = kTagProtocolLogix;
 
     SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);

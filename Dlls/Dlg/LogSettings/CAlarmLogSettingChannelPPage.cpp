@@ -17,6 +17,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -40,7 +41,6 @@ using Steps = GeneralPageSteps;
 namespace
 {
 constexpr char kListKey[] = "ALARM_LOG_SETTINGS_CHANNEL";
-constexpr char kTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr char kRocProtocol[] = "ROC Protocol";
 constexpr int kMinimumWidth = 10;
 constexpr UINT kBeginEdit = WM_APP + 44;
@@ -120,7 +120,7 @@ DeviceAddressRef* CAlarmLogSettingChannelPPage::Item(int row) const
 // A series without tag-name addresses treats every protocol alike.
 bool CAlarmLogSettingChannelPPage::IsTagProtocol() const
 {
-    return DialogLibraryState::Series().addressTags && m_protocol.CompareNoCase(kTagProtocol) == 0;
+    return DialogLibraryState::Series().addressTags && m_protocol.CompareNoCase(kNativeTagProtocol) == 0;
 }
 
 // The address without the bit a word channel's row shows after it: after the last "]" for the ROC

@@ -9,8 +9,8 @@
 
 #include "CString.h"
 
-inline constexpr const char* kOfferedHostProtocols[] = {"MODBUS TCP", "Ethernet/IP(Logix Native Tag)"};
 inline constexpr char kNativeTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
+inline constexpr const char* kOfferedHostProtocols[] = {"MODBUS TCP", kNativeTagProtocol};
 inline constexpr int32_t kModelsWithNativeTags[] = {48, 52, 54};
 
 // Whether a project of the model may be of the protocol (the names compared without regard to case).
