@@ -150,7 +150,7 @@ uint8_t CCommonDisplayPPage::SelectedFontCode()
 
 bool CCommonDisplayPPage::SizedInPoints()
 {
-    return TakesPointSizes() && ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfNumber(SelectedFontCode()));
+    return TakesPointSizes() && IsPointSizedFontType(ValueFontSteps::FontTypeOfNumber(SelectedFontCode()));
 }
 
 void CCommonDisplayPPage::FontKindChanged()

@@ -241,7 +241,7 @@ void CCommonRegTextPPage::SetSizeControls(bool on)
 
 bool CCommonRegTextPPage::PointSized()
 {
-    return DialogLibraryState::Series().pointSizeEdits && ValueFontSteps::IsSizedInPoints(FontKind());
+    return DialogLibraryState::Series().pointSizeEdits && IsPointSizedFontType(FontKind());
 }
 
 // A build without point sizes never shows them.

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "Contracts/FontManager/FontManagerMessages.h"
-
 class CWnd;
 class CFontEntryList;
 class CString;
@@ -52,6 +50,4 @@ public:
     // first font of that type, so a font sharing its type with an earlier one, or one of no panel type
     // (a Windows font), cannot be kept.
     static bool KeptByType(CFontEntryList& fonts, const CString& name);
-    // Types 9 and 10 are sized in points.
-    static bool IsSizedInPoints(int type) { return IsPointSizedFontType(type); }
 };

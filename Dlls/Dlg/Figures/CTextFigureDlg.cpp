@@ -303,7 +303,7 @@ void CTextFigureDlg::ApplyFontRules()
     }
     m_windowsFont = name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 ? 1 : 0;
     m_sizedFont = m_windowsFont == 0 && index >= 0 &&
-                  ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfListedName(m_fontList, name));
+                  IsPointSizedFontType(ValueFontSteps::FontTypeOfListedName(m_fontList, name));
     if (m_windowsFont != 0)
     {
         m_colours[2] = kNoColour;

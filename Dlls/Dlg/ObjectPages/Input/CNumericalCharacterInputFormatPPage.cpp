@@ -80,7 +80,7 @@ bool CNumericalCharacterInputFormatPPage::TakesPointSizes()
 
 bool CNumericalCharacterInputFormatPPage::IsPointSizedKind(int kind)
 {
-    return TakesPointSizes() && (ValueFontSteps::IsSizedInPoints(kind) || kind == 11);
+    return TakesPointSizes() && (IsPointSizedFontType(kind) || kind == 11);
 }
 
 bool CNumericalCharacterInputFormatPPage::IsCharacter() const

@@ -416,7 +416,7 @@ int CLabelDlg::FontClassOfSelection()
 // A series without point size edits sizes every font by magnification.
 bool CLabelDlg::IsSizeFont()
 {
-    return HasSizeEdit() && ValueFontSteps::IsSizedInPoints(FontClassOfSelection());
+    return HasSizeEdit() && IsPointSizedFontType(FontClassOfSelection());
 }
 
 bool CLabelDlg::HasSizeEdit()
