@@ -262,14 +262,9 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     }
     m_keys.Load(IDR_SEVA_DISPLAY_PAGE_KEYS);
     LoadMessageOption();
-    ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, EM_LIMITTEXT, 2, 0);
-    Steps::SetSpinRange(*this, IDC_DISPLAY_MESSAGE_SPIN, kMinimumOptionValue, kMaximumOptionValue);
-    Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->m_MessageOptionValue);
     OnMessageOption();
-    Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE,
-                        IDC_DISPLAY_MESSAGE_SPIN, IDC_DISPLAY_EXTRA_OPTION},
-                false);
-    Steps::Check(*this, IDC_DISPLAY_EXTRA_OPTION, IsMessageDisplay() && MessageDisplay()->m_ExtraDisplayOption != 0);
+    Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION}, false);
+    UnstoredMessageControls::Hide(*this);
     return TRUE;
 }
 
@@ -309,7 +304,6 @@ BOOL CCommonDisplayPPage::OnSetActive()
         if (extra)
         {
             LoadMessageOption();
-            Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->m_MessageOptionValue);
             OnMessageOption();
             if (IsMessageDisplay() && MessageDisplay()->m_MessageDisplayLock == 1)
             {
@@ -360,11 +354,6 @@ BOOL CCommonDisplayPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         Font::PointSizeChanged(*this, IDC_DISPLAY_POINT_SIZE, m_pointSize, Parts()->m_TextSize);
         return TRUE;
     }
-    if (code == EN_KILLFOCUS && id == IDC_DISPLAY_MESSAGE_VALUE && Parts() != nullptr)
-    {
-        Parts()->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
-        return TRUE;
-    }
     return CPartPropertyPage::OnCommand(wParam, lParam);
 }
 
@@ -372,28 +361,15 @@ BOOL CCommonDisplayPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->code == UDN_DELTAPOS && Parts() != nullptr &&
-        (header->idFrom == IDC_DISPLAY_POINT_SIZE_SPIN || header->idFrom == IDC_DISPLAY_MESSAGE_SPIN))
+        header->idFrom == IDC_DISPLAY_POINT_SIZE_SPIN)
     {
-        const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
-        if (header->idFrom == IDC_DISPLAY_POINT_SIZE_SPIN)
-            Font::StepPointSize(*this, IDC_DISPLAY_POINT_SIZE, delta, Parts()->m_TextSize);
-        else
-            OptionValueSpin(delta);
+        Font::StepPointSize(*this, IDC_DISPLAY_POINT_SIZE, reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta,
+                            Parts()->m_TextSize);
         if (pResult != nullptr)
             *pResult = 1;
         return TRUE;
     }
     return CPartPropertyPage::OnNotify(wParam, lParam, pResult);
-}
-
-void CCommonDisplayPPage::OptionValueSpin(int delta)
-{
-    const int value = Font::StepWithin(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE), delta, kMinimumOptionValue,
-                                       kMaximumOptionValue);
-    if (value < 0)
-        return;
-    Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, value);
-    Parts()->m_MessageOptionValue = static_cast<uint8_t>(value);
 }
 
 void CCommonDisplayPPage::OnMessageOption()
@@ -402,9 +378,6 @@ void CCommonDisplayPPage::OnMessageOption()
         return;
     const bool on = Steps::IsChecked(*this, IDC_DISPLAY_MESSAGE_OPTION);
     m_messageOption = on ? 1 : 0;
-    Steps::Enable(*this, {IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE, IDC_DISPLAY_MESSAGE_SPIN}, on);
-    if (!on)
-        Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, kDefaultOptionValue);
     Parts()->m_MessageOption = static_cast<uint32_t>(m_messageOption);
 }
 
@@ -424,17 +397,6 @@ BOOL CCommonDisplayPPage::OnApply()
 {
     if (Parts() == nullptr || m_hWnd == nullptr)
         return TRUE;
-    if (Steps::IsChecked(*this, IDC_DISPLAY_MESSAGE_OPTION))
-    {
-        const CString text = Steps::TextOf(*this, IDC_DISPLAY_MESSAGE_VALUE);
-        const int value = std::atoi(text);
-        const bool integer = !text.IsEmpty() && text.SpanIncluding("-0123456789").GetLength() == text.GetLength();
-        if (!integer || value < kMinimumOptionValue || value > kMaximumOptionValue)
-        {
-            Font::RefuseRange(*this, IDC_DISPLAY_MESSAGE_VALUE, kMinimumOptionValue, kMaximumOptionValue);
-            return FALSE;
-        }
-    }
     if (TakesPointSizes() && !Font::InRange(m_pointSize))
     {
         Font::RefuseRange(*this, IDC_DISPLAY_POINT_SIZE, Font::kMinimumPointSize, Font::kMaximumPointSize);
@@ -477,12 +439,7 @@ void CCommonDisplayPPage::Save()
             *PlacementOption() = Steps::IsChecked(*this, IDC_DISPLAY_PLACEMENT) ? 1 : 0;
     }
     if (IsMessagePart() && ExtraButtonOn())
-    {
         record->m_MessageOption = static_cast<uint32_t>(m_messageOption);
-        record->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
-        if (IsMessageDisplay())
-            MessageDisplay()->m_ExtraDisplayOption = Steps::IsChecked(*this, IDC_DISPLAY_EXTRA_OPTION) ? 1 : 0;
-    }
 }
 
 BOOL CCommonDisplayPPage::OnKillActive()

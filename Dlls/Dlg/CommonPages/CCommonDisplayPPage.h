@@ -19,10 +19,6 @@ class CCommonDisplayPPage : public CPartPropertyPage
 {
     DECLARE_DYNCREATE(CCommonDisplayPPage)
 public:
-    static constexpr int kMinimumOptionValue = 1;
-    static constexpr int kMaximumOptionValue = 10;
-    static constexpr int kDefaultOptionValue = 3;
-
     // construction: for run-time class creation only (no record)
     CCommonDisplayPPage();
     explicit CCommonDisplayPPage(PartsRecord* record);
@@ -67,7 +63,6 @@ private:
     void VerticalChanged();
     void HorizontalChanged();
     void LoadMessageOption();
-    void OptionValueSpin(int delta);
     void Save();
 
     uint32_t m_textColour = 0;

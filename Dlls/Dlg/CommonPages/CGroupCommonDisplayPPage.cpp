@@ -30,10 +30,6 @@ constexpr DWORD kHelpContext = 0x300DC;
 constexpr int32_t kMessageDisplay = 511;
 constexpr int32_t kMessageSwitch = 512;
 constexpr uint32_t kGreySpecialColour = 0xC8D0D4;
-constexpr int kMinimumValue = 1;
-constexpr int kMaximumValue = 10;
-constexpr int kDefaultValue = 3;
-constexpr uint8_t kValueDiffers = 0xFF;
 
 constexpr int kTop = 3;
 constexpr int kFill = 8;
@@ -89,11 +85,6 @@ uint32_t* CGroupCommonDisplayPPage::PlacementOption() const
     return IsMessageDisplay() ? &static_cast<MessageDisplayRecord*>(Parts())->m_PlacementOption : nullptr;
 }
 
-uint32_t* CGroupCommonDisplayPPage::ExtraDisplayOption() const
-{
-    return IsMessageDisplay() ? &static_cast<MessageDisplayRecord*>(Parts())->m_ExtraDisplayOption : nullptr;
-}
-
 uint32_t* CGroupCommonDisplayPPage::TextColour() const
 {
     return IsMessagePart() ? &static_cast<DataPartsRecord*>(Parts())->TextColour() : nullptr;
@@ -138,14 +129,6 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
     PlacementChanged();
     m_keys.Load(IDR_SEVA_DISPLAY_PAGE_KEYS);
     Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, IsSet(record->m_MessageOption));
-    Steps::Check(*this, IDC_DISPLAY_EXTRA_OPTION, ExtraDisplayOption() != nullptr && IsSet(*ExtraDisplayOption()));
-    ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, EM_LIMITTEXT, 2, 0);
-    Steps::SetSpinRange(*this, IDC_DISPLAY_MESSAGE_SPIN, kMinimumValue, kMaximumValue);
-    if (record->m_MessageOptionValue == kValueDiffers)
-        ::SetDlgItemTextA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, "");
-    else
-        Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, record->m_MessageOptionValue);
-    MessageOptionChanged();
     Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION}, IsMessagePart() && record->m_CommentFlag == 1);
     UnstoredMessageControls::Hide(*this);
     return TRUE;
@@ -204,25 +187,6 @@ void CGroupCommonDisplayPPage::PlacementChanged()
         ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_VERTICAL, CB_SETCURSEL, 0, 0);
 }
 
-void CGroupCommonDisplayPPage::MessageOptionChanged()
-{
-    const bool on = Checked(IDC_DISPLAY_MESSAGE_OPTION);
-    Steps::Enable(*this, {IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE, IDC_DISPLAY_MESSAGE_SPIN}, on);
-    if (!on)
-        Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, kDefaultValue);
-}
-
-void CGroupCommonDisplayPPage::StepOptionValue(int delta)
-{
-    const int value = Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE);
-    int stepped = delta > 0 ? value + 1 : value - 1;
-    if (stepped > kMaximumValue)
-        stepped = kMaximumValue;
-    if (stepped < kMinimumValue)
-        stepped = kMinimumValue;
-    Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, stepped);
-}
-
 void CGroupCommonDisplayPPage::ChooseColour()
 {
     if (m_colourButton == nullptr || TextColour() == nullptr)
@@ -247,7 +211,6 @@ BOOL CGroupCommonDisplayPPage::OnSetActive()
         m_textColour = 0;
         m_colourButton->Refresh(m_textColour, TRUE);
     }
-    MessageOptionChanged();
     return CPartPropertyPage::OnSetActive();
 }
 
@@ -263,43 +226,9 @@ BOOL CGroupCommonDisplayPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         ChooseColour();
     else if (code == BN_CLICKED && id == IDC_DISPLAY_PLACEMENT)
         PlacementChanged();
-    else if (code == BN_CLICKED && id == IDC_DISPLAY_MESSAGE_OPTION)
-        MessageOptionChanged();
     else
         return CPartPropertyPage::OnCommand(wParam, lParam);
     return TRUE;
-}
-
-BOOL CGroupCommonDisplayPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->code == UDN_DELTAPOS && header->idFrom == IDC_DISPLAY_MESSAGE_SPIN)
-    {
-        StepOptionValue(reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta);
-        if (pResult != nullptr)
-            *pResult = 1;
-        return TRUE;
-    }
-    return CPartPropertyPage::OnNotify(wParam, lParam, pResult);
-}
-
-// With the message option on the value must be 1 to 10; an empty edit keeps a value the parts do
-// not share.
-BOOL CGroupCommonDisplayPPage::OnApply()
-{
-    if (Parts() == nullptr || m_hWnd == nullptr || !Checked(IDC_DISPLAY_MESSAGE_OPTION))
-        return TRUE;
-    const bool empty = ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE)) == 0;
-    if (empty && Parts()->m_MessageOptionValue == kValueDiffers)
-        return TRUE;
-    const int value = Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE);
-    if (!empty && value >= kMinimumValue && value <= kMaximumValue)
-        return TRUE;
-    CString message;
-    message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), kMinimumValue, kMaximumValue);
-    AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
-    Steps::FocusAndSelect(*this, IDC_DISPLAY_MESSAGE_VALUE);
-    return FALSE;
 }
 
 // A list without a choice and an unchecked box that was not 1 leave their fields as they are.
@@ -325,11 +254,6 @@ void CGroupCommonDisplayPPage::Save()
     if (!IsMessagePart())
         return;
     SaveCheck(record->m_MessageOption, Checked(IDC_DISPLAY_MESSAGE_OPTION));
-    if (ExtraDisplayOption() != nullptr)
-        SaveCheck(*ExtraDisplayOption(), Checked(IDC_DISPLAY_EXTRA_OPTION));
-    // the value counts only with the option on: off, the edit shows the default without a choice
-    if (Checked(IDC_DISPLAY_MESSAGE_OPTION) && ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE)) > 0)
-        record->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
 }
 
 void CGroupCommonDisplayPPage::CommitToRecord()

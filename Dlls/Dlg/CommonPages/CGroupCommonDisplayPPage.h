@@ -22,7 +22,6 @@ public:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
-    BOOL OnApply() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     void CommitToRecord() override;
@@ -30,14 +29,12 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
     PartsRecord* Parts() const { return static_cast<PartsRecord*>(Record()); }
     bool IsMessageDisplay() const;
     bool IsMessagePart() const;
     uint32_t* PlacementOption() const;
-    uint32_t* ExtraDisplayOption() const;
     uint32_t* TextColour() const;
     bool Checked(int id) const;
 
@@ -45,8 +42,6 @@ private:
     void VerticalChanged();
     void HorizontalChanged();
     void PlacementChanged();
-    void MessageOptionChanged();
-    void StepOptionValue(int delta);
     void ChooseColour();
     void Save();
 

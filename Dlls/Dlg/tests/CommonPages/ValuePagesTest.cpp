@@ -396,9 +396,9 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
 }
 
 // The display page: a message display drawn from two state pictures, or locked, takes no message
-// option in the detail view and saves it as 0; the option's value steps within 1 to 10 and unchecking the option
-// shows 3.
-TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWithinItsRange)
+// option in the detail view and saves it as 0; unchecking the option saves it as 0 and leaves the option's
+// value, which the page does not offer, as the record holds it.
+TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndTheLock)
 {
     MessageDisplayRecord pictures;
     pictures.m_AppearanceMode = 1;
@@ -443,27 +443,18 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
     messages.m_Entries.Add(first);
     messages.m_MessageOption = 1;
     messages.m_MessageOptionValue = 10;
-    std::string top, bottom, unchecked;
     EXPECT_EQ(RunOnPage(
                   messages, kDisplayPage,
-                  [&](CPropertySheet& sheet, HWND page) {
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
                       static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
                       ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
-                      Arrow(page, IDC_DISPLAY_MESSAGE_SPIN, 1);
-                      top = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
-                      DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "1");
-                      Arrow(page, IDC_DISPLAY_MESSAGE_SPIN, -1);
-                      bottom = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
                       Click(page, IDC_DISPLAY_MESSAGE_OPTION);
-                      unchecked = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(top, "10");
-    EXPECT_EQ(bottom, "1");
-    EXPECT_EQ(unchecked, "3");
     EXPECT_EQ(messages.m_MessageOption, 0u);
-    EXPECT_EQ(messages.m_MessageOptionValue, 3);
+    EXPECT_EQ(messages.m_MessageOptionValue, 10);
 }
 
 // The alignments: the spread item forces the fill item and locks the vertical list, left unlocks it;
@@ -695,7 +686,6 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             group.m_MessageOptionValue = 0xFF;
             std::vector<std::string> shown;
             bool anyChecked = true;
-            std::string value = "?";
             EXPECT_EQ(RunOnPage(
                           group, "CGroupCommonDisplayPPage",
                           [&](CPropertySheet& sheet, HWND page)
@@ -705,14 +695,11 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
                                     IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL})
                                   shown.push_back(SelectedText(page, list));
                               anyChecked = Checked(page, IDC_DISPLAY_PLACEMENT) ||
-                                           Checked(page, IDC_DISPLAY_EXTRA_OPTION) ||
                                            Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
-                              value = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
                               if (choose)
                               {
                                   ::SendDlgItemMessageA(page, IDC_DISPLAY_WEIGHT, CB_SETCURSEL, 1, 0);
                                   Click(page, IDC_DISPLAY_MESSAGE_OPTION);
-                                  DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "7");
                               }
                               DialogDriver::ShowPage(sheet, 0);
                               ShowPageOfClass(sheet, "CGroupCommonDisplayPPage");
@@ -723,7 +710,6 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1),
                                                        "<none>", "<none>", "<none>"}));
             EXPECT_FALSE(anyChecked);
-            EXPECT_EQ(value, "3") << "the message option off shows the default value";
             EXPECT_EQ(group.m_FontNumber, kDiffers);
             EXPECT_EQ(group.m_StyleWord, choose ? 2u : kDiffers) << "the second entry is the bold style";
             EXPECT_EQ(group.m_HorizontalMagnification, 1u) << "shown at 1x, saved as 1";
@@ -733,7 +719,7 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             EXPECT_EQ(group.m_PlacementOption, kDiffers);
             EXPECT_EQ(group.m_ExtraDisplayOption, kDiffers);
             EXPECT_EQ(group.m_MessageOption, choose ? 1u : kDiffers);
-            EXPECT_EQ(group.m_MessageOptionValue, choose ? 7 : 0xFF);
+            EXPECT_EQ(group.m_MessageOptionValue, 0xFF) << "the value is not offered: the parts keep theirs";
         }
 }
 
@@ -846,32 +832,27 @@ TEST_F(ValuePagesTest, TheDisplayPagesOfferNoMessageOptionValue)
         }
 }
 
-// The message controls need the extended settings; a value outside 1 to 10 is refused.
-TEST_F(ValuePagesTest, TheGroupDisplayPagesMessageControlsAndTheirRange)
+// The message option needs the extended settings.
+TEST_F(ValuePagesTest, TheGroupDisplayPagesMessageOptionNeedsTheExtendedSettings)
 {
     m_sheetCode = DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET;
     MessageSwitchRecord simple;
-    bool shown = true;
-    EXPECT_EQ(RunOnPage(simple, "CGroupCommonDisplayPPage",
-                        [&](CPropertySheet&, HWND page) { shown = Shown(page, IDC_DISPLAY_MESSAGE_OPTION); }, IDOK),
+    MessageDisplayRecord extended;
+    extended.m_CommentFlag = 1;
+    bool simpleShown = true, extendedShown = false;
+    EXPECT_EQ(RunOnPage(
+                  simple, "CGroupCommonDisplayPPage",
+                  [&](CPropertySheet&, HWND page) { simpleShown = Shown(page, IDC_DISPLAY_MESSAGE_OPTION); },
+                  IDOK),
               IDOK);
-    EXPECT_FALSE(shown);
-
-    MessageDisplayRecord group;
-    group.m_CommentFlag = 1;
-    m_boxes.SetDefaultAnswer(IDOK);
-    const size_t before = m_boxes.Count();
-    EXPECT_EQ(RunOnPage(group, "CGroupCommonDisplayPPage",
-                        [&](CPropertySheet&, HWND page) {
-                            Click(page, IDC_DISPLAY_MESSAGE_OPTION);
-                            DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "11");
-                        },
-                        IDOK),
-              IDCANCEL);
-    ASSERT_EQ(m_boxes.Count() - before, 1u);
-    CString range;
-    range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), 1, 10);
-    EXPECT_EQ(m_boxes.Last().text, std::string(range));
+    EXPECT_EQ(RunOnPage(
+                  extended, "CGroupCommonDisplayPPage",
+                  [&](CPropertySheet&, HWND page)
+                  { extendedShown = Shown(page, IDC_DISPLAY_MESSAGE_OPTION); },
+                  IDOK),
+              IDOK);
+    EXPECT_FALSE(simpleShown);
+    EXPECT_TRUE(extendedShown);
 }
 
 // The group sheet of numeric displays (code 91), in both builds: the format page keeps every field the
