@@ -1,12 +1,14 @@
 // A message text in a Windows font of another script, set in the installed program's message text
-// browser through the font dialog: the browser's Unicode export writes the text in that script's code
-// page, and so does the export after the project was saved and the program started again.
+// browser through the font dialog or imported from a file that names that font: the browser's Unicode
+// export writes the text in that script's code page, and so does the export after the project was saved
+// and the program started again.
 #include "SevaProjectTest.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -25,6 +27,10 @@ const std::string kWesternInTheFile("\xE1\x00\xE2\x00", 4);
 // The save dialog's list of file kinds, and the export's fifth kind: tab-separated UTF-16.
 constexpr int kFileKindList = 0x470;
 constexpr int kUnicodeKind = 4;
+// An import file as the browser's comma-separated export writes it: below its heading, message 2 in a
+// Windows font of the Greek script, its text in that script's code page.
+constexpr char kImportFile[] =
+    "Message Table,1-Language 1\r\n2,Windows,\"\xE1\xE2\",000,Arial,Greek,16,Regular\r\n";
 } // namespace MessageCodePageProgramTests
 
 class MessageCodePageProgramTest : public SevaProjectTest
@@ -100,6 +106,29 @@ protected:
         Settle(browser);
     }
 
+    // The file's rows read by the browser's import dialog, the first row chosen, as a click on it
+    // chooses it, and merged with OK.
+    void Import(ProgramUnderTest& program, HWND browser, const std::string& path)
+    {
+        PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
+        HWND dialog = WindowWith(program, IDC_IMPORT_GRID, {browser});
+        ASSERT_NE(nullptr, dialog) << "the import dialog";
+        PostMessageA(GetDlgItem(dialog, IDC_IMPORT_FILE), BM_CLICK, 0, 0);
+        ASSERT_TRUE(AnswerFileDialog(program, dialog, path)) << "the import's file dialog";
+        HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; }, kDialogLimit))
+            << "the file's one row in the grid: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        // the list's Home key focuses and chooses its first row
+        PostMessageA(grid, WM_KEYDOWN, VK_HOME, 0);
+        PostMessageA(grid, WM_KEYUP, VK_HOME, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == 1; }, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+        Settle(browser);
+    }
+
     // The browser's export to the path as tab-separated UTF-16; the file's bytes.
     std::string Export(ProgramUnderTest& program, HWND browser, const std::string& path)
     {
@@ -126,6 +155,32 @@ protected:
         return TempFolder::Read(path);
     }
 
+    // The browser closed with its texts kept, the project saved, the program ended and started again
+    // with the project: its browser's export.
+    std::string ExportAfterARestart(ProgramUnderTest& program, HWND frame, HWND browser,
+                                    const TempFolder& folder, const std::string& projectFile)
+    {
+        SaveAndClose(program, browser);
+        EXPECT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+        ExitCleanly(program, frame);
+        ProgramUnderTest again;
+        HWND reopened = nullptr;
+        StartAndOpenFromMenu(again, projectFile, reopened);
+        if (reopened == nullptr)
+            return {};
+        HWND shown = OpenBrowser(again, reopened);
+        if (shown == nullptr)
+        {
+            ADD_FAILURE() << "the text browser after the restart";
+            return {};
+        }
+        const std::string exported = Export(again, shown, folder.File("after.txt"));
+        PostMessageA(shown, WM_CLOSE, 0, 0);
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(shown); }, kDialogLimit);
+        ExitCleanly(again, reopened);
+        return exported;
+    }
+
     // The browser closed with its Save button, which keeps what it registered once its question is
     // confirmed.
     static void SaveAndClose(ProgramUnderTest& program, HWND browser)
@@ -148,30 +203,38 @@ TEST_F(MessageCodePageProgramTest, AGreekWindowsFontsTextIsExportedInItsCodePage
     using namespace MessageCodePageProgramTests;
     TempFolder folder;
     const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
-    {
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
-        HWND browser = OpenBrowser(program, frame);
-        ASSERT_NE(nullptr, browser) << "the text browser";
-        ASSERT_NO_FATAL_FAILURE(RegisterGreekText(program, browser));
-        const std::string exported = Export(program, browser, folder.File("before.txt"));
-        EXPECT_NE(std::string::npos, exported.find(kGreekInTheFile)) << "the text in the Greek code page";
-        EXPECT_EQ(std::string::npos, exported.find(kWesternInTheFile)) << "the text in the Western code page";
-        SaveAndClose(program, browser);
-        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
-        ExitCleanly(program, frame);
-    }
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
     HWND browser = OpenBrowser(program, frame);
     ASSERT_NE(nullptr, browser) << "the text browser";
-    const std::string exported = Export(program, browser, folder.File("after.txt"));
-    EXPECT_NE(std::string::npos, exported.find(kGreekInTheFile)) << "the text in the Greek code page";
-    EXPECT_EQ(std::string::npos, exported.find(kWesternInTheFile)) << "the text in the Western code page";
-    PostMessageA(browser, WM_CLOSE, 0, 0);
-    ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit);
-    ExitCleanly(program, frame);
+    ASSERT_NO_FATAL_FAILURE(RegisterGreekText(program, browser));
+    const std::string before = Export(program, browser, folder.File("before.txt"));
+    EXPECT_NE(std::string::npos, before.find(kGreekInTheFile)) << "the text in the Greek code page";
+    EXPECT_EQ(std::string::npos, before.find(kWesternInTheFile)) << "the text in the Western code page";
+    const std::string after = ExportAfterARestart(program, frame, browser, folder, projectFile);
+    EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "the text in the Greek code page";
+    EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile)) << "the text in the Western code page";
+}
+
+TEST_F(MessageCodePageProgramTest, AnImportedTextInAGreekWindowsFontIsExportedInItsCodePageAfterARestart)
+{
+    using namespace MessageCodePageProgramTests;
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
+    const std::string importFile = folder.Write("messages.csv", kImportFile);
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
+    HWND browser = OpenBrowser(program, frame);
+    ASSERT_NE(nullptr, browser) << "the text browser";
+    ASSERT_NO_FATAL_FAILURE(Import(program, browser, importFile));
+    const std::string before = Export(program, browser, folder.File("before.txt"));
+    EXPECT_NE(std::string::npos, before.find(kGreekInTheFile)) << "the text in the Greek code page";
+    EXPECT_EQ(std::string::npos, before.find(kWesternInTheFile)) << "the text in the Western code page";
+    const std::string after = ExportAfterARestart(program, frame, browser, folder, projectFile);
+    EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "the text in the Greek code page";
+    EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile)) << "the text in the Western code page";
 }

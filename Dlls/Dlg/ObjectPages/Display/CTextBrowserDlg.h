@@ -111,6 +111,7 @@ private:
     void InitFonts();
     void FillFontList();
     bool IsWindowsFontChosen() const;
+    bool IsWindowsFontEntry(int fontNumber) const;
     int ChosenFont() const;
     CString FontNameOf(int fontNumber) const;
     // The font manager's number of the font at a listed position.
@@ -129,7 +130,8 @@ private:
     int CodePageOfCharSet(int charSet) const;
     int CodePageOfText(const TextFontRecord& text) const;
     int ScreenDpi() const;
-    // The file's font name of a panel font: the name text of its kind.
+    // The file's font name of a panel font: the name text of its kind; "Windows" for the entry of the
+    // texts' own Windows fonts.
     CString FileFontName(int fontNumber) const;
     void BuildWindowsFont(LOGFONTA& font, const MessageImportRow& row) const;
 

@@ -105,11 +105,16 @@ CString CTextBrowserDlg::FontNameOf(int fontNumber) const
     return name;
 }
 
+bool CTextBrowserDlg::IsWindowsFontEntry(int fontNumber) const
+{
+    const CString name = FontNameOf(fontNumber);
+    return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(name)),
+                    reinterpret_cast<const unsigned char*>(FONT_TYPE_NAME_WINDOWS)) == 0;
+}
+
 bool CTextBrowserDlg::IsWindowsFontChosen() const
 {
-    const CString chosen = FontNameOf(m_fontList.GetCurSel());
-    return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(chosen)),
-                    reinterpret_cast<const unsigned char*>(FONT_TYPE_NAME_WINDOWS)) == 0;
+    return IsWindowsFontEntry(m_fontList.GetCurSel());
 }
 
 int CTextBrowserDlg::ChosenFont() const
@@ -297,6 +302,10 @@ void CTextBrowserDlg::SetRowFont(int row, const TextFontRecord& text)
 
 CString CTextBrowserDlg::FileFontName(int fontNumber) const
 {
+    // the entry of the texts' own Windows fonts goes by its own name, which the import reads as a
+    // Windows font with the face, script, size and style fields after it
+    if (IsWindowsFontEntry(fontNumber))
+        return FONT_TYPE_NAME_WINDOWS;
     ScreenRecord request =
         PanelFontRequest::Make(PanelFontRequest::kOwnTexts, ManagerFontNumber(fontNumber), 0);
     int kind = 0;

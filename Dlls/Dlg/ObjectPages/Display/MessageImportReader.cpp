@@ -128,6 +128,9 @@ void MessageImportReader::CopyFaceName(LOGFONTA& font, const CString& faceName)
 
 bool MessageImportReader::KnownCodePage(const std::string& name) const
 {
+    // the browser's export names a text's own Windows font so, beside the panel fonts' code pages
+    if (IsWindowsCodePage(name.c_str()))
+        return true;
     for (const CString& known : m_codePageNames)
         if (!known.IsEmpty() && EqualNoCase(name, known))
             return true;

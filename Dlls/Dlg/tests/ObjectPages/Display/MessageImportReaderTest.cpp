@@ -108,6 +108,17 @@ TEST(MessageImportReaderTest, TheFirstLineChoosesTheLayoutAndABadRecordEndsTheRe
     }
 }
 
+// The export names a text's own Windows font "Windows", which need not be one of the code-page names.
+TEST(MessageImportReaderTest, AWindowsRecordIsReadWhereNoCodePageIsNamedWindows)
+{
+    std::vector<CString> names = CodePages();
+    names.back() = "Unknown";
+    const MessageImportReader::Result result =
+        MessageImportReader(',', names).Read("No,Text\n8,Windows,\"Tank\",000,Arial,Greek,16,Bold\n");
+    EXPECT_FALSE(result.formatError);
+    EXPECT_EQ(Rows(result), std::vector<std::string>{"8|Windows|Tank|000|Arial|Greek|16|Bold"});
+}
+
 TEST(MessageImportReaderTest, TheSemicolonFileTypeSeparatesBySemicolons)
 {
     const MessageImportReader reader(';', CodePages());

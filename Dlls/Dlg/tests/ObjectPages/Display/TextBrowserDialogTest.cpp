@@ -654,7 +654,7 @@ TEST_F(TextBrowserDialogTest, FindWalksTheMatchesAndAPassWithoutOneEndsIt)
 
 // With the installed font manager: the font list leaves out its entries 9 to 12; "Windows" enables the
 // Windows font's details and gives the registered text a font of its own, which the export writes as
-// four more fields.
+// four more fields after the name "Windows", by which the import knows a font of its own.
 TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
 {
     // loaded and freed through the program's hub, which keeps the slot table
@@ -737,6 +737,7 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
     for (char c : row)
         separators += c == ',' ? 1 : 0;
     EXPECT_EQ(separators, 7u) << "eight fields: " << row;
+    EXPECT_EQ(row.rfind("6," + std::string(FONT_TYPE_NAME_WINDOWS) + ",own,", 0), 0u) << row;
     // the second listed font is the font manager's font 2, of the third kind
     EXPECT_NE(exported.find("\r\n7," + UiTextOf(TXT_UI_FONT_KIND_3) + ",panel,"), std::string::npos)
         << exported;
