@@ -3,3 +3,5 @@
 #include "PanelFontTable.h"
 
 const PanelFontTable& SevaPanelFonts();
+// The codes the Seva part records store for its fonts sized in points, as their layouts name them.
+StoredFontKinds SevaStoredFontKinds();

@@ -58,10 +58,11 @@ public:
     // that knows them; in another every font is magnified.
     static bool IsVariableHeightFont(uint8_t fontCode, const SerializerSeries& series);
     static bool IsDotFont(uint8_t fontCode, const SerializerSeries& series);
-    // A font kind byte that holds the font manager's type (the label of a button, lamp or multi lamp,
-    // a selector switch's positions, a message part's text, a text figure): the types of the fonts
-    // sized in points store the point size in the second scale byte and 0 in the first, and place the
-    // text by that size, in a series whose fonts have point sizes; every other type is magnified.
+    // A font kind byte that holds the font manager's stored type (the label of a button, lamp or multi
+    // lamp, a selector switch's positions, a message part's text, a text figure): the kinds 34 and 50 of
+    // the fonts sized in points store the point size in the second scale byte and 0 in the first, and
+    // place the text by that size, in a series whose fonts have point sizes; every other kind is
+    // magnified.
     static bool IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series);
     // The same for a message part (message display and switch, multi lamp) of the record's build: a
     // format whose message parts know no size fonts magnifies every font whatever its series.
