@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "Contracts/FontManager/FontValuesRequest.h"
 #include "PanelFontTable.h"
+#include "StoredFontKinds.h"
 #include "WindowsFontStore.h"
 
 class CIniFile;
