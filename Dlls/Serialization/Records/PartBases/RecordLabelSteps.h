@@ -67,6 +67,10 @@ public:
     // The same for a message part (message display and switch, multi lamp) of the record's build: a
     // format whose message parts know no size fonts magnifies every font whatever its series.
     static bool IsPointSizedFontKind(uint8_t fontKind, const CFileRecord& messagePart);
+    // A label, a lamp's label or a message switch's texts are placed by the second scale byte, as a
+    // character that size wide and twice as high, for those kinds and the dot font kind 66 besides.
+    static bool IsPlacedBySize(uint8_t fontKind, const SerializerSeries& series);
+    static bool IsPlacedBySize(uint8_t fontKind, const CFileRecord& messagePart);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);
