@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_CHECK_FACE, OnCheckFace)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_DESCRIBE_FONT_TYPE, OnDescribeFontType)
+    ON_MESSAGE(WM_FONT_DESCRIBE_FONT_KIND, OnDescribeFontKind)
     ON_MESSAGE(WM_FONT_GET_FONT_CODE_PAGE, OnGetFontCodePage)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
@@ -88,6 +89,11 @@ LRESULT CFontManagerWnd::OnFindNumberOfType(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnDescribeFontType(WPARAM, LPARAM lParam)
 {
     return m_fonts.DescribeFontType(ParamAs<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnDescribeFontKind(WPARAM, LPARAM lParam)
+{
+    return m_fonts.DescribeFontKind(ParamAs<ScreenRecord>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetFontCodePage(WPARAM wParam, LPARAM lParam)

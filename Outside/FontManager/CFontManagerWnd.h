@@ -8,7 +8,10 @@ class CFontManagerWnd : public CComponentWnd
 {
 public:
     // Construction
-    explicit CFontManagerWnd(const PanelFontTable& table) : m_fonts(table) {}
+    explicit CFontManagerWnd(const PanelFontTable& table, StoredFontKinds storedKinds = {})
+        : m_fonts(table, storedKinds)
+    {
+    }
 
     // Overridables: creates the window in SLOT_FONT_MANAGER once.
     int Initialize() override;
@@ -22,6 +25,7 @@ private:
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
     LRESULT OnDescribeFontType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDescribeFontKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFontCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnListNames(WPARAM wParam, LPARAM lParam);

@@ -189,6 +189,14 @@ LRESULT FontManager::FillUserInterfaceFont(ScreenRecord* request)
 
 LRESULT FontManager::DescribeFontType(ScreenRecord* request) const
 {
+    if (DescribeFontKind(request) == 0)
+        return 0;
+    PanelFontRequest::WriteFontType(*request, m_storedKinds.StoredOf(PanelFontRequest::ReadFontType(*request)));
+    return 1;
+}
+
+LRESULT FontManager::DescribeFontKind(ScreenRecord* request) const
+{
     if (DescribePanelFont(request) == 0)
         return 0;
     PanelFontRequest::WriteFontType(*request, m_table.Find(PanelFontRequest::FontNumber(*request))->type);
@@ -208,7 +216,7 @@ LRESULT FontManager::FindNumberOfType(uint32_t typeAndCode, int32_t* number) con
 {
     if (typeAndCode > 0xFFFF)
         return 0;
-    const auto type = static_cast<uint8_t>(typeAndCode & 0xFF);
+    const uint8_t type = m_storedKinds.TypeOf(static_cast<uint8_t>(typeAndCode & 0xFF));
     const auto code = static_cast<uint8_t>(typeAndCode >> 8);
     const PanelFontEntry* entry = code != 0 ? m_table.FindTypeAndStoredCode(type, code) : nullptr;
     if (entry == nullptr)

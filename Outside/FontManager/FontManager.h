@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "Contracts/FontManager/FontValuesRequest.h"
 #include "PanelFontTable.h"
+#include "StoredFontKinds.h"
 #include "WindowsFontStore.h"
 
 class CIniFile;
@@ -30,7 +31,10 @@ public:
     static constexpr const char* kPanelTypeName = "Panel";
 
     // Construction
-    explicit FontManager(const PanelFontTable& table) : m_table(table) {}
+    explicit FontManager(const PanelFontTable& table, StoredFontKinds storedKinds = {})
+        : m_table(table), m_storedKinds(storedKinds)
+    {
+    }
 
     // Settings: 1 when the file exists and was read; a reload reads the last file again. The editor
     // fonts alone come from a file of their own, which then keeps an edited font list.
@@ -47,10 +51,13 @@ public:
     // The font of the editor's own windows into the request's LOGFONT and character set: the
     // system's message font.
     static LRESULT FillUserInterfaceFont(ScreenRecord* request);
+    // The font of a type as the records store it (a stored code of the series as its type).
     LRESULT FindNumberOfType(uint32_t typeAndCode, int32_t* number) const;
-    // The serializer's font codes: the description and the type byte of the request's font number,
-    // and the code page of a font number.
+    // The serializer's font codes: the description and the type byte the records store for the
+    // request's font number, and the code page of a font number.
     LRESULT DescribeFontType(ScreenRecord* request) const;
+    // The pages' font kind: the description and the font's own type byte.
+    LRESULT DescribeFontKind(ScreenRecord* request) const;
     LRESULT GetFontCodePage(int32_t number, int32_t* codePage) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
     // A stored record names its font by the panel font's number (the first font value); the second
@@ -106,6 +113,7 @@ private:
     int32_t FacePosition(const char* face) const;
 
     const PanelFontTable& m_table;
+    StoredFontKinds m_storedKinds;
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
     int32_t m_announcedNumber = 0; // 0 until an object announces one

@@ -119,7 +119,7 @@ int ValueFontSteps::FontTypeOfNumber(int number, uint32_t requestKind)
     if (number == 0)
         return 0;
     ScreenRecord request = PanelFontRequest::Make(requestKind, number, 0);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_KIND, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return 0;
     const uint8_t type = PanelFontRequest::ReadFontType(request);
     return type == PanelFontRequest::kUnknownFontType ? 0 : type;

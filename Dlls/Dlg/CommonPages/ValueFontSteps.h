@@ -41,8 +41,8 @@ public:
     // The list's entry that names the font of that number (the font list asked for while still empty);
     // -1 when the list does not offer it.
     static int ListedPositionOfNumber(CWnd& page, int list, CFontEntryList& fonts, uint32_t number);
-    // The font manager's type of a font number, asked with that request kind; 0 for number 0 and
-    // when the manager does not know the font.
+    // The font manager's kind of a font number (the pages' request: 9 and 10 for the fonts sized in
+    // points), asked with that request kind; 0 for number 0 and when the manager does not know the font.
     static int FontTypeOfNumber(int number, uint32_t requestKind = kOwnTextsRequest);
     // The type of the font listed under that name; 0 when no entry has the name.
     static int FontTypeOfListedName(CFontEntryList& fonts, const CString& name);

@@ -30,10 +30,19 @@ constexpr PanelFontEntry kSevaPanelFonts[] = {
     {34, 0x1B, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0},
     {66, 0x1C, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Times New Roman", 1252, 9},
 };
+
+// The part records' layouts keep a font sized in points under the codes 34 and 50: the first type
+// takes the first code.
+constexpr StoredFontKind kSevaStoredFontKinds[] = {{9, 34}, {10, 50}};
 } // namespace
 
 const PanelFontTable& SevaPanelFonts()
 {
     static const PanelFontTable table(kSevaPanelFonts, sizeof kSevaPanelFonts / sizeof kSevaPanelFonts[0]);
     return table;
+}
+
+StoredFontKinds SevaStoredFontKinds()
+{
+    return StoredFontKinds(kSevaStoredFontKinds, sizeof kSevaStoredFontKinds / sizeof kSevaStoredFontKinds[0]);
 }

@@ -607,11 +607,11 @@ TEST_F(FontManagerTest, TheInputFormatPageGetsFacesFontKindsAndTheValueFontsOfTh
     for (const auto& expected : kinds)
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, expected.number, 0);
-        ASSERT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &request), 1) << expected.number;
+        ASSERT_EQ(Ask(WM_FONT_DESCRIBE_FONT_KIND, 0, &request), 1) << expected.number;
         EXPECT_EQ(PanelFontRequest::ReadFontType(request), expected.kind) << expected.number;
     }
     ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, 99, 0);
-    EXPECT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_DESCRIBE_FONT_KIND, 0, &unknown), 0);
 
     CFontEntryList fonts;
     ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &fonts), 1);

@@ -309,7 +309,7 @@ CString CTextBrowserDlg::FileFontName(int fontNumber) const
     ScreenRecord request =
         PanelFontRequest::Make(PanelFontRequest::kOwnTexts, ManagerFontNumber(fontNumber), 0);
     int kind = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_KIND, 0, reinterpret_cast<LPARAM>(&request)) != 0)
         kind = PanelFontRequest::ReadFontType(request);
     return UiText(MessageFontTexts::FontKindTextId(kind));
 }

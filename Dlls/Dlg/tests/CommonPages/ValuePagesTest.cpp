@@ -112,7 +112,7 @@ protected:
                 entry->m_FontNumber = font.code;
                 reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
             }
-        if (message == WM_FONT_DESCRIBE_FONT_TYPE)
+        if (message == WM_FONT_DESCRIBE_FONT_KIND)
         {
             auto& request = *reinterpret_cast<ScreenRecord*>(lParam);
             for (const TestFont& font : kFonts)
@@ -120,7 +120,7 @@ protected:
                     PanelFontRequest::WriteFontType(request, font.type);
         }
         return message == WM_FONT_LIST_NAMES || message == WM_FONT_GET_FACE_NAMES || message == WM_FONT_GET_FONT_LIST ||
-               message == WM_FONT_DESCRIBE_FONT_TYPE;
+               message == WM_FONT_DESCRIBE_FONT_KIND;
     }
 
     // Message 5 has a longest line of ten characters, message 6 of two; the chooser answers 77.

@@ -196,7 +196,7 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     int32_t textWidth = button.m_ButtonSize.cx;
     int32_t textHeight = button.m_ButtonSize.cy;
-    if (TextPartSteps::KeepsSeriesTextSettings(*this) && RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
+    if (TextPartSteps::KeepsSeriesTextSettings(*this) && RecordLabelSteps::IsPlacedBySize(labels.m_FontKind, Series()))
     {
         // a size font is as wide as its size a character and twice as high, whatever the group's
         // magnification bytes hold

@@ -278,7 +278,7 @@ TEST_F(ScreenDocuments420, AKeyButtonsTextsComeBackThroughTheSevaDocumentsAlone)
     }
 }
 
-// A base screen of one lamp in a font sized in points (type 9), saved and loaded through each window: the Seva
+// A base screen of one lamp in a size font (type 34), saved and loaded through each window: the Seva
 // records keep its font size in the first magnification byte and give it back, the editor's
 // magnifications left as a new editor record has them (1, where the stored 0 would read as 0); the Rask
 // records store the magnification codes and read them back.
@@ -292,8 +292,8 @@ TEST_F(ScreenDocuments420, ALampsSizeFontComesBackThroughTheSevaDocumentsAlone)
         uint32_t widthScale, heightScale;
     } cases[] = {{ser420::Seva420Build(), &ser420::NewSevaScreenDocument, 12, 1, 1},
                  {ser420::Rask420Build(), &ser420::NewRaskScreenDocument, 8, 3, 2}};
-    m_services.m_typeOfFont = {{3, 9}};
-    m_services.m_fontOfType = {{9, 3}};
+    m_services.m_typeOfFont = {{3, 34}};
+    m_services.m_fontOfType = {{34, 3}};
     m_entities.m_keepPartsWhole = true;
     for (const auto& c : cases)
     {

@@ -225,8 +225,7 @@ TEST_F(TextRecords420, TheCalendarKeepsItsFontTypeBySeries)
     }
 }
 
-// The multi lamp's size fonts are those the font manager answers as sized in points (9 and 10; 66 is
-// magnified), and its
+// The multi lamp's size fonts are 34 and 50 of the font manager's answer (66 is magnified), and its
 // Windows-font label (font type 16) stores 255 in both bytes, read back as code 1: in the Seva lamp
 // alone.
 TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
@@ -241,10 +240,10 @@ TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
         uint8_t storedSecond, storedFirst;
         bool readsSize;
     } cases[] = {
-        {"SevaFont9", &kSevaSerializerSeries, 9, 0, kFontSize, true},
+        {"SevaFont34", &kSevaSerializerSeries, 34, 0, kFontSize, true},
         {"SevaFont66IsMagnified", &kSevaSerializerSeries, 66, 2, 1, false},
         {"SevaWindowsFont", &kSevaSerializerSeries, 16, 255, 255, false},
-        {"RaskFont9IsMagnified", &kRaskSerializerSeries, 9, 2, 1, false},
+        {"RaskFont34IsMagnified", &kRaskSerializerSeries, 34, 2, 1, false},
         {"RaskWindowsFontIsMagnified", &kRaskSerializerSeries, 16, 2, 1, false},
     };
     for (const auto& c : cases)
@@ -281,16 +280,16 @@ TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
     }
 }
 
-// The message display takes the later formats' font step, whose size fonts are the series row's: the
-// font manager's types 9 and 10 (sized in points) in the Seva display, none in the Rask one.
+// The message display takes the later formats' font step, whose size fonts are the series row's: 34
+// and 50 of the font manager's answer in the Seva display, none in the Rask one.
 TEST_F(TextRecords420, TheMessageDisplayStoresASizeFontsSizeBySeries)
 {
     constexpr int32_t kPanelFont = 3;
     for (const SerializerSeries* series : {&kSevaSerializerSeries, &kRaskSerializerSeries})
     {
         SCOPED_TRACE(series->name);
-        m_services.m_typeOfFont = {{kPanelFont, 10}};
-        m_services.m_fontOfType = {{10, kPanelFont}};
+        m_services.m_typeOfFont = {{kPanelFont, 50}};
+        m_services.m_fontOfType = {{50, kPanelFont}};
         auto record = Made<ser410::CMessageDisplayFileRecord>(*series, 511);
         ASSERT_NE(nullptr, record);
         MessageDisplayRecord editor;
@@ -357,13 +356,12 @@ TEST_F(TextRecords420, TheMessagePartsKeepTheirDesignKindsBySeries)
     }
 }
 
-// A label of two lines of 2 and 3 characters in a font sized in points (the font manager's types 9 and
-// 10) of size 8 on a button 60 dots wide and 40 high, centred on its text both ways: 3 x 8 wide,
-// 2 x 8 x 2 high, whatever the magnification codes.
+// A label of two lines of 2 and 3 characters in a dot font of size 8 on a button 60 dots wide and 40
+// high, centred on its text both ways: 3 x 8 wide, 2 x 8 x 2 high, whatever the magnification bytes.
 TEST_F(TextRecords420, ASevaButtonPlacesADotFontLabelByItsSize)
 {
     constexpr int32_t kPanelFont = 3;
-    for (const uint8_t fontType : {uint8_t{9}, uint8_t{10}})
+    for (const uint8_t fontType : {uint8_t{34}, uint8_t{66}})
     {
         SCOPED_TRACE(fontType);
         m_services.m_typeOfFont = {{kPanelFont, fontType}};
@@ -383,7 +381,8 @@ TEST_F(TextRecords420, ASevaButtonPlacesADotFontLabelByItsSize)
         record.SetScreenKind(0);
         record.SetProfile(ser420::kSeva420Profile);
         record.FromEditorObject(editor);
-        constexpr uint8_t size = 8;
+        // 66 keeps its magnification codes, and its text is as wide as the second byte says
+        const uint8_t size = fontType == 34 ? 8 : 2;
         EXPECT_EQ(size, record.m_ButtonLabelBlock.m_HorizontalScale);
         EXPECT_EQ((59 - 3 * size) / 2, record.m_ButtonLabelBlock.m_TextX);
         EXPECT_EQ((39 - 2 * size * 2) / 2, record.m_ButtonLabelBlock.m_TextY);

@@ -1,8 +1,7 @@
 // The text setting group of the 4.20 buttons, lamps and text figures, by the profile that made the record:
-// the Seva records keep the size of a font sized in points (the font manager's types 9 and 10) in the
-// first magnification byte, the second 0, and store a registered text with 255 in both; the Rask 4.20
-// records and the 4.10 records keep the magnification codes. Loaded, a size font gives the editor its
-// font size and leaves its magnifications.
+// the Seva records keep a size font's (34, 50) size in the first magnification byte, the second 0, and store
+// a registered text with 255 in both; the Rask 4.20 records and the 4.10 records keep the magnification
+// codes. Loaded, a size font gives the editor its font size and leaves its magnifications.
 #include <gtest/gtest.h>
 
 #include "FormatProfile.h"
@@ -32,15 +31,15 @@ struct ScaleCase
 constexpr uint8_t kFontSize = 12;
 
 const ScaleCase kCases[] = {
-    {"SevaSizeFont9", &ser420::kSeva420Profile, 9, 2, 3, false, 0, kFontSize},
-    {"SevaSizeFont10", &ser420::kSeva420Profile, 10, 4, 8, false, 0, kFontSize},
+    {"SevaSizeFont34", &ser420::kSeva420Profile, 34, 2, 3, false, 0, kFontSize},
+    {"SevaSizeFont50", &ser420::kSeva420Profile, 50, 4, 8, false, 0, kFontSize},
     {"SevaFont66IsMagnified", &ser420::kSeva420Profile, 66, 2, 3, false, 2, 3},
     {"SevaMagnifiedFont", &ser420::kSeva420Profile, 1, 5, 8, false, 1, 8},
     {"SevaRegisteredText", &ser420::kSeva420Profile, 1, 2, 3, true, 255, 255},
-    {"SevaRegisteredSizeFontKeepsItsSize", &ser420::kSeva420Profile, 9, 2, 3, true, 0, kFontSize},
-    {"RaskSizeFontIsMagnified", &ser420::kRask420Profile, 9, 2, 3, false, 2, 3},
+    {"SevaRegisteredSizeFontKeepsItsSize", &ser420::kSeva420Profile, 34, 2, 3, true, 0, kFontSize},
+    {"RaskSizeFontIsMagnified", &ser420::kRask420Profile, 34, 2, 3, false, 2, 3},
     {"RaskRegisteredTextIsMagnified", &ser420::kRask420Profile, 1, 0, 4, true, 0, 4},
-    {"Format410SizeFontIsMagnified", nullptr, 9, 2, 3, false, 2, 3},
+    {"Format410SizeFontIsMagnified", nullptr, 34, 2, 3, false, 2, 3},
 };
 
 class TextSettings420 : public ::testing::TestWithParam<ScaleCase>

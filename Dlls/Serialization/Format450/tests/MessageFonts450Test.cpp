@@ -24,7 +24,7 @@ namespace MessageFonts450Test
 {
 using namespace NumericEditorFields;
 
-constexpr int32_t kSizeFont = 5;  // of type 9, sized in points where the series knows them
+constexpr int32_t kSizeFont = 5;  // of type 34, a size font where the series knows them
 constexpr int32_t kCodeEight = 6; // of type 2, the code 8
 
 class MessageFonts450 : public ::testing::Test
@@ -32,7 +32,7 @@ class MessageFonts450 : public ::testing::Test
 protected:
     MessageFonts450()
     {
-        m_services.m_typeOfFont.insert({{kSizeFont, 9}, {kCodeEight, 2}});
+        m_services.m_typeOfFont.insert({{kSizeFont, 34}, {kCodeEight, 2}});
         m_services.m_codeOfFont.insert({{kSizeFont, 1}, {kCodeEight, 8}});
     }
 
@@ -77,8 +77,8 @@ struct FontCase
     std::array<uint8_t, 4> stored;
 };
 const FontCase kCases[] = {
-    {&ser450::kSeva450Profile, kSizeFont, {1, 9, 2, 3}}, {&ser450::kRask450Profile, kSizeFont, {1, 9, 2, 3}},
-    {&kSeva470Profile, kSizeFont, {1, 9, 0, 20}},         {&ser450::kSeva450Profile, kCodeEight, {8, 2, 2, 3}},
+    {&ser450::kSeva450Profile, kSizeFont, {1, 34, 2, 3}}, {&ser450::kRask450Profile, kSizeFont, {1, 34, 2, 3}},
+    {&kSeva470Profile, kSizeFont, {1, 34, 0, 20}},        {&ser450::kSeva450Profile, kCodeEight, {8, 2, 2, 3}},
     {&ser450::kRask450Profile, kCodeEight, {8, 2, 2, 3}}, {&kSeva470Profile, kCodeEight, {2, 2, 2, 3}},
 };
 

@@ -242,7 +242,7 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     if (m_LabelFontValid != 1)
     {
         const TextExtent extent = RecordLabelSteps::LargerExtent(m_Label1Text, m_Label2Text);
-        if (RecordLabelSteps::IsPointSizedFontKind(labels.m_FontKind, Series()))
+        if (RecordLabelSteps::IsPlacedBySize(labels.m_FontKind, Series()))
         {
             textWidth = extent.longest * labels.m_HorizontalScale;
             textHeight = 2 * extent.lines * labels.m_HorizontalScale;

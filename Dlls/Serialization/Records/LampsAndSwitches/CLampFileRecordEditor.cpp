@@ -201,7 +201,7 @@ void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontD
     const TextExtent extent = RecordLabelSteps::ExtentOf(lamp.m_OffStateText);
     int32_t textWidth = 0;
     int32_t textHeight = 0;
-    if (RecordLabelSteps::IsPointSizedFontKind(m_Label.m_FontNumber, Series()))
+    if (RecordLabelSteps::IsPlacedBySize(m_Label.m_FontNumber, Series()))
     {
         textWidth = extent.longest * m_Label.m_HorizontalScale;
         textHeight = extent.lines * 2 * m_Label.m_HorizontalScale;

@@ -153,7 +153,7 @@ void CMessageSwitchFileRecord::LayoutFromEditor(MessageSwitchRecord& messages, c
         width = static_cast<int32_t>(lines * font.width * mx);
         height = static_cast<int32_t>(widest * font.height * my);
     }
-    else if (RecordLabelSteps::IsPointSizedFontKind(m_Body.m_FontNumber, *this))
+    else if (RecordLabelSteps::IsPlacedBySize(m_Body.m_FontNumber, *this))
     {
         width = m_Body.m_HorizontalScale * widest;
         height = 2 * lines * m_Body.m_HorizontalScale;

@@ -13,6 +13,9 @@
 namespace
 {
 constexpr int32_t kLargestScale = 8;
+// The codes of the fonts sized in points in the font code and font kind bytes of the part records.
+constexpr uint8_t kPointSizedKind = 34, kSecondPointSizedKind = 50;
+constexpr uint8_t kDotFontKind = 66;
 constexpr uint8_t kLargeCell = 8, kStoredLargeCell = 2; // the size code 8 as stored
 constexpr uint8_t kHorizontalBit0 = 0x01, kHorizontalBit1 = 0x02, kHorizontalBit3 = 0x08;
 constexpr uint8_t kVerticalBit4 = 0x10, kVerticalBit5 = 0x20, kVerticalBit7 = 0x80;
@@ -267,21 +270,34 @@ void RecordLabelSteps::Read(CArchive& ar, CPartFileRecord& part, const LabelSlot
 
 bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontCode, const SerializerSeries& series)
 {
-    return series.sizeFonts && (fontCode == 34 || fontCode == 50);
+    return series.sizeFonts && (fontCode == kPointSizedKind || fontCode == kSecondPointSizedKind);
 }
 
+// Our earlier builds stored the pages' font kinds 9 and 10 in these bytes, where no layout gives 9 or
+// 10 another meaning: such a file still reads as a font sized in points.
 bool RecordLabelSteps::IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series)
 {
-    return series.sizeFonts && IsPointSizedFontType(fontKind);
+    return series.sizeFonts && (fontKind == kPointSizedKind || fontKind == kSecondPointSizedKind ||
+                                IsPointSizedFontType(fontKind));
 }
 
 bool RecordLabelSteps::IsDotFont(uint8_t fontCode, const SerializerSeries& series)
 {
-    return series.sizeFonts && (IsVariableHeightFont(fontCode, series) || fontCode == 66);
+    return series.sizeFonts && (IsVariableHeightFont(fontCode, series) || fontCode == kDotFontKind);
 }
 
 bool RecordLabelSteps::IsPointSizedFontKind(uint8_t fontKind, const CFileRecord& messagePart)
 {
     return !messagePart.Profile().recordFields.olderMessageFonts &&
            IsPointSizedFontKind(fontKind, messagePart.Series());
+}
+
+bool RecordLabelSteps::IsPlacedBySize(uint8_t fontKind, const SerializerSeries& series)
+{
+    return IsPointSizedFontKind(fontKind, series) || (series.sizeFonts && fontKind == kDotFontKind);
+}
+
+bool RecordLabelSteps::IsPlacedBySize(uint8_t fontKind, const CFileRecord& messagePart)
+{
+    return !messagePart.Profile().recordFields.olderMessageFonts && IsPlacedBySize(fontKind, messagePart.Series());
 }

@@ -58,14 +58,19 @@ public:
     // that knows them; in another every font is magnified.
     static bool IsVariableHeightFont(uint8_t fontCode, const SerializerSeries& series);
     static bool IsDotFont(uint8_t fontCode, const SerializerSeries& series);
-    // A font kind byte that holds the font manager's type (the label of a button, lamp or multi lamp,
-    // a selector switch's positions, a message part's text, a text figure): the types of the fonts
-    // sized in points store the point size in the second scale byte and 0 in the first, and place the
-    // text by that size, in a series whose fonts have point sizes; every other type is magnified.
+    // A font kind byte that holds the font manager's stored type (the label of a button, lamp or multi
+    // lamp, a selector switch's positions, a message part's text, a text figure): the kinds 34 and 50 of
+    // the fonts sized in points store the point size in the second scale byte and 0 in the first, and
+    // place the text by that size, in a series whose fonts have point sizes; every other kind is
+    // magnified.
     static bool IsPointSizedFontKind(uint8_t fontKind, const SerializerSeries& series);
     // The same for a message part (message display and switch, multi lamp) of the record's build: a
     // format whose message parts know no size fonts magnifies every font whatever its series.
     static bool IsPointSizedFontKind(uint8_t fontKind, const CFileRecord& messagePart);
+    // A label, a lamp's label or a message switch's texts are placed by the second scale byte, as a
+    // character that size wide and twice as high, for those kinds and the dot font kind 66 besides.
+    static bool IsPlacedBySize(uint8_t fontKind, const SerializerSeries& series);
+    static bool IsPlacedBySize(uint8_t fontKind, const CFileRecord& messagePart);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);

@@ -52,8 +52,8 @@ constexpr UINT WM_FONT_GET_CELL_FONT_SIZE = 1052;
 // 1), in their order; 1 when filled.
 constexpr UINT WM_FONT_GET_FACE_NAMES = 1041;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
-// The font types the manager answers for fonts sized in points: texts in them take a point size
-// instead of magnifications.
+// The font kinds the manager answers the pages (WM_FONT_DESCRIBE_FONT_KIND) for fonts sized in points:
+// texts in them take a point size instead of magnifications.
 constexpr bool IsPointSizedFontType(int type)
 {
     return type == 9 || type == 10;
@@ -69,10 +69,11 @@ constexpr UINT WM_FONT_TAKE_WINDOWS_FONT = 1055;
 constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 // lParam int32_t* the panel-font number that an object now uses.
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
-// wParam a font type byte, and in the byte above it the font's code as the records store it (8 as 2;
-// 0 for any code), lParam int32_t* font number: the number of the font of that type and code, of the
-// first font of the type when none has the code; the system font kind (1051) finds the number that
-// stands for a Windows font; 1 when found.
+// wParam a font type byte as the records store it (WM_FONT_DESCRIBE_FONT_TYPE's answer, or the font's
+// own type, as files of earlier builds keep it), and in the byte above it the font's code as the records
+// store it (8 as 2; 0 for any code), lParam int32_t* font number: the number of the font of that type
+// and code, of the first font of the type when none has the code; the system font kind (1051) finds the
+// number that stands for a Windows font; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 constexpr WPARAM FontTypeAndCode(uint8_t type, uint8_t code)
 {
@@ -83,12 +84,17 @@ constexpr uint8_t StoredFontCode(uint8_t code)
 {
     return code == 8 ? 2 : code;
 }
-// lParam a panel-font request with its font number: the font's description (code, cell size,
-// character set) and its type byte, the code the serializers store for it (the pages' font kind: 9 and
-// 10 mark a font sized in points); 1 when the font is known.
+// The part records' request. lParam a panel-font request with its font number: the font's description
+// (code, cell size, character set) and the type byte the records store for it, which the series' layouts
+// may give a code of their own (Seva's part records keep its fonts sized in points as 34 and 50); 1 when
+// the font is known. 1038 answers the reverse, the number of the font of a stored type.
 constexpr UINT WM_FONT_DESCRIBE_FONT_TYPE = 1027;
-// The property dialogs and pages (the text figure, the registered-text and display pages) ask a font's
-// type through this request; 1038 answers the reverse, the number of the font of a type.
+// The pages' request. lParam a panel-font request with its font number: the font's description and its
+// own type byte, the pages' font kind (9 and 10 mark a font sized in points, IsPointSizedFontType); 1
+// when the font is known. The property dialogs and pages (the text figure, the registered-text and
+// display pages) ask a font's kind through it. No numbered request of the font manager's own definition
+// tells the kind apart from the stored type, so the number is one it leaves free.
+constexpr UINT WM_FONT_DESCRIBE_FONT_KIND = 1071;
 // wParam a font number, lParam int32_t*: the font's code page; 1 when the font is known.
 constexpr UINT WM_FONT_GET_FONT_CODE_PAGE = 1048;
 // The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.

@@ -58,7 +58,7 @@ protected:
                     }
                     return 1;
                 }
-                if (message == WM_FONT_DESCRIBE_FONT_TYPE)
+                if (message == WM_FONT_DESCRIBE_FONT_KIND)
                 {
                     auto* request = reinterpret_cast<ScreenRecord*>(lParam);
                     PanelFontRequest::WriteFontType(

@@ -19,15 +19,15 @@
 namespace
 {
 constexpr int32_t kPanelFont = 3;   // the editor's font number of the font type 5
-constexpr int32_t kDotFont = 4;     // of the font type 9, sized in points
+constexpr int32_t kDotFont = 4;     // of the font type 34
 constexpr int32_t kWindowsFont = 8; // of the font type 16
 
 struct TextFonts
 {
     explicit TextFonts(ServiceDoubles& services)
     {
-        services.m_typeOfFont = {{kPanelFont, 5}, {kDotFont, 9}, {kWindowsFont, 16}};
-        services.m_fontOfType = {{5, kPanelFont}, {9, kDotFont}, {16, kWindowsFont}};
+        services.m_typeOfFont = {{kPanelFont, 5}, {kDotFont, 34}, {kWindowsFont, 16}};
+        services.m_fontOfType = {{5, kPanelFont}, {34, kDotFont}, {16, kWindowsFont}};
         services.m_colourTexts = {{0, "000"}, {255, "255"}};
     }
 };
@@ -124,8 +124,8 @@ TEST(TextFigureFileRecord, TheCodesAndMagnificationsGoBothWays)
         uint8_t storedFont, storedWidth, storedHeight, storedAlignment, storedStyle;
         int32_t backHorizontal;
     } cases[] = {
-        {kDotFont, 200, 1, 1, 0, 3, 1, 9, 0, 128, 0x00, 0, 0},
-        {kDotFont, 3, 1, 1, 2, 1, 2, 9, 0, 8, 0x12, 1, 2},
+        {kDotFont, 200, 1, 1, 0, 3, 1, 34, 0, 128, 0x00, 0, 0},
+        {kDotFont, 3, 1, 1, 2, 1, 2, 34, 0, 8, 0x12, 1, 2},
         {kPanelFont, 8, 2, 9, 3, 4, 3, 5, 2, 1, 0x21, 2, 1}, // horizontal 3 is stored as centred
         {kPanelFont, 8, 0, 8, 5, 8, 1, 5, 0, 8, 0x99, 0, 5},
     };
@@ -153,7 +153,7 @@ TEST(TextFigureFileRecord, TheCodesAndMagnificationsGoBothWays)
         EXPECT_EQ(c.backHorizontal, back.m_HorizontalAlignment) << c.cellSize;
         EXPECT_EQ(c.vertical, back.m_VerticalAlignment) << c.cellSize;
         EXPECT_EQ(c.style, back.m_TextStyle);
-        if (c.font == kDotFont)
+        if (c.storedFont == 34)
         {
             EXPECT_EQ(c.storedHeight, back.m_CellSize);
         }

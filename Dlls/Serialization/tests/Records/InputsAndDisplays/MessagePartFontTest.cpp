@@ -17,15 +17,15 @@ using namespace NumericEditorFields;
 
 namespace MessagePartFontTests
 {
-// Seva's panel fonts: 66 and 21 share the type 9 and differ in code and cell (16 and 8); font 3 has
-// the code 0x22 and the cell 8.
+// Seva's panel fonts: 66 and 21 share the kind 9 of the fonts sized in points, stored as 34, and differ
+// in code and cell (16 and 8); font 3 has the code 0x22 and the cell 8.
 struct PanelFont
 {
     int32_t number;
     uint8_t code;
     uint8_t type;
 };
-const PanelFont kFonts[] = {{66, 0x1C, 9}, {21, 0x16, 9}, {3, 0x22, 2}};
+const PanelFont kFonts[] = {{66, 0x1C, 34}, {21, 0x16, 34}, {3, 0x22, 2}};
 
 class MessagePartFontTest : public InstalledFontRecordTest
 {

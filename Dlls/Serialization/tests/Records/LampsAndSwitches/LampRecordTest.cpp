@@ -211,7 +211,7 @@ TEST_F(LampTest, TwoPicturesAreStoredByTheirReferencesAndCountedAsUses)
 
 TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
 {
-    m_services.m_typeOfFont[7] = 9; // a font sized in points
+    m_services.m_typeOfFont[7] = 34;
     m_lamp.PanelFontNumber() = 7;
     m_lamp.PartsRecord::m_TextSize = 16;
     m_lamp.m_StartPoint = CPoint(0, 0);
@@ -220,7 +220,7 @@ TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
     m_lamp.m_HorizontalAlignment = 5;
     m_lamp.m_VerticalAlignment = 8;
     CLampFileRecord record = Saved();
-    EXPECT_EQ(9, record.m_Label.m_FontNumber);
+    EXPECT_EQ(34, record.m_Label.m_FontNumber);
     EXPECT_EQ(16, record.m_Label.m_HorizontalScale);
     EXPECT_EQ(0, record.m_Label.m_VerticalScale);
     EXPECT_EQ(34, record.m_Label.m_LabelX) << "(100 - 2 x 16) / 2";

@@ -187,7 +187,7 @@ TEST_F(MessageSwitchTest, TheAnchorIsPlacedByTheWidestAndTallestMessage)
         EXPECT_EQ(c.anchorY, record.m_Body.m_AnchorY) << c.vertical;
         EXPECT_EQ((std::array<int16_t, 4>{4, 4, 96, 56}), record.m_Body.m_TextArea);
     }
-    m_services.m_typeOfFont = {{5, 9}}; // a font sized in points
+    m_services.m_typeOfFont = {{5, 34}};
     OutlineFontSize(m_switch) = 10;
     m_switch.PartsRecord::m_HorizontalAlignment = 5;
     VerticalAlign(m_switch) = 8;

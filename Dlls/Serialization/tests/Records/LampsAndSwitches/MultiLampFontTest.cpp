@@ -15,15 +15,15 @@ using namespace MultiLampEditorFields;
 
 namespace MultiLampFontTests
 {
-// Seva's panel fonts: 66 and 21 share the type 9 and differ in code and cell (16 and 8); 24 and 4 have
-// the cell 16 and 12 and types of their own.
+// Seva's panel fonts: 66 and 21 share the kind 9 of the fonts sized in points, stored as 34, and differ
+// in code and cell (16 and 8); 24 and 4 have the cell 16 and 12 and types of their own.
 struct PanelFont
 {
     uint32_t number;
     uint8_t code;
     uint8_t type;
 };
-const PanelFont kFonts[] = {{66, 0x1C, 9}, {21, 0x16, 9}, {24, 0x19, 13}, {4, 0x32, 5}};
+const PanelFont kFonts[] = {{66, 0x1C, 34}, {21, 0x16, 34}, {24, 0x19, 13}, {4, 0x32, 5}};
 
 class MultiLampFontTest : public InstalledFontRecordTest
 {

@@ -414,7 +414,7 @@ MultiLampRecord TwoTextStates()
 // place the record had.
 TEST_F(MultiLampRecordTest, TheTextIsPlacedByItsAlignmentCodes)
 {
-    m_services.m_typeOfFont[5] = 9; // a font sized in points
+    m_services.m_typeOfFont[5] = 34;
     const struct
     {
         uint32_t horizontal, vertical;
@@ -438,7 +438,7 @@ TEST_F(MultiLampRecordTest, TheTextIsPlacedByItsAlignmentCodes)
     }
 }
 
-// The stored scales: a font sized in points (types 9, 10) its size, scaled while a model conversion runs and kept within
+// The stored scales: a sized font (34, 50) its size, scaled while a model conversion runs and kept within
 // 8 to 128; a part drawn in the label font 255 twice; any other font its two codes, a code 0 counting as a
 // half while scaled, kept at most 8.
 TEST_F(MultiLampRecordTest, TheScalesFollowTheFontAndAModelConversion)
@@ -451,10 +451,10 @@ TEST_F(MultiLampRecordTest, TheScalesFollowTheFontAndAModelConversion)
         uint32_t firstCode, secondCode, labelFlag;
         bool converting;
         uint8_t vertical, horizontal;
-    } cases[] = {{"sized", 9, 100, 1, 1, 0, false, 0, 100},
-                 {"sized, converted past 128", 9, 100, 1, 1, 0, true, 0, 128},
-                 {"sized, converted below 8", 10, 3, 1, 1, 0, true, 0, 8},
-                 {"sized with the label flag", 9, 20, 1, 1, 1, false, 0, 20},
+    } cases[] = {{"sized", 34, 100, 1, 1, 0, false, 0, 100},
+                 {"sized, converted past 128", 34, 100, 1, 1, 0, true, 0, 128},
+                 {"sized, converted below 8", 50, 3, 1, 1, 0, true, 0, 8},
+                 {"sized with the label flag", 34, 20, 1, 1, 1, false, 0, 20},
                  {"codes", 3, 0, 2, 3, 0, false, 2, 3},
                  {"codes, converted", 3, 0, 6, 0, 0, true, 8, 1},
                  {"label font", 3, 0, 2, 3, 1, false, 255, 255}};

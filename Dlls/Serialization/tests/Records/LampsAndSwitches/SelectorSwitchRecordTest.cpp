@@ -532,9 +532,8 @@ TEST_F(SelectorSwitchDesignTest, MoreThanTwentyDesignItemsRefuseTheRecord)
 
 TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
 {
-    // the font 13 is one sized in points (type 10)
-    m_services.m_typeOfFont = {{12, 3}, {13, 10}};
-    m_services.m_fontOfType = {{3, 12}, {10, 13}};
+    m_services.m_typeOfFont = {{12, 3}, {13, 34}};
+    m_services.m_fontOfType = {{3, 12}, {34, 13}};
     const struct
     {
         uint32_t font;
@@ -546,7 +545,7 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
     } cases[] = {
         {12, 1, 2, 4, 0, {2, 4}, 2, 4},
         {12, 2, 3, 5, 0, {6, 8}, 6, 8}, // a conversion doubles them, up to the largest code
-        {13, 1, 2, 4, 24, {0, 24}, 1, 1}, // a font sized in points keeps its point size
+        {13, 1, 2, 4, 24, {0, 24}, 1, 1}, // a font of variable height keeps its point size
         {13, 2, 2, 4, 100, {0, 128}, 1, 1},
     };
     for (const auto& c : cases)
@@ -568,7 +567,7 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
         EXPECT_EQ(1, record.m_Options.m_Flags & 1);
         for (int block = 0; block < 3; ++block)
         {
-            EXPECT_EQ(c.font == 12 ? 3 : 10, record.m_Positions[block].m_FontSelector[1]) << c.font;
+            EXPECT_EQ(c.font == 12 ? 3 : 34, record.m_Positions[block].m_FontSelector[1]) << c.font;
             EXPECT_EQ(2, record.m_Positions[block].m_Code) << "editor code 3 is stored as 2";
             EXPECT_EQ(c.stored, record.m_Positions[block].m_Alignment) << c.font << " " << c.scaleMode;
         }
