@@ -1271,6 +1271,25 @@ MemberRow<PartsRecord> MultiLampStateColoursRow()
             return RecordMemberRows::AsText(std::array<uint32_t, 3>{state.m_Colour1, state.m_Colour2, state.m_Pattern});
         });
 }
+// Each state in the library's design 2, whose layers take both colours and the pattern, with the colours
+// and pattern the state dialog gives it.
+MemberRow<PartsRecord> MultiLampDesignedStatesRow()
+{
+    return MultiLampStateRowsWith(
+        "m_StateTexts designs",
+        [](LampStateRecord& state, uint32_t i)
+        {
+            state.m_DesignNumber = 2;
+            state.m_Colour1 = i == 0 ? 0x0000FFu : 0x00FF00u;
+            state.m_Colour2 = i == 0 ? 0x00FFFFu : 0xFF0000u;
+            state.m_Pattern = 4;
+        },
+        [](const LampStateRecord& state)
+        {
+            return RecordMemberRows::AsText(
+                std::array<uint32_t, 4>{state.m_DesignNumber, state.m_Colour1, state.m_Colour2, state.m_Pattern});
+        });
+}
 MemberRow<PartsRecord> MultiLampStateMessagesRow()
 {
     return MultiLampStateRowsWith(
@@ -2104,6 +2123,7 @@ const PartKind kKinds[] = {
     {"message switch magnified", TYPE_MESSAGE_SWITCH, MagnificationRows},
     {"selector switch magnified", TYPE_SELECTOR_SWITCH, MagnificationRows},
     {"multi lamp of plain states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampStateColoursRow()}; }},
+    {"multi lamp of designed states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampDesignedStatesRow()}; }},
     {"multi lamp of messages", TYPE_MULTI_LAMP, [] { return PartRows{
         PART_ROW(MultiLampRecord, m_TextSource, 1u), MultiLampStateMessagesRow()}; }},
     {"multi lamp's default state", TYPE_MULTI_LAMP, MultiLampDefaultStateRows},
