@@ -1228,9 +1228,9 @@ PartRows PictureSwitchingRows()
     return {PART_ROW(PictureDisplayRecord, SwitchingMode(), 2u), PART_ROW(PictureDisplayRecord, Interval(), 5u),
             PART_ROW(PictureDisplayRecord, PlayOnce(), 1u)};
 }
-// The multi-state lamp's states as the state dialog leaves each: the two colours and pattern of a state
-// drawn without a design, its message number where the Text page takes the texts from messages, and
-// the default state's own text and colour, which the State page's first row edits.
+// The multi-state lamp's states as the state dialog leaves each, in a design of the library: its colours
+// and pattern, its message number where the Text page takes the texts from messages, and the default
+// state's own text and colour, which the State page's first row edits.
 MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<void(LampStateRecord&, uint32_t)> set,
                                               std::function<std::string(const LampStateRecord&)> read)
 {
@@ -1243,6 +1243,7 @@ MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<vo
             {
                 LampStateRecord state;
                 state.m_Text = i == 0 ? "SHUT" : "OPEN";
+                state.m_DesignNumber = 2; // the sheet takes no state without a design
                 set(state, i);
                 lamp.m_StateTexts.Add(state);
             }
@@ -1256,21 +1257,6 @@ MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<vo
             return shown;
         });
 }
-MemberRow<PartsRecord> MultiLampStateColoursRow()
-{
-    return MultiLampStateRowsWith(
-        "m_StateTexts colours",
-        [](LampStateRecord& state, uint32_t i)
-        {
-            state.m_Colour1 = i == 0 ? 0x0000FFu : 0x00FF00u;
-            state.m_Colour2 = i == 0 ? 0x00FFFFu : 0xFF0000u;
-            state.m_Pattern = 5;
-        },
-        [](const LampStateRecord& state)
-        {
-            return RecordMemberRows::AsText(std::array<uint32_t, 3>{state.m_Colour1, state.m_Colour2, state.m_Pattern});
-        });
-}
 // Each state in the library's design 2, whose layers take both colours and the pattern, with the colours
 // and pattern the state dialog gives it.
 MemberRow<PartsRecord> MultiLampDesignedStatesRow()
@@ -1279,7 +1265,6 @@ MemberRow<PartsRecord> MultiLampDesignedStatesRow()
         "m_StateTexts designs",
         [](LampStateRecord& state, uint32_t i)
         {
-            state.m_DesignNumber = 2;
             state.m_Colour1 = i == 0 ? 0x0000FFu : 0x00FF00u;
             state.m_Colour2 = i == 0 ? 0x00FFFFu : 0xFF0000u;
             state.m_Pattern = 4;
@@ -2122,7 +2107,6 @@ const PartKind kKinds[] = {
     {"message display magnified", TYPE_MESSAGE_DISPLAY, MagnificationRows},
     {"message switch magnified", TYPE_MESSAGE_SWITCH, MagnificationRows},
     {"selector switch magnified", TYPE_SELECTOR_SWITCH, MagnificationRows},
-    {"multi lamp of plain states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampStateColoursRow()}; }},
     {"multi lamp of designed states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampDesignedStatesRow()}; }},
     {"multi lamp of messages", TYPE_MULTI_LAMP, [] { return PartRows{
         PART_ROW(MultiLampRecord, m_TextSource, 1u), MultiLampStateMessagesRow()}; }},
