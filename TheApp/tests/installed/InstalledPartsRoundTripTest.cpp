@@ -65,6 +65,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
@@ -272,10 +273,12 @@ MemberRow<PartsRecord> MultiLampStatesRow()
             },
             {}};
 }
-// The registered-text page of the buttons and lamps: both labels, their colours and the label font.
+// The registered-text page of the buttons and lamps: both labels (the OFF label set apart, as the page
+// keeps one of its own only then), their colours and the label font.
 PartRows LabelRows()
 {
-    return {PART_ROW(ButtonPartsRecord, m_OffStateText, CString("Stop")),
+    return {PART_ROW(ButtonPartsRecord, m_SeparateOffTextFlag, 1u),
+            PART_ROW(ButtonPartsRecord, m_OffStateText, CString("Stop")),
             PART_ROW(ButtonPartsRecord, m_OnStateText, CString("Run")),
             PART_ROW(ButtonPartsRecord, m_ButtonColour, 0x0000FFu),
             PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u),
@@ -914,10 +917,11 @@ PartRows OperationGroupRows()
 {
     return {PART_ROW(PartsRecord, m_FirstUserGroup, 2u), PART_ROW(PartsRecord, m_SecondUserGroup, 3u)};
 }
-// The Trigger page of a part shown while its condition holds: "while off" on a bit, with a note.
+// The Trigger page of a part shown while its condition holds: the kind the page lists second on a bit,
+// with a note (the lamps', switches' and displays' pages list kinds 1, 2 and 6 only).
 PartRows PartTriggerRows(const char* bit)
 {
-    return TriggerRows(5u, bit);
+    return TriggerRows(2u, bit);
 }
 // The displays' trigger option beside the condition: the condition blocks of every series keep the
 // kind, data type, texts and number only, and the Trigger page offers no option.
@@ -1224,6 +1228,129 @@ PartRows PictureSwitchingRows()
     return {PART_ROW(PictureDisplayRecord, SwitchingMode(), 2u), PART_ROW(PictureDisplayRecord, Interval(), 5u),
             PART_ROW(PictureDisplayRecord, PlayOnce(), 1u)};
 }
+// The multi-state lamp's states as the state dialog leaves each, in a design of the library: its colours
+// and pattern, its message number where the Text page takes the texts from messages, and the default
+// state's own text and colour, which the State page's first row edits.
+MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<void(LampStateRecord&, uint32_t)> set,
+                                              std::function<std::string(const LampStateRecord&)> read)
+{
+    return KindRow<MultiLampRecord>(
+        name,
+        [set](MultiLampRecord& lamp)
+        {
+            lamp.m_StateTexts.RemoveAll();
+            for (uint32_t i = 0; i < 2; ++i)
+            {
+                LampStateRecord state;
+                state.m_Text = i == 0 ? "SHUT" : "OPEN";
+                state.m_DesignNumber = 2; // the sheet takes no state without a design
+                set(state, i);
+                lamp.m_StateTexts.Add(state);
+            }
+            lamp.m_StateCount = 2;
+        },
+        [read](MultiLampRecord& lamp)
+        {
+            std::string shown = std::to_string(lamp.m_StateCount) + ":";
+            for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+                shown += " " + read(lamp.m_StateTexts[i]);
+            return shown;
+        });
+}
+// Each state in the library's design 2, whose layers take both colours and the pattern, with the colours
+// and pattern the state dialog gives it.
+MemberRow<PartsRecord> MultiLampDesignedStatesRow()
+{
+    return MultiLampStateRowsWith(
+        "m_StateTexts designs",
+        [](LampStateRecord& state, uint32_t i)
+        {
+            state.m_Colour1 = i == 0 ? 0x0000FFu : 0x00FF00u;
+            state.m_Colour2 = i == 0 ? 0x00FFFFu : 0xFF0000u;
+            state.m_Pattern = 4;
+        },
+        [](const LampStateRecord& state)
+        {
+            return RecordMemberRows::AsText(
+                std::array<uint32_t, 4>{state.m_DesignNumber, state.m_Colour1, state.m_Colour2, state.m_Pattern});
+        });
+}
+MemberRow<PartsRecord> MultiLampStateMessagesRow()
+{
+    return MultiLampStateRowsWith(
+        "m_StateTexts message numbers", [](LampStateRecord& state, uint32_t i) { state.m_MessageNumber = 4 + i; },
+        [](const LampStateRecord& state) { return std::to_string(state.m_MessageNumber); });
+}
+PartRows MultiLampDefaultStateRows()
+{
+    return {PART_ROW(MultiLampRecord, m_DefaultStateText.m_Text, CString("IDLE")),
+            PART_ROW(MultiLampRecord, m_DefaultStateText.m_Colour3, 0x0000FFu),
+            PART_ROW(MultiLampRecord, m_DefaultStateEdited, 1u)};
+}
+// The text parts' magnifications, which the Display page and the registered-text page set for a panel
+// font not sized in points.
+PartRows MagnificationRows()
+{
+    return {PART_ROW(PartsRecord, m_FontNumber, 1u), PART_ROW(PartsRecord, m_HorizontalMagnification, 2u),
+            PART_ROW(PartsRecord, m_VerticalMagnification, 3u)};
+}
+// The registered-text page of the buttons and lamps with its texts from messages, the OFF state's set
+// apart.
+PartRows LabelMessageRows()
+{
+    return {PART_ROW(ButtonPartsRecord, m_TextSource, 1u),
+            PART_ROW(ButtonPartsRecord, m_SeparateOffTextFlag, 1u),
+            PART_ROW(ButtonPartsRecord, m_OnStateMessageNumber, 5u),
+            PART_ROW(ButtonPartsRecord, m_OffStateMessageNumber, 6u)};
+}
+// The message display's fixed text with an embedded device value: its address and word count.
+MemberRow<PartsRecord> EmbeddedValueRow()
+{
+    return KindRow<MessageDisplayRecord>(
+        "m_FixedText and m_Variables",
+        [](MessageDisplayRecord& display)
+        {
+            display.m_TextSource = 0;
+            display.m_FixedText = "Level \\@ mm";
+            display.m_Variables.RemoveAll();
+            MessageItem item;
+            item.m_AddressHandle = RecordMemberRows::RegisteredAddress("D00167");
+            item.m_WordCount = 2;
+            display.m_Variables.Add(item);
+        },
+        [](MessageDisplayRecord& display)
+        {
+            std::string shown = RecordMemberRows::AsText(display.m_FixedText);
+            for (int i = 0; i < display.m_Variables.GetSize(); ++i)
+                shown += " " + RecordMemberRows::AddressName(display.m_Variables[i].m_AddressHandle) + "/" +
+                         std::to_string(display.m_Variables[i].m_WordCount);
+            return shown;
+        });
+}
+// The message switch's Message page with its texts from messages: each entry's number.
+MemberRow<PartsRecord> MessageEntryNumbersRow()
+{
+    return KindRow<MessageSwitchRecord>(
+        "m_Entries[].m_MessageNumber",
+        [](MessageSwitchRecord& part)
+        {
+            part.m_TextSource = 1;
+            part.m_Entries.RemoveAll();
+            for (uint32_t i = 0; i < 2; ++i)
+            {
+                TextBlockRecord entry;
+                entry.m_MessageNumber = 8 + i;
+                part.m_Entries.Add(entry);
+            }
+        },
+        [](MessageSwitchRecord& part)
+        {
+            std::string shown = std::to_string(part.m_TextSource) + ":";
+            for (int i = 0; i < part.m_Entries.GetSize(); ++i)
+                shown += " " + std::to_string(part.m_Entries[i].m_MessageNumber);
+            return shown;
+        });
+}
 // --- end of the lamps', displays', switches' and graphs' pages
 
 struct PartKind
@@ -1316,7 +1443,7 @@ const PartKind kKinds[] = {
         PART_ROW(KeyButtonRecord, KeyArgument(), 4)}; }},
     {"key button saving a folder", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC1),
-        PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("DATA"))}; }},
+        PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("A:\\DATA"))}; }},
     {"key button saving a file", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC0),
         PART_ROW(KeyButtonRecord, m_MiddleKeyText, CString("A:\\LOG01.DAT"))}; }},
@@ -1971,6 +2098,25 @@ const PartKind kKinds[] = {
     {"potentiometer of two conditions", TYPE_POTENTIO_METER, [] { return SecondBitConditionRows("X0611"); }, "Seva"},
     {"numeric input of two conditions", TYPE_NUM_INPUT, [] { return SecondExpressionRows("D00612<9"); }, "Seva"},
     {"character input of two conditions", TYPE_CHR_INPUT, [] { return SecondBitConditionRows("X0613"); }, "Seva"},
+    // the buttons' and lamps' texts, the lamps' states and the message parts' texts beyond the first rows
+    {"bit button labelled from messages", TYPE_BIT_BUTTON, LabelMessageRows},
+    {"lamp labelled from messages", TYPE_LAMP, LabelMessageRows},
+    {"bit button magnified", TYPE_BIT_BUTTON, MagnificationRows},
+    {"lamp magnified", TYPE_LAMP, MagnificationRows},
+    {"multi lamp magnified", TYPE_MULTI_LAMP, MagnificationRows},
+    {"message display magnified", TYPE_MESSAGE_DISPLAY, MagnificationRows},
+    {"message switch magnified", TYPE_MESSAGE_SWITCH, MagnificationRows},
+    {"selector switch magnified", TYPE_SELECTOR_SWITCH, MagnificationRows},
+    {"multi lamp of designed states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampDesignedStatesRow()}; }},
+    {"multi lamp of messages", TYPE_MULTI_LAMP, [] { return PartRows{
+        PART_ROW(MultiLampRecord, m_TextSource, 1u), MultiLampStateMessagesRow()}; }},
+    {"multi lamp's default state", TYPE_MULTI_LAMP, MultiLampDefaultStateRows},
+    {"lamp labelled in a Windows font", TYPE_LAMP, [] { return PartRows{
+        PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
+        PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_CHARS_ROW(ButtonPartsRecord, m_SecondFont.m_LogFont.lfFaceName, "Times New Roman")}; }},
+    {"message display of an embedded value", TYPE_MESSAGE_DISPLAY, [] { return PartRows{EmbeddedValueRow()}; }},
+    {"message switch of messages", TYPE_MESSAGE_SWITCH, [] { return PartRows{MessageEntryNumbersRow()}; }},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"script command on an interval", TYPE_SCRIPT_COMMAND, [] { return PartRows{
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 7u), FirstConditionRow("30")}; }},
@@ -2358,6 +2504,108 @@ TEST_P(InstalledPartsRoundTripTest, AButtonsPictureFacesShowThePicturesImportedI
     for (size_t p = 0; p < back.size(); ++p)
         EXPECT_EQ(back[p], (std::vector<std::string>{"1", "\"ValveShut\"", "\"ValveOpen\""}))
             << series << " " << placed[p].first->name;
+}
+
+// The text figure's dialog: its own text in a panel font with its weight, magnifications, colours,
+// alignments, display option, vertical writing and frame; and in the Seva build, whose font list holds
+// the Windows font, a text in a Windows font with its spacings.
+using FigureRows = std::vector<MemberRow<TextFigureRecord>>;
+struct TextFigureKind
+{
+    const char* name;
+    FigureRows rows;
+    const char* onlySeries;
+};
+std::vector<TextFigureKind> TextFigureKinds()
+{
+    return {
+        {"text figure",
+         {MEMBER_ROW(TextFigureRecord, m_FigureText, CString("Tank 3")),
+          MEMBER_ROW(TextFigureRecord, m_PanelFontNumber, 2),
+          MEMBER_ROW(TextFigureRecord, m_TextStyle, 3),
+          MEMBER_ROW(TextFigureRecord, m_WidthMagnification, 2),
+          MEMBER_ROW(TextFigureRecord, m_HeightMagnification, 3),
+          MEMBER_ROW(TextFigureRecord, m_DisplayOption, 1),
+          MEMBER_ROW(TextFigureRecord, m_TextColour, 0x0000FFu),
+          MEMBER_ROW(TextFigureRecord, m_BackgroundColour, 0x00FF00u),
+          MEMBER_ROW(TextFigureRecord, m_ShadowColour, 0xFF0000u),
+          MEMBER_ROW(TextFigureRecord, m_HorizontalAlignment, 2),
+          MEMBER_ROW(TextFigureRecord, m_VerticalAlignment, 4),
+          MEMBER_ROW(TextFigureRecord, m_VerticalWriting, 1),
+          MEMBER_ROW(TextFigureRecord, m_FixedFrame, 0)},
+         nullptr},
+        {"text figure in a Windows font",
+         {MEMBER_ROW(TextFigureRecord, m_FigureText, CString("Pump")),
+          MEMBER_ROW(TextFigureRecord, m_WindowsFontFlag, 1),
+          RecordMemberRows::Chars<TextFigureRecord>(
+              "m_TextFont.m_LogFont.lfFaceName",
+              [](TextFigureRecord& r) -> auto& { return r.m_TextFont.m_LogFont.lfFaceName; }, "Courier New"),
+          MEMBER_ROW(TextFigureRecord, m_TextFont.m_CharacterSpacing, 3),
+          MEMBER_ROW(TextFigureRecord, m_TextFont.m_LineSpacing, 4)},
+         "Seva"},
+    };
+}
+
+// Each text figure placed with its dialog's values, the screen saved, the project saved, closed and
+// reopened and the screen loaded: every value reads as it was placed.
+TEST_P(InstalledPartsRoundTripTest, EveryValueOfATextFigureComesBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round7");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    ScreenFileRequest saved;
+    kScreen.Describe(saved, WithSlash(created.m_ProjectFolder));
+    const auto read = [](TextFigureRecord& figure, const FigureRows& rows)
+    {
+        std::vector<std::string> values;
+        for (const MemberRow<TextFigureRecord>& row : rows)
+            values.push_back(row.read(figure));
+        return values;
+    };
+    std::vector<TextFigureKind> kinds;
+    std::vector<std::vector<std::string>> applied;
+    for (TextFigureKind& kind : TextFigureKinds())
+    {
+        if (kind.onlySeries != nullptr && series != kind.onlySeries)
+            continue;
+        TextFigureRecord figure;
+        figure.m_OwnerKey = kScreenKey;
+        const int top = 10 + static_cast<int>(kinds.size()) * 30;
+        figure.m_StartPoint = CPoint(10, top);
+        figure.m_EndPoint = CPoint(90, top + 24);
+        figure.m_FigureText = "Text";
+        CObjectGroupItem item(0, 1 << 16, CString());
+        ObjectPacket packet(&figure, &item);
+        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, static_cast<WPARAM>(TYPE_TEXT), Ptr(&packet)), 1)
+            << kind.name;
+        std::unique_ptr<ScreenObjectRecord> edited = RecordOf(TYPE_TEXT, item.GetReference());
+        ASSERT_NE(edited, nullptr) << kind.name;
+        TextFigureRecord fresh = static_cast<TextFigureRecord&>(*edited);
+        for (const MemberRow<TextFigureRecord>& row : kind.rows)
+            row.set(static_cast<TextFigureRecord&>(*edited));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(edited.get()));
+        std::unique_ptr<ScreenObjectRecord> placed = RecordOf(TYPE_TEXT, item.GetReference());
+        ASSERT_NE(placed, nullptr) << kind.name;
+        applied.push_back(read(static_cast<TextFigureRecord&>(*placed), kind.rows));
+        const std::vector<std::string> defaults = read(fresh, kind.rows);
+        for (size_t i = 0; i < kind.rows.size(); ++i)
+            EXPECT_NE(applied.back()[i], defaults[i]) << series << " " << kind.name << " " << kind.rows[i].name;
+        saved.m_Objects.InsertAt(new CObjectGroupItem(item.GetReference(), 1 << 16, CString()), 1, -1);
+        kinds.push_back(std::move(kind));
+    }
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_EQ(references.size(), kinds.size()) << series;
+    for (size_t k = 0; k < kinds.size(); ++k)
+    {
+        std::unique_ptr<ScreenObjectRecord> back = RecordOf(TYPE_TEXT, references[k]);
+        ASSERT_NE(back, nullptr) << kinds[k].name;
+        const std::vector<std::string> values = read(static_cast<TextFigureRecord&>(*back), kinds[k].rows);
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(values[i], applied[k][i]) << series << " " << kinds[k].name << " " << kinds[k].rows[i].name;
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(SeriesBuilds, InstalledPartsRoundTripTest, ::testing::ValuesIn(kBuilds),
