@@ -487,6 +487,37 @@ template <class Get> MemberRow<LogSettingsTable> FirstChannelAddressRow(const ch
             { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AddressName(get(r.m_Entries[0])) : "no channel"; },
             {}};
 }
+// The first channel's second logged item as the Options page and its item dialog leave it: its name,
+// display and data type.
+MemberRow<LogSettingsTable> SecondItemRow()
+{
+    return {"m_Entries[0].m_LogItems[1]",
+            [](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() == 0)
+                    return;
+                LogSettings& channel = r.m_Entries[0];
+                while (channel.m_LogItems.GetSize() < 2)
+                {
+                    LogItemSetting item;
+                    item.m_ItemPosition = static_cast<uint32_t>(channel.m_LogItems.GetSize() + 1);
+                    channel.m_LogItems.Add(item);
+                }
+                LogItemSetting& item = channel.m_LogItems[1];
+                item.m_ItemName = "Steam";
+                item.m_ItemDisplayFlag = 1;
+                item.m_ItemDataType = 4;
+            },
+            [](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() == 0 || r.m_Entries[0].m_LogItems.GetSize() < 2)
+                    return std::string("no second item");
+                const LogItemSetting& item = r.m_Entries[0].m_LogItems[1];
+                return RecordMemberRows::AsText(item.m_ItemName) + " display " + std::to_string(item.m_ItemDisplayFlag) +
+                       " type " + std::to_string(item.m_ItemDataType);
+            },
+            {}};
+}
 #define CHANNEL(member) #member, [](LogSettings& c) -> auto& { return c.member; }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
@@ -517,7 +548,26 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelAddressRow(CHANNEL(m_AuxValue2Tag), "D00238"),
             FirstChannelAddressRow(CHANNEL(m_AuxValue3Tag), "D00240"),
             FirstChannelRow(CHANNEL(m_AuxLimitEnabled), 1u),
-            FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102")};
+            FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102"),
+            // the General page's title (the columns named by texts), group bit, third and fourth
+            // controls with their values and the item count, the CF page's output names and widths, and
+            // the Options page's second item
+            FirstChannelRow(CHANNEL(m_TitleText), CString("Boiler")),
+            FirstChannelRow(CHANNEL(m_GroupBitEnabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_GroupBitTag), "X0140"),
+            FirstChannelRow(CHANNEL(m_Control3Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control3Tag), "D00244"),
+            FirstChannelRow(CHANNEL(m_Control3Value), 0u),
+            FirstChannelRow(CHANNEL(m_Control4Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control4Tag), "D00246"),
+            FirstChannelRow(CHANNEL(m_Control4Value), 1u),
+            FirstChannelRow(CHANNEL(m_ItemCount), 2u),
+            FirstChannelRow(CHANNEL(m_FileName1Enabled), 1u),
+            FirstChannelRow(CHANNEL(m_FileName1), CString("TRN1")),
+            FirstChannelRow(CHANNEL(m_FileName2), CString("TRN2")),
+            FirstChannelRow(CHANNEL(m_Signal1Width), 2u),
+            FirstChannelRow(CHANNEL(m_Signal2Width), 3u),
+            SecondItemRow()};
 }
 #undef CHANNEL
 // The third of the sixteen global scripts, switched on with its script and trigger (the count of
