@@ -588,6 +588,28 @@ std::vector<MemberRow<ProjectTriggerSetting>> ProjectScriptRows()
             ScriptTriggerRow<ProjectTriggerSetting>(
                 "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "X0130")};
 }
+// The Movie page's first movie, as its file dialog leaves it: its number and its file on the panel's
+// card (the dialog offers one kind of movie).
+MemberRow<SizeLimitsSetting> FirstMovieRow()
+{
+    return {"m_Entries[0]",
+            [](SizeLimitsSetting& r)
+            {
+                SizeLimitEntry movie;
+                movie.m_Number = 1;
+                movie.m_FileName = "A:\\MOVIE\\Intro.mp4";
+                r.m_Entries.RemoveAll();
+                r.m_Entries.Add(movie);
+            },
+            [](SizeLimitsSetting& r)
+            {
+                if (r.m_Entries.GetSize() == 0)
+                    return std::string("no movie");
+                const SizeLimitEntry& movie = r.m_Entries[0];
+                return std::to_string(movie.m_Number) + " " + RecordMemberRows::AsText(movie.m_FileName);
+            },
+            {}};
+}
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
@@ -600,7 +622,8 @@ std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue3, uint16_t{256}),
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue4, uint16_t{50}),
             MEMBER_ROW(SizeLimitsSetting, m_ModeWord, 1u),
-            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u)};
+            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u),
+            FirstMovieRow()};
 }
 std::vector<MemberRow<CRecipeSettings>> RecipeRows()
 {
