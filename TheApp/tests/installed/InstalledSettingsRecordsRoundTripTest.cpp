@@ -569,7 +569,41 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelRow(CHANNEL(m_Signal2Width), 3u),
             SecondItemRow()};
 }
+// The columns named by message numbers in place of texts, the choice both log windows offer: the trend
+// channel's title and its second item, the operation log's first and last column.
+std::vector<MemberRow<LogSettingsTable>> NumberedTrendChannelRows()
+{
+    return {FirstChannelRow(CHANNEL(m_LoggingCode), 0u),
+            FirstChannelRow(CHANNEL(m_NumericColumnNames), 1u),
+            FirstChannelRow(CHANNEL(m_TitleNumber), 6u),
+            FirstChannelRow(CHANNEL(m_ItemCount), 2u),
+            {"m_Entries[0].m_LogItems[1].m_ItemNumber",
+             [](LogSettingsTable& r)
+             {
+                 if (r.m_Entries.GetSize() == 0)
+                     return;
+                 LogSettings& channel = r.m_Entries[0];
+                 channel.m_LogItems.SetSize(2);
+                 channel.m_LogItems[1].m_ItemPosition = 2;
+                 channel.m_LogItems[1].m_NumberedFlag = 1;
+                 channel.m_LogItems[1].m_ItemNumber = 12;
+             },
+             [](LogSettingsTable& r)
+             {
+                 return r.m_Entries.GetSize() > 0 && r.m_Entries[0].m_LogItems.GetSize() > 1
+                            ? std::to_string(r.m_Entries[0].m_LogItems[1].m_ItemNumber)
+                            : std::string("no second item");
+             },
+             {}}};
+}
 #undef CHANNEL
+std::vector<MemberRow<LargeOptionsSetting>> NumberedOperationLogRows()
+{
+    return {MEMBER_ROW(LargeOptionsSetting, m_OpLogEnabled, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNamesNumeric, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNumbers[0], uint16_t{4}),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNumbers[6], uint16_t{9})};
+}
 // The third of the sixteen global scripts, switched on with its script and trigger (the count of
 // entries switched on, which the dialog works out again each time, is no value of its own).
 std::vector<MemberRow<SixteenEntryTable>> GlobalScriptRows()
@@ -982,6 +1016,44 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
             EXPECT_EQ(reopened[r][i], without != nullptr ? defaults[r][i] : applied[r][i])
                 << member << (without != nullptr ? std::string(": not stored by ") + without : "");
         }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The log windows' other naming of columns: by message numbers, in place of the texts the test above
+// sets. Each number comes back after the reopen, in every series whose build has the window.
+TEST_P(InstalledSettingsRecordsRoundTripTest, TheColumnsNamedByMessageNumbersComeBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    const std::vector<MemberRow<LogSettingsTable>> trend = NumberedTrendChannelRows();
+    const std::vector<MemberRow<LargeOptionsSetting>> operation = NumberedOperationLogRows();
+    const bool trendOffered = GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG);
+    const bool operationOffered = GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG);
+    const auto readBoth = [&]
+    {
+        ProjectSettingsBundle bundle;
+        SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_INFO), 0,
+                   reinterpret_cast<LPARAM>(&bundle));
+        return std::make_pair(Read(bundle.m_LoggingSettings, trend), Read(bundle.m_OperationLogSettings, operation));
+    };
+    const auto defaults = readBoth();
+    SetThroughWindow(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, 0, trend);
+    SetThroughWindow(WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 0, operation);
+    ASSERT_FALSE(HasFailure());
+    const auto applied = readBoth();
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto reopened = readBoth();
+    for (size_t i = 0; trendOffered && i < trend.size(); ++i)
+    {
+        EXPECT_NE(applied.first[i], defaults.first[i]) << series << " trend channels " << trend[i].name << " after OK";
+        EXPECT_EQ(reopened.first[i], applied.first[i]) << series << " trend channels " << trend[i].name;
+    }
+    for (size_t i = 0; operationOffered && i < operation.size(); ++i)
+    {
+        EXPECT_NE(applied.second[i], defaults.second[i]) << series << " operation log " << operation[i].name << " after OK";
+        EXPECT_EQ(reopened.second[i], applied.second[i]) << series << " operation log " << operation[i].name;
+    }
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
