@@ -245,13 +245,14 @@ MemberRow<RecordArraySetting> LinkEntryRow()
 // library holds under that number, without the blank the device manager's spacing puts after a
 // device's symbol (the page's copy of the typed text in the note is no value of its own: the lists show
 // the library's text).
-template <class Record, class Get> MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text)
+template <class Record, class Get>
+MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text, uint32_t kind = 5)
 {
     return {name,
-            [trigger, text](Record& r)
+            [trigger, text, kind](Record& r)
             {
                 TriggerConditionSetting& kept = trigger(r);
-                kept.m_ConditionKind = 5;
+                kept.m_ConditionKind = kind;
                 FigureTextRecord request;
                 request.m_FirstConditionText = text;
                 SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&kept),
@@ -1016,6 +1017,41 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
             EXPECT_EQ(reopened[r][i], without != nullptr ? defaults[r][i] : applied[r][i])
                 << member << (without != nullptr ? std::string(": not stored by ") + without : "");
         }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The older series' project script started at an interval (the Trigger page's fourth kind) of 30 seconds.
+TEST_P(InstalledSettingsRecordsRoundTripTest, AProjectScriptStartedAtAnIntervalComesBackAfterTheProjectIsReopened)
+{
+    if (!GetParam().ProjectManagerAnswers(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG) ||
+        !GetParam().projectManager().globalScriptsOnProjectTrigger)
+        return;
+    constexpr uint32_t kInterval = 7;
+    const std::vector<MemberRow<ProjectTriggerSetting>> rows = {
+        MEMBER_ROW(ProjectTriggerSetting, m_EnableFlag, 1u), MEMBER_ROW(ProjectTriggerSetting, m_ScriptNumber, 2u),
+        ScriptTriggerRow<ProjectTriggerSetting>(
+            "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "30", kInterval)};
+    const auto read = [&]
+    {
+        ProjectSettingsBundle bundle;
+        SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_INFO), 0,
+                   reinterpret_cast<LPARAM>(&bundle));
+        return Read(bundle.m_Settings.m_Trigger, rows);
+    };
+    const std::vector<std::string> defaults = read();
+    SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, rows);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> applied = read();
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> reopened = read();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const std::string member = std::string(GetParam().name) + " project script " + rows[i].name;
+        EXPECT_NE(applied[i], defaults[i]) << member << " is kept after OK";
+        EXPECT_EQ(reopened[i], applied[i]) << member;
+    }
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
