@@ -6,6 +6,7 @@
 #include "CoreQuestions.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "MessageBox.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -186,8 +187,7 @@ int ConversionChecks::CheckConversionTarget(ProjectOpenRecord& w, ProjectOpenRec
         ShowMessageText(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
         r = 0;
     }
-    if ((earlier || IsIn(w.m_ModelCode, {36, 38, 40, 42})) &&
-        l.m_ProtocolName.CompareNoCase(kLogixNativeTagProtocol) == 0)
+    if (!ModelTakesHostProtocol(w.m_ModelCode, l.m_ProtocolName))
     {
         ShowMessageText(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
         r = 0;

@@ -14,7 +14,6 @@ public:
     // both checks leave on W once its target folder is settled.
     static constexpr uint32_t kSilentConversion = 177;
     static constexpr uint32_t kTargetSettled = RECORD_OP_CONVERSION_TARGET;
-    static constexpr char kLogixNativeTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
 
     // 1 to go ahead, 0 to stop.
     // The first steps of preparing a conversion: L from the project manager and, unless W keeps its

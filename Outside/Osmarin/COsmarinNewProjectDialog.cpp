@@ -65,7 +65,7 @@ BOOL COsmarinNewProjectDialog::OnInitDialog()
         ::SendMessageA(models, CB_SETITEMDATA, item, code);
     }
     SelectModel(models, LastModel());
-    FillProtocols();
+    FillProtocols(ChosenModel());
     SetDlgItemText(IDC_NEW_NAME, m_name);
     SetDlgItemText(IDC_NEW_FOLDER, m_folder);
     return TRUE;
@@ -138,13 +138,41 @@ void COsmarinNewProjectDialog::SelectModel(HWND models, int modelCode)
     ::SendMessageA(models, CB_SETCURSEL, count > 0 ? chosen : -1, 0);
 }
 
-void COsmarinNewProjectDialog::FillProtocols()
+BOOL COsmarinNewProjectDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_NEW_MODEL && HIWORD(wParam) == CBN_SELCHANGE)
+    {
+        FillProtocols(ChosenModel());
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+int COsmarinNewProjectDialog::ChosenModel() const
+{
+    HWND models = ::GetDlgItem(m_hWnd, IDC_NEW_MODEL);
+    const LRESULT item = ::SendMessageA(models, CB_GETCURSEL, 0, 0);
+    return item == CB_ERR ? -1 : static_cast<int>(::SendMessageA(models, CB_GETITEMDATA, item, 0));
+}
+
+// The protocols the database describes that a project of the model may be of (a project of the tag
+// protocol is one of a few models only): the one chosen before stays chosen while the model takes it,
+// else the default one is.
+void COsmarinNewProjectDialog::FillProtocols(int modelCode)
 {
     HWND protocols = ::GetDlgItem(m_hWnd, IDC_NEW_PROTOCOL);
+    CString chosen;
+    GetDlgItemText(IDC_NEW_PROTOCOL, chosen);
+    ::SendMessageA(protocols, CB_RESETCONTENT, 0, 0);
+    LRESULT kept = 0;
     for (const char* protocol : kOfferedHostProtocols)
-        if (OsmarinProjectReader::IsDescribedProtocol(protocol))
-            ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
-    ::SendMessageA(protocols, CB_SETCURSEL, 0, 0);
+        if (OsmarinProjectReader::IsDescribedProtocol(protocol) && ModelTakesHostProtocol(modelCode, protocol))
+        {
+            const LRESULT item = ::SendMessageA(protocols, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
+            if (chosen.CompareNoCase(protocol) == 0)
+                kept = item;
+        }
+    ::SendMessageA(protocols, CB_SETCURSEL, kept, 0);
 }
 
 // The refusal's message, then the field the user has to change, ready for typing.

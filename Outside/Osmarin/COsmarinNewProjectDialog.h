@@ -1,6 +1,7 @@
 // The model-independent core's new-project dialog: the model of a series (the last one made, else the
 // first, chosen at the start), the project name, the folder its project file goes to and the host
-// protocol (of those the project database describes, the default one chosen at the start). OK needs a model
+// protocol (of those the project database describes that the chosen model takes, the default one chosen at
+// the start). OK needs a model
 // whose series' core is installed, a name of 1 to 50 bytes without the characters no file name may hold, and
 // an existing folder; a refusal names what is wrong and puts the focus on its field.
 #pragma once
@@ -27,12 +28,14 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Refuse(int field, const CString& text);
     static int LastModel();
     static void SelectModel(HWND models, int modelCode);
-    void FillProtocols();
+    int ChosenModel() const;
+    void FillProtocols(int modelCode);
 
     int m_modelCode = -1;
     CString m_name;

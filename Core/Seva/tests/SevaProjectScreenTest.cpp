@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CFile.h"
 #include "CSevaWorkspace.h"
@@ -301,6 +302,98 @@ TEST_F(SevaProjectScreenFrame, TheScreenListShowsANewScreenWithItsThumbnail)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_Kind, CScreenListView::kBaseScreenItem);
     EXPECT_EQ(record->m_ScreenKey, static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen)));
+    ExpectNoMessageBox();
+}
+// The screen properties sheet run again on an open base screen and an open popup, as the screen list's
+// command runs it: the values its General and Options pages set (a title, the background, the input
+// order and the screen option; the popup's size, style and percentage) are what the sheet shows when it
+// is opened again, after OK and after the project is saved, closed and opened again, on the closed
+// screens (as the project tree opens it) and on the base screen opened again (as its view does).
+TEST_F(SevaProjectScreenFrame, TheScreenPropertiesSetOnTheSheetComeBackAfterTheProjectIsReopened)
+{
+    constexpr int32_t kPopup = 1;
+    const auto describe = [](const ScreenFileRequest& r)
+    {
+        return std::string(static_cast<LPCSTR>(r.m_Title)) + " size " + std::to_string(r.m_Width) + "x" +
+               std::to_string(r.m_Height) + " background " + std::to_string(r.m_BackgroundColor) + " input " +
+               std::to_string(r.m_InputFormat) + " option " + std::to_string(r.m_ScreenOptionByte) + " style " +
+               std::to_string(r.m_PopupMode) + " " + static_cast<LPCSTR>(r.m_ZoomText);
+    };
+    // What the sheet shows of the screen, opened by the screen list's command (for the open screen's frame,
+    // or else the screen's key) and left with Cancel.
+    const auto shownBy = [&](WPARAM frame, LPARAM key)
+    {
+        std::string shown = "no sheet";
+        m_sheet.SetScript(
+            [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code == DLG_SCREEN_PROP_PSHEET)
+                    shown = describe(*reinterpret_cast<ScreenFileRequest*>(lParam));
+                return 0;
+            });
+        Send(WM_PM_SCREEN_LIST_COMMAND, frame, key);
+        return shown;
+    };
+    const auto read = [&](int32_t kind) { return shownBy(0, Send(WM_PM_FIND_SCREEN, kScreenNumber, kind)); };
+    ASSERT_EQ(ApplyAndShow(25, m_old), 1);
+    std::vector<std::string> made;
+    std::vector<std::string> applied;
+    for (int32_t kind : {kBaseScreen, kPopup})
+    {
+        m_sheet.SetScript(
+            [kind](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code != DLG_SCREEN_PROP_PSHEET)
+                    return 0;
+                auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+                record->m_ScreenKind = kind;
+                record->m_ScreenNumber = kScreenNumber;
+                record->m_Width = kind == kPopup ? 320 : 800;
+                record->m_Height = kind == kPopup ? 160 : 480;
+                return 1;
+            });
+        ASSERT_EQ(Send(WM_PM_NEW_SCREEN, static_cast<WPARAM>(kind)), 1) << kind;
+        made.push_back(read(kind));
+        m_sheet.SetScript(
+            [kind](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code != DLG_SCREEN_PROP_PSHEET)
+                    return 0;
+                auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+                record->m_Title = kind == kPopup ? "Pump" : "Boiler room";
+                record->m_BackgroundColor = kind == kPopup ? 0x005F87AF : 0x00AF875F; // colours of the palette
+                if (kind == kPopup)
+                {
+                    record->m_Width = 240;
+                    record->m_Height = 136;
+                    record->m_PopupMode = 1;
+                    record->m_ZoomText = "80%";
+                }
+                else
+                {
+                    record->m_InputFormat = 1;
+                    record->m_ScreenOptionByte = 1;
+                }
+                return 1;
+            });
+        const uint32_t key = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kind));
+        ASSERT_NE(key, 0u) << kind;
+        EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, key), 1) << kind;
+        applied.push_back(read(kind));
+        EXPECT_NE(applied.back(), made.back()) << kind << ": the sheet's values after OK";
+    }
+    ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
+    ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
+    ASSERT_EQ(ApplyAndShow(26, m_old), 1);
+    // the core's project start gives the workspace the document that loads a closed screen
+    ASSERT_EQ(m_workspace.CreatePreviewDocument(), 1);
+    EXPECT_EQ(read(kBaseScreen), applied[0]) << "the base screen, closed";
+    EXPECT_EQ(read(kPopup), applied[1]) << "the popup, closed";
+    const uint32_t baseKey = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen));
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, baseKey), 1);
+    HWND frame = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_WINDOW, baseKey, reinterpret_cast<LPARAM>(&frame)), 1);
+    EXPECT_EQ(shownBy(reinterpret_cast<WPARAM>(frame), 0), applied[0]) << "the base screen, open";
     ExpectNoMessageBox();
 }
 } // namespace SevaProjectScreenTests

@@ -82,6 +82,14 @@ template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
     w.Value(245, s.m_Switch5343);
 }
 
+// The file details page's panel font and the compatibility page's eight switches, which no file of the
+// series places.
+template <class Words> void DetailsPageWords(Words& w, ProjectSettings& s)
+{
+    w.Value(250, s.m_ProjectFontNumber);
+    w.Value(251, s.m_CompatibilityFlags);
+}
+
 // The host interface driver and network pages, the communication interface page's derived words, the
 // O/I link page's stations and the USB memory page.
 template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
@@ -134,6 +142,7 @@ template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle
     HeadWords(w, bundle.m_Settings);
     ProjectManagerWords(w, bundle.m_Settings);
     SystemPageWords(w, bundle.m_Settings);
+    DetailsPageWords(w, bundle.m_Settings);
     CommunicationPageWords(w, bundle.m_Settings);
     TrendChannelWords(w, bundle.m_LoggingSettings);
 }

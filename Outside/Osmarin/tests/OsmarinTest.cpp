@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Contracts/AppThread/AppThreadMessages.h"
 #include "Contracts/Archive/ArchiveMessages.h"
@@ -451,27 +453,59 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
 }
 
-// The host protocol is chosen in the dialog from those the project database describes, the default one
-// at the start: a project made for the controller that names its data by tag opens with that protocol.
-TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialog)
+// The model of that code chosen in the new-project dialog as a click in its list chooses it.
+void ChooseModel(HWND dialog, int modelCode)
 {
-    std::string offered;
-    std::string shownFirst;
+    HWND models = GetDlgItem(dialog, IDC_NEW_MODEL);
+    for (int i = 0; i < SendMessageA(models, CB_GETCOUNT, 0, 0); ++i)
+        if (SendMessageA(models, CB_GETITEMDATA, i, 0) == modelCode)
+            SendMessageA(models, CB_SETCURSEL, i, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_NEW_MODEL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(models));
+}
+// The protocols the dialog offers, the one shown first.
+std::string OfferedProtocols(HWND dialog)
+{
+    char text[64] = "";
+    GetDlgItemTextA(dialog, IDC_NEW_PROTOCOL, text, sizeof text);
+    std::string offered = std::string(text) + ":";
+    HWND protocols = GetDlgItem(dialog, IDC_NEW_PROTOCOL);
+    for (int i = 0; i < SendMessageA(protocols, CB_GETCOUNT, 0, 0); ++i)
+    {
+        SendMessageA(protocols, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        offered += std::string(" [") + text + "]";
+    }
+    return offered;
+}
+
+// The host protocol is chosen in the dialog from those the project database describes that the chosen
+// model takes, the default one at the start: the protocol of a controller that names its data by tag only
+// for the Seva models that keep tags (as a conversion takes it), so a project made for it opens with that
+// protocol; a model chosen after it that does not take it shows the default one.
+TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialogOfThoseItsModelTakes)
+{
+    const std::string both = "MODBUS TCP: [MODBUS TCP] [Ethernet/IP(Logix Native Tag)]";
+    const std::string plain = "MODBUS TCP: [MODBUS TCP]";
+    const std::vector<std::pair<int, std::string>> offers = {
+        {13, plain}, {21, plain}, {23, plain}, {36, plain}, {42, plain}, {48, both}, {52, both}, {54, both}};
+    std::vector<std::string> offered;
+    std::string afterRask;
     DialogDriver dialogs;
     dialogs.Queue(
         [&](CDialog& dialog)
         {
-            char text[64] = "";
-            GetDlgItemTextA(dialog.m_hWnd, IDC_NEW_PROTOCOL, text, sizeof text);
-            shownFirst = text;
-            HWND protocols = GetDlgItem(dialog.m_hWnd, IDC_NEW_PROTOCOL);
-            for (int i = 0; i < SendMessageA(protocols, CB_GETCOUNT, 0, 0); ++i)
+            for (const auto& offer : offers)
             {
-                SendMessageA(protocols, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-                offered += std::string("[") + text + "]";
+                ChooseModel(dialog.m_hWnd, offer.first);
+                offered.push_back(OfferedProtocols(dialog.m_hWnd));
             }
             EXPECT_TRUE(DialogDriver::ChooseListItem(dialog.m_hWnd, IDC_NEW_PROTOCOL,
                                                      "Ethernet/IP(Logix Native Tag)"));
+            ChooseModel(dialog.m_hWnd, 38);
+            afterRask = OfferedProtocols(dialog.m_hWnd);
+            ChooseModel(dialog.m_hWnd, 52);
+            EXPECT_TRUE(DialogDriver::ChooseListItem(dialog.m_hWnd, IDC_NEW_PROTOCOL,
+                                                     "Ethernet/IP(Logix Native Tag)"));
+            ChooseModel(dialog.m_hWnd, 54);
             SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_NAME, "Tagged");
             SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_FOLDER, m_root.Path().c_str());
             PostMessageA(dialog.m_hWnd, WM_COMMAND, IDOK, 0);
@@ -480,9 +514,11 @@ TEST_F(OsmarinTest, NewProjectTakesTheHostProtocolChosenInTheDialog)
 
     EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
 
-    EXPECT_EQ("MODBUS TCP", shownFirst);
-    EXPECT_EQ("[MODBUS TCP][Ethernet/IP(Logix Native Tag)]", offered) << "the protocols an opened project is known by";
-    EXPECT_STREQ("Ethernet/IP(Logix Native Tag)", record.m_ProtocolName);
+    for (size_t i = 0; i < offers.size() && i < offered.size(); ++i)
+        EXPECT_EQ(offers[i].second, offered[i]) << "model " << offers[i].first;
+    EXPECT_EQ(plain, afterRask) << "the tag protocol chosen, then a Rask model";
+    EXPECT_EQ(54, record.m_ModelCode);
+    EXPECT_STREQ("Ethernet/IP(Logix Native Tag)", record.m_ProtocolName) << "kept from one tag model to another";
     ProjectOpenRecord unknown;
     EXPECT_EQ(1, OsmarinProjectReader::FillNewProject(52, "Other", m_root.Path().c_str(), unknown, "No Such Link"));
     EXPECT_STREQ("MODBUS TCP", unknown.m_ProtocolName) << "a protocol the database does not describe";

@@ -454,7 +454,8 @@ MemberRow<ProjectSettings> UserCommunicationProtocolRow()
 
 MemberRow<ProjectSettings> CardOptionRow(int index)
 {
-    static const char* const names[] = {"memory card option 0", "memory card option 1"};
+    static const char* const names[] = {"memory card option 0", "memory card option 1", "memory card option 2",
+                                        "memory card option 3"};
     return {names[index], [index](ProjectSettings& record) { record.MemoryCardOption(index) = 1; },
             [index](ProjectSettings& record) { return std::to_string(record.MemoryCardOption(index)); },
             {}};
@@ -506,6 +507,8 @@ std::vector<MemberRow<ProjectSettings>> ProjectSettingsRows()
         ADDRESS_ROW(ProjectSettings, m_Addr116, "Y0116"),
         CardOptionRow(0),
         CardOptionRow(1),
+        CardOptionRow(2),
+        CardOptionRow(3),
         // the USB memory page
         MEMBER_ROW(ProjectSettings, m_UsbMemorySwitch1, 1),
         MEMBER_ROW(ProjectSettings, m_UsbMemorySwitch2, 1),
@@ -516,12 +519,16 @@ std::vector<MemberRow<ProjectSettings>> ProjectSettingsRows()
         MEMBER_ROW(ProjectSettings, m_PrinterOption, 1),
         MEMBER_ROW(ProjectSettings, m_PrinterSwitch, 1),
         MEMBER_ROW(ProjectSettings, m_PrinterChoice, 2),
+        MEMBER_ROW(ProjectSettings, m_PrinterKind, 3),
         // the O/I Link page
         MEMBER_ROW(ProjectSettings, m_OiLinkStationSwitches, stations),
         // the File Details and Contents pages
         MEMBER_ROW(ProjectSettings, m_Text192, CString("Night shift")),
         MEMBER_ROW(ProjectSettings, m_Text236, CString("Tank farm")),
         MEMBER_ROW(ProjectSettings, m_ProjectComment, CString("Pumps\r\nand valves")),
+        MEMBER_ROW(ProjectSettings, m_ProjectFontNumber, uint8_t{2}),
+        // the compatibility page's switches (the sixth it never shows)
+        MEMBER_ROW(ProjectSettings, m_CompatibilityFlags, (std::array<uint32_t, 8>{1, 0, 1, 1, 0, 0, 1, 1})),
         // the communication interface page
         Serial1UseRow(),
         Serial2UserCommunicationRow(),

@@ -245,13 +245,14 @@ MemberRow<RecordArraySetting> LinkEntryRow()
 // library holds under that number, without the blank the device manager's spacing puts after a
 // device's symbol (the page's copy of the typed text in the note is no value of its own: the lists show
 // the library's text).
-template <class Record, class Get> MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text)
+template <class Record, class Get>
+MemberRow<Record> ScriptTriggerRow(const char* name, Get trigger, const char* text, uint32_t kind = 5)
 {
     return {name,
-            [trigger, text](Record& r)
+            [trigger, text, kind](Record& r)
             {
                 TriggerConditionSetting& kept = trigger(r);
-                kept.m_ConditionKind = 5;
+                kept.m_ConditionKind = kind;
                 FigureTextRecord request;
                 request.m_FirstConditionText = text;
                 SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&kept),
@@ -487,6 +488,37 @@ template <class Get> MemberRow<LogSettingsTable> FirstChannelAddressRow(const ch
             { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AddressName(get(r.m_Entries[0])) : "no channel"; },
             {}};
 }
+// The first channel's second logged item as the Options page and its item dialog leave it: its name,
+// display and data type.
+MemberRow<LogSettingsTable> SecondItemRow()
+{
+    return {"m_Entries[0].m_LogItems[1]",
+            [](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() == 0)
+                    return;
+                LogSettings& channel = r.m_Entries[0];
+                while (channel.m_LogItems.GetSize() < 2)
+                {
+                    LogItemSetting item;
+                    item.m_ItemPosition = static_cast<uint32_t>(channel.m_LogItems.GetSize() + 1);
+                    channel.m_LogItems.Add(item);
+                }
+                LogItemSetting& item = channel.m_LogItems[1];
+                item.m_ItemName = "Steam";
+                item.m_ItemDisplayFlag = 1;
+                item.m_ItemDataType = 4;
+            },
+            [](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() == 0 || r.m_Entries[0].m_LogItems.GetSize() < 2)
+                    return std::string("no second item");
+                const LogItemSetting& item = r.m_Entries[0].m_LogItems[1];
+                return RecordMemberRows::AsText(item.m_ItemName) + " display " + std::to_string(item.m_ItemDisplayFlag) +
+                       " type " + std::to_string(item.m_ItemDataType);
+            },
+            {}};
+}
 #define CHANNEL(member) #member, [](LogSettings& c) -> auto& { return c.member; }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
@@ -517,9 +549,62 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelAddressRow(CHANNEL(m_AuxValue2Tag), "D00238"),
             FirstChannelAddressRow(CHANNEL(m_AuxValue3Tag), "D00240"),
             FirstChannelRow(CHANNEL(m_AuxLimitEnabled), 1u),
-            FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102")};
+            FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102"),
+            // the General page's title (the columns named by texts), group bit, third and fourth
+            // controls with their values and the item count, the CF page's output names and widths, and
+            // the Options page's second item
+            FirstChannelRow(CHANNEL(m_TitleText), CString("Boiler")),
+            FirstChannelRow(CHANNEL(m_GroupBitEnabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_GroupBitTag), "X0140"),
+            FirstChannelRow(CHANNEL(m_Control3Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control3Tag), "D00244"),
+            FirstChannelRow(CHANNEL(m_Control3Value), 0u),
+            FirstChannelRow(CHANNEL(m_Control4Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control4Tag), "D00246"),
+            FirstChannelRow(CHANNEL(m_Control4Value), 1u),
+            FirstChannelRow(CHANNEL(m_ItemCount), 2u),
+            FirstChannelRow(CHANNEL(m_FileName1Enabled), 1u),
+            FirstChannelRow(CHANNEL(m_FileName1), CString("TRN1")),
+            FirstChannelRow(CHANNEL(m_FileName2), CString("TRN2")),
+            FirstChannelRow(CHANNEL(m_Signal1Width), 2u),
+            FirstChannelRow(CHANNEL(m_Signal2Width), 3u),
+            SecondItemRow()};
+}
+// The columns named by message numbers in place of texts, the choice both log windows offer: the trend
+// channel's title and its second item, the operation log's first and last column.
+std::vector<MemberRow<LogSettingsTable>> NumberedTrendChannelRows()
+{
+    return {FirstChannelRow(CHANNEL(m_LoggingCode), 0u),
+            FirstChannelRow(CHANNEL(m_NumericColumnNames), 1u),
+            FirstChannelRow(CHANNEL(m_TitleNumber), 6u),
+            FirstChannelRow(CHANNEL(m_ItemCount), 2u),
+            {"m_Entries[0].m_LogItems[1].m_ItemNumber",
+             [](LogSettingsTable& r)
+             {
+                 if (r.m_Entries.GetSize() == 0)
+                     return;
+                 LogSettings& channel = r.m_Entries[0];
+                 channel.m_LogItems.SetSize(2);
+                 channel.m_LogItems[1].m_ItemPosition = 2;
+                 channel.m_LogItems[1].m_NumberedFlag = 1;
+                 channel.m_LogItems[1].m_ItemNumber = 12;
+             },
+             [](LogSettingsTable& r)
+             {
+                 return r.m_Entries.GetSize() > 0 && r.m_Entries[0].m_LogItems.GetSize() > 1
+                            ? std::to_string(r.m_Entries[0].m_LogItems[1].m_ItemNumber)
+                            : std::string("no second item");
+             },
+             {}}};
 }
 #undef CHANNEL
+std::vector<MemberRow<LargeOptionsSetting>> NumberedOperationLogRows()
+{
+    return {MEMBER_ROW(LargeOptionsSetting, m_OpLogEnabled, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNamesNumeric, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNumbers[0], uint16_t{4}),
+            MEMBER_ROW(LargeOptionsSetting, m_Texts.m_OperationLogNumbers[6], uint16_t{9})};
+}
 // The third of the sixteen global scripts, switched on with its script and trigger (the count of
 // entries switched on, which the dialog works out again each time, is no value of its own).
 std::vector<MemberRow<SixteenEntryTable>> GlobalScriptRows()
@@ -538,6 +623,28 @@ std::vector<MemberRow<ProjectTriggerSetting>> ProjectScriptRows()
             ScriptTriggerRow<ProjectTriggerSetting>(
                 "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "X0130")};
 }
+// The Movie page's first movie, as its file dialog leaves it: its number and its file on the panel's
+// card (the dialog offers one kind of movie).
+MemberRow<SizeLimitsSetting> FirstMovieRow()
+{
+    return {"m_Entries[0]",
+            [](SizeLimitsSetting& r)
+            {
+                SizeLimitEntry movie;
+                movie.m_Number = 1;
+                movie.m_FileName = "A:\\MOVIE\\Intro.mp4";
+                r.m_Entries.RemoveAll();
+                r.m_Entries.Add(movie);
+            },
+            [](SizeLimitsSetting& r)
+            {
+                if (r.m_Entries.GetSize() == 0)
+                    return std::string("no movie");
+                const SizeLimitEntry& movie = r.m_Entries[0];
+                return std::to_string(movie.m_Number) + " " + RecordMemberRows::AsText(movie.m_FileName);
+            },
+            {}};
+}
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
@@ -550,7 +657,8 @@ std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue3, uint16_t{256}),
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue4, uint16_t{50}),
             MEMBER_ROW(SizeLimitsSetting, m_ModeWord, 1u),
-            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u)};
+            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u),
+            FirstMovieRow()};
 }
 std::vector<MemberRow<CRecipeSettings>> RecipeRows()
 {
@@ -909,6 +1017,79 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
             EXPECT_EQ(reopened[r][i], without != nullptr ? defaults[r][i] : applied[r][i])
                 << member << (without != nullptr ? std::string(": not stored by ") + without : "");
         }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The older series' project script started at an interval (the Trigger page's fourth kind) of 30 seconds.
+TEST_P(InstalledSettingsRecordsRoundTripTest, AProjectScriptStartedAtAnIntervalComesBackAfterTheProjectIsReopened)
+{
+    if (!GetParam().ProjectManagerAnswers(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG) ||
+        !GetParam().projectManager().globalScriptsOnProjectTrigger)
+        return;
+    constexpr uint32_t kInterval = 7;
+    const std::vector<MemberRow<ProjectTriggerSetting>> rows = {
+        MEMBER_ROW(ProjectTriggerSetting, m_EnableFlag, 1u), MEMBER_ROW(ProjectTriggerSetting, m_ScriptNumber, 2u),
+        ScriptTriggerRow<ProjectTriggerSetting>(
+            "m_Condition", [](ProjectTriggerSetting& r) -> auto& { return r.m_Condition; }, "30", kInterval)};
+    const auto read = [&]
+    {
+        ProjectSettingsBundle bundle;
+        SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_INFO), 0,
+                   reinterpret_cast<LPARAM>(&bundle));
+        return Read(bundle.m_Settings.m_Trigger, rows);
+    };
+    const std::vector<std::string> defaults = read();
+    SetThroughWindow(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, 0, rows);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> applied = read();
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> reopened = read();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const std::string member = std::string(GetParam().name) + " project script " + rows[i].name;
+        EXPECT_NE(applied[i], defaults[i]) << member << " is kept after OK";
+        EXPECT_EQ(reopened[i], applied[i]) << member;
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The log windows' other naming of columns: by message numbers, in place of the texts the test above
+// sets. Each number comes back after the reopen, in every series whose build has the window.
+TEST_P(InstalledSettingsRecordsRoundTripTest, TheColumnsNamedByMessageNumbersComeBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    const std::vector<MemberRow<LogSettingsTable>> trend = NumberedTrendChannelRows();
+    const std::vector<MemberRow<LargeOptionsSetting>> operation = NumberedOperationLogRows();
+    const bool trendOffered = GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG);
+    const bool operationOffered = GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG);
+    const auto readBoth = [&]
+    {
+        ProjectSettingsBundle bundle;
+        SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_INFO), 0,
+                   reinterpret_cast<LPARAM>(&bundle));
+        return std::make_pair(Read(bundle.m_LoggingSettings, trend), Read(bundle.m_OperationLogSettings, operation));
+    };
+    const auto defaults = readBoth();
+    SetThroughWindow(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, 0, trend);
+    SetThroughWindow(WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 0, operation);
+    ASSERT_FALSE(HasFailure());
+    const auto applied = readBoth();
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto reopened = readBoth();
+    for (size_t i = 0; trendOffered && i < trend.size(); ++i)
+    {
+        EXPECT_NE(applied.first[i], defaults.first[i]) << series << " trend channels " << trend[i].name << " after OK";
+        EXPECT_EQ(reopened.first[i], applied.first[i]) << series << " trend channels " << trend[i].name;
+    }
+    for (size_t i = 0; operationOffered && i < operation.size(); ++i)
+    {
+        EXPECT_NE(applied.second[i], defaults.second[i]) << series << " operation log " << operation[i].name << " after OK";
+        EXPECT_EQ(reopened.second[i], applied.second[i]) << series << " operation log " << operation[i].name;
+    }
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
