@@ -1257,6 +1257,29 @@ MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<vo
             return shown;
         });
 }
+
+// The multi-state lamp's texts in the Windows font (Seva's font 20): the lead font, and each state's
+// font as the state dialog's font choice leaves it (its two spacings are the font manager's, which the
+// dialog takes and no layout keeps).
+MemberRow<PartsRecord> MultiLampStateFontsRow()
+{
+    return MultiLampStateRowsWith(
+        "m_StateTexts fonts",
+        [](LampStateRecord& state, uint32_t i)
+        {
+            LOGFONTA font = state.TextFont();
+            lstrcpynA(font.lfFaceName, i == 0 ? "Courier New" : "Times New Roman", LF_FACESIZE);
+            font.lfHeight = -20;
+            font.lfWeight = FW_BOLD;
+            state.SetTextFont(font);
+        },
+        [](const LampStateRecord& state)
+        {
+            const LOGFONTA font = state.TextFont();
+            return RecordMemberRows::AsText(font.lfFaceName) + "/" + std::to_string(font.lfHeight) + "/" +
+                   std::to_string(font.lfWeight);
+        });
+}
 // Each state in the library's design 2, whose layers take both colours and the pattern, with the colours
 // and pattern the state dialog gives it.
 MemberRow<PartsRecord> MultiLampDesignedStatesRow()
@@ -1998,6 +2021,11 @@ const PartKind kKinds[] = {
     {"multi lamp in a font sized in points", TYPE_MULTI_LAMP, [] { return PartRows{
         PART_ROW(PartsRecord, m_FontNumber, 25u),
         PART_ROW(PartsRecord, m_TextSize, uint8_t{18})}; }, "Seva"},
+    {"multi lamp in a Windows font", TYPE_MULTI_LAMP, [] { return PartRows{
+        PART_ROW(MultiLampRecord, m_FontNumber, 20u),
+        PART_ROW(MultiLampRecord, m_OwnFontFlag, 1u),
+        PART_CHARS_ROW(MultiLampRecord, m_SecondFont.m_LogFont.lfFaceName, "Courier New"),
+        MultiLampStateFontsRow()}; }, "Seva"},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), OperationGroupRows(), {
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0253"),
         PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Fill when low")),

@@ -2,10 +2,11 @@
 // and the font manager's numbers part ways, and fonts share a type), OK, saved: after a restart the
 // page shows the same font, in a Seva and an older-series project. The message display's Display page,
 // the multi-state lamp's Text page (a font whose type an earlier font shares) and the alarm log's
-// Format page.
+// Format page; and the multi-state lamp's texts in the Windows font, which only Seva's font list offers.
 #include "SetAndReopenTest.h"
 
 #include <string>
+#include <vector>
 
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
@@ -26,10 +27,13 @@ struct FontPart
     int chosenEntry;
     int addressEdit; // the General page's address, which OK asks for; 0 where none is asked
     const char* address;
+    const char* chosenName = nullptr; // the entry of that text instead of the entry's place
 };
 const FontPart kMessageDisplay = {"message display", 25630, IDC_DISPLAY_FONT, 10, 0, nullptr};
 const FontPart kMultiStateLamp = {"multi-state lamp", 32947, IDC_REGTEXT_FONT, 11, IDC_MLAMP_ADDRESS, "D00100"};
 const FontPart kAlarmLog = {"alarm log display", 32826, IDC_ALOG_FONT, 9, 0, nullptr};
+const FontPart kWindowsFontLamp = {"multi-state lamp", 32947,    IDC_REGTEXT_FONT, -1,
+                                   IDC_MLAMP_ADDRESS,  "D00100", "Windows"};
 } // namespace DisplayFontProgramTests
 
 class DisplayFontProgramTest : public SetAndReopenTest
@@ -41,6 +45,54 @@ protected:
     static std::string ChosenText(HWND list)
     {
         return SendMessageA(list, CB_GETCURSEL, 0, 0) < 0 ? "no entry" : DialogDriver::WindowText(list);
+    }
+
+    // The place of the list's entry of that text; -1 when none shows it.
+    static int EntryNamed(HWND list, const std::string& name)
+    {
+        const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+        for (int entry = 0; entry < count; ++entry)
+        {
+            SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+            if (DialogDriver::WindowText(list) == name)
+                return entry;
+        }
+        return -1;
+    }
+
+    // The text's Windows font given another face than the one it shows, in the font dialog of the
+    // page's font button.
+    static void ChooseAnotherFace(ProgramUnderTest& program, HWND page)
+    {
+        constexpr int kFaceList = 0x470;
+        const std::string before = DialogDriver::WindowText(GetDlgItem(page, IDC_REGTEXT_ON_FACE));
+        PostMessageA(GetDlgItem(page, IDC_REGTEXT_ON_WINDOWS_FONT), BM_CLICK, 0, 0);
+        HWND dialog = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && GetDlgItem(window, kFaceList) != nullptr)
+                        dialog = window;
+                return dialog != nullptr;
+            },
+            kDialogLimit);
+        ASSERT_NE(nullptr, dialog) << "the font dialog";
+        HWND faces = GetDlgItem(dialog, kFaceList);
+        const int count = static_cast<int>(SendMessageA(faces, CB_GETCOUNT, 0, 0));
+        for (int entry = 0; entry < count; ++entry)
+        {
+            SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+            const std::string face = DialogDriver::WindowText(faces);
+            if (!face.empty() && face != before && face[0] != '@')
+                break;
+        }
+        RemoteControls::Notify(dialog, kFaceList, CBN_SELCHANGE);
+        Settle(dialog);
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+        Settle(page);
+        EXPECT_NE(before, DialogDriver::WindowText(GetDlgItem(page, IDC_REGTEXT_ON_FACE))) << "another face";
     }
 
     // The font the part's page shows (the page's entry chosen first, with the address OK asks for, when
@@ -64,23 +116,32 @@ protected:
             HWND fonts = GetDlgItem(page, part.fontList);
             if (choose)
             {
-                EXPECT_GT(SendMessageA(fonts, CB_GETCOUNT, 0, 0), part.chosenEntry) << "the fonts offered";
-                SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(part.chosenEntry), 0);
+                const int entry =
+                    part.chosenName != nullptr ? EntryNamed(fonts, part.chosenName) : part.chosenEntry;
+                EXPECT_GT(SendMessageA(fonts, CB_GETCOUNT, 0, 0), entry) << "the fonts offered";
+                EXPECT_GE(entry, 0) << "the fonts offered";
+                SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
                 RemoteControls::Notify(page, part.fontList, CBN_SELCHANGE);
+                if (part.chosenName != nullptr)
+                    ChooseAnotherFace(program, page);
             }
             shown = ChosenText(fonts);
+            if (part.chosenName != nullptr)
+                shown += " / " + DialogDriver::WindowText(GetDlgItem(page, IDC_REGTEXT_ON_FACE));
         }
         CloseSheet(program, sheet, closeWith);
         return shown;
     }
 
     // The part's font chosen, OK, saved, the program ended and started again with the project.
-    void ExpectTheChosenFontAfterARestart(const DisplayFontProgramTests::FontPart& part)
+    void ExpectTheChosenFontAfterARestart(const DisplayFontProgramTests::FontPart& part,
+                                          const std::vector<SeriesProject>& models = {{"Seva 52", ".SVA"},
+                                                                                      {"Lobi 21", ".LBO"}})
     {
         using namespace DisplayFontProgramTests;
         std::string chosen;
         SetSaveAndReopen(
-            {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+            models,
             [&](OpenScreen& screen)
             {
                 DrawWithTool(screen.frame, screen.view, part.tool, kFrom, kTo);
@@ -108,4 +169,10 @@ TEST_F(DisplayFontProgramTest, AMultiStateLampsFontWhoseTypeAnEarlierFontSharesS
 TEST_F(DisplayFontProgramTest, AnAlarmLogsFontPastTheEighthEntryShowsAgainAfterARestart)
 {
     ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kAlarmLog);
+}
+
+TEST_F(DisplayFontProgramTest, AMultiStateLampsTextsInTheWindowsFontShowItAgainAfterARestart)
+{
+    ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kWindowsFontLamp,
+                                     {{"Seva 52", ".SVA"}, {"Seva 54", ".SVA"}});
 }
