@@ -191,7 +191,12 @@ LRESULT FontManager::DescribeFontType(ScreenRecord* request) const
 {
     if (DescribeFontKind(request) == 0)
         return 0;
-    PanelFontRequest::WriteFontType(*request, m_storedKinds.StoredOf(PanelFontRequest::ReadFontType(*request)));
+    // The records keep a text in the Windows font as a rendered label, under the system font's kind,
+    // which a load turns back into the Windows font.
+    const bool windows = m_table.Find(PanelFontRequest::FontNumber(*request))->windowsFont;
+    PanelFontRequest::WriteFontType(
+        *request,
+        windows ? kSystemFontKind : m_storedKinds.StoredOf(PanelFontRequest::ReadFontType(*request)));
     return 1;
 }
 

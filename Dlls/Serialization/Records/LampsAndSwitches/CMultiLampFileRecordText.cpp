@@ -13,7 +13,6 @@
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/PartBases/NumericPartSteps.h"
-#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
@@ -182,9 +181,7 @@ PanelFontDescription CMultiLampFileRecord::TextFontFromEditor(MultiLampRecord& l
     }
     else
     {
-        // A text in a Windows font of its own is kept as measured label texts with their fonts, under
-        // the font kind a load reads them by, as the pilot lamp's label is.
-        m_Display[kFontTypeByte] = LabelFontFlag(lamp) == 1 ? RecordLabelSteps::SystemFontKind() : fontType;
+        m_Display[kFontTypeByte] = fontType;
         m_Display[kCodeByte] = code;
     }
     m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
