@@ -1259,8 +1259,7 @@ MemberRow<PartsRecord> MultiLampStateRowsWith(const char* name, std::function<vo
 }
 
 // The multi-state lamp's texts in the Windows font (Seva's font 20): the lead font, and each state's
-// font as the state dialog's font choice leaves it (its two spacings are the font manager's, which the
-// dialog takes and no layout keeps).
+// font with its two spacings as the state dialog's font choice leaves them.
 MemberRow<PartsRecord> MultiLampStateFontsRow()
 {
     return MultiLampStateRowsWith(
@@ -1272,12 +1271,15 @@ MemberRow<PartsRecord> MultiLampStateFontsRow()
             font.lfHeight = -20;
             font.lfWeight = FW_BOLD;
             state.SetTextFont(font);
+            state.m_FontValue1 = 3 + i;
+            state.m_FontValue2 = 5 + i;
         },
         [](const LampStateRecord& state)
         {
             const LOGFONTA font = state.TextFont();
             return RecordMemberRows::AsText(font.lfFaceName) + "/" + std::to_string(font.lfHeight) + "/" +
-                   std::to_string(font.lfWeight);
+                   std::to_string(font.lfWeight) + "/" + std::to_string(state.m_FontValue1) + "/" +
+                   std::to_string(state.m_FontValue2);
         });
 }
 // Each state in the library's design 2, whose layers take both colours and the pattern, with the colours
@@ -1408,6 +1410,8 @@ const PartKind kKinds[] = {
     {"bit button labelled in a Windows font", TYPE_BIT_BUTTON, [] { return PartRows{
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_ROW(ButtonPartsRecord, m_Font.m_CharacterSpacing, 7),
+        PART_ROW(ButtonPartsRecord, m_Font.m_LineSpacing, 9),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
     // the panel font 21 is one sized in points (type 9): the label keeps its point size, not magnifications
     {"bit button labelled in a font sized in points", TYPE_BIT_BUTTON, [] { return PartRows{
@@ -2142,7 +2146,9 @@ const PartKind kKinds[] = {
     {"lamp labelled in a Windows font", TYPE_LAMP, [] { return PartRows{
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
-        PART_CHARS_ROW(ButtonPartsRecord, m_SecondFont.m_LogFont.lfFaceName, "Times New Roman")}; }},
+        PART_CHARS_ROW(ButtonPartsRecord, m_SecondFont.m_LogFont.lfFaceName, "Times New Roman"),
+        PART_ROW(ButtonPartsRecord, m_SecondFont.m_CharacterSpacing, 12),
+        PART_ROW(ButtonPartsRecord, m_SecondFont.m_LineSpacing, 24)}; }},
     {"message display of an embedded value", TYPE_MESSAGE_DISPLAY, [] { return PartRows{EmbeddedValueRow()}; }},
     {"message switch of messages", TYPE_MESSAGE_SWITCH, [] { return PartRows{MessageEntryNumbersRow()}; }},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},

@@ -2,13 +2,15 @@
 // and the font manager's numbers part ways, and fonts share a type), OK, saved: after a restart the
 // page shows the same font, in a Seva and an older-series project. The message display's Display page,
 // the multi-state lamp's Text page (a font whose type an earlier font shares) and the alarm log's
-// Format page; and the multi-state lamp's texts in the Windows font, which only Seva's font list offers.
+// Format page; and the multi-state lamp's texts in the Windows font, its face and spacings, which only
+// Seva's font list offers.
 #include "SetAndReopenTest.h"
 
 #include <string>
 #include <vector>
 
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
+#include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
@@ -60,8 +62,8 @@ protected:
         return -1;
     }
 
-    // The text's Windows font given another face than the one it shows, in the font dialog of the
-    // page's font button.
+    // The text's Windows font given another face than the one it shows and two spacings, in the font
+    // dialog of the page's font button.
     static void ChooseAnotherFace(ProgramUnderTest& program, HWND page)
     {
         constexpr int kFaceList = 0x470;
@@ -89,6 +91,8 @@ protected:
         }
         RemoteControls::Notify(dialog, kFaceList, CBN_SELCHANGE);
         Settle(dialog);
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_FONT_WIDTH_PERCENT, "30"));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_FONT_HEIGHT_PERCENT, "40"));
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
         Settle(page);
@@ -127,7 +131,9 @@ protected:
             }
             shown = ChosenText(fonts);
             if (part.chosenName != nullptr)
-                shown += " / " + DialogDriver::WindowText(GetDlgItem(page, IDC_REGTEXT_ON_FACE));
+                for (int shownFont :
+                     {IDC_REGTEXT_ON_FACE, IDC_REGTEXT_ON_FIRST_PERCENT, IDC_REGTEXT_ON_SECOND_PERCENT})
+                    shown += " / " + DialogDriver::WindowText(GetDlgItem(page, shownFont));
         }
         CloseSheet(program, sheet, closeWith);
         return shown;

@@ -57,6 +57,9 @@ BOOL RenderText(HDC dc, const CString& text, SIZE extent, CByteArray& bitmap)
     DeleteObject(dib);
     return TRUE;
 }
+// The font record's two spacings (percentages, at most 100) beside the logical font's values.
+constexpr size_t kCharacterSpacingByte = 16;
+constexpr size_t kLineSpacingByte = 17;
 } // namespace
 
 BOOL CPartFileRecord::MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
@@ -86,6 +89,8 @@ BOOL CPartFileRecord::MeasureLabelFont(const FontRecord& font, const CString& te
     m_LabelFontStyle[12] = logFont.lfItalic;
     m_LabelFontStyle[13] = logFont.lfPitchAndFamily;
     m_LabelFontStyle[14] = logFont.lfCharSet;
+    m_LabelFontStyle[kCharacterSpacingByte] = static_cast<uint8_t>(font.m_CharacterSpacing);
+    m_LabelFontStyle[kLineSpacingByte] = static_cast<uint8_t>(font.m_LineSpacing);
     faceName = logFont.lfFaceName;
     return length > 0;
 }
@@ -104,6 +109,8 @@ void CPartFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) 
     logFont.lfPitchAndFamily = m_LabelFontStyle[13];
     logFont.lfCharSet = m_LabelFontStyle[14];
     lstrcpynA(logFont.lfFaceName, faceName, LF_FACESIZE);
+    font.m_CharacterSpacing = m_LabelFontStyle[kCharacterSpacingByte];
+    font.m_LineSpacing = m_LabelFontStyle[kLineSpacingByte];
 }
 
 // While a project is converted to another panel model a label font scales with the screen: its
