@@ -63,7 +63,8 @@ using InstalledSeriesBuilds::SeriesBuild;
 // A list of a text page, and the list whose choice enables it (the face list takes the standard font,
 // the size kinds and weights a font sized by magnification); 0 where none does. A page that shows the
 // list only with a switch on (the trend chart's second scale and its labels, its date and time cursor)
-// has the switches' check boxes, ticked first as a user ticks them.
+// has the switches' check boxes, ticked first as a user ticks them. A list whose fonts sized in points
+// show a point-size edit has it last: each such entry is given a size other than the default.
 struct FontList
 {
     const char* kind;
@@ -72,6 +73,7 @@ struct FontList
     int list;
     int enablingList;
     int ticks[2];
+    int pointSizeEdit;
 };
 
 // clang-format off
@@ -124,7 +126,7 @@ const FontList kSwitchLampAndAlarmLists[] = {
 // The trend chart's fonts: its second scale's label font (the bar graph's and meter's Scale pages show
 // no font) and its date and time cursor's font.
 const FontList kGraphLists[] = {
-    {"trend chart", TYPE_TREND_CHART, "CScalePPage", IDC_SCALE_FONT, 0, {IDC_SCALE2_VISIBLE, IDC_SCALE2_LABELS}},
+    {"trend chart", TYPE_TREND_CHART, "CScalePPage", IDC_SCALE_FONT, 0, {IDC_SCALE2_VISIBLE, IDC_SCALE2_LABELS}, IDC_SCALE_POINT_SIZE},
     {"trend chart", TYPE_TREND_CHART, "CDateAndTimeCursorPPage", IDC_DTCURSOR_FONT, 0, {IDC_DTCURSOR_DISPLAY}},
 };
 // clang-format on
@@ -231,6 +233,8 @@ template <class T> LPARAM Ptr(T* value)
 }
 
 constexpr uint32_t kScreenKey = 30;
+// a point size other than the lists' default of 8
+constexpr char kPointSize[] = "20";
 constexpr BaseScreen kScreen = {"B0009.scr", kScreenKey, "FONTS", 9, 640, 480};
 
 bool Offered(HWND page, int list)
@@ -255,6 +259,17 @@ std::string EntryText(HWND page, int list, int index)
 std::string ShownText(HWND page, int list)
 {
     return EntryText(page, list, static_cast<int>(::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0)));
+}
+// The chosen entry's text, with its point size where the page shows one for it.
+std::string ShownFont(HWND page, const FontList& font)
+{
+    const std::string entry = ShownText(page, font.list);
+    HWND edit = font.pointSizeEdit != 0 ? ::GetDlgItem(page, font.pointSizeEdit) : nullptr;
+    if (edit == nullptr || !::IsWindowVisible(edit))
+        return entry;
+    char size[16] = {};
+    ::GetWindowTextA(edit, size, sizeof size);
+    return entry + " at " + size + " points";
 }
 // The entry chosen as a user's click chooses it: the selection, then the page told of the change.
 void Choose(HWND page, int list, int index)
@@ -450,7 +465,10 @@ template <size_t N> void InstalledFontListsRoundTripTest::RoundTripEveryEntry(co
                                                 if (page != nullptr && MakeOffered(page, font))
                                                 {
                                                     Choose(page, font.list, entry);
-                                                    part.text = ShownText(page, font.list);
+                                                    if (font.pointSizeEdit != 0 &&
+                                                        Offered(page, font.pointSizeEdit))
+                                                        ::SetDlgItemTextA(page, font.pointSizeEdit, kPointSize);
+                                                    part.text = ShownFont(page, font);
                                                 }
                                             });
             if (answer != IDOK)
@@ -480,7 +498,7 @@ template <size_t N> void InstalledFontListsRoundTripTest::RoundTripEveryEntry(co
                  [&](HWND page)
                  {
                      if (page != nullptr)
-                         shown = ShownText(page, part.font->list);
+                         shown = ShownFont(page, *part.font);
                  });
         EXPECT_EQ(shown, part.text) << series << " " << part.font->kind << " list " << part.font->list
                                     << " entry " << part.entry;

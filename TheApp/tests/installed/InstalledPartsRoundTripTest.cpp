@@ -148,6 +148,15 @@ const std::vector<RecordMemberRows::NotStored> kNoTrendChartWord = {
     {"Seva", kTrendChartLayout}, {"Rask", kTrendChartLayout}, {"Tavo", kTrendChartLayout},
     {"Lobi", kTrendChartLayout}, {"Mivo", kTrendChartLayout}, {"Cimo", kTrendChartLayout},
     {"Brax", kTrendChartLayout}};
+// The trend chart's screen file record keeps of its scale labels' font the font number and a point size:
+// the option and magnifications of its font block are the frame font's, so the Scale page offers
+// neither the option nor the two size codes.
+const char kTrendScaleFontLayout[] =
+    "the trend chart's screen file record, of a scale font without an option or size codes of its own";
+const std::vector<RecordMemberRows::NotStored> kNoTrendScaleFontSizing = {
+    {"Seva", kTrendScaleFontLayout}, {"Rask", kTrendScaleFontLayout}, {"Tavo", kTrendScaleFontLayout},
+    {"Lobi", kTrendScaleFontLayout}, {"Mivo", kTrendScaleFontLayout}, {"Cimo", kTrendScaleFontLayout},
+    {"Brax", kTrendScaleFontLayout}};
 // The Rask and Cimo screen-object libraries' trend chart has four device words, not the cursor page's
 // three further ones, which those series' sheets do not offer (no date and time cursor page).
 const char kFourWordTrendChart[] = "the series' screen-object trend chart, of four device words";
@@ -1916,6 +1925,16 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, m_LimitA.m_TitleShown, 1u),
         PART_ROW(TrendChartRecord, m_LimitA.m_TitleMessageNumber, 12u),
         PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u)}; }},
+    {"trend chart's scale labels in a font sized in points", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_NumbersShown, 1u),
+        PART_ROW(TrendChartRecord, m_ScaleFontKind, uint8_t{34}),
+        PART_ROW(TrendChartRecord, m_ScaleFontSizedInPoints, 1u),
+        PART_ROW(TrendChartRecord, m_ScaleFontPointSize, uint8_t{20}),
+        PART_ROW(TrendChartRecord, ScaleFontOption(), 2u, kNoTrendScaleFontSizing),
+        PART_ROW(TrendChartRecord, ScaleFontSizeCode1(), 3u, kNoTrendScaleFontSizing),
+        PART_ROW(TrendChartRecord, ScaleFontSizeCode2(), 4u, kNoTrendScaleFontSizing)}; }},
     {"trend chart's limits from addresses", TYPE_TREND_CHART, [] { return PartRows{
         PART_ROW(TrendChartRecord, m_ChartKind, 1u),
         PART_ROW(TrendChartRecord, m_CommentFlag, 1u),

@@ -195,19 +195,7 @@ void CScalePPage::PrepareLabelFont()
     ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_POINT_SIZE, EM_LIMITTEXT, 3, 0);
     m_pointSize = data.m_ScaleFontPointSize;
     Steps::SetNumber(*this, IDC_SCALE_POINT_SIZE, m_pointSize);
-    for (int text : {TXT_UI_SCALE_FONT_OPTION_1, TXT_UI_SCALE_FONT_OPTION_2})
-        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_ADDSTRING, 0,
-                              reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_SETCURSEL, data.ScaleFontOption() == 2 ? 1 : 0,
-                          0);
-    for (int combo : {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2})
-        for (int text : kSizeTexts)
-            ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
-                                  reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL,
-                          SizeCodeIndex(data.ScaleFontSizeCode2()), 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL,
-                          SizeCodeIndex(data.ScaleFontSizeCode1()), 0);
+    ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_POINTS));
 }
 
 // The switches, colours, division counts and line choices of the record.
@@ -438,6 +426,7 @@ void CScalePPage::LayoutValueLabels(Kind kind, bool first)
 {
     const bool real = ValueType() == kRealType;
     const bool secondReal = Data().DataType() == kRealType;
+    Steps::Show(*this, kUnkeptFontControls, false);
     switch (kind)
     {
     case Kind::kBarGraph:
@@ -554,23 +543,15 @@ void CScalePPage::SaveLabelFont()
     DataPartsRecord& data = Data();
     const int font = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
     const uint8_t kind = KindOfFontIndex(font);
-    const LRESULT option = ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_GETCURSEL, 0, 0);
-    data.ScaleFontOption() = option == 1 ? 2 : 1;
-    if (kind == kSizedByCodes)
-    {
-        data.ScaleFontSizeCode1() = SizeCodeOf(
-            static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_GETCURSEL, 0, 0)));
-        data.ScaleFontSizeCode2() = SizeCodeOf(
-            static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_GETCURSEL, 0, 0)));
-    }
-    else
-    {
-        int points = 0;
-        if (Steps::InSpinRange(*this, IDC_SCALE_POINT_SIZE, IDC_SCALE_POINT_SIZE_SPIN, points))
-            data.m_ScaleFontPointSize = static_cast<uint8_t>(points);
-    }
+    const bool inPoints = kind != kSizedByCodes;
+    int points = 0;
+    if (inPoints && Steps::InSpinRange(*this, IDC_SCALE_POINT_SIZE, IDC_SCALE_POINT_SIZE_SPIN, points))
+        data.m_ScaleFontPointSize = static_cast<uint8_t>(points);
     data.m_ScaleFontIndex = static_cast<uint32_t>(font < 0 ? 0 : font);
     data.m_ScaleFontKind = kind;
+    // the chart's screen file keeps the point size while the font is sized in points
+    if (PartKind() == Kind::kTrendChart)
+        static_cast<TrendChartRecord&>(data).m_ScaleFontSizedInPoints = inPoints ? 1 : 0;
 }
 
 void CScalePPage::CommitToRecord()

@@ -149,7 +149,6 @@ void CScalePPage::OnLine(int scale)
 
 void CScalePPage::OnScale2()
 {
-    const Kind kind = PartKind();
     const bool on = Steps::IsChecked(*this, IDC_SCALE2_VISIBLE);
     m_switches[kScale2] = on ? 1 : 0;
     uint32_t& mode = Block(1).m_LineMode;
@@ -157,9 +156,6 @@ void CScalePPage::OnScale2()
         IDC_SCALE2_MAIN_CAPTION, IDC_SCALE2_MAIN,     IDC_SCALE2_MAIN_SPIN,      IDC_SCALE2_SUB_CAPTION,
         IDC_SCALE2_SUB,          IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR_CAPTION, IDC_SCALE2_COLOUR,
         IDC_SCALE2_LABELS,       IDC_SCALE2_LINE};
-    // the size codes belong to the trend chart's font alone
-    if (kind != Kind::kTrendChart && !Titles())
-        Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2}, false);
     if (on)
     {
         Steps::Enable(*this, controls, true);
@@ -199,12 +195,10 @@ void CScalePPage::OnScale2()
 void CScalePPage::ClearSecondValueLabels()
 {
     Steps::Enable(*this, kFontControls, false);
-    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE}, false);
+    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE, IDC_SCALE_SIZE_CAPTION}, false);
     Steps::Enable(*this, {IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_LABEL_COLOUR}, false);
     ResetColour(kLabel2Colour);
-    for (const ControlNumber& choice : kFontFallback)
-        ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number), 0);
-    ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_MAGNIFIED));
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_SETCURSEL, kFallbackFont, 0);
     Steps::Enable(*this, kSecondFormat, false);
     Steps::Check(*this, IDC_SCALE2_DECIMALS_SET, true);
     ResetFormat(1);
@@ -228,13 +222,9 @@ void CScalePPage::OnLabels2()
             ShowSecondFormat();
             return;
         }
-        Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE}, false);
+        Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE, IDC_SCALE_SIZE_CAPTION}, false);
         ::SetDlgItemTextA(m_hWnd, IDC_SCALE_POINT_SIZE, "8");
-        Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2}, true);
-        for (const ControlNumber& choice : kFontFallback)
-            ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number),
-                                  0);
-        ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_MAGNIFIED));
+        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_SETCURSEL, kFallbackFont, 0);
         ResetColour(kLabel2Colour);
         Steps::Enable(*this, kSecondFormat, false);
         Steps::Check(*this, IDC_SCALE2_DECIMALS_SET, true);
@@ -301,27 +291,16 @@ void CScalePPage::ResetColour(int colour)
     m_colours[static_cast<size_t>(colour)] = button->GetColor();
 }
 
-// A font of kind 1 is sized by two size codes, any other by its point size.
+// A font of kind 1 is magnified, which the chart's file leaves to the frame font: the page offers a size
+// for a font sized in points alone.
 void CScalePPage::OnFontChanged()
 {
     const int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
-    const bool byCodes = KindOfFontIndex(index) == kSizedByCodes;
-    if (byCodes)
-    {
-        Steps::Enable(*this, {IDC_SCALE_FONT_OPTION}, true);
+    const bool inPoints = KindOfFontIndex(index) != kSizedByCodes;
+    if (!inPoints)
         m_pointSize = kPointSizeLowest;
-    }
-    else
-    {
-        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_SETCURSEL, 0, 0);
-        Steps::Enable(*this, {IDC_SCALE_FONT_OPTION}, false);
-    }
-    Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2, IDC_SCALE_SIZE_TIMES_CAPTION}, byCodes);
-    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE}, !byCodes);
-    Steps::Enable(*this, {IDC_SCALE_FONT_OPTION_CAPTION}, byCodes);
+    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE, IDC_SCALE_SIZE_CAPTION}, inPoints);
     Steps::Enable(*this, {IDC_SCALE_SIZE_CAPTION}, true);
-    ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION,
-                      UiText(byCodes ? TXT_UI_INPUT_SIZE_MAGNIFIED : TXT_UI_INPUT_SIZE_POINTS));
 }
 
 // A point size above 128 or not a number is refused as it is typed; one below 8 waits for Apply.

@@ -19,7 +19,6 @@ protected:
     static constexpr int kKindOneNameEntry = 12;
     static constexpr uint32_t kGridLines = 1;
     static constexpr uint32_t kLimitLines = 2;
-    static constexpr int kSizeCodes = 9;
     static constexpr int kLineStyles = 6;
     static constexpr char kDefaultDigits[] = "6";
     static constexpr char kDefaultDecimals[] = "3";
@@ -30,19 +29,12 @@ protected:
         int control;
         int number;
     };
-    // the font choices a second scale or its labels switched off fall back to
-    static constexpr ControlNumber kFontFallback[] = {{IDC_SCALE_FONT, 0},
-                                                      {IDC_SCALE_FONT_OPTION, 0},
-                                                      {IDC_SCALE_SIZE_CODE_1, 0},
-                                                      {IDC_SCALE_SIZE_CODE_2, 1}};
+    // the font entry a second scale or its labels switched off fall back to
+    static constexpr int kFallbackFont = 0;
 
     static inline const int kLineStyleTexts[kLineStyles] = {
         TXT_UI_SCALE_LINE_STYLE_0, TXT_UI_SCALE_LINE_STYLE_1, TXT_UI_SCALE_LINE_STYLE_2,
         TXT_UI_SCALE_LINE_STYLE_3, TXT_UI_SCALE_LINE_STYLE_4, TXT_UI_SCALE_LINE_STYLE_5};
-    static inline const int kSizeTexts[kSizeCodes] = {
-        TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-        TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-        TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 
     // The controls of one scale that both scales have, first scale first.
     struct ScaleControls
@@ -107,11 +99,14 @@ protected:
         IDC_SCALE2_DIGITS_SPIN,    IDC_SCALE2_DECIMALS_SET,     IDC_SCALE2_DECIMALS,
         IDC_SCALE2_DECIMALS_SPIN};
     static inline const std::initializer_list<int> kFontControls = {
-        IDC_SCALE_FONT,         IDC_SCALE_FONT_OPTION,
-        IDC_SCALE_SIZE_CODE_1,  IDC_SCALE_SIZE_CODE_2,
-        IDC_SCALE_POINT_SIZE,   IDC_SCALE_POINT_SIZE_SPIN,
-        IDC_SCALE_FONT_CAPTION, IDC_SCALE_SIZE_TIMES_CAPTION,
-        IDC_SCALE_SIZE_CAPTION, IDC_SCALE_FONT_OPTION_CAPTION};
+        IDC_SCALE_FONT, IDC_SCALE_POINT_SIZE, IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_FONT_CAPTION,
+        IDC_SCALE_SIZE_CAPTION};
+    // The template's option and two size codes of a magnified label font, never offered: the trend
+    // chart's screen file keeps of its scale font the font number and a point size alone (the option
+    // and magnifications of its font block are the frame font's, which the cursor page edits).
+    static inline const std::initializer_list<int> kUnkeptFontControls = {
+        IDC_SCALE_FONT_OPTION, IDC_SCALE_FONT_OPTION_CAPTION, IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2,
+        IDC_SCALE_SIZE_TIMES_CAPTION};
     static inline const std::initializer_list<int> kGroupD = {IDC_SCALE2_LINE_CAPTION,
                                                               IDC_SCALE2_LINE_MODE_CAPTION,
                                                               IDC_SCALE2_LINE_STYLE_CAPTION,
@@ -128,13 +123,6 @@ protected:
     static int LineStyleIndex(uint32_t code)
     {
         return code >= 1 && code < kLineStyles ? static_cast<int>(code) : 0;
-    }
-
-    static int SizeCodeIndex(uint32_t code) { return code < kSizeCodes ? static_cast<int>(code) : 1; }
-
-    static uint32_t SizeCodeOf(int index)
-    {
-        return index >= 0 && index < kSizeCodes ? static_cast<uint32_t>(index) : 1;
     }
 
     static bool InRange(int value, int lowest, int highest) { return value >= lowest && value <= highest; }

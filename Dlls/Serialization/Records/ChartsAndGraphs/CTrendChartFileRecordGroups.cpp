@@ -55,7 +55,8 @@ inline uint32_t& FontOption(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& WidthMagnification(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& HeightMagnification(TrendChartRecord& r) { return r.m_field8[4]; }
 inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_FontSize; }
-inline uint32_t& FontSettingSwitch(TrendChartRecord& r) { return r.DataPartsRecord::m_field20; }
+// the scale labels' font: its point size, kept while it is sized in points, and its kind
+inline uint32_t& FontSettingSwitch(TrendChartRecord& r) { return r.m_ScaleFontSizedInPoints; }
 inline uint8_t& FontSetting(TrendChartRecord& r, int n) { return n == 0 ? r.m_ScaleFontPointSize : r.m_ScaleFontKind; }
 inline uint32_t& FontColour(TrendChartRecord& r) { return r.m_field12[3]; }
 inline uint32_t& FrameSwitch(TrendChartRecord& r, int n) { return r.m_field6[static_cast<size_t>(n)]; }

@@ -109,7 +109,8 @@ public:
     int32_t& OptionFlagC() { return m_field13[2]; }
 
     // The Scale page's label font words: the font's option (1 or 2) and the two size codes of a
-    // kind-1 font.
+    // kind-1 font. No screen file keeps them: the trend chart's keeps of its scale font the font number
+    // and the point size, the option and magnifications of its font block being the frame font's.
     uint32_t& ScaleFontOption() { return m_field19[0]; }
     uint32_t& ScaleFontSizeCode2() { return m_field19[1]; }
     uint32_t& ScaleFontSizeCode1() { return m_field20; }

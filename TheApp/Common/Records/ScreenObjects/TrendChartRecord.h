@@ -118,9 +118,12 @@ public:
     uint32_t m_PenBlockAddress1Used = 0;
     std::array<uint32_t, 10> m_RangeWords = {};
     CArray<TrendPenEntry, const TrendPenEntry&> m_Pens;
+    // 1 when the Scale page's second-scale label font is sized in points: the screen file's font block
+    // then keeps its point size (the data level's m_ScaleFontPointSize).
+    uint32_t m_ScaleFontSizedInPoints = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(TrendPenEntry) == 20, "a pen entry is stored as 20 raw bytes");
-static_assert(sizeof(TrendChartRecord) == 1228, "TrendChartRecord layout");
+static_assert(sizeof(TrendChartRecord) == 1232, "TrendChartRecord layout");

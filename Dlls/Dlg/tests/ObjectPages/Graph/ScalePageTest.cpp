@@ -61,6 +61,12 @@ std::unique_ptr<DataPartsRecord> Part(Kind kind, uint32_t setting = 0, uint32_t 
     return chart;
 }
 
+// The trend chart's switch of a label font sized in points.
+uint32_t& SizedInPoints(DataPartsRecord& chart)
+{
+    return static_cast<TrendChartRecord&>(chart).m_ScaleFontSizedInPoints;
+}
+
 class ScalePageTest : public PartSheetPageFixture
 {
 protected:
@@ -487,30 +493,50 @@ TEST_F(ScalePageTest, ABarGraphsAlternateModeAsksNoIntegerDigits)
 // typed point size; 200 is refused as it is typed, 5 only by OK.
 TEST_F(ScalePageTest, TheTrendChartsLabelFont)
 {
-    auto sizedByCodes = Part(Kind::kTrendChart);
-    sizedByCodes->m_LimitB.m_ScaleShown = sizedByCodes->m_LimitB.m_NumbersShown = 1;
-    sizedByCodes->m_ScaleFontKind = 1;
-    sizedByCodes->m_ScaleFontPointSize = 20;
+    // a magnified font offers no size at all: its option and two size codes are the frame font's in the
+    // chart's screen file, so the page leaves the record's words as they came
+    auto magnified = Part(Kind::kTrendChart);
+    magnified->m_LimitB.m_ScaleShown = magnified->m_LimitB.m_NumbersShown = 1;
+    magnified->m_ScaleFontKind = 34;
+    magnified->m_ScaleFontPointSize = 20;
+    SizedInPoints(*magnified) = 1;
+    magnified->ScaleFontOption() = 2;
+    magnified->ScaleFontSizeCode1() = 5;
+    magnified->ScaleFontSizeCode2() = 6;
     std::string names;
     int selected = -1;
+    std::string offered;
     EXPECT_EQ(RunOnPage(
-                  *sizedByCodes, kScalePage,
+                  *magnified, kScalePage,
                   [&](CPropertySheet&, HWND page)
                   {
                       names = ComboEntries(page, IDC_SCALE_FONT);
+                      for (int entry : {1, 0})
+                      {
+                          Choose(page, IDC_SCALE_FONT, entry);
+                          for (int id :
+                               {IDC_SCALE_FONT_OPTION, IDC_SCALE_FONT_OPTION_CAPTION, IDC_SCALE_SIZE_CODE_1,
+                                IDC_SCALE_SIZE_CODE_2, IDC_SCALE_SIZE_TIMES_CAPTION})
+                              if (Shown(page, id))
+                                  offered +=
+                                      std::to_string(id) + " with entry " + std::to_string(entry) + "; ";
+                          if (entry == 0 &&
+                              (Shown(page, IDC_SCALE_POINT_SIZE) || Shown(page, IDC_SCALE_SIZE_CAPTION)))
+                              offered += "a point size for the magnified font; ";
+                      }
                       selected =
                           static_cast<int>(::SendDlgItemMessageA(page, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
-                      ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL, 3, 0);
-                      ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL, 4, 0);
                   },
                   IDOK),
               IDOK);
     EXPECT_EQ(names, "Standard;Medium;Large;");
+    EXPECT_EQ(offered, "");
     EXPECT_EQ(selected, 0) << "kind 1 is named by the thirteenth entry";
-    EXPECT_EQ(sizedByCodes->ScaleFontSizeCode1(), 3u);
-    EXPECT_EQ(sizedByCodes->ScaleFontSizeCode2(), 4u);
-    EXPECT_EQ(sizedByCodes->m_ScaleFontPointSize, 20);
-    EXPECT_EQ(sizedByCodes->m_ScaleFontKind, 1);
+    EXPECT_EQ(magnified->m_ScaleFontKind, 1);
+    EXPECT_EQ(SizedInPoints(*magnified), 0u) << "a magnified font keeps no point size";
+    EXPECT_EQ(magnified->ScaleFontOption(), 2u);
+    EXPECT_EQ(magnified->ScaleFontSizeCode1(), 5u);
+    EXPECT_EQ(magnified->ScaleFontSizeCode2(), 6u);
 
     const struct
     {
@@ -550,6 +576,7 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
         {
             EXPECT_EQ(chart->m_ScaleFontKind, 34) << c.typed;
             EXPECT_EQ(chart->m_ScaleFontIndex, 1u) << c.typed;
+            EXPECT_EQ(SizedInPoints(*chart), 1u) << c.typed << ": the file keeps its point size";
         }
     }
 
@@ -635,7 +662,6 @@ TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
     graph->m_LimitB.m_MajorDivisionCount = 0;
     graph->m_ScaleFontKind = 200;
     graph->m_ScaleFontPointSize = 0;
-    graph->ScaleFontSizeCode1() = 40;
     std::string style;
     EXPECT_EQ(RunOnPage(
                   *graph, kScalePage,
@@ -661,20 +687,17 @@ TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
         bool titles;
         std::vector<int> shown;
         std::vector<int> hidden;
-        uint32_t fontOption;  // after OK: the Seva page resets it for a font sized by its points
         uint32_t labelColour; // the Seva page clears it with the second scale's labels off
     } builds[] = {{"Seva\\SevaDlg.dll",
                    false,
                    {IDC_SCALE_FONT, IDC_SCALE2_LABEL_COLOUR},
                    {IDC_GLABEL1_USED, IDC_GLABEL_NUMBER_MODE, IDC_SCALE2_DIGITS},
-                   1,
                    0},
                   {"Rask\\RaskDlg.dll",
                    true,
                    {IDC_GLABEL1_USED, IDC_GLABEL1_FONT, IDC_GLABEL1_TEXT, IDC_GLABEL2_USED, IDC_GLABEL2_FONT,
                     IDC_GLABEL2_TEXT, IDC_GLABEL_NUMBER_MODE},
                    {IDC_SCALE_FONT, IDC_SCALE2_DIGITS, IDC_SCALE1_DIGITS},
-                   2,
                    0x123456}};
     for (const auto& build : builds)
     {
@@ -707,7 +730,8 @@ TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
         {
             EXPECT_STREQ(secondFontClass, "ComboBox") << "5035 is the second title's font list";
         }
-        EXPECT_EQ(chart->ScaleFontOption(), build.fontOption) << build.library;
+        EXPECT_EQ(chart->ScaleFontOption(), 2u)
+            << build.library << ": no build offers the scale font's option";
         EXPECT_EQ(chart->m_Scale2LabelColor, build.labelColour) << build.library;
         // neither build offers a trend chart's value format, which no screen file keeps
         EXPECT_EQ(chart->m_LimitB.m_TotalDigits, 9) << build.library;
