@@ -29,11 +29,6 @@ protected:
         Settle(view);
     }
 
-    static bool Offered(HWND page, int control)
-    {
-        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
     // The content kind the alarm list display's General page shows, its sheet left with Cancel; -1 when
     // the sheet or the page does not show.
     static int ShownContentKind(ProgramUnderTest& program, HWND view)

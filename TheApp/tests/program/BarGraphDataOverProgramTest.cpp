@@ -48,15 +48,6 @@ protected:
 
     static POINT Inside() { return Between(BarGraphDataOverProgramTests::kFrom, BarGraphDataOverProgramTests::kTo); }
 
-    static bool Checked(HWND page, int box) { return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-    // A check box clicked as a user clicks it, until it shows the tick.
-    static void Tick(HWND page, int box)
-    {
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, box), kDialogLimit)) << box;
-        Settle(page);
-    }
-
     // The placed graph's sheet in its detail view, which has the Data over page.
     static HWND DetailSheet(ProgramUnderTest& program, HWND view)
     {

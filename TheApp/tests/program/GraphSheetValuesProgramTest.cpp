@@ -80,11 +80,6 @@ protected:
             << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
-    static bool Offered(HWND page, int control)
-    {
-        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
     // The address OK asks for on each part's General page: the meter's and the potentiometer's.
     static void GiveAddresses(HWND sheet, const Part& part)
     {

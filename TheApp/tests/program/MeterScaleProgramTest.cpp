@@ -41,21 +41,6 @@ protected:
 
     static POINT Inside() { return Between(MeterScaleProgramTests::kFrom, MeterScaleProgramTests::kTo); }
 
-    static bool Checked(HWND page, int box) { return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-    static bool Offered(HWND page, int control)
-    {
-        HWND window = GetDlgItem(page, control);
-        return window != nullptr && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
-    // A check box clicked as a user clicks it, until it shows the tick; one ticked already is left.
-    static void Tick(HWND page, int box)
-    {
-        EXPECT_TRUE(Checked(page, box) || RemoteControls::Tick(GetDlgItem(page, box), kDialogLimit)) << box;
-        Settle(page);
-    }
-
     // The Scale page, found by its sub-division box and its numbers switch, which other pages lack.
     static HWND ScalePage(HWND sheet)
     {

@@ -94,11 +94,6 @@ protected:
         return input.tool != PartSettingsReopenProgramTests::kNumericInputTool || std::string(model) != "Rask 40";
     }
 
-    static bool Offered(HWND page, int control)
-    {
-        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
     // What a row chose on an input's Format page: the face, or where the page offers none, the font.
     struct FormatChoice
     {

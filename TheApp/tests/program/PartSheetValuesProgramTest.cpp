@@ -134,11 +134,6 @@ protected:
         return SendMessageA(GetDlgItem(page, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
-    static bool Offered(HWND page, int control)
-    {
-        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
     // The State page's spin stepped up once (the count it shows and the row it adds kept in `stepped`),
     // the new state given a look, and the address OK asks for.
     static void StepAStateInAndGiveItALook(ProgramUnderTest& program, HWND page, States& stepped)

@@ -951,6 +951,25 @@ protected:
         SendMessageA(window, WM_NULL, 0, 0);
     }
 
+    // Whether a page shows the control: a page of another series' build may lack it.
+    static bool Offered(HWND page, int control)
+    {
+        HWND window = GetDlgItem(page, control);
+        return window != nullptr && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    static bool Checked(HWND page, int box)
+    {
+        return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    // A check box clicked as a user clicks it, until it shows the tick; one ticked already is left.
+    static void Tick(HWND page, int box)
+    {
+        EXPECT_TRUE(Checked(page, box) || RemoteControls::Tick(GetDlgItem(page, box), kDialogLimit)) << box;
+        Settle(page);
+    }
+
     // The object list pane's table: the list control of the view inside the docking pane of that id.
     static constexpr int kObjectListPaneId = 35146;
     static constexpr int kObjectListId = 1000;

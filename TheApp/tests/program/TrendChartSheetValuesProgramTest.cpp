@@ -36,22 +36,6 @@ protected:
 
     static POINT Inside() { return Between(TrendChartSheetValuesProgramTests::kFrom, TrendChartSheetValuesProgramTests::kTo); }
 
-    static bool Offered(HWND page, int control)
-    {
-        HWND window = GetDlgItem(page, control);
-        return window != nullptr && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
-    static bool Checked(HWND page, int box) { return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-    // A check box clicked as a user clicks it, until it shows the tick.
-    static void Tick(HWND page, int box)
-    {
-        PostMessageA(GetDlgItem(page, box), BM_CLICK, 0, 0);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Checked(page, box); }, kDialogLimit)) << box;
-        Settle(page);
-    }
-
     // The placed chart's sheet in its detail view, with the pages only that view has.
     static HWND DetailSheet(ProgramUnderTest& program, HWND view)
     {

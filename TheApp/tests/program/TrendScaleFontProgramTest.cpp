@@ -34,22 +34,6 @@ protected:
 
     static POINT Inside() { return Between(TrendScaleFontProgramTests::kFrom, TrendScaleFontProgramTests::kTo); }
 
-    static bool Shown(HWND page, int control)
-    {
-        HWND window = GetDlgItem(page, control);
-        return window != nullptr && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-
-    static bool Checked(HWND page, int box) { return SendDlgItemMessageA(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-    // A check box clicked as a user clicks it, until it shows the tick.
-    static void Tick(HWND page, int box)
-    {
-        PostMessageA(GetDlgItem(page, box), BM_CLICK, 0, 0);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Checked(page, box); }, kDialogLimit)) << box;
-        Settle(page);
-    }
-
     // the Scale page by its second labels' box, an id no other page of the sheet has
     static HWND ScalePage(HWND sheet) { return RemoteControls::ShowPageWith(sheet, IDC_SCALE2_LABELS, "Button"); }
 
@@ -59,7 +43,7 @@ protected:
         if (HWND scale = ScalePage(sheet))
         {
             shown.font = DialogDriver::WindowText(GetDlgItem(scale, IDC_SCALE_FONT));
-            shown.sizeShown = Shown(scale, IDC_SCALE_POINT_SIZE);
+            shown.sizeShown = Offered(scale, IDC_SCALE_POINT_SIZE);
             shown.size = DialogDriver::WindowText(GetDlgItem(scale, IDC_SCALE_POINT_SIZE));
         }
         return shown;
@@ -84,10 +68,11 @@ protected:
         Tick(scale, IDC_SCALE2_LABELS);
         SendDlgItemMessageA(scale, IDC_SCALE_FONT, CB_SETCURSEL, kPointSizedEntry, 0);
         RemoteControls::Notify(scale, IDC_SCALE_FONT, CBN_SELCHANGE);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(scale, IDC_SCALE_POINT_SIZE); }, kDialogLimit))
+        ASSERT_TRUE(
+            ProgramUnderTest::WaitUntil([&] { return Offered(scale, IDC_SCALE_POINT_SIZE); }, kDialogLimit))
             << "the point size is offered for the font";
         for (int unkept : {IDC_SCALE_FONT_OPTION, IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2})
-            EXPECT_FALSE(Shown(scale, unkept)) << unkept << " is offered";
+            EXPECT_FALSE(Offered(scale, unkept)) << unkept << " is offered";
         EXPECT_TRUE(DialogDriver::SetControlText(scale, IDC_SCALE_POINT_SIZE, kPointSize));
         CloseSheet(program, sheet, IDOK);
     }
