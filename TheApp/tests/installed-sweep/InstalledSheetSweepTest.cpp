@@ -365,7 +365,10 @@ Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
                             const std::string key = ControlKey(page, control.id);
                             if (plan.leftOut.count(key) != 0 || sweep.changed.size() >= plan.limit)
                                 continue;
+                            const std::string before = ValueOf(control);
                             Change(window, control);
+                            if (::IsWindow(child) && ValueOf(control) == before)
+                                std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(), before.c_str());
                             sweep.changed.push_back(key);
                         }
                 });
