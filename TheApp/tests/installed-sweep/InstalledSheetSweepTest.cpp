@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -257,7 +258,11 @@ void Change(HWND page, const SweptControl& control)
         int low = 0;
         int high = 0;
         ::SendMessageA(control.window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), Ptr(&high));
-        const int position = static_cast<int>(::SendMessageA(control.window, UDM_GETPOS32, 0, 0));
+        // the value the edit shows, which a spin without its own number of the buddy does not follow
+        const std::string shown = TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0)));
+        const int position = !shown.empty() && shown.find_first_not_of("-0123456789") == std::string::npos
+                                 ? atoi(shown.c_str())
+                                 : static_cast<int>(::SendMessageA(control.window, UDM_GETPOS32, 0, 0));
         // the range may run downwards: a step towards its far end
         const bool up = low <= high ? position < high : position > high;
         RECT area;
