@@ -36,23 +36,13 @@
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
-#include "RecordMemberRows.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
-#include "Records/ScreenObjects/BitCommandRecord.h"
-#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
-#include "Records/ScreenObjects/KeyButtonRecord.h"
-#include "Records/ScreenObjects/MessageSwitchRecord.h"
-#include "Records/ScreenObjects/MultiButtonRecord.h"
-#include "Records/ScreenObjects/NumDisplayRecord.h"
-#include "Records/ScreenObjects/NumInputRecord.h"
-#include "Records/ScreenObjects/SelectorSwitchRecord.h"
-#include "Records/ScreenObjects/TrendChartRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ReopenedScreen.h"
 #include "SeriesBuilds.h"
+#include "SheetReadiness.h"
 #include "SlotTable.h"
 
 namespace InstalledFontListsRoundTripTests
@@ -130,102 +120,6 @@ const FontList kGraphLists[] = {
     {"trend chart", TYPE_TREND_CHART, "CDateAndTimeCursorPPage", IDC_DTCURSOR_FONT, 0, {IDC_DTCURSOR_DISPLAY}},
 };
 // clang-format on
-
-// The address each kind's General page asks for before its sheet's OK, as the user has typed it.
-using RecordMemberRows::RegisteredAddress;
-const struct
-{
-    int32_t typeCode;
-    void (*ready)(PartsRecord&);
-} kAddressedKinds[] = {
-    {TYPE_NUM_INPUT,
-     [](PartsRecord& r) { static_cast<NumInputRecord&>(r).Address3004() = RegisteredAddress("D00800"); }},
-    {TYPE_CHR_INPUT,
-     [](PartsRecord& r)
-     {
-         auto& input = static_cast<ChrInputRecord&>(r);
-         input.m_CharacterAddress = RegisteredAddress("D00801");
-         input.m_KeypadKind = 1; // no keypad screen, which the page would offer to make
-     }},
-    {TYPE_NUM_DISPLAY, [](PartsRecord& r)
-     { static_cast<NumDisplayRecord&>(r).m_DisplayAddress = RegisteredAddress("D00802"); }},
-    {TYPE_MESSAGE_SWITCH,
-     [](PartsRecord& r)
-     {
-         auto& part = static_cast<MessageSwitchRecord&>(r);
-         part.m_Address = RegisteredAddress("D00803");
-         part.m_Entries.RemoveAll();
-         TextBlockRecord first;
-         first.m_Text = "Stopped";
-         part.m_Entries.Add(first);
-     }},
-    {TYPE_BIT_BUTTON,
-     [](PartsRecord& r)
-     {
-         auto& button = static_cast<BitButtonRecord&>(r);
-         button.m_TargetAddress = RegisteredAddress("Y0702");
-         button.m_ReferenceHandle = RegisteredAddress("X0701"); // the lamp's, which follows a bit
-     }},
-    {TYPE_KEY_BUTTON, [](PartsRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 13; }},
-    {TYPE_TREND_CHART,
-     [](PartsRecord& r)
-     {
-         // the detail view, whose control bits bring the date and time cursor page
-         auto& chart = static_cast<TrendChartRecord&>(r);
-         chart.m_CommentFlag = 1;
-         chart.ControlAddressesEnabled() = 1;
-         for (int i = 0; i < 3; ++i)
-             chart.ControlAddress(i) = RegisteredAddress(i == 0 ? "Y0707" : i == 1 ? "Y0710" : "Y0711");
-         chart.DateTimeCursorPageShown() = 1;
-         chart.CursorAddress() = RegisteredAddress("D00809"); // the cursor page asks for its address
-         // a chart of logged data draws at least one pen: the first row takes channel 1's first item
-         chart.m_Pens.RemoveAll();
-         TrendPenEntry pen;
-         pen.ChannelNumber() = 1;
-         pen.ItemNumber() = 1;
-         chart.m_Pens.Add(pen);
-     }},
-    {TYPE_MULTI_BUTTON,
-     [](PartsRecord& r)
-     {
-         // the one action its General page asks for, added as the page's Add adds it
-         auto& button = static_cast<MultiButtonRecord&>(r);
-         button.m_SubOperations.DeleteAll();
-         auto* action = static_cast<BitCommandRecord*>(KindRecordFactory::Create(TYPE_BIT_COMMAND).release());
-         action->m_KindName = button.m_KindName;
-         action->m_TargetAddress = RegisteredAddress("Y0706");
-         button.m_SubOperations.Add(action);
-     }},
-    {TYPE_SELECTOR_SWITCH,
-     [](PartsRecord& r)
-     {
-         auto& selector = static_cast<SelectorSwitchRecord&>(r);
-         selector.m_Positions.RemoveAll();
-         for (const char* address : {"Y0700", "Y0701"})
-         {
-             StateTextRecord position;
-             position.m_Address = RegisteredAddress(address);
-             position.m_Text = address;
-             selector.m_Positions.Add(position);
-         }
-     }},
-};
-
-// What a sheet asks for before its OK, typed on the page that asks for it as a user types it: the
-// pilot lamp's condition on its Trigger page, the multi-state lamp's word on its General page, the
-// word button's destination and the bit its lamp follows.
-const struct
-{
-    int32_t typeCode;
-    const char* page;
-    int edit;
-    const char* text;
-} kConditionPages[] = {
-    {TYPE_LAMP, "CTriggerConditionPPage", IDC_TRIG_FIRST_CONDITION, "X0703"},
-    {TYPE_MULTI_LAMP, "CMultiStateLampGeneralPPage", IDC_MLAMP_ADDRESS, "D00804"},
-    {TYPE_WORD_BUTTON, "CWordButtonGeneralPPage", IDC_WORD_DESTINATION, "D00805"},
-    {TYPE_WORD_BUTTON, "CWordButtonGeneralPPage", IDC_WORD_LAMP_EDIT, "X0705"},
-};
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -316,41 +210,11 @@ protected:
         m_host.FreeCore();
     }
 
-    static CString WithSlash(const CString& folder)
+    // A part of the kind placed as the tool places it, with the addresses its page asks for: its
+    // reference, 0 when it was not placed.
+    static uint32_t Place(int32_t typeCode, int index)
     {
-        return folder.Right(1) == "\\" ? folder : folder + "\\";
-    }
-
-    // A part of the kind placed as the tool places it: its reference, 0 when it was not placed.
-    uint32_t Place(int32_t typeCode, int index)
-    {
-        std::unique_ptr<ScreenObjectRecord> placed = KindRecordFactory::Create(typeCode);
-        auto* parts = dynamic_cast<PartsRecord*>(placed.get());
-        if (parts == nullptr)
-            return 0;
-        parts->m_OwnerKey = kScreenKey;
-        // within the smallest panel's 320 x 240, parts overlapping where the table is long
-        const int left = 10 + (index % 4) * 70;
-        const int top = 10 + (index / 4 % 4) * 50;
-        parts->m_StartPoint = CPoint(left, top);
-        parts->m_EndPoint = CPoint(left + 59, top + 39);
-        CObjectGroupItem item(0, 1 << 16, CString());
-        ObjectPacket packet(parts, &item);
-        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, static_cast<WPARAM>(typeCode),
-                       Ptr(&packet)) != 1)
-            return 0;
-        const uint32_t reference = item.GetReference();
-        for (const auto& kind : kAddressedKinds)
-        {
-            if (kind.typeCode != typeCode)
-                continue;
-            std::unique_ptr<ScreenObjectRecord> edited = KindRecordFactory::Create(typeCode);
-            if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(edited.get())) != 1)
-                return 0;
-            kind.ready(static_cast<PartsRecord&>(*edited));
-            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(edited.get()));
-        }
-        return reference;
+        return SheetReadiness::PlaceReady(typeCode, kScreenKey, index);
     }
 
     // The part's sheet run on its record, the action given the font list's page (null when the sheet
@@ -358,53 +222,18 @@ protected:
     INT_PTR RunSheet(const FontList& font, uint32_t reference, int button,
                      const std::function<void(HWND)>& onPage)
     {
-        std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(font.typeCode);
-        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(record.get())) != 1)
-            return -1;
-        m_dialogs.QueueSheet(
-            [&](CPropertySheet& sheet)
-            {
-                if (button == IDOK)
-                    FillCondition(sheet, font.typeCode);
-                const bool shown = DialogDriver::ShowPageOfClass(sheet, font.page);
-                onPage(shown ? sheet.GetActivePage()->GetSafeHwnd() : nullptr);
-                DialogDriver::PressSheetButton(sheet, button);
-            });
-        const INT_PTR answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
-                                          DLG_PARTS_OBJECT_PSHEET, Ptr(record.get()));
-        if (answer == IDOK)
-            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(record.get()));
-        return answer;
-    }
-
-    static void FillCondition(CPropertySheet& sheet, int32_t typeCode)
-    {
-        for (const auto& kind : kConditionPages)
-            if (kind.typeCode == typeCode && DialogDriver::ShowPageOfClass(sheet, kind.page))
-                DialogDriver::FillActivePage(sheet, kind.edit, kind.text);
+        return SheetReadiness::RunPartSheet(m_dialogs, font.typeCode, reference, button,
+                                            [&](CPropertySheet& sheet)
+                                            {
+                                                const bool shown = DialogDriver::ShowPageOfClass(sheet, font.page);
+                                                onPage(shown ? sheet.GetActivePage()->GetSafeHwnd() : nullptr);
+                                            });
     }
 
     // The project saved, closed and opened again, and the screen loaded in it: its parts' references.
     std::vector<uint32_t> SaveCloseReopenAndLoad(const ProjectOpenRecord& created)
     {
-        std::vector<uint32_t> references;
-        ProjectOpenRecord reopened;
-        EXPECT_TRUE(m_host.SaveCloseAndReopen(created, reopened,
-                                              GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
-        ScreenFileRequest loaded;
-        kScreen.Describe(loaded, WithSlash(reopened.m_ProjectFolder));
-        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, GetParam().SerializerNumber(WM_SER_LOAD_SCREEN), 0,
-                             Ptr(&loaded)),
-                  1);
-        for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
-        {
-            CObjectGroupItem object;
-            int itemKind = ITEM_OBJECT;
-            loaded.m_Objects.GetItemKind(i, object, itemKind);
-            if (itemKind == ITEM_OBJECT)
-                references.push_back(object.GetReference());
-        }
-        return references;
+        return ReopenedScreen::SaveCloseReopenAndLoad(m_host, GetParam(), kScreen, created);
     }
 
     template <size_t N> void RoundTripEveryEntry(const FontList (&lists)[N]);
@@ -430,7 +259,7 @@ template <size_t N> void InstalledFontListsRoundTripTest::RoundTripEveryEntry(co
     ProjectOpenRecord created = m_host.NewProjectRecord("Fonts1");
     ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
     ScreenFileRequest saved;
-    kScreen.Describe(saved, WithSlash(created.m_ProjectFolder));
+    kScreen.Describe(saved, ReopenedScreen::WithSlash(created.m_ProjectFolder));
 
     std::vector<Chosen> chosen;
     int offeredLists = 0;

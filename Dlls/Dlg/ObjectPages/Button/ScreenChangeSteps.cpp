@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "CWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -173,13 +174,20 @@ void ScreenChangeSteps::ResetForActionChange()
     ShowWorkingScreen();
 }
 
-// The spin arrows step the value within the panel.
+// The spin arrows step the value within the panel, from grid line to grid line of the series' popup
+// positions: a step that left the grid would give a position OK refuses.
 void ScreenChangeSteps::StepCoordinate(int spin, int delta)
 {
     const bool horizontal = spin == m_ids.xSpin;
     const int edit = horizontal ? m_ids.x : m_ids.y;
     const int limit = HighestCoordinate(horizontal ? m_screenSize[0] : m_screenSize[1]);
-    int value = GeneralPageSteps::NumberOf(m_host, edit) + delta;
+    const int grid = std::max(1, DialogLibraryState::Series().popupPositionStep);
+    const int lines = std::max(1, std::abs(delta) / grid);
+    const int current = GeneralPageSteps::NumberOf(m_host, edit);
+    // the grid line above or below the value, then as many more as the arrow's step holds
+    int value = delta > 0 ? (current / grid + lines) * grid : ((current + grid - 1) / grid - lines) * grid;
+    if (delta == 0)
+        value = current;
     if (value > limit)
         value = limit;
     if (value < 0)

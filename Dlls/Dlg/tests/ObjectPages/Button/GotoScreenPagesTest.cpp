@@ -272,35 +272,38 @@ TEST_F(GotoScreenPagesTest, ThePositionKeepsToTheSeriesGrid)
 }
 
 // The spin arrows step the position and stay within 0 to the panel's width less one; the spin's
-// own step is kept back.
+// own step is kept back. An older build's arrows step from grid line to grid line of its popup
+// positions (20 pixels), so that an arrow never gives a position OK refuses.
 TEST_F(GotoScreenPagesTest, TheSpinArrowsStayWithinThePanel)
 {
     const struct
     {
+        const char* library;
         const char* before;
         int delta;
         const char* after;
-    } cases[] = {{"639", 1, "639"}, {"0", -1, "0"}, {"5", 1, "6"}, {"700", -1, "639"}};
-    ScreenButtonRecord button;
-    button.m_ScreenAction = 2;
-    std::vector<std::string> shown;
-    std::vector<LRESULT> kept;
-    EXPECT_EQ(Run(button,
-                  [&](CPropertySheet&, HWND page) {
-                      for (const auto& c : cases)
-                      {
-                          Type(page, IDC_SCRBTN_X, c.before);
-                          kept.push_back(Arrow(page, IDC_SCRBTN_X_SPIN, c.delta));
-                          shown.push_back(Text(page, IDC_SCRBTN_X));
-                      }
-                  },
-                  IDCANCEL),
-              IDCANCEL);
-    ASSERT_EQ(shown.size(), 4u);
-    for (size_t i = 0; i < shown.size(); ++i)
+    } cases[] = {{"Seva\\SevaDlg.dll", "639", 1, "639"}, {"Seva\\SevaDlg.dll", "0", -1, "0"},
+                 {"Seva\\SevaDlg.dll", "5", 1, "6"},     {"Seva\\SevaDlg.dll", "700", -1, "639"},
+                 {"Tavo\\TavoDlg.dll", "0", 1, "20"},    {"Tavo\\TavoDlg.dll", "30", 1, "40"},
+                 {"Tavo\\TavoDlg.dll", "30", -1, "20"},  {"Tavo\\TavoDlg.dll", "40", -1, "20"},
+                 {"Tavo\\TavoDlg.dll", "620", 1, "620"}, {"Lobi\\LobiDlg.dll", "20", 1, "40"}};
+    for (const auto& c : cases)
     {
-        EXPECT_EQ(shown[i], cases[i].after) << cases[i].before << " by " << cases[i].delta;
-        EXPECT_EQ(kept[i], 1) << cases[i].before;
+        UseSeriesLibrary(c.library);
+        ScreenButtonRecord button;
+        button.m_ScreenAction = 2;
+        std::string shown = "no page";
+        LRESULT kept = 0;
+        EXPECT_EQ(Run(button,
+                      [&](CPropertySheet&, HWND page) {
+                          Type(page, IDC_SCRBTN_X, c.before);
+                          kept = Arrow(page, IDC_SCRBTN_X_SPIN, c.delta);
+                          shown = Text(page, IDC_SCRBTN_X);
+                      },
+                      IDCANCEL),
+                  IDCANCEL);
+        EXPECT_EQ(shown, c.after) << c.library << " " << c.before << " by " << c.delta;
+        EXPECT_EQ(kept, 1) << c.before;
     }
 }
 
