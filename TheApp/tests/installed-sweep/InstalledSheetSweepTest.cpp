@@ -127,8 +127,8 @@ struct Exception
 const Exception kExceptions[] = {
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_STYLE, "the pen row's editing field: the list keeps the row Set writes"},
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_WIDTH, "the pen row's editing field: the list keeps the row Set writes"},
-    {TYPE_TREND_CHART, "Seva", "CScalePPage", IDC_SCALE_POINT_SIZE, "the Scale page's font point size: mended apart, with the scale font"},
-    // the magnifications of the numeric input's standard font
+    // the magnifications of the numeric input's Format page after the page's other changes: the round trip
+    // keeps them alone and beside its size kind, placement and message; what else takes them is not found
     {TYPE_NUM_INPUT, nullptr, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FIRST_MAGNIFICATION, "lost: reported"},
     {TYPE_NUM_INPUT, nullptr, "CNumericalCharacterInputFormatPPage", IDC_INFMT_SECOND_MAGNIFICATION, "lost: reported"},
 };

@@ -1598,6 +1598,11 @@ const PartKind kKinds[] = {
         // the Trigger condition page: taken while a bit is on
         PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0731")},
         DataOverRows(), {LimitConstantsRow()}}); }},
+    {"numeric input magnified", TYPE_NUM_INPUT, MagnificationRows},
+    {"numeric input magnified in the second size kind", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(PartsRecord, m_StyleWord, 2u), PART_ROW(DataPartsRecord, Placement(), 2u),
+        PART_ROW(PartsRecord, m_LabelFlag, 1u), PART_ROW(PartsRecord, m_LabelMessageNumber, 4u),
+        PART_ROW(PartsRecord, m_HorizontalMagnification, 2u), PART_ROW(PartsRecord, m_VerticalMagnification, 3u)}; }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     {"numeric input in design 1", TYPE_NUM_INPUT, [] { return FirstStateColourRows(); }},
     // the Format page's third font, sized in points, with its point size (the Rask page lists panel
