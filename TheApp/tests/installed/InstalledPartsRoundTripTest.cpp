@@ -73,6 +73,7 @@
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordMemberRows.h"
+#include "ReopenedScreen.h"
 #include "SeriesBuilds.h"
 #include "SlotTable.h"
 
@@ -2263,29 +2264,9 @@ protected:
     // The project saved, closed and opened again, and the screen loaded in it: its parts' references.
     std::vector<uint32_t> SaveCloseReopenAndLoad(const ProjectOpenRecord& created)
     {
-        std::vector<uint32_t> references;
-        ProjectOpenRecord reopened;
-        EXPECT_TRUE(
-            m_host.SaveCloseAndReopen(created, reopened, ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
-        ScreenFileRequest loaded;
-        kScreen.Describe(loaded, WithSlash(reopened.m_ProjectFolder));
-        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_LOAD_SCREEN), 0, Ptr(&loaded)),
-                  1)
-            << static_cast<LPCSTR>(loaded.m_FilePath);
-        for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
-        {
-            CObjectGroupItem object;
-            int itemKind = ITEM_OBJECT;
-            loaded.m_Objects.GetItemKind(i, object, itemKind);
-            if (itemKind == ITEM_OBJECT)
-                references.push_back(object.GetReference());
-        }
-        return references;
+        return ReopenedScreen::SaveCloseReopenAndLoad(m_host, GetParam(), kScreen, created);
     }
-    static CString WithSlash(const CString& folder)
-    {
-        return folder.Right(1) == "\\" ? folder : folder + "\\";
-    }
+    static CString WithSlash(const CString& folder) { return ReopenedScreen::WithSlash(folder); }
 
     // Each kind placed and its rows applied as the sheet's OK applies them (checked there), the screen
     // saved, the project saved, closed and reopened and the screen loaded: each part's rows read back,

@@ -39,7 +39,8 @@ inline std::vector<uint32_t> SaveCloseReopenAndLoad(InstalledProgramHost& host,
     screen.Describe(loaded, WithSlash(reopened.m_ProjectFolder));
     EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, build.SerializerNumber(WM_SER_LOAD_SCREEN), 0,
                          reinterpret_cast<LPARAM>(&loaded)),
-              1);
+              1)
+        << static_cast<LPCSTR>(loaded.m_FilePath);
     for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
     {
         CObjectGroupItem object;

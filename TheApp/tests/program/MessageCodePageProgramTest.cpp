@@ -5,6 +5,7 @@
 #include "SevaProjectTest.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,30 @@ protected:
         return exported;
     }
 
+    // A new Seva 52 project's browser given the Greek text by the step; its Unicode export holds the
+    // text in the Greek code page, and so does the export after a save and a restart.
+    void ExpectTheGreekTextExportedBeforeAndAfterARestart(
+        const std::function<void(ProgramUnderTest&, HWND, const TempFolder&)>& giveTheText)
+    {
+        using namespace MessageCodePageProgramTests;
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
+        HWND browser = OpenBrowser(program, frame);
+        ASSERT_NE(nullptr, browser) << "the text browser";
+        ASSERT_NO_FATAL_FAILURE(giveTheText(program, browser, folder));
+        const std::string before = Export(program, browser, folder.File("before.txt"));
+        EXPECT_NE(std::string::npos, before.find(kGreekInTheFile)) << "the text in the Greek code page";
+        EXPECT_EQ(std::string::npos, before.find(kWesternInTheFile)) << "the text in the Western code page";
+        const std::string after = ExportAfterARestart(program, frame, browser, folder, projectFile);
+        EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "after a restart: the Greek code page";
+        EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile))
+            << "after a restart: the Western code page";
+    }
+
     // The browser closed with its Save button, which keeps what it registered once its question is
     // confirmed.
     static void SaveAndClose(ProgramUnderTest& program, HWND browser)
@@ -200,41 +225,15 @@ protected:
 
 TEST_F(MessageCodePageProgramTest, AGreekWindowsFontsTextIsExportedInItsCodePageAfterARestart)
 {
-    using namespace MessageCodePageProgramTests;
-    TempFolder folder;
-    const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
-    ProgramUnderTest program;
-    HWND frame = nullptr;
-    HWND view = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
-    HWND browser = OpenBrowser(program, frame);
-    ASSERT_NE(nullptr, browser) << "the text browser";
-    ASSERT_NO_FATAL_FAILURE(RegisterGreekText(program, browser));
-    const std::string before = Export(program, browser, folder.File("before.txt"));
-    EXPECT_NE(std::string::npos, before.find(kGreekInTheFile)) << "the text in the Greek code page";
-    EXPECT_EQ(std::string::npos, before.find(kWesternInTheFile)) << "the text in the Western code page";
-    const std::string after = ExportAfterARestart(program, frame, browser, folder, projectFile);
-    EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "the text in the Greek code page";
-    EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile)) << "the text in the Western code page";
+    ExpectTheGreekTextExportedBeforeAndAfterARestart(
+        [&](ProgramUnderTest& program, HWND browser, const TempFolder&)
+        { RegisterGreekText(program, browser); });
 }
 
 TEST_F(MessageCodePageProgramTest, AnImportedTextInAGreekWindowsFontIsExportedInItsCodePageAfterARestart)
 {
-    using namespace MessageCodePageProgramTests;
-    TempFolder folder;
-    const std::string projectFile = folder.File(std::string(kProjectName) + ".SVA");
-    const std::string importFile = folder.Write("messages.csv", kImportFile);
-    ProgramUnderTest program;
-    HWND frame = nullptr;
-    HWND view = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
-    HWND browser = OpenBrowser(program, frame);
-    ASSERT_NE(nullptr, browser) << "the text browser";
-    ASSERT_NO_FATAL_FAILURE(Import(program, browser, importFile));
-    const std::string before = Export(program, browser, folder.File("before.txt"));
-    EXPECT_NE(std::string::npos, before.find(kGreekInTheFile)) << "the text in the Greek code page";
-    EXPECT_EQ(std::string::npos, before.find(kWesternInTheFile)) << "the text in the Western code page";
-    const std::string after = ExportAfterARestart(program, frame, browser, folder, projectFile);
-    EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "the text in the Greek code page";
-    EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile)) << "the text in the Western code page";
+    ExpectTheGreekTextExportedBeforeAndAfterARestart(
+        [&](ProgramUnderTest& program, HWND browser, const TempFolder& folder) {
+            Import(program, browser, folder.Write("messages.csv", MessageCodePageProgramTests::kImportFile));
+        });
 }
