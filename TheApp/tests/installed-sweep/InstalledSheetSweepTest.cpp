@@ -57,6 +57,7 @@
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "RecordingWindow.h"
 #include "ReopenedScreen.h"
+#include "ScriptAdding.h"
 #include "SeriesBuilds.h"
 #include "SheetReadiness.h"
 #include "SlotTable.h"
@@ -494,24 +495,8 @@ protected:
         return reference;
     }
 
-    // The script a new script command's sheet names first, as the script editor's OK gives it to the
-    // script manager: the editor's own loader answers OK for it meanwhile.
-    bool AddScript(uint32_t number)
-    {
-        constexpr int kScriptEditor = 74;
-        HWND loader = GetSlotWindow(SLOT_DIALOG_LOADER);
-        RecordingWindow editor;
-        editor.SetScript([](UINT message, WPARAM wParam, LPARAM) -> LRESULT
-                         { return message == WM_DLGLOADER_RUN_DIALOG && wParam == kScriptEditor ? IDOK : 0; });
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, editor.Handle());
-        DataBlockRecord script;
-        script.m_ScriptNumber = number;
-        script.m_SourceText = "RETURN = 0;";
-        script.m_StateFlags = SCRIPT_STATE_EDIT_8 | SCRIPT_STATE_EDIT_9;
-        const bool added = SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, Ptr(&script)) == 1;
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, loader);
-        return added;
-    }
+    // The script a new script command's sheet names first.
+    bool AddScript(uint32_t number) { return ScriptAdding::AddScript(m_host, number); }
 
     // The part's sheet run on its record with the action, closed with the button; the sheet's answer,
     // and on IDOK the record applied to the part.

@@ -40,12 +40,12 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
+#include "ScriptAdding.h"
 #include "SlotTable.h"
 
 namespace InstalledTagProjectAddressesTests
 {
 constexpr int kPartSheet = 22;
-constexpr int kScriptEditor = 74;
 constexpr int kEntry = 3;
 constexpr uint32_t kScript = 5;
 constexpr uint32_t kTagNameProtocolKind = 2;
@@ -117,20 +117,7 @@ protected:
     }
 
     // A new script of the number, as the script editor's OK gives it to the script manager.
-    void AddScript(uint32_t number)
-    {
-        RecordingWindow editor;
-        editor.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
-            { return message == WM_DLGLOADER_RUN_DIALOG && wParam == kScriptEditor ? IDOK : 0; });
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, editor.Handle());
-        DataBlockRecord script;
-        script.m_ScriptNumber = number;
-        script.m_SourceText = "RETURN = 0;";
-        script.m_StateFlags = SCRIPT_STATE_EDIT_8 | SCRIPT_STATE_EDIT_9;
-        EXPECT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, Ptr(&script)), 1);
-        m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
-    }
+    void AddScript(uint32_t number) { EXPECT_TRUE(ScriptAdding::AddScript(m_host, number)); }
 
     // The project script sheet on the entry, its trigger page given the kind and the typed condition,
     // then OK; the entry goes into the global scripts' table as that table's OK leaves it.
