@@ -92,6 +92,20 @@ TEST_P(StoredFontKindsTest, APointSizedFontHasThePagesKindAndTheRecordsStoredTyp
     EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_KIND, 0, 0), 0);
 }
 
+// The Windows font keeps its own type for the pages and is stored under the system font's kind, which
+// the records read back as that font.
+TEST_P(StoredFontKindsTest, TheWindowsFontIsStoredUnderTheSystemFontsKind)
+{
+    constexpr int32_t kWindowsFont = 20;
+    uint8_t systemKind = 0;
+    ASSERT_EQ(
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, reinterpret_cast<LPARAM>(&systemKind)),
+        1);
+    EXPECT_EQ(Answered(WM_FONT_DESCRIBE_FONT_KIND, kWindowsFont), 0);
+    EXPECT_EQ(Answered(WM_FONT_DESCRIBE_FONT_TYPE, kWindowsFont), systemKind);
+    EXPECT_EQ(NumberOf(systemKind, 0), kWindowsFont);
+}
+
 // Outside Seva no type is stored as 34 or 50, so those values name no font there.
 TEST_P(StoredFontKindsTest, TheLayoutCodesNameAFontOnlyWhereTheRecordsStoreThem)
 {
