@@ -3,10 +3,12 @@
 // double-clicks it with real mouse input on the display; then waits for the screen's window. With
 // --list it prints the labels of both folders instead ("base: ..." and "popup: ...", one line each);
 // "node:<label>" double-clicks the project node's child of that label (a settings node, whose dialog
-// the caller waits for).
+// the caller waits for); --exit closes the program as its close box does, answering No should it ask
+// to save, and waits for it to end, so that it leaves no working copy behind.
 // The tree belongs to another process: its items are read through a buffer in that process.
-// Usage: TreeScreensDriver.exe [--list] [node:<label>] <kind>:<number>... with kind "base" or
-// "popup"; exit code 0 when every screen opened and every node was found and clicked.
+// Usage: TreeScreensDriver.exe [--list] [node:<label>] <kind>:<number>... [--exit] with kind "base"
+// or "popup"; exit code 0 when every screen opened, every node was found and clicked and the program
+// ended.
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -108,6 +110,38 @@ bool DoubleClickNode(ProjectTreeRemote& tree, const std::string& label)
     return false;
 }
 
+// A window of the program's thread that asks a question: a dialog other than the main window.
+BOOL CALLBACK FindQuestion(HWND window, LPARAM found)
+{
+    char kind[16] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    if (IsWindowVisible(window) && std::strcmp(kind, "#32770") == 0)
+        *reinterpret_cast<HWND*>(found) = window;
+    return TRUE;
+}
+
+bool ExitProgram(ProjectTreeRemote& tree, DWORD program)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program);
+    if (process == nullptr)
+        return false;
+    PostMessageA(tree.MainWindow(), WM_CLOSE, 0, 0);
+    bool ended = false;
+    for (DWORD waited = 0; waited <= kWaitLimit && !ended; waited += kPollStep)
+    {
+        ended = WaitForSingleObject(process, kPollStep) == WAIT_OBJECT_0;
+        HWND question = nullptr;
+        EnumThreadWindows(GetWindowThreadProcessId(tree.MainWindow(), nullptr), FindQuestion,
+                          reinterpret_cast<LPARAM>(&question));
+        if (question != nullptr && GetDlgItem(question, IDNO) != nullptr)
+            PostMessageA(question, WM_COMMAND, IDNO, 0);
+    }
+    CloseHandle(process);
+    if (!ended)
+        printf("the program did not end\n");
+    return ended;
+}
+
 void PrintFolders(ProjectTreeRemote& tree)
 {
     for (int kind : {0, 1})
@@ -141,6 +175,12 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--list") == 0)
         {
             PrintFolders(tree);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--exit") == 0)
+        {
+            if (!ExitProgram(tree, program))
+                ++failures;
             continue;
         }
         if (std::strncmp(argv[i], "node:", 5) == 0)

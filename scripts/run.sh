@@ -65,6 +65,8 @@ fi
 xwd -root -silent -display "$DISPLAY" | convert xwd:- "$build/screenshot.png" &&
   echo "Screenshot: $build/screenshot.png"
 if [ -n "$private_display" ]; then
+  # ended as a user ends it, so that it leaves no working copy of the project behind
+  "$root/scripts/wine-run" "$tools/TreeScreensDriver.exe" --exit || echo "The program did not end by itself."
   echo "No display of your own: the program ran on a private display and is closed now."
 else
   wait "$app" || true
