@@ -224,6 +224,10 @@ LRESULT FontManager::FindNumberOfType(uint32_t typeAndCode, int32_t* number) con
     const uint8_t type = m_storedKinds.TypeOf(static_cast<uint8_t>(typeAndCode & 0xFF));
     const auto code = static_cast<uint8_t>(typeAndCode >> 8);
     const PanelFontEntry* entry = code != 0 ? m_table.FindTypeAndStoredCode(type, code) : nullptr;
+    // a file of an earlier build may keep a font under a type its row no longer has (the inputs' large
+    // value font was of type 0): a code only that font has still names it
+    if (entry == nullptr && code != 0)
+        entry = m_table.FindOnlyStoredCode(code);
     if (entry == nullptr)
         entry = type == kSystemFontKind ? m_table.FindWindowsFont() : m_table.FindType(type);
     if (number == nullptr || entry == nullptr)

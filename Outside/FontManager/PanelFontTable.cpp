@@ -48,6 +48,20 @@ const PanelFontEntry* PanelFontTable::FindTypeAndStoredCode(uint8_t type, uint8_
     return nullptr;
 }
 
+const PanelFontEntry* PanelFontTable::FindOnlyStoredCode(uint8_t storedCode) const
+{
+    const PanelFontEntry* found = nullptr;
+    for (int i = 0; i < m_count; ++i)
+    {
+        if (StoredFontCode(m_rows[i].code) != storedCode)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = &m_rows[i];
+    }
+    return found;
+}
+
 const PanelFontEntry* PanelFontTable::FindCharacterSet(uint8_t characterSet) const
 {
     for (int i = 0; i < m_count; ++i)

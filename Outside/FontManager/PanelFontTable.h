@@ -33,6 +33,8 @@ public:
     const PanelFontEntry* FindWindowsFont() const;
     // The font of the type whose code is stored as the given one (8 as 2), null when none is.
     const PanelFontEntry* FindTypeAndStoredCode(uint8_t type, uint8_t storedCode) const;
+    // The one font of the stored code; null when none or several have it.
+    const PanelFontEntry* FindOnlyStoredCode(uint8_t storedCode) const;
     // Compared ignoring case.
     bool HasFace(const char* face) const;
     int32_t DefaultNumber() const { return m_count > 0 ? m_rows[0].number : 0; }

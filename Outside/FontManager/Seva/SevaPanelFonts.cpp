@@ -26,8 +26,9 @@ constexpr PanelFontEntry kSevaPanelFonts[] = {
     {24, 0x19, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Lucida Console", 1252, 13},
     {25, 0x1A, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Times New Roman", 1252, 10},
     // The value fonts of the inputs (numbers 34 and 66), which the numerical input's Format page
-    // offers beside the standard font: a large one and one sized in points.
-    {34, 0x1B, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0},
+    // offers beside the standard font: the input records keep both by a size, so the large one is of
+    // type 11, which the inputs draw in points and the label pages magnify, and the other of type 9.
+    {34, 0x1B, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 11},
     {66, 0x1C, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Times New Roman", 1252, 9},
 };
 

@@ -447,8 +447,10 @@ TEST_F(FontManagerTest, TheTypeAndTheStoredCodeNameOneFont)
         uint8_t code;
         LRESULT answer;
         int32_t number;
-    } cases[] = {{9, 0x16, 1, 21}, {9, 0x1C, 1, 66}, {0, 0x12, 1, 20}, {0, 0x1B, 1, 34},
-                 {9, 0x55, 1, 21},  {16, 0x12, 1, 20}, {15, 0x12, 0, -1}};
+    } cases[] = {{9, 0x16, 1, 21}, {9, 0x1C, 1, 66}, {0, 0x12, 1, 20}, {11, 0x1B, 1, 34},
+                 {9, 0x55, 1, 21},  {16, 0x12, 1, 20}, {15, 0x12, 0, -1},
+                 // an earlier build's type of font 34, whose code no other font has
+                 {0, 0x1B, 1, 34}};
     for (const auto& c : cases)
     {
         int32_t number = -1;
@@ -603,7 +605,7 @@ TEST_F(FontManagerTest, TheInputFormatPageGetsFacesFontKindsAndTheValueFontsOfTh
     {
         int32_t number;
         uint8_t kind;
-    } kinds[] = {{1, 1}, {21, 9}, {22, 11}, {25, 10}, {34, 0}, {66, 9}};
+    } kinds[] = {{1, 1}, {21, 9}, {22, 11}, {25, 10}, {34, 11}, {66, 9}};
     for (const auto& expected : kinds)
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, expected.number, 0);

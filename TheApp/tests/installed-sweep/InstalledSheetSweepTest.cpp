@@ -128,10 +128,6 @@ struct Exception
 const Exception kExceptions[] = {
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_STYLE, "the pen row's editing field: the list keeps the row Set writes"},
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_WIDTH, "the pen row's editing field: the list keeps the row Set writes"},
-    // the magnifications of the numeric input's large value font 34, which the page offers as for a
-    // magnified font while the input records keep a size for it in their place
-    {TYPE_NUM_INPUT, nullptr, "CNumericalCharacterInputFormatPPage", IDC_INFMT_FIRST_MAGNIFICATION, "lost: reported"},
-    {TYPE_NUM_INPUT, nullptr, "CNumericalCharacterInputFormatPPage", IDC_INFMT_SECOND_MAGNIFICATION, "lost: reported"},
 };
 // A change OK refuses, with the reason: the sweep leaves it out and reports it. Any other refusal fails.
 const Exception kRefusals[] = {

@@ -1613,6 +1613,12 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{66}),
         PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{66}),
         PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }, nullptr, "Rask"},
+    // the second font, which the input records keep by its size too
+    {"numeric input in the large value font", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, m_FontNumber, 1u),
+        PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{34}),
+        PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{34}),
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{30})}; }, nullptr, "Rask"},
     // the General page's input mode list, which only the series that have it offer
     {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
@@ -1661,6 +1667,11 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),
         // the Trigger condition page: taken while a bit is on
         PART_ROW(ChrInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0231")}}); }},
+    // the Format page's value font, sized in points, with its point size (the Rask page lists the five
+    // panel fonts only)
+    {"character input in the large value font", TYPE_CHR_INPUT, [] { return PartRows{
+        PART_ROW(ChrInputRecord, CharacterFontId(), uint8_t{34}),
+        PART_ROW(ChrInputRecord, m_TextSize, uint8_t{30})}; }, nullptr, "Rask"},
     // the General page's detail view: an input linked to no address
     {"character input in design 1", TYPE_CHR_INPUT, [] { return FirstStateColourRows(); }},
     {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{

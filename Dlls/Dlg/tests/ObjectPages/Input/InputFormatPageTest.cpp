@@ -170,7 +170,7 @@ TEST_F(InputFormatPageTest, TheNumericalFontListOffersItsThreeFontsAndTheFontKin
     EXPECT_EQ(opened, kLargeFont) << "the entry of the record's font id";
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0].face && shown[0].faceEnabled && !shown[0].pointSize && shown[0].magnification) << "font 1";
-    EXPECT_TRUE(shown[1].face && !shown[1].faceEnabled && !shown[1].pointSize && shown[1].magnification) << "font 34";
+    EXPECT_TRUE(!shown[1].face && shown[1].pointSize && !shown[1].magnification) << "font 34, of type 11";
     EXPECT_TRUE(!shown[2].face && shown[2].pointSize && !shown[2].magnification) << "a font sized in points";
     EXPECT_EQ(input.m_FontNumber, 2u) << "the list position";
     EXPECT_EQ(input.m_TextKindByte, 66);
@@ -357,26 +357,29 @@ TEST_F(InputFormatPageTest, ThePointSizeIsCheckedWhileTypingAndOnApply)
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "20 applied";
 }
 
-// The older builds have no point sizes: a font sized in points shows the face and magnifications, the
-// size edit stays hidden and the record's size (one the Seva build refuses) passes Apply unchanged.
-TEST_F(InputFormatPageTest, AnOlderBuildSizesEveryFontByMagnification)
+// The older builds keep their projects in the current layout, whose inputs keep a size for the value
+// fonts: a font sized in points shows the point size there too, the standard font its magnifications,
+// and OK stores the size typed.
+TEST_F(InputFormatPageTest, AnOlderBuildTakesThePointSizeOfTheValueFonts)
 {
     UseSeriesLibrary("Lobi\\LobiDlg.dll");
     NumInputRecord input;
-    input.NumericalFontIdCopy() = 66;
-    input.m_TextSize = 5;
-    bool pointSize = true, magnification = false;
-    const size_t before = m_boxes.Count();
+    input.NumericalFontIdCopy() = 1;
+    input.m_TextSize = 12;
+    std::vector<std::pair<bool, bool>> shown; // point size, magnifications
     const int result = RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
-        DialogDriver::ChooseListItem(page, IDC_INFMT_FONT, kPointFont);
-        pointSize = Shown(page, IDC_INFMT_POINT_SIZE) || Shown(page, IDC_INFMT_POINT_SIZE_SPIN);
-        magnification = Shown(page, IDC_INFMT_FIRST_MAGNIFICATION);
+        for (const char* font : {kStandardFont, kLargeFont, kPointFont})
+        {
+            DialogDriver::ChooseListItem(page, IDC_INFMT_FONT, font);
+            shown.emplace_back(Shown(page, IDC_INFMT_POINT_SIZE) && Shown(page, IDC_INFMT_POINT_SIZE_SPIN),
+                               Shown(page, IDC_INFMT_FIRST_MAGNIFICATION));
+        }
+        DialogDriver::SetControlText(page, IDC_INFMT_POINT_SIZE, "40");
     }, IDOK);
     EXPECT_EQ(result, IDOK);
-    EXPECT_FALSE(pointSize);
-    EXPECT_TRUE(magnification);
-    EXPECT_EQ(m_boxes.Count(), before) << "no size refused";
-    EXPECT_EQ(input.m_TextSize, 5) << "the size is left as it is";
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, false}}));
+    EXPECT_EQ(input.NumericalFontIdCopy(), 66);
+    EXPECT_EQ(input.m_TextSize, 40);
 }
 
 // The older libraries' six magnifications: each stored code opens on its entry (a code the list lacks
