@@ -1,7 +1,8 @@
 // The Format page of the numeric kinds in the detail view: the message shown with the value, chosen by
 // its number, comes back after OK and after a save and a restart, and so do the numeric input's face and
 // size kind chosen together, in the series where the loss was met and in another. The General page offers
-// no input without an address, which the older series' file cannot keep.
+// no input without an address, which the older series' file cannot keep. The input's large value font
+// takes a point size, which is kept too.
 #include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
@@ -173,4 +174,48 @@ TEST_F(InputSheetValuesProgramTest, TheNumericInputsGeneralPageOffersNoInputWith
         CloseSheet(program, sheet, IDCANCEL);
         ExitCleanly(program, frame, IDNO);
     }
+}
+
+// The numeric input's large value font takes a point size, which its record keeps in place of the
+// magnifications: the font and the size typed show again after OK and after a restart, in the Seva build
+// and in an older one (both keep it in the current layout).
+TEST_F(InputSheetValuesProgramTest, TheNumericInputsLargeValueFontAndItsPointSizeShowAgainAfterARestart)
+{
+    using namespace InputSheetValuesProgramTests;
+    constexpr char kLargeFont[] = "Arial 24";
+    constexpr char kPointSize[] = "30";
+    const auto expectShown = [&](HWND page, const char* when)
+    {
+        EXPECT_EQ(kLargeFont, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FONT))) << when;
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_INFMT_POINT_SIZE))) << when << ": the point size";
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_INFMT_FIRST_MAGNIFICATION))) << when;
+        EXPECT_EQ(kPointSize, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_POINT_SIZE))) << when;
+    };
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
+        {
+            DrawWithTool(screen.frame, screen.view, kNumericInput.tool, kNumericInput.from, kNumericInput.to);
+            OnFormatPage(
+                screen.program, screen.view, kNumericInput, IDOK,
+                [&](HWND page)
+                {
+                    const LRESULT font =
+                        SendMessageA(GetDlgItem(page, IDC_INFMT_FONT), CB_FINDSTRINGEXACT,
+                                     static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(kLargeFont));
+                    ASSERT_GE(font, 0) << "the font list offers " << kLargeFont;
+                    Choose(page, IDC_INFMT_FONT, font);
+                    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_INFMT_POINT_SIZE, kPointSize));
+                    HWND general = RemoteControls::ShowPageWith(GetParent(page), kNumericInput.addressEdit);
+                    ASSERT_NE(nullptr, general) << "the part's address";
+                    EXPECT_TRUE(DialogDriver::SetControlText(general, kNumericInput.addressEdit, "D00100"));
+                });
+            OnFormatPage(screen.program, screen.view, kNumericInput, IDCANCEL,
+                         [&](HWND page) { expectShown(page, "after OK"); });
+        },
+        [&](OpenScreen& screen)
+        {
+            OnFormatPage(screen.program, screen.view, kNumericInput, IDCANCEL,
+                         [&](HWND page) { expectShown(page, "after a restart"); });
+        });
 }
