@@ -1,12 +1,12 @@
 // The entry point of "Tavo\TavoFontManager.dll": the font manager's window in SLOT_FONT_MANAGER while the
-// library is loaded; no panel fonts of the series' own are known, so it keeps the Seva panels' fonts.
+// library is loaded, with the fonts of the older panels, which size every font by magnification.
 #include "CFontManagerWnd.h"
 #include "ComponentLibraryEntry.h"
-#include "SevaPanelFonts.h"
+#include "OlderPanelFonts.h"
 
 static CComponentWnd* NewTavoFontManagerWindow(HINSTANCE)
 {
-    return new CFontManagerWnd(SevaPanelFonts());
+    return new CFontManagerWnd(OlderPanelFonts());
 }
 
 COMPONENT_LIBRARY_ENTRY(NewTavoFontManagerWindow)

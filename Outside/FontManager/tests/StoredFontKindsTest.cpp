@@ -4,7 +4,9 @@
 // and so does the kind that files of our earlier builds keep in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -30,11 +32,13 @@ struct SeriesRow
 {
     const char* library;
     bool storesLayoutCodes; // the records store 34 for kind 9 and 50 for kind 10
+    bool sizesInPoints = true; // else the older panels' table, which magnifies those fonts
 };
-constexpr SeriesRow kSeries[] = {{"Seva\\SevaFontManager.dll", true},  {"Rask\\RaskFontManager.dll", false},
-                                 {"Tavo\\TavoFontManager.dll", false}, {"Lobi\\LobiFontManager.dll", false},
-                                 {"Mivo\\MivoFontManager.dll", false}, {"Cimo\\CimoFontManager.dll", false},
-                                 {"Brax\\BraxFontManager.dll", false}};
+constexpr SeriesRow kSeries[] = {
+    {"Seva\\SevaFontManager.dll", true},         {"Rask\\RaskFontManager.dll", false},
+    {"Tavo\\TavoFontManager.dll", false, false}, {"Lobi\\LobiFontManager.dll", false, false},
+    {"Mivo\\MivoFontManager.dll", false, false}, {"Cimo\\CimoFontManager.dll", false, false},
+    {"Brax\\BraxFontManager.dll", false, false}};
 
 uint8_t Answered(UINT message, int32_t number)
 {
@@ -75,6 +79,8 @@ protected:
 
 TEST_P(StoredFontKindsTest, APointSizedFontHasThePagesKindAndTheRecordsStoredTypeAndComesBackFromBoth)
 {
+    if (!GetParam().sizesInPoints)
+        GTEST_SKIP() << "the older panels' fonts are magnified";
     for (const SizedFont& font : kSizedFonts)
     {
         SCOPED_TRACE(font.number);
@@ -90,6 +96,26 @@ TEST_P(StoredFontKindsTest, APointSizedFontHasThePagesKindAndTheRecordsStoredTyp
     EXPECT_EQ(Answered(WM_FONT_DESCRIBE_FONT_TYPE, 2), 3);
     EXPECT_EQ(Answered(WM_FONT_DESCRIBE_FONT_KIND, 99), 0) << "an unknown number is not answered";
     EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_KIND, 0, 0), 0);
+}
+
+// The older panels magnify the Seva fonts sized in points and the inputs' large value font: each has a
+// type of its own, not sized in points, which both answers give and which leads back to the font.
+TEST_P(StoredFontKindsTest, TheOlderPanelsMagnifyTheFontsSevaSizesInPoints)
+{
+    if (GetParam().sizesInPoints)
+        GTEST_SKIP() << "sized in points";
+    std::vector<uint8_t> types;
+    for (const SizedFont& font : {kSizedFonts[0], kSizedFonts[1], kSizedFonts[2], SizedFont{34, 11, 0x1B}})
+    {
+        SCOPED_TRACE(font.number);
+        const uint8_t type = Answered(WM_FONT_DESCRIBE_FONT_KIND, font.number);
+        EXPECT_NE(type, 0);
+        EXPECT_FALSE(IsPointSizedFontType(type) || type == 11);
+        EXPECT_EQ(Answered(WM_FONT_DESCRIBE_FONT_TYPE, font.number), type);
+        EXPECT_EQ(NumberOf(type, 0), font.number) << "found by its type alone";
+        EXPECT_EQ(std::count(types.begin(), types.end(), type), 0) << "a type of its own";
+        types.push_back(type);
+    }
 }
 
 // The Windows font keeps its own type for the pages and is stored under the system font's kind, which

@@ -1606,19 +1606,19 @@ const PartKind kKinds[] = {
         PART_ROW(PartsRecord, m_HorizontalMagnification, 2u), PART_ROW(PartsRecord, m_VerticalMagnification, 3u)}; }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     {"numeric input in design 1", TYPE_NUM_INPUT, [] { return FirstStateColourRows(); }},
-    // the Format page's third font, sized in points, with its point size (the Rask page lists panel
-    // fonts only, as its files magnify every font)
+    // the Format page's third font, sized in points, with its point size (Seva's alone: the Rask page
+    // lists panel fonts only, as its files magnify every font, and the older panels have no value fonts)
     {"numeric input in a font sized in points", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, m_FontNumber, 2u),
         PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{66}),
         PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{66}),
-        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }, nullptr, "Rask"},
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }, "Seva"},
     // the second font, which the input records keep by its size too
     {"numeric input in the large value font", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, m_FontNumber, 1u),
         PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{34}),
         PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{34}),
-        PART_ROW(NumInputRecord, m_TextSize, uint8_t{30})}; }, nullptr, "Rask"},
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{30})}; }, "Seva"},
     // the General page's input mode list, which only the series that have it offer
     {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
@@ -1667,11 +1667,10 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),
         // the Trigger condition page: taken while a bit is on
         PART_ROW(ChrInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0231")}}); }},
-    // the Format page's value font, sized in points, with its point size (the Rask page lists the five
-    // panel fonts only)
+    // the Format page's value font, sized in points, with its point size (Seva's alone, as above)
     {"character input in the large value font", TYPE_CHR_INPUT, [] { return PartRows{
         PART_ROW(ChrInputRecord, CharacterFontId(), uint8_t{34}),
-        PART_ROW(ChrInputRecord, m_TextSize, uint8_t{30})}; }, nullptr, "Rask"},
+        PART_ROW(ChrInputRecord, m_TextSize, uint8_t{30})}; }, "Seva"},
     // the General page's detail view: an input linked to no address
     {"character input in design 1", TYPE_CHR_INPUT, [] { return FirstStateColourRows(); }},
     {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
@@ -2174,6 +2173,11 @@ const PartKind kKinds[] = {
     {"multi lamp magnified", TYPE_MULTI_LAMP, MagnificationRows},
     {"message display magnified", TYPE_MESSAGE_DISPLAY, MagnificationRows},
     {"message switch magnified", TYPE_MESSAGE_SWITCH, MagnificationRows},
+    // the panel font 21, which only the Seva panels size in points: the others' pages magnify it, and so
+    // do their files, at half size too
+    {"message switch in font 21 at half size", TYPE_MESSAGE_SWITCH, [] { return PartRows{
+        PART_ROW(PartsRecord, m_FontNumber, 21u), PART_ROW(PartsRecord, m_HorizontalMagnification, 0u),
+        PART_ROW(PartsRecord, m_VerticalMagnification, 0u)}; }, nullptr, "Seva"},
     {"selector switch magnified", TYPE_SELECTOR_SWITCH, MagnificationRows},
     {"multi lamp of designed states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampDesignedStatesRow()}; }},
     {"multi lamp of messages", TYPE_MULTI_LAMP, [] { return PartRows{

@@ -2,7 +2,7 @@
 // its number, comes back after OK and after a save and a restart, and so do the numeric input's face and
 // size kind chosen together, in the series where the loss was met and in another. The General page offers
 // no input without an address, which the older series' file cannot keep. The input's large value font
-// takes a point size, which is kept too.
+// takes a point size, which is kept too (Seva).
 #include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
@@ -177,8 +177,8 @@ TEST_F(InputSheetValuesProgramTest, TheNumericInputsGeneralPageOffersNoInputWith
 }
 
 // The numeric input's large value font takes a point size, which its record keeps in place of the
-// magnifications: the font and the size typed show again after OK and after a restart, in the Seva build
-// and in an older one (both keep it in the current layout).
+// magnifications: the font and the size typed show again after OK and after a restart, on two Seva
+// models (the older panels know no value fonts, the Rask ones no point sizes).
 TEST_F(InputSheetValuesProgramTest, TheNumericInputsLargeValueFontAndItsPointSizeShowAgainAfterARestart)
 {
     using namespace InputSheetValuesProgramTests;
@@ -192,7 +192,7 @@ TEST_F(InputSheetValuesProgramTest, TheNumericInputsLargeValueFontAndItsPointSiz
         EXPECT_EQ(kPointSize, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_POINT_SIZE))) << when;
     };
     SetSaveAndReopen(
-        {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}},
+        {{"Seva 54", ".SVA"}, {"Seva 52", ".SVA"}},
         [&](OpenScreen& screen)
         {
             DrawWithTool(screen.frame, screen.view, kNumericInput.tool, kNumericInput.from, kNumericInput.to);

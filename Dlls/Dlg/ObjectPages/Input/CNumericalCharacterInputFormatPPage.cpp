@@ -70,13 +70,13 @@ CNumericalCharacterInputFormatPPage::~CNumericalCharacterInputFormatPPage()
         ::DeleteObject(m_previewFont);
 }
 
-// The input values also draw the value font of type 11 in points. Every build whose lists offer the
-// value fonts takes their point size, the older series' too: their projects are kept in the current
-// layout, whose input records keep a size for those fonts in place of the magnifications. The build
-// that lists five panel fonts sizes every font by magnification and leaves the record's size as it is.
+// The input values also draw the value font of type 11 in points; a build without point sizes sizes
+// every font by magnification, leaves the record's point size as it is and offers none of the value
+// fonts, which the input records keep by a point size.
 bool CNumericalCharacterInputFormatPPage::TakesPointSizes()
 {
-    return !DialogLibraryState::Series().fiveInputFonts;
+    const DialogSeries& series = DialogLibraryState::Series();
+    return series.pointSizeEdits && !series.fiveInputFonts;
 }
 
 bool CNumericalCharacterInputFormatPPage::IsPointSizedKind(int kind)

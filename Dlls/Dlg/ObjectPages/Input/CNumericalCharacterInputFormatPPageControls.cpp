@@ -81,12 +81,12 @@ void CNumericalCharacterInputFormatPPage::FillFontList()
     {
         int32_t languageKind = 0;
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&languageKind));
-        names = InputFontChoice::CharacterNames(m_fonts, languageKind);
+        names = InputFontChoice::CharacterNames(m_fonts, languageKind, TakesPointSizes());
         selection = InputFontChoice::CharacterSelection(m_fonts, names, Data()->CharacterFontId());
     }
     else
     {
-        names = InputFontChoice::NumericalNames(m_fonts);
+        names = InputFontChoice::NumericalNames(m_fonts, TakesPointSizes());
         selection = InputFontChoice::NumericalSelection(m_fonts, names, Data()->NumericalFontIdCopy());
     }
     for (const std::string& name : names)

@@ -16,6 +16,21 @@ void AddNamesOf(const std::vector<PanelFontListEntry>& fonts, size_t count, uint
             names.push_back(fonts[i].name);
 }
 
+constexpr uint8_t kValueFonts[] = {34, 66};
+
+// The ids of the list without the value fonts where they are not offered.
+std::vector<uint8_t> Offered(std::vector<uint8_t> ids, bool valueFonts)
+{
+    if (!valueFonts)
+        ids.erase(std::remove_if(ids.begin(), ids.end(),
+                                 [](uint8_t id) {
+                                     return std::find(std::begin(kValueFonts), std::end(kValueFonts), id) !=
+                                            std::end(kValueFonts);
+                                 }),
+                  ids.end());
+    return ids;
+}
+
 int PositionOf(const std::vector<std::string>& names, const std::string& name)
 {
     const auto found = std::find(names.begin(), names.end(), name);
@@ -23,21 +38,23 @@ int PositionOf(const std::vector<std::string>& names, const std::string& name)
 }
 } // namespace
 
-std::vector<std::string> InputFontChoice::NumericalNames(const std::vector<PanelFontListEntry>& fonts)
+std::vector<std::string> InputFontChoice::NumericalNames(const std::vector<PanelFontListEntry>& fonts,
+                                                         bool valueFonts)
 {
     std::vector<std::string> names;
-    for (uint8_t id : {uint8_t{1}, uint8_t{34}, uint8_t{66}})
+    for (uint8_t id : Offered({1, 34, 66}, valueFonts))
         AddNamesOf(fonts, fonts.size(), id, names);
     return names;
 }
 
-std::vector<std::string> InputFontChoice::CharacterNames(const std::vector<PanelFontListEntry>& fonts, int languageKind)
+std::vector<std::string> InputFontChoice::CharacterNames(const std::vector<PanelFontListEntry>& fonts,
+                                                         int languageKind, bool valueFonts)
 {
     const size_t count = fonts.size() > kEntriesLeftOut ? fonts.size() - kEntriesLeftOut : 0;
     const std::vector<uint8_t> order =
         languageKind == 0 ? std::vector<uint8_t>{2, 1, 6, 7, 8, 34} : std::vector<uint8_t>{1, 2, 6, 7, 8, 34};
     std::vector<std::string> names;
-    for (uint8_t id : order)
+    for (uint8_t id : Offered(order, valueFonts))
         AddNamesOf(fonts, count, id, names);
     return names;
 }

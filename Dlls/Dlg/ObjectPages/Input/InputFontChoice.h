@@ -19,9 +19,12 @@ class InputFontChoice
 public:
     static constexpr uint8_t kStandardFont = 1;
 
-    // The names of the list, in its order.
-    static std::vector<std::string> NumericalNames(const std::vector<PanelFontListEntry>& fonts);
-    static std::vector<std::string> CharacterNames(const std::vector<PanelFontListEntry>& fonts, int languageKind);
+    // The names of the list, in its order. Without value fonts the lists leave out the fonts 34 and 66,
+    // which the input records keep by a point size: a page that takes no point size does not offer them.
+    static std::vector<std::string> NumericalNames(const std::vector<PanelFontListEntry>& fonts,
+                                                   bool valueFonts = true);
+    static std::vector<std::string> CharacterNames(const std::vector<PanelFontListEntry>& fonts,
+                                                   int languageKind, bool valueFonts = true);
     // The five fonts 1, 2, 6, 7 and 8 of every entry, 2 before 1 where the language kind is 0.
     static std::vector<std::string> FiveNames(const std::vector<PanelFontListEntry>& fonts, int languageKind);
     // The list position of a numerical input's font: the first entry of its id, for id 1 the thirteenth

@@ -29,6 +29,10 @@ TEST(InputFontChoiceTest, EachKindOffersItsFontsInItsOrder)
         << "language kind 0 puts id 2 first; the last two entries are left out";
     EXPECT_EQ(InputFontChoice::CharacterNames(fonts, 1),
               (Names{"Std", "Std 2", "Key A", "Key B", "Key C", "Key D", "Wide"}));
+    // a page without point sizes leaves out the value fonts 34 and 66
+    EXPECT_EQ(InputFontChoice::NumericalNames(fonts, false), (Names{"Std", "Std 2", "Std 13"}));
+    EXPECT_EQ(InputFontChoice::CharacterNames(fonts, 1, false),
+              (Names{"Std", "Std 2", "Key A", "Key B", "Key C", "Key D"}));
 }
 
 TEST(InputFontChoiceTest, TheSelectionNamesTheFontsEntryAndAShortListSelectsNothing)

@@ -357,29 +357,34 @@ TEST_F(InputFormatPageTest, ThePointSizeIsCheckedWhileTypingAndOnApply)
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "20 applied";
 }
 
-// The older builds keep their projects in the current layout, whose inputs keep a size for the value
-// fonts: a font sized in points shows the point size there too, the standard font its magnifications,
-// and OK stores the size typed.
-TEST_F(InputFormatPageTest, AnOlderBuildTakesThePointSizeOfTheValueFonts)
+// The older builds have no point sizes, and their font manager knows none of the inputs' value fonts, which
+// the current layout keeps by a size: the list offers the standard font, with its magnifications, and the
+// record's size (one the Seva build refuses) passes Apply unchanged.
+TEST_F(InputFormatPageTest, AnOlderBuildOffersTheStandardFontByMagnification)
 {
     UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    ASSERT_NE(UseInstalledManager(SLOT_FONT_MANAGER, "Lobi\\LobiFontManager.dll"), nullptr);
     NumInputRecord input;
     input.NumericalFontIdCopy() = 1;
-    input.m_TextSize = 12;
-    std::vector<std::pair<bool, bool>> shown; // point size, magnifications
-    const int result = RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
-        for (const char* font : {kStandardFont, kLargeFont, kPointFont})
+    input.m_TextSize = 5;
+    std::vector<std::string> names;
+    bool pointSize = true, magnification = false;
+    const size_t before = m_boxes.Count();
+    const int result = RunOnPage(
+        input, kPage,
+        [&](CPropertySheet&, HWND page)
         {
-            DialogDriver::ChooseListItem(page, IDC_INFMT_FONT, font);
-            shown.emplace_back(Shown(page, IDC_INFMT_POINT_SIZE) && Shown(page, IDC_INFMT_POINT_SIZE_SPIN),
-                               Shown(page, IDC_INFMT_FIRST_MAGNIFICATION));
-        }
-        DialogDriver::SetControlText(page, IDC_INFMT_POINT_SIZE, "40");
-    }, IDOK);
+            names = ListTexts(page, IDC_INFMT_FONT);
+            pointSize = Shown(page, IDC_INFMT_POINT_SIZE) || Shown(page, IDC_INFMT_POINT_SIZE_SPIN);
+            magnification = Shown(page, IDC_INFMT_FIRST_MAGNIFICATION);
+        },
+        IDOK);
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(shown, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, false}}));
-    EXPECT_EQ(input.NumericalFontIdCopy(), 66);
-    EXPECT_EQ(input.m_TextSize, 40);
+    EXPECT_EQ(names, std::vector<std::string>{kStandardFont});
+    EXPECT_FALSE(pointSize);
+    EXPECT_TRUE(magnification);
+    EXPECT_EQ(m_boxes.Count(), before) << "no size refused";
+    EXPECT_EQ(input.m_TextSize, 5) << "the size is left as it is";
 }
 
 // The older libraries' six magnifications: each stored code opens on its entry (a code the list lacks
