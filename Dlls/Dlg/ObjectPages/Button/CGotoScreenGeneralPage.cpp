@@ -134,9 +134,11 @@ void CGotoScreenGeneralPage::RunActionSteps()
     if (action < 0)
         return;
     m_steps.ScreenNumberStep(action);
+    // The command's position too follows the action: its record keeps a position only for the actions
+    // that place a popup, so the fields are not offered for the others.
+    m_steps.PositionStep(action);
     if (IsButton())
     {
-        m_steps.PositionStep(action);
         m_steps.IndirectAvailabilityStep(action);
         m_steps.DeviceAvailabilityStep(action);
         return;

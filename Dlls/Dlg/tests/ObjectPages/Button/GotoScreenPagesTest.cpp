@@ -222,6 +222,33 @@ TEST_F(GotoScreenPagesTest, ThePositionIsCheckedOnlyWhereTheActionPlacesAPopup)
     }
 }
 
+// The command's position fields are offered only while the action places a popup, whose position its
+// record keeps: they go with the base-screen change and come back with the popup actions.
+TEST_F(GotoScreenPagesTest, TheCommandOffersThePositionOnlyForTheActionsThatPlaceAPopup)
+{
+    m_model = 54;
+    ScreenCommandRecord command;
+    command.m_ScreenAction = 2;
+    std::vector<std::pair<int, bool>> enabled;
+    Run(
+        command,
+        [&](CPropertySheet&, HWND page)
+        {
+            for (int action : {2, 1, 4, 5, 6, 8, 12, 13})
+            {
+                Choose(page, IDC_SCRCMD_ACTION, action);
+                enabled.emplace_back(action,
+                                     ::IsWindowEnabled(::GetDlgItem(page, IDC_SCRCMD_X)) != FALSE &&
+                                         ::IsWindowEnabled(::GetDlgItem(page, IDC_SCRCMD_Y_SPIN)) != FALSE);
+            }
+        },
+        IDCANCEL);
+    EXPECT_EQ(
+        enabled,
+        (std::vector<std::pair<int, bool>>{
+            {2, true}, {1, false}, {4, true}, {5, false}, {6, true}, {8, true}, {12, true}, {13, false}}));
+}
+
 // The position's rule by the series: any pixel of the panel in the Seva build; within the panel less
 // 20 and on multiples of 20 in an older one, the range checked first (X, Y), then the grid (X, Y).
 TEST_F(GotoScreenPagesTest, ThePositionKeepsToTheSeriesGrid)
