@@ -135,6 +135,7 @@ const Exception kRefusals[] = {
     {TYPE_NUM_INPUT, nullptr, "CNumericalInputGeneralPPage", IDC_NUMIN_KEYPAD_KIND, "the keypad chosen asks for its popup screen"},
     {TYPE_CHR_INPUT, nullptr, "CCharacterInputGeneralPPage", IDC_CHRIN_KEYPAD_TYPE, "the keypad chosen asks for its popup screen"},
     {TYPE_MESSAGE_SWITCH, nullptr, "CMessageSwitchDisplayMessagePPage", IDC_MSGSWITCH_REGISTERED, "the first row asks for a text"},
+    {TYPE_SELECTOR_SWITCH, nullptr, "CSelectorSwitchGeneralPPage", IDC_SELSW_TYPE, "the kind that writes each notch's address asks for them"},
 };
 // clang-format on
 
@@ -233,9 +234,10 @@ std::string ValueOf(const SweptControl& control)
     }
 }
 
-// The change a user makes: the next entry chosen and the page told, a click on the box, a click on the
-// spin's up arrow (its down arrow at the top of its range).
-void Change(HWND page, const SweptControl& control)
+// The change a user makes: the list's entry that many places on (the last entry for -1 from the first)
+// chosen and the page told, a click on the box, a click on the spin's up arrow (its down arrow at the top
+// of its range).
+void Change(HWND page, const SweptControl& control, int listStep)
 {
     switch (control.kind)
     {
@@ -243,7 +245,8 @@ void Change(HWND page, const SweptControl& control)
     {
         const LRESULT count = ::SendMessageA(control.window, CB_GETCOUNT, 0, 0);
         const LRESULT index = ::SendMessageA(control.window, CB_GETCURSEL, 0, 0);
-        ::SendMessageA(control.window, CB_SETCURSEL, static_cast<WPARAM>((index + 1) % count), 0);
+        ::SendMessageA(control.window, CB_SETCURSEL, static_cast<WPARAM>((index + count + listStep) % count),
+                       0);
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(control.id, CBN_SELCHANGE), Ptr(control.window));
         break;
     }
@@ -337,6 +340,7 @@ struct Plan
 {
     std::set<std::string> leftOut;
     size_t limit = SIZE_MAX;
+    int listStep = 1; // the entry each list is moved to, from the one it shows
 };
 struct Sweep
 {
@@ -368,7 +372,7 @@ Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
                             if (plan.leftOut.count(key) != 0 || sweep.changed.size() >= plan.limit)
                                 continue;
                             const std::string before = ValueOf(control);
-                            Change(window, control);
+                            Change(window, control, plan.listStep);
                             if (::IsWindow(child) && ValueOf(control) == before)
                                 std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(), before.c_str());
                             sweep.changed.push_back(key);
@@ -532,10 +536,11 @@ protected:
 
     // The kind's sheet swept on a new part until OK takes it: each change OK refuses is found as the
     // first of the changes made in order after which OK refuses, left out and reported.
-    Outcome SweepUntilTaken(const SweptKind& kind)
+    Outcome SweepUntilTaken(const SweptKind& kind, int listStep)
     {
         const std::string series = Build().name;
         Plan plan;
+        plan.listStep = listStep;
         for (int attempt = 0; attempt < 6; ++attempt)
         {
             Outcome outcome = SweepNewPart(kind.typeCode, plan);
@@ -609,6 +614,41 @@ protected:
         }
     }
 
+    // A new part's sheet swept with each list moved by the step, OK, the part read again; then saved,
+    // the project closed and reopened, and the part read once more.
+    void SweepOkSaveAndReopen(int listStep)
+    {
+        const std::string series = Build().name;
+        const SweptKind& kind = *GetParam().kind;
+        ProjectOpenRecord created = m_host.NewProjectRecord("Sweep1");
+        ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+
+        const Outcome outcome = SweepUntilTaken(kind, listStep);
+        ASSERT_EQ(outcome.answer, IDOK) << series << " " << kind.name;
+        for (const std::string& typed : outcome.sweep.typed)
+            std::printf("[ typed ] %s %s: field %s, as OK asked\n", series.c_str(), kind.name, typed.c_str());
+        size_t changed = 0;
+        for (const auto& [control, shown] : outcome.sweep.beforeOk)
+        {
+            const auto found = outcome.sweep.defaults.find(control);
+            changed += shown.offered &&
+                       (found == outcome.sweep.defaults.end() || found->second.value != shown.value);
+        }
+        EXPECT_GT(changed, 0u) << series << " " << kind.name << ": the sweep changes the sheet";
+        ExpectKept(kind, outcome.sweep.beforeOk, ReadSheet(kind.typeCode, outcome.reference), "after OK");
+
+        ScreenFileRequest saved;
+        kScreen.Describe(saved, ReopenedScreen::WithSlash(created.m_ProjectFolder));
+        saved.m_Objects.InsertAt(new CObjectGroupItem(outcome.reference, 1 << 16, CString()), 1, -1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_CURRENT_SERIALIZER, Build().SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)),
+            1);
+        const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(references.size(), 1u) << series << " " << kind.name << ": the part comes back";
+        ExpectKept(kind, outcome.sweep.beforeOk, ReadSheet(kind.typeCode, references[0]), "after the reopen");
+    }
+
     MessageBoxAnswerer m_boxes;
     DialogDriver m_dialogs;
     InstalledProgramHost m_host{GetParam().build.model, GetParam().build.core};
@@ -617,35 +657,16 @@ protected:
     bool m_scriptAdded = false;
 };
 
+// Each list on its next entry.
 TEST_P(InstalledSheetSweepTest, EveryPageChangedAsAUserChangesItComesBackAfterOkAndAfterTheReopen)
 {
-    const std::string series = Build().name;
-    const SweptKind& kind = *GetParam().kind;
-    ProjectOpenRecord created = m_host.NewProjectRecord("Sweep1");
-    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    SweepOkSaveAndReopen(1);
+}
 
-    const Outcome outcome = SweepUntilTaken(kind);
-    ASSERT_EQ(outcome.answer, IDOK) << series << " " << kind.name;
-    for (const std::string& typed : outcome.sweep.typed)
-        std::printf("[ typed ] %s %s: field %s, as OK asked\n", series.c_str(), kind.name, typed.c_str());
-    size_t changed = 0;
-    for (const auto& [control, shown] : outcome.sweep.beforeOk)
-    {
-        const auto found = outcome.sweep.defaults.find(control);
-        changed += shown.offered && (found == outcome.sweep.defaults.end() || found->second.value != shown.value);
-    }
-    EXPECT_GT(changed, 0u) << series << " " << kind.name << ": the sweep changes the sheet";
-    ExpectKept(kind, outcome.sweep.beforeOk, ReadSheet(kind.typeCode, outcome.reference), "after OK");
-
-    ScreenFileRequest saved;
-    kScreen.Describe(saved, ReopenedScreen::WithSlash(created.m_ProjectFolder));
-    saved.m_Objects.InsertAt(new CObjectGroupItem(outcome.reference, 1 << 16, CString()), 1, -1);
-    ASSERT_EQ(
-        SendToSlot(SLOT_CURRENT_SERIALIZER, Build().SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
-    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(references.size(), 1u) << series << " " << kind.name << ": the part comes back";
-    ExpectKept(kind, outcome.sweep.beforeOk, ReadSheet(kind.typeCode, references[0]), "after the reopen");
+// Each list on its previous entry, which from the first entry is the last one.
+TEST_P(InstalledSheetSweepTest, EveryListOnItsPreviousEntryComesBackAfterOkAndAfterTheReopen)
+{
+    SweepOkSaveAndReopen(-1);
 }
 
 // Whether the series' tool box offers the kind.
