@@ -3,10 +3,12 @@
 // page shows the same font, in a Seva and an older-series project. The message display's Display page,
 // the multi-state lamp's Text page (a font whose type an earlier font shares) and the alarm log's
 // Format page; and the multi-state lamp's texts in the Windows font, its face and spacings, which only
-// Seva's font list offers.
+// Seva's font list offers; and an older panel's magnifications of a font Seva sizes in points.
 #include "SetAndReopenTest.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
@@ -181,4 +183,57 @@ TEST_F(DisplayFontProgramTest, AMultiStateLampsTextsInTheWindowsFontShowItAgainA
 {
     ExpectTheChosenFontAfterARestart(DisplayFontProgramTests::kWindowsFontLamp,
                                      {{"Seva 52", ".SVA"}, {"Seva 54", ".SVA"}});
+}
+
+// A font the Seva panels size in points is magnified on an older panel: the message display's Display
+// page offers its magnifications there, and half size across and three times up come back after OK and
+// after a restart.
+TEST_F(DisplayFontProgramTest, AnOlderPanelsMessageDisplayKeepsTheMagnificationsOfAFontSevaSizesInPoints)
+{
+    using namespace DisplayFontProgramTests;
+    constexpr char kFont[] = "Arial 16"; // the panel font 21
+    constexpr LRESULT kHalf = 0, kThreeTimes = 3;
+    const auto onDisplayPage = [&](OpenScreen& screen, int closeWith, const std::function<void(HWND)>& step)
+    {
+        HWND sheet = SheetOpenedAt(screen.program, screen.view, Inside());
+        ASSERT_NE(nullptr, sheet) << "the part's sheet";
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_DISPLAY_FONT);
+        ASSERT_NE(nullptr, page) << "the Display page";
+        step(page);
+        CloseSheet(screen.program, sheet, closeWith);
+    };
+    const auto expectShown = [&](HWND page, const char* when)
+    {
+        EXPECT_EQ(kFont, DialogDriver::WindowText(GetDlgItem(page, IDC_DISPLAY_FONT))) << when;
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_DISPLAY_MAGNIFY_X))) << when;
+        EXPECT_EQ(kHalf, SendMessageA(GetDlgItem(page, IDC_DISPLAY_MAGNIFY_X), CB_GETCURSEL, 0, 0)) << when;
+        EXPECT_EQ(kThreeTimes, SendMessageA(GetDlgItem(page, IDC_DISPLAY_MAGNIFY_Y), CB_GETCURSEL, 0, 0))
+            << when;
+    };
+    SetSaveAndReopen(
+        {{"Lobi 21", ".LBO"}, {"Tavo 23", ".TVO"}},
+        [&](OpenScreen& screen)
+        {
+            DrawWithTool(screen.frame, screen.view, kMessageDisplay.tool, kFrom, kTo);
+            onDisplayPage(screen, IDOK,
+                          [&](HWND page)
+                          {
+                              HWND fonts = GetDlgItem(page, IDC_DISPLAY_FONT);
+                              const int entry = EntryNamed(fonts, kFont);
+                              ASSERT_GE(entry, 0) << "the fonts offered";
+                              SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+                              RemoteControls::Notify(page, IDC_DISPLAY_FONT, CBN_SELCHANGE);
+                              for (const auto& [list, position] :
+                                   {std::pair<int, LRESULT>{IDC_DISPLAY_MAGNIFY_X, kHalf},
+                                    std::pair<int, LRESULT>{IDC_DISPLAY_MAGNIFY_Y, kThreeTimes}})
+                              {
+                                  SendMessageA(GetDlgItem(page, list), CB_SETCURSEL,
+                                               static_cast<WPARAM>(position), 0);
+                                  RemoteControls::Notify(page, list, CBN_SELCHANGE);
+                              }
+                          });
+            onDisplayPage(screen, IDCANCEL, [&](HWND page) { expectShown(page, "after OK"); });
+        },
+        [&](OpenScreen& screen)
+        { onDisplayPage(screen, IDCANCEL, [&](HWND page) { expectShown(page, "after a restart"); }); });
 }
