@@ -85,7 +85,8 @@ protected:
 
 // The same dialog with the installed font manager in its slot. Its list in the dialog: position 8 is
 // the Windows font, 9 a font of type 9, 10 one of type 10 (the manager's position 13, after the three
-// it leaves out), 11 a font of type 0 and 12 one of type 9 again.
+// it leaves out), 11 the inputs' large value font, of type 11, which the text figure magnifies, and 12
+// one of type 9 again.
 class TextFigureFontTest : public TextFigureDialogTest
 {
 protected:
