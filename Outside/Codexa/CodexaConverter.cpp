@@ -186,6 +186,33 @@ unsigned CodexaConverter::CodePageOfName(const std::string& codePageFileText, co
     return caseless;
 }
 
+namespace
+{
+// The scripts a text's own Windows font names in the extended layout, as the font dialog names them,
+// and the Windows code page of each.
+struct ScriptCodePage
+{
+    const char* script;
+    unsigned codePage;
+};
+const ScriptCodePage kScriptCodePages[] = {{"Western", 1252},       {"Central European", 1250},
+                                           {"Cyrillic", 1251},      {"Greek", 1253},
+                                           {"Turkish", 1254},       {"Hebrew", 1255},
+                                           {"Arabic", 1256},        {"Baltic", 1257},
+                                           {"Vietnamese", 1258},    {"Thai", 874},
+                                           {"Japanese", 932},       {"Chinese Simplified", 936},
+                                           {"Korean", 949},         {"Chinese Traditional", 950},
+                                           {"Korean (Johab)", 1361}};
+} // namespace
+
+unsigned CodexaConverter::CodePageOfScript(const std::string& script)
+{
+    for (const ScriptCodePage& row : kScriptCodePages)
+        if (lstrcmpiA(row.script, script.c_str()) == 0 && IsValidCodePage(row.codePage))
+            return row.codePage;
+    return 0;
+}
+
 CodexaConverter::Result CodexaConverter::ConvertMessages(const std::string& tablePath, const std::string& folder)
 {
     std::string bytes;
@@ -198,10 +225,13 @@ CodexaConverter::Result CodexaConverter::ConvertMessages(const std::string& tabl
     for (const std::vector<std::wstring>& row : ParseTable(WideText(bytes)))
     {
         unsigned codePage = GetACP();
-        // The heading carries no record; a record's code-page name is plain text in any code page.
+        // The heading carries no record; a record's code-page name is plain text in any code page. A
+        // record in a font of its own names no code page there: its script gives one.
         if (!heading && row.size() > 1)
         {
-            const unsigned named = CodePageOfName(codePages, EncodeField(row[1], GetACP()));
+            unsigned named = CodePageOfName(codePages, EncodeField(row[1], GetACP()));
+            if (named == 0 && row.size() > kScriptField)
+                named = CodePageOfScript(EncodeField(row[kScriptField], GetACP()));
             codePage = named != 0 ? named : codePage;
         }
         for (size_t column = 0; column < row.size(); ++column)

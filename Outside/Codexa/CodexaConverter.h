@@ -7,9 +7,11 @@
 // - "-FROMTB:1" with "-WINHANDLE:<window>", the message import: a message file in the import's
 //   extended layout (a heading line, then number, code-page name, text and the font fields). Each
 //   record's fields go into the Windows code page that "CodePageInfo.txt" ("name=code page" lines)
-//   gives its code-page name (compared exactly, then without regard to case; the system's ANSI code
-//   page for a name it lacks); lines end with CR LF. The window is only checked to be a number: the
-//   importing dialog waits for the converter and answers no message meanwhile.
+//   gives its code-page name (compared exactly, then without regard to case); a record that the file
+//   names no code page for (a text in a Windows font of its own) takes the code page of the script its
+//   sixth field names, and one without a known script the system's ANSI code page; lines end with CR LF. The
+//   window is only checked to be a number: the importing dialog waits for the converter and answers no
+//   message meanwhile.
 // Both write "MBCSData.txt" into the folder of "-IMPORTUNICODEPROJ:".
 #pragma once
 #include <string>
@@ -18,6 +20,8 @@
 class CodexaConverter
 {
 public:
+    // The field of a message record that names its own font's script.
+    static constexpr size_t kScriptField = 5;
     enum Result
     {
         CONVERTED = 0,
@@ -35,6 +39,9 @@ public:
     static Result ConvertMessages(const std::string& tablePath, const std::string& folder);
     // The code page of a code-page name in the "name=code page" lines; 0 when none names it.
     static unsigned CodePageOfName(const std::string& codePageFileText, const std::string& name);
+    // The Windows code page of a script name of the font dialog ("Greek"), without regard to case; 0
+    // for another name.
+    static unsigned CodePageOfScript(const std::string& script);
     // The rows of a UTF-16 table, each a list of fields.
     static std::vector<std::vector<std::wstring>> ParseTable(const std::wstring& text);
     static std::string EncodeField(const std::wstring& field, unsigned codePage);

@@ -25,13 +25,25 @@ constexpr char kGreek[] = "Greek";
 constexpr char kText[] = "\xE1\xE2";
 const std::string kGreekInTheFile("\xB1\x03\xB2\x03", 4);
 const std::string kWesternInTheFile("\xE1\x00\xE2\x00", 4);
-// The save dialog's list of file kinds, and the export's fifth kind: tab-separated UTF-16.
-constexpr int kFileKindList = 0x470;
+// The export's and the import's fifth file type: tab-separated UTF-16.
 constexpr int kUnicodeKind = 4;
 // An import file as the browser's comma-separated export writes it: below its heading, message 2 in a
 // Windows font of the Greek script, its text in that script's code page.
 constexpr char kImportFile[] =
     "Message Table,1-Language 1\r\n2,Windows,\"\xE1\xE2\",000,Arial,Greek,16,Regular\r\n";
+// The same record in the tab-separated UTF-16 import file, marked, with the Greek letters themselves.
+std::string UnicodeImportFile()
+{
+    const std::wstring text =
+        L"Message Table\t1-Language 1\r\n2\tWindows\t\u03B1\u03B2\t000\tArial\tGreek\t16\tRegular\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t c : text)
+    {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>((c >> 8) & 0xFF);
+    }
+    return bytes;
+}
 } // namespace MessageCodePageProgramTests
 
 class MessageCodePageProgramTest : public SevaProjectTest
@@ -109,13 +121,13 @@ protected:
 
     // The file's rows read by the browser's import dialog, the first row chosen, as a click on it
     // chooses it, and merged with OK.
-    void Import(ProgramUnderTest& program, HWND browser, const std::string& path)
+    void Import(ProgramUnderTest& program, HWND browser, const std::string& path, int fileType = -1)
     {
         PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
         HWND dialog = WindowWith(program, IDC_IMPORT_GRID, {browser});
         ASSERT_NE(nullptr, dialog) << "the import dialog";
         PostMessageA(GetDlgItem(dialog, IDC_IMPORT_FILE), BM_CLICK, 0, 0);
-        ASSERT_TRUE(AnswerFileDialog(program, dialog, path)) << "the import's file dialog";
+        ASSERT_TRUE(AnswerFileDialog(program, dialog, path, fileType)) << "the import's file dialog";
         HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
             [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; }, kDialogLimit))
@@ -144,9 +156,9 @@ protected:
             return {};
         }
         const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        SendMessageA(GetDlgItem(dialog, kFileKindList), CB_SETCURSEL, kUnicodeKind, 0);
+        SendMessageA(GetDlgItem(dialog, kFileTypeList), CB_SETCURSEL, kUnicodeKind, 0);
         // the dialog takes a kind when the list's choice ends
-        RemoteControls::Notify(dialog, kFileKindList, CBN_SELENDOK);
+        RemoteControls::Notify(dialog, kFileTypeList, CBN_SELENDOK);
         Settle(dialog);
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
@@ -235,5 +247,19 @@ TEST_F(MessageCodePageProgramTest, AnImportedTextInAGreekWindowsFontIsExportedIn
     ExpectTheGreekTextExportedBeforeAndAfterARestart(
         [&](ProgramUnderTest& program, HWND browser, const TempFolder& folder) {
             Import(program, browser, folder.Write("messages.csv", MessageCodePageProgramTests::kImportFile));
+        });
+}
+
+// The same record in a UTF-16 file, which the text converter turns into the code page of its font's
+// script.
+TEST_F(MessageCodePageProgramTest,
+       AnImportedUnicodeTextInAGreekWindowsFontIsExportedInItsCodePageAfterARestart)
+{
+    ExpectTheGreekTextExportedBeforeAndAfterARestart(
+        [&](ProgramUnderTest& program, HWND browser, const TempFolder& folder)
+        {
+            Import(program, browser,
+                   folder.Write("messages.txt", MessageCodePageProgramTests::UnicodeImportFile()),
+                   MessageCodePageProgramTests::kUnicodeKind);
         });
 }

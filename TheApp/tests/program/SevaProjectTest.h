@@ -57,6 +57,8 @@ protected:
     // The file-name field of the system's save dialog (a combo box, or an edit in older templates).
     static constexpr int kFileNameCombo = 0x47C;
     static constexpr int kFileNameEdit = 0x480;
+    // Its list of file types.
+    static constexpr int kFileTypeList = 0x470;
 
     static constexpr char kProjectName[] = "Line5";
     // The Seva models' project files: the packed project folder.
@@ -223,9 +225,10 @@ protected:
         return found;
     }
 
-    // The system's file dialog that shows beside the owner, given the path and ended with OK; false
-    // when none came in time.
-    static bool AnswerFileDialog(ProgramUnderTest& program, HWND owner, const std::string& path)
+    // The system's file dialog that shows beside the owner, given the path (and the file type of that
+    // place in its list, unless negative) and ended with OK; false when none came in time.
+    static bool AnswerFileDialog(ProgramUnderTest& program, HWND owner, const std::string& path,
+                                 int fileType = -1)
     {
         HWND dialog = nullptr;
         ProgramUnderTest::WaitUntil(
@@ -241,6 +244,12 @@ protected:
         if (dialog == nullptr)
             return false;
         const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        if (fileType >= 0)
+        {
+            SendMessageA(GetDlgItem(dialog, kFileTypeList), CB_SETCURSEL, static_cast<WPARAM>(fileType), 0);
+            // the dialog takes a type when the list's choice ends
+            RemoteControls::Notify(dialog, kFileTypeList, CBN_SELENDOK);
+        }
         return DialogDriver::SetControlText(dialog, field, path) && DialogDriver::PressButton(dialog, IDOK);
     }
 

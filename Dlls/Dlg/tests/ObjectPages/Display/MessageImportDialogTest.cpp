@@ -140,8 +140,8 @@ std::wstring Wide(const std::string& ascii)
 }
 
 // The fifth file type converts the file (marked or not) and reads the converter's multibyte text: each
-// record's text in the Windows code page of its code-page name, as the panel fonts give it, and drawn
-// in the panel font of that code page. The exchange files are gone afterwards.
+// record's text in the Windows code page of its code-page name, as the panel fonts give it (a text in a
+// Windows font of its own in its script's), and drawn in the panel font of that code page. The exchange files are gone afterwards.
 TEST_F(MessageImportDialogTest, AUtf16FileIsConvertedRecordByRecordInItsCodePage)
 {
     const std::string standard = Ui(TXT_UI_FONT_KIND_1), system = Ui(TXT_UI_FONT_KIND_2);
@@ -174,11 +174,12 @@ TEST_F(MessageImportDialogTest, AUtf16FileIsConvertedRecordByRecordInItsCodePage
         *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
         return 1;
     });
-    // A heading, a Western text with a comma, a Cyrillic one, and one over two lines whose code-page
-    // name differs in letter case (the unknown code page's font).
-    const std::wstring table = L"Messages\tEnglish\r\n1\t" + Wide(standard) + L"\t\"Caf\u00E9, hot\"\t0\r\n2\t" +
-                               Wide(system) + L"\t\u041F\u0440\u0438\u0432\u0435\u0442\t1\r\n3\t" +
-                               Wide("sYSTEM") + L"\t\"two\r\nlines\"\t1\r\n";
+    // A heading, a Western text with a comma, a Cyrillic one, one over two lines whose code-page name
+    // differs in letter case (the unknown code page's font), and a Greek one in a Windows font of its own.
+    const std::wstring table =
+        L"Messages\tEnglish\r\n1\t" + Wide(standard) + L"\t\"Caf\u00E9, hot\"\t0\r\n2\t" + Wide(system) +
+        L"\t\u041F\u0440\u0438\u0432\u0435\u0442\t1\r\n3\t" + Wide("sYSTEM") + L"\t\"two\r\nlines\"\t1\r\n" +
+        L"4\tWindows\t\u03B1\u03B2\t0\tArial\tGreek\t20\tRegular\r\n";
     for (bool mark : {true, false})
     {
         TempFolder files;
@@ -199,15 +200,18 @@ TEST_F(MessageImportDialogTest, AUtf16FileIsConvertedRecordByRecordInItsCodePage
         const size_t boxes = m_boxes.Count();
         ASSERT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDOK);
         EXPECT_EQ(m_boxes.Count(), boxes) << "mark " << mark;
-        ASSERT_EQ(rows.GetSize(), 3) << "mark " << mark;
+        ASSERT_EQ(rows.GetSize(), 4) << "mark " << mark;
         EXPECT_EQ(std::string(rows[0].m_Texts[0]), "1");
         EXPECT_EQ(std::string(rows[0].m_Texts[1]), standard);
         EXPECT_EQ(std::string(rows[0].m_Texts[2]), "Caf\xE9, hot") << "code page 1252";
         EXPECT_EQ(std::string(rows[1].m_Texts[2]), "\xCF\xF0\xE8\xE2\xE5\xF2") << "code page 1251";
         EXPECT_EQ(std::string(rows[2].m_Texts[2]), "two\\nlines");
         EXPECT_EQ(std::string(rows[2].m_Texts[3]), "1");
-        // Position 0 is font 1, position 1 font 2; the unknown code page takes font 8.
-        EXPECT_EQ(fontRequests, (std::vector<int32_t>{1, 2, 8})) << "mark " << mark;
+        EXPECT_EQ(std::string(rows[3].m_Texts[2]), "\xE1\xE2") << "code page 1253, the Greek script's";
+        EXPECT_EQ(std::string(rows[3].m_Texts[5]), "Greek");
+        // Position 0 is font 1, position 1 font 2; the unknown code page takes font 8, and so does the
+        // row in a font of its own, whose face and script then replace that font's.
+        EXPECT_EQ(fontRequests, (std::vector<int32_t>{1, 2, 8, 8})) << "mark " << mark;
         for (const char* exchange : {"CodePageInfo.txt", "MBCSData.txt"})
             EXPECT_EQ(::GetFileAttributesA(project.File(exchange).c_str()), INVALID_FILE_ATTRIBUTES) << exchange;
     }
