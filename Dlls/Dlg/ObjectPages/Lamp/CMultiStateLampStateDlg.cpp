@@ -1,6 +1,7 @@
 #include "ObjectPages/Lamp/CMultiStateLampStateDlg.h"
 
 #include "CButton.h"
+#include "CommonPages/DesignShapeLocks.h"
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "TextInput/CTextInputReceiver.h"
@@ -25,6 +26,7 @@
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
 
@@ -35,6 +37,14 @@ constexpr int kDesignView = 0;
 constexpr int kOwnTextFonts = 2;
 constexpr WPARAM kPictureCallerKind = 32;
 constexpr int kColourButtons[] = {IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR3};
+// The state's two colours and pattern with their captions, kept in the places of its design's OFF shapes.
+constexpr std::initializer_list<int> kDesignColourGroup = {IDC_STATEDLG_COLOUR1_CAPTION, IDC_STATEDLG_COLOUR2_CAPTION,
+                                                           IDC_STATEDLG_PATTERN_CAPTION, IDC_STATEDLG_COLOUR1,
+                                                           IDC_STATEDLG_COLOUR2, IDC_STATEDLG_PATTERN};
+const DesignShapeLocks::Shape kStateShape = {"OFF",
+                                             {{IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR1_CAPTION},
+                                              {IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR2_CAPTION},
+                                              {IDC_STATEDLG_PATTERN, IDC_STATEDLG_PATTERN_CAPTION}}};
 constexpr std::initializer_list<int> kFontGroup = {5100, 5101, 5102, 5103, 5104, 5105, 5106, IDC_STATEDLG_STYLE,
                                                    IDC_STATEDLG_FONT, IDC_STATEDLG_FACE, IDC_STATEDLG_SCRIPT,
                                                    IDC_STATEDLG_FONT_VALUE2, IDC_STATEDLG_FONT_VALUE1,
@@ -138,11 +148,23 @@ BOOL CMultiStateLampStateDlg::OnInitDialog()
     GeneralPageSteps::Enable(*this, kFontGroup, windowsFont && !MessageMode());
     if (windowsFont && !MessageMode())
         ShowFont();
-    GeneralPageSteps::Enable(*this, {IDC_STATEDLG_COLOUR1_CAPTION, IDC_STATEDLG_COLOUR2_CAPTION, IDC_STATEDLG_PATTERN_CAPTION,
-                                     IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_PATTERN},
-                             !PictureView());
+    OfferKeptColours();
     m_initialised = true;
     return TRUE;
+}
+
+// A state's entry keeps only the colours and pattern that a shape of its design's OFF layer takes from
+// the state; the others come back as the design's own after a save, so the representation manager's
+// OFF lock list disables them. A picture takes none; a state without a design keeps all three.
+void CMultiStateLampStateDlg::OfferKeptColours()
+{
+    GeneralPageSteps::Enable(*this, kDesignColourGroup, !PictureView());
+    if (m_record->m_AppearanceMode != kDesignView || m_chosenNumber == 0)
+        return;
+    PartsRecord carrier;
+    carrier.m_TypeCode = TYPE_MULTI_LAMP;
+    carrier.FirstDesignNumber() = carrier.SecondDesignNumber() = m_chosenNumber;
+    DesignShapeLocks::Apply(*this, carrier, {kStateShape});
 }
 
 LOGFONTA CMultiStateLampStateDlg::PanelFont(int fontNumber) const
@@ -272,6 +294,7 @@ void CMultiStateLampStateDlg::ChooseLook()
             m_record->m_EndPoint = request.m_EndPoint;
             m_record->FirstDesignNumber() = m_record->SecondDesignNumber() = m_chosenNumber;
             SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(m_record), 0);
+            OfferKeptColours();
         }
     }
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
