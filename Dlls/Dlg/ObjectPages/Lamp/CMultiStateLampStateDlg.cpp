@@ -1,7 +1,6 @@
 #include "ObjectPages/Lamp/CMultiStateLampStateDlg.h"
 
 #include "CButton.h"
-#include "CommonPages/DesignShapeLocks.h"
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "TextInput/CTextInputReceiver.h"
@@ -18,6 +17,7 @@
 #include "ObjectPages/Lamp/LabelTextControls.h"
 #include "ObjectPages/Lamp/LampPreview.h"
 #include "ObjectPages/Lamp/LampStateFonts.h"
+#include "ObjectPages/Lamp/StateDesignColours.h"
 #include "MessageBox.h"
 #include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
@@ -26,7 +26,6 @@
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
-#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
 
@@ -37,14 +36,10 @@ constexpr int kDesignView = 0;
 constexpr int kOwnTextFonts = 2;
 constexpr WPARAM kPictureCallerKind = 32;
 constexpr int kColourButtons[] = {IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR3};
-// The state's two colours and pattern with their captions, kept in the places of its design's OFF shapes.
-constexpr std::initializer_list<int> kDesignColourGroup = {IDC_STATEDLG_COLOUR1_CAPTION, IDC_STATEDLG_COLOUR2_CAPTION,
-                                                           IDC_STATEDLG_PATTERN_CAPTION, IDC_STATEDLG_COLOUR1,
-                                                           IDC_STATEDLG_COLOUR2, IDC_STATEDLG_PATTERN};
-const DesignShapeLocks::Shape kStateShape = {"OFF",
-                                             {{IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR1_CAPTION},
-                                              {IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR2_CAPTION},
-                                              {IDC_STATEDLG_PATTERN, IDC_STATEDLG_PATTERN_CAPTION}}};
+// The state's two colours and the pattern, each with its caption.
+constexpr int kDesignColourPairs[3][2] = {{IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR1_CAPTION},
+                                          {IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR2_CAPTION},
+                                          {IDC_STATEDLG_PATTERN, IDC_STATEDLG_PATTERN_CAPTION}};
 constexpr std::initializer_list<int> kFontGroup = {5100, 5101, 5102, 5103, 5104, 5105, 5106, IDC_STATEDLG_STYLE,
                                                    IDC_STATEDLG_FONT, IDC_STATEDLG_FACE, IDC_STATEDLG_SCRIPT,
                                                    IDC_STATEDLG_FONT_VALUE2, IDC_STATEDLG_FONT_VALUE1,
@@ -153,18 +148,14 @@ BOOL CMultiStateLampStateDlg::OnInitDialog()
     return TRUE;
 }
 
-// A state's entry keeps only the colours and pattern that a shape of its design's OFF layer takes from
-// the state; the others come back as the design's own after a save, so the representation manager's
-// OFF lock list disables them. A picture takes none; a state without a design keeps all three.
+// A picture takes none of the state's colours and pattern, a state in a design those its design keeps.
 void CMultiStateLampStateDlg::OfferKeptColours()
 {
-    GeneralPageSteps::Enable(*this, kDesignColourGroup, !PictureView());
-    if (m_record->m_AppearanceMode != kDesignView || m_chosenNumber == 0)
-        return;
-    PartsRecord carrier;
-    carrier.m_TypeCode = TYPE_MULTI_LAMP;
-    carrier.FirstDesignNumber() = carrier.SecondDesignNumber() = m_chosenNumber;
-    DesignShapeLocks::Apply(*this, carrier, {kStateShape});
+    const bool designed = m_record->m_AppearanceMode == kDesignView;
+    const std::array<bool, 3> kept = StateDesignColours::Kept(designed ? m_chosenNumber : 0);
+    for (size_t i = 0; i < kept.size(); ++i)
+        for (int id : kDesignColourPairs[i])
+            GeneralPageSteps::Enable(*this, {id}, !PictureView() && kept[i]);
 }
 
 LOGFONTA CMultiStateLampStateDlg::PanelFont(int fontNumber) const
