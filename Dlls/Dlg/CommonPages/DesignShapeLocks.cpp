@@ -8,40 +8,51 @@
 #include "SlotTable.h"
 
 #include <cstdint>
+#include <string>
 
 void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, std::initializer_list<Shape> shapes)
 {
     Apply(page, record, std::vector<Shape>(shapes));
 }
 
-void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, const std::vector<Shape>& shapes)
+std::map<std::string, std::vector<int8_t>> DesignShapeLocks::Lists(PartsRecord& record)
 {
     CMapStringToPtr locks;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_COLOR_SETS, reinterpret_cast<WPARAM>(&record),
                reinterpret_cast<LPARAM>(&locks));
-    for (const Shape& shape : shapes)
-    {
-        void* found = nullptr;
-        if (!locks.Lookup(shape.name, found) || found == nullptr)
-            continue;
-        const auto* bytes = static_cast<CByteArray*>(found);
-        for (int i = 0; i < 3 && i < bytes->GetSize(); ++i)
-        {
-            const auto lock = static_cast<int8_t>(bytes->GetAt(i));
-            if (lock == -1)
-                continue;
-            for (int id : shape.pairs[i])
-                if (id != 0)
-                    ::EnableWindow(::GetDlgItem(page.GetSafeHwnd(), id), lock == 0);
-        }
-    }
+    std::map<std::string, std::vector<int8_t>> lists;
     POSITION position = locks.GetStartPosition();
     while (position != nullptr)
     {
         CString key;
         void* value = nullptr;
         locks.GetNextAssoc(position, key, value);
-        delete static_cast<CByteArray*>(value);
+        const auto* bytes = static_cast<CByteArray*>(value);
+        std::vector<int8_t>& list = lists[std::string(key)];
+        for (int i = 0; bytes != nullptr && i < bytes->GetSize(); ++i)
+            list.push_back(static_cast<int8_t>(bytes->GetAt(i)));
+        delete bytes;
     }
     locks.RemoveAll();
+    return lists;
+}
+
+void DesignShapeLocks::Apply(CWnd& page, PartsRecord& record, const std::vector<Shape>& shapes)
+{
+    const std::map<std::string, std::vector<int8_t>> lists = Lists(record);
+    for (const Shape& shape : shapes)
+    {
+        const auto found = lists.find(shape.name);
+        if (found == lists.end())
+            continue;
+        const std::vector<int8_t>& bytes = found->second;
+        for (size_t i = 0; i < 3 && i < bytes.size(); ++i)
+        {
+            if (bytes[i] == -1)
+                continue;
+            for (int id : shape.pairs[i])
+                if (id != 0)
+                    ::EnableWindow(::GetDlgItem(page.GetSafeHwnd(), id), bytes[i] == 0);
+        }
+    }
 }

@@ -5,7 +5,10 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 class CWnd;
@@ -22,4 +25,7 @@ public:
 
     static void Apply(CWnd& page, PartsRecord& record, std::initializer_list<Shape> shapes);
     static void Apply(CWnd& page, PartsRecord& record, const std::vector<Shape>& shapes);
+    // Every lock list the representation manager gives for the record's design, by its name; none when
+    // it does not answer.
+    static std::map<std::string, std::vector<int8_t>> Lists(PartsRecord& record);
 };

@@ -1310,6 +1310,31 @@ MemberRow<PartsRecord> MultiLampDesignedStatesRow()
                 std::array<uint32_t, 4>{state.m_DesignNumber, state.m_Colour1, state.m_Colour2, state.m_Pattern});
         });
 }
+// A state in the library's design 3, the cell, whose layers take no colour: the state dialog offers only
+// its text colour beside the design; the other in design 1 with both colours and the pattern.
+MemberRow<PartsRecord> MultiLampCellStatesRow()
+{
+    return MultiLampStateRowsWith(
+        "m_StateTexts cell design",
+        [](LampStateRecord& state, uint32_t i)
+        {
+            state.m_DesignNumber = i == 0 ? 3 : 1;
+            state.m_Colour3 = i == 0 ? 0x00FF00u : 0xFF0000u;
+            if (i == 1)
+            {
+                state.m_Colour1 = 0x0000FFu;
+                state.m_Colour2 = 0x00FFFFu;
+                state.m_Pattern = 4;
+            }
+        },
+        [](const LampStateRecord& state)
+        {
+            std::string shown = RecordMemberRows::AsText(std::array<uint32_t, 2>{state.m_DesignNumber, state.m_Colour3});
+            if (state.m_DesignNumber != 3)
+                shown += RecordMemberRows::AsText(std::array<uint32_t, 3>{state.m_Colour1, state.m_Colour2, state.m_Pattern});
+            return shown;
+        });
+}
 MemberRow<PartsRecord> MultiLampStateMessagesRow()
 {
     return MultiLampStateRowsWith(
@@ -2180,6 +2205,7 @@ const PartKind kKinds[] = {
         PART_ROW(PartsRecord, m_VerticalMagnification, 0u)}; }, nullptr, "Seva"},
     {"selector switch magnified", TYPE_SELECTOR_SWITCH, MagnificationRows},
     {"multi lamp of designed states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampDesignedStatesRow()}; }},
+    {"multi lamp of a state in its cell design", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampCellStatesRow()}; }},
     {"multi lamp of messages", TYPE_MULTI_LAMP, [] { return PartRows{
         PART_ROW(MultiLampRecord, m_TextSource, 1u), MultiLampStateMessagesRow()}; }},
     {"multi lamp's default state", TYPE_MULTI_LAMP, MultiLampDefaultStateRows},

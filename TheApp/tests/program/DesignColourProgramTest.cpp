@@ -1,8 +1,8 @@
 // A pilot lamp's View page in the installed program: in its own design, whose shapes take the part's
 // colours, the colour buttons are offered and a colour chosen there comes back after a save and a new
 // start; in the library's "cell" design, whose shapes take none, the design chooser's choice leaves
-// them disabled, as a value no file keeps is not offered. In a colour model of the newer and of an older
-// series, and in a monochrome Rask model, whose palette holds black and white.
+// them disabled, as a value no file keeps is not offered. In a colour model of the newer and of two older
+// series, and in the monochrome Rask, Cimo and Brax models, whose palettes hold black and white.
 #include "SetAndReopenTest.h"
 
 #include <map>
@@ -45,7 +45,10 @@ struct ModelCase
 };
 const ModelCase kModels[] = {{"Seva 52", ".SVA", IDC_PALETTE_FIRST_CELL + 9, 0xFF0000},
                              {"Lobi 21", ".LBO", IDC_PALETTE_FIRST_CELL + 9, 0xFF0000},
-                             {"Rask 40", ".RSK", IDC_SWATCH_SWATCH_FIRST, 0x000000}};
+                             {"Rask 40", ".RSK", IDC_SWATCH_SWATCH_FIRST, 0x000000},
+                             {"Cimo 15", ".CMO", IDC_SWATCH_SWATCH_FIRST, 0x000000},
+                             {"Cimo 16", ".CMO", IDC_PALETTE_FIRST_CELL + 9, 0xFF0000},
+                             {"Brax 13", ".BRX", IDC_SWATCH_SWATCH_FIRST, 0x000000}};
 // The lamp library's first category's third design, whose shapes take no colour of the part.
 constexpr int kCellDesignRow = 2;
 constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_OFF_PATTERN,

@@ -17,6 +17,7 @@
 #include "ObjectPages/Lamp/LabelTextControls.h"
 #include "ObjectPages/Lamp/LampPreview.h"
 #include "ObjectPages/Lamp/LampStateFonts.h"
+#include "ObjectPages/Lamp/StateDesignColours.h"
 #include "MessageBox.h"
 #include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
@@ -35,6 +36,10 @@ constexpr int kDesignView = 0;
 constexpr int kOwnTextFonts = 2;
 constexpr WPARAM kPictureCallerKind = 32;
 constexpr int kColourButtons[] = {IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR3};
+// The state's two colours and the pattern, each with its caption.
+constexpr int kDesignColourPairs[3][2] = {{IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR1_CAPTION},
+                                          {IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR2_CAPTION},
+                                          {IDC_STATEDLG_PATTERN, IDC_STATEDLG_PATTERN_CAPTION}};
 constexpr std::initializer_list<int> kFontGroup = {5100, 5101, 5102, 5103, 5104, 5105, 5106, IDC_STATEDLG_STYLE,
                                                    IDC_STATEDLG_FONT, IDC_STATEDLG_FACE, IDC_STATEDLG_SCRIPT,
                                                    IDC_STATEDLG_FONT_VALUE2, IDC_STATEDLG_FONT_VALUE1,
@@ -138,11 +143,19 @@ BOOL CMultiStateLampStateDlg::OnInitDialog()
     GeneralPageSteps::Enable(*this, kFontGroup, windowsFont && !MessageMode());
     if (windowsFont && !MessageMode())
         ShowFont();
-    GeneralPageSteps::Enable(*this, {IDC_STATEDLG_COLOUR1_CAPTION, IDC_STATEDLG_COLOUR2_CAPTION, IDC_STATEDLG_PATTERN_CAPTION,
-                                     IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_PATTERN},
-                             !PictureView());
+    OfferKeptColours();
     m_initialised = true;
     return TRUE;
+}
+
+// A picture takes none of the state's colours and pattern, a state in a design those its design keeps.
+void CMultiStateLampStateDlg::OfferKeptColours()
+{
+    const bool designed = m_record->m_AppearanceMode == kDesignView;
+    const std::array<bool, 3> kept = StateDesignColours::Kept(designed ? m_chosenNumber : 0);
+    for (size_t i = 0; i < kept.size(); ++i)
+        for (int id : kDesignColourPairs[i])
+            GeneralPageSteps::Enable(*this, {id}, !PictureView() && kept[i]);
 }
 
 LOGFONTA CMultiStateLampStateDlg::PanelFont(int fontNumber) const
@@ -272,6 +285,7 @@ void CMultiStateLampStateDlg::ChooseLook()
             m_record->m_EndPoint = request.m_EndPoint;
             m_record->FirstDesignNumber() = m_record->SecondDesignNumber() = m_chosenNumber;
             SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(m_record), 0);
+            OfferKeptColours();
         }
     }
     ::InvalidateRect(m_hWnd, nullptr, TRUE);

@@ -1,6 +1,7 @@
 // The state dialog of the multi-state lamp (dialog code 79, template 8006): one state of the record,
 // the default state for the edited-state index 0 and the n-th list entry for n, with its design or
-// picture, three colours, pattern, flag, text or message number and, for a Windows font, its font.
+// picture, three colours, pattern, flag, text or message number and, for a Windows font, its font; of a
+// state in a design it offers only the colours and pattern that design's OFF shapes take from it.
 // The choices of colours, pattern, design, font and the text-input answer are written into the record
 // while the dialog runs; OK writes the rest of the state. An index past the list edits nothing.
 #pragma once
@@ -44,6 +45,7 @@ private:
     void UseFont(const LOGFONTA& font);
     LOGFONTA PanelFont(int fontNumber) const;
     LOGFONTA ScaledToShownSize(LOGFONTA font) const;
+    void OfferKeptColours();
     void ChooseLook();
     void ChooseColour(int button);
     void ChoosePattern();

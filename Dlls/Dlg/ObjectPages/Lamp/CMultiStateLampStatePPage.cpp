@@ -63,6 +63,11 @@ bool CMultiStateLampStatePPage::PictureView() const
     return Lamp().m_AppearanceMode == kPictureView;
 }
 
+bool CMultiStateLampStatePPage::DesignView() const
+{
+    return Lamp().m_AppearanceMode == kDesignView;
+}
+
 bool CMultiStateLampStatePPage::MessageMode() const
 {
     return Lamp().m_TextSource == 1;

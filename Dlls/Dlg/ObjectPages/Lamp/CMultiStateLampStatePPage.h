@@ -46,6 +46,7 @@ private:
 
     MultiLampRecord& Lamp() const;
     bool PictureView() const;
+    bool DesignView() const;
     bool MessageMode() const;
     int Count() const;
     LampStateRecord& StateOfRow(int row);
@@ -79,6 +80,7 @@ private:
     void ChooseLook(int row);
     void EditText(int row);
     LRESULT OnTextInputAnswer(const COPYDATASTRUCT* data);
+    bool KeepsInDesign(int row, size_t which);
     void ChooseColour(int row, int column);
     void ChoosePattern(int row);
     void ToggleFlag(int row);

@@ -18,6 +18,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/Lamp/LabelTextControls.h"
 #include "ObjectPages/Lamp/LampStateFonts.h"
+#include "ObjectPages/Lamp/StateDesignColours.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -214,9 +215,16 @@ LRESULT CMultiStateLampStatePPage::OnTextInputAnswer(const COPYDATASTRUCT* data)
     return 1;
 }
 
+// A state drawn in a library design keeps only the colours and pattern its design's OFF shapes take:
+// the others are not offered (0 colour 1, 1 colour 2, 2 the pattern).
+bool CMultiStateLampStatePPage::KeepsInDesign(int row, size_t which)
+{
+    return StateDesignColours::Kept(DesignView() ? StateOfRow(row).m_DesignNumber : 0)[which];
+}
+
 void CMultiStateLampStatePPage::ChooseColour(int row, int column)
 {
-    if (PictureView() && column != 6)
+    if ((PictureView() || !KeepsInDesign(row, column == 3 ? 0 : 1)) && column != 6)
         return;
     LampStateRecord& state = StateOfRow(row);
     const uint32_t current = column == 3 ? state.m_Colour1 : column == 4 ? state.m_Colour2 : state.m_Colour3;
@@ -232,7 +240,7 @@ void CMultiStateLampStatePPage::ChooseColour(int row, int column)
 
 void CMultiStateLampStatePPage::ChoosePattern(int row)
 {
-    if (PictureView())
+    if (PictureView() || !KeepsInDesign(row, 2))
         return;
     PatternChoice choice;
     choice.m_PatternNumber = static_cast<int32_t>(StateOfRow(row).m_Pattern);

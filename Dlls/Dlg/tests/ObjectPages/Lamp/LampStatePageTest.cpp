@@ -11,10 +11,13 @@
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 #include "WindowPicture.h"
@@ -449,6 +452,47 @@ TEST_F(LampStatePageTest, TheCellsAreEditedByTheirColumn)
     EXPECT_EQ(lamp.m_StateTexts[1].m_Colour3, 0u) << "the box was unchecked again";
     EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 0u);
     EXPECT_EQ(lamp.m_StateTexts[3].m_StateFlag, 1u);
+}
+
+// In design view, beside the installed representation manager on the installation's designs: a state
+// in the cell design, whose shapes take none of its colours, takes neither colour nor the pattern from
+// its cells, only its text colour; a state in the frame design takes its colour 1.
+TEST_F(LampStatePageTest, AStateInADesignTakesOnlyTheColoursItsDesignKeeps)
+{
+    ASSERT_NE(UseInstalledManager(SLOT_REPRESENTATION, "Seva\\SevaRepresentationManager.dll"), nullptr);
+    CString designs = InstalledFile("Lib\\Parts").c_str();
+    ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0), 1);
+    MultiLampRecord lamp;
+    lamp.m_TypeCode = TYPE_MULTI_LAMP;
+    lamp.m_AppearanceMode = 0;
+    lamp.m_StateTexts.RemoveAll();
+    for (uint32_t design : {3u, 1u})
+    {
+        LampStateRecord state;
+        state.m_DesignNumber = design;
+        state.m_Name = design == 3 ? "Cell" : "Frame";
+        lamp.m_StateTexts.Add(state);
+    }
+    lamp.m_StateCount = 2;
+    const LampStateRecord before = lamp.m_StateTexts[0];
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              for (int column : {3, 4, 5, 6})
+                              {
+                                  ClickRow(page, 1);
+                                  DoubleClickCell(page, 1, column);
+                              }
+                              ClickRow(page, 2);
+                              DoubleClickCell(page, 2, 3);
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{kColourChooser, kColourChooser}))
+        << "the cell state's text colour and the frame state's colour 1";
+    EXPECT_EQ(lamp.m_StateTexts[0].m_Colour1, before.m_Colour1);
+    EXPECT_EQ(lamp.m_StateTexts[0].m_Colour2, before.m_Colour2);
+    EXPECT_EQ(lamp.m_StateTexts[0].m_Colour3, kChosenColour);
+    EXPECT_EQ(lamp.m_StateTexts[1].m_Colour1, kChosenColour);
 }
 
 // A view kind changed on another page resets every state when the page is shown again; the
