@@ -1,12 +1,13 @@
-// Every page of the project settings sheet, as a new user tries it, through each series' installed
-// dialog library and run by the series' project manager's command as the program runs it: a new
-// project's sheet is opened, each page shown in its detail view, and page by page each combo box shown
-// and enabled is set to another entry, each check box toggled and each edit with a spin stepped; OK. The
-// sheet is opened again and every such control read, then the project saved, closed and opened again,
-// and the sheet read once more: a control that shows another value than before OK has lost it. A change
-// that OK refuses is found by trying the changes in order on a new project each time, left out, and
-// reported. Free-text edits (addresses, names, texts) are the round-trip tables' rows. On the
-// communication interface page the lists show the port row the page opens on.
+// Every page of the project settings sheet and of the other settings windows that open as a sheet, as
+// a new user tries them, through each series' installed dialog library and run by the series' project
+// manager's command as the program runs it: a new project's sheet is opened, each page shown in its
+// detail view, and page by page each combo box shown and enabled is set to another entry, each check box
+// toggled and each edit with a spin stepped; OK. The sheet is opened again and every such control read,
+// then the project saved, closed and opened again, and the sheet read once more: a control that shows
+// another value than before OK has lost it. A change that OK refuses is found by trying the changes in
+// order on a new project each time, left out, and reported. Free-text edits (addresses, names, texts)
+// are the round-trip tables' rows. On the communication interface page the lists show the port row the
+// page opens on.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -35,10 +36,26 @@ namespace InstalledProjectSettingsSweepTests
 using InstalledSeriesBuilds::SeriesBuild;
 using namespace PageSweep;
 
+// A settings window the project manager's command runs as a sheet, swept where the series has it.
+// Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
+// addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
+// and bit addresses typed there not valid), and the recipe settings, whose command on a new project
+// runs no sheet.
+struct SweptWindow
+{
+    const char* name;
+    UINT request;
+};
+const SweptWindow kWindows[] = {
+    {"project settings", WM_PM_PROJECT_SETTINGS_DIALOG},
+    {"movie settings", WM_PM_MOVIE_SETTINGS_DIALOG},
+};
+
 // A control whose value is expected to differ after OK or the reopen, or a change OK refuses, with
 // the reason. A null series is every series.
 struct Exception
 {
+    const char* window;
     const char* series;
     const char* page;
     int control;
@@ -48,16 +65,17 @@ struct Exception
 const std::vector<Exception> kExceptions = {
 };
 const std::vector<Exception> kRefusals = {
-    {nullptr, "CCommInterfacePPage", IDC_CIF_USE, "a port given to a user communication asks for its protocol"},
-    {nullptr, "CCFCardPPage", IDC_CARD_OPTION_4, "the memory card keeps at least one of its options"},
-    {nullptr, "CCFCardPPage", IDC_CARD_OPTION_3, "the older series' last memory card option, which keeps one"},
+    {"project settings", nullptr, "CCommInterfacePPage", IDC_CIF_USE, "a port given to a user communication asks for its protocol"},
+    {"project settings", nullptr, "CCFCardPPage", IDC_CARD_OPTION_4, "the memory card keeps at least one of its options"},
+    {"project settings", nullptr, "CCFCardPPage", IDC_CARD_OPTION_3, "the older series' last memory card option, which keeps one"},
 };
 // clang-format on
 
-const char* Listed(const std::vector<Exception>& table, const std::string& series, const std::string& control)
+const char* Listed(const std::vector<Exception>& table, const std::string& window, const std::string& series,
+                   const std::string& control)
 {
     for (const Exception& exception : table)
-        if ((exception.series == nullptr || series == exception.series) &&
+        if (window == exception.window && (exception.series == nullptr || series == exception.series) &&
             control == ControlKey(exception.page, exception.control))
             return exception.reason;
     return nullptr;
@@ -88,17 +106,27 @@ void ShowDetailView(CPropertySheet& sheet)
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kDetailsButton, 0);
 }
 
-class InstalledProjectSettingsSweepTest : public ::testing::TestWithParam<SeriesBuild>
+// A series' build and a settings window it has.
+struct SweepCase
+{
+    SeriesBuild build;
+    const SweptWindow* window;
+};
+
+class InstalledProjectSettingsSweepTest : public ::testing::TestWithParam<SweepCase>
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_host.IsReady()) << GetParam().core; }
+    void SetUp() override { ASSERT_TRUE(m_host.IsReady()) << Build().core; }
     void TearDown() override
     {
         m_boxes.SetDefaultAnswer(IDNO);
         m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
         m_host.FreeCore();
     }
-    std::string Series() const { return GetParam().name; }
+    const SeriesBuild& Build() const { return GetParam().build; }
+    const SweptWindow& Window() const { return *GetParam().window; }
+    std::string Series() const { return Build().name; }
+    std::string Label() const { return Series() + " " + Window().name; }
 
     // A new project in place of the one open, as a new user starts one, with a script.
     bool NewProject()
@@ -124,7 +152,7 @@ protected:
                 action(sheet);
                 DialogDriver::PressSheetButton(sheet, button);
             });
-        return SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_PROJECT_SETTINGS_DIALOG), 0, 0);
+        return SendToSlot(SLOT_PROJECT_MANAGER, Build().ProjectManagerNumber(Window().request), 0, 0);
     }
 
     // A new project's sheet swept by the plan and closed with OK.
@@ -134,7 +162,7 @@ protected:
         outcome.ran = NewProject();
         if (!outcome.ran)
         {
-            ADD_FAILURE() << Series() << ": no new project";
+            ADD_FAILURE() << Label() << ": no new project";
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
@@ -162,9 +190,9 @@ protected:
     void ExpectKept(const Snapshot& beforeOk, const Snapshot& later, const char* when)
     {
         const std::string series = Series();
-        PageSweep::ExpectKept(series + " project settings", beforeOk, later, when,
+        PageSweep::ExpectKept(Label(), beforeOk, later, when,
                               [&](const std::string& control)
-                              { return Listed(kExceptions, series, control); });
+                              { return Listed(kExceptions, Window().name, series, control); });
     }
 
     // A new project's sheet swept with each list moved by the step, OK, the sheet read again; then the
@@ -173,24 +201,23 @@ protected:
     {
         const std::string series = Series();
         const Outcome outcome = PageSweep::SweepUntilTaken<Outcome>(
-            series + " project settings", listStep, [&](const Plan& plan) { return SweepNewProject(plan); },
-            [&](const std::string& control)
-            { return Listed(kRefusals, series, control); });
-        ASSERT_EQ(outcome.answer, IDOK) << series;
+            Label(), listStep, [&](const Plan& plan) { return SweepNewProject(plan); },
+            [&](const std::string& control) { return Listed(kRefusals, Window().name, series, control); });
+        ASSERT_EQ(outcome.answer, IDOK) << Label();
         for (const std::string& typed : outcome.sweep.typed)
-            std::printf("[ typed ] %s project settings: field %s, as OK asked\n", series.c_str(), typed.c_str());
-        EXPECT_GT(ChangedCount(outcome.sweep), 0u) << series << ": the sweep changes the sheet";
+            std::printf("[ typed ] %s: field %s, as OK asked\n", Label().c_str(), typed.c_str());
+        EXPECT_GT(ChangedCount(outcome.sweep), 0u) << Label() << ": the sweep changes the sheet";
         ExpectKept(outcome.sweep.beforeOk, ReadSheet(), "after OK");
 
         ProjectOpenRecord reopened;
         ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened,
-                                              GetParam().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
+                                              Build().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
         ExpectKept(outcome.sweep.beforeOk, ReadSheet(), "after the reopen");
     }
 
     MessageBoxAnswerer m_boxes;
     DialogDriver m_dialogs;
-    InstalledProgramHost m_host{GetParam().model, GetParam().core};
+    InstalledProgramHost m_host{GetParam().build.model, GetParam().build.core};
     ProjectOpenRecord m_created;
     int m_projects = 0;
 };
@@ -207,6 +234,21 @@ TEST_P(InstalledProjectSettingsSweepTest, EveryListOnItsPreviousEntryComesBackAf
     SweepOkSaveAndReopen(-1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeriesBuilds, InstalledProjectSettingsSweepTest,
-                         ::testing::ValuesIn(InstalledSeriesBuilds::kBuilds), InstalledSeriesBuilds::BuildName);
+std::vector<SweepCase> Cases()
+{
+    std::vector<SweepCase> cases;
+    for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
+        for (const SweptWindow& window : kWindows)
+            if (build.ProjectManagerAnswers(window.request))
+                cases.push_back({build, &window});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info)
+{
+    return PageSweep::CaseName(info.param.build.name, info.param.window->name);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsWindows, InstalledProjectSettingsSweepTest, ::testing::ValuesIn(Cases()),
+                         CaseName);
 } // namespace InstalledProjectSettingsSweepTests

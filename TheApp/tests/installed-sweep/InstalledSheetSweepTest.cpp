@@ -170,19 +170,7 @@ struct SweepCase
 
 std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info)
 {
-    std::string name = info.param.build.name;
-    bool capital = true;
-    for (const char* c = info.param.kind->name; *c != 0; ++c)
-    {
-        if (!isalnum(static_cast<unsigned char>(*c)))
-            capital = true;
-        else
-        {
-            name += capital ? static_cast<char>(toupper(static_cast<unsigned char>(*c))) : *c;
-            capital = false;
-        }
-    }
-    return name;
+    return PageSweep::CaseName(info.param.build.name, info.param.kind->name);
 }
 
 class InstalledSheetSweepTest : public ::testing::TestWithParam<SweepCase>

@@ -110,7 +110,8 @@ inline std::string ValueOf(const SweptControl& control)
     case SweptControl::Check:
         return ::SendMessageA(control.window, BM_GETCHECK, 0, 0) == BST_CHECKED ? "ticked" : "not ticked";
     case SweptControl::Spin:
-        return "\"" + TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0))) + "\"";
+        return "\"" + TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0))) +
+               "\"";
     default:
         return "";
     }
@@ -141,7 +142,8 @@ inline void Change(HWND page, const SweptControl& control, int listStep)
         int high = 0;
         ::SendMessageA(control.window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), Ptr(&high));
         // the value the edit shows, which a spin without its own number of the buddy does not follow
-        const std::string shown = TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0)));
+        const std::string shown =
+            TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0)));
         const int position = !shown.empty() && shown.find_first_not_of("-0123456789") == std::string::npos
                                  ? atoi(shown.c_str())
                                  : static_cast<int>(::SendMessageA(control.window, UDM_GETPOS32, 0, 0));
@@ -256,7 +258,8 @@ inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
                             const std::string before = ValueOf(control);
                             Change(window, control, plan.listStep);
                             if (::IsWindow(child) && ValueOf(control) == before)
-                                std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(), before.c_str());
+                                std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(),
+                                            before.c_str());
                             sweep.changed.push_back(key);
                         }
                 });
@@ -295,6 +298,23 @@ inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep)
     return false;
 }
 
+// A test case's name: the series' name and the swept thing's words run together, each word capitalised.
+inline std::string CaseName(const std::string& series, const char* words)
+{
+    std::string name = series;
+    bool capital = true;
+    for (const char* c = words; *c != 0; ++c)
+    {
+        if (!isalnum(static_cast<unsigned char>(*c)))
+            capital = true;
+        else
+        {
+            name += capital ? static_cast<char>(toupper(static_cast<unsigned char>(*c))) : *c;
+            capital = false;
+        }
+    }
+    return name;
+}
 
 // What a run of a sheet swept by a plan gives: whether it ran at all, the sheet's answer, the sweep,
 // and the message boxes' texts.
@@ -342,8 +362,8 @@ Run SweepUntilTaken(const std::string& label, int listStep, const std::function<
         }
         const std::string culprit = outcome.sweep.changed[refused - 1];
         if (const char* reason = refusalFor(culprit))
-            std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), culprit.c_str(),
-                        reason, boxes.c_str());
+            std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(),
+                        culprit.c_str(), reason, boxes.c_str());
         else
             ADD_FAILURE() << label << ": " << culprit << ", OK refuses the change a user makes: " << boxes;
         plan.leftOut.insert(culprit);
@@ -366,8 +386,8 @@ inline size_t ChangedCount(const Sweep& sweep)
 
 // Each control offered before OK against the values read later; a control whose value differs is a
 // failure unless the exception lookup gives its reason.
-inline void ExpectKept(const std::string& label, const Snapshot& beforeOk, const Snapshot& later, const char* when,
-                       const std::function<const char*(const std::string&)>& exceptionFor)
+inline void ExpectKept(const std::string& label, const Snapshot& beforeOk, const Snapshot& later,
+                       const char* when, const std::function<const char*(const std::string&)>& exceptionFor)
 {
     for (const auto& [control, shown] : beforeOk)
     {
@@ -380,8 +400,8 @@ inline void ExpectKept(const std::string& label, const Snapshot& beforeOk, const
             continue;
         if (const char* reason = exceptionFor(control))
         {
-            std::printf("[ exception ] %s %s: %s, %s %s (%s)\n", label.c_str(), control.c_str(), value.c_str(), when,
-                        back.c_str(), reason);
+            std::printf("[ exception ] %s %s: %s, %s %s (%s)\n", label.c_str(), control.c_str(),
+                        value.c_str(), when, back.c_str(), reason);
             continue;
         }
         ADD_FAILURE() << label << " " << control << ": " << value << " before OK, " << back << " " << when;

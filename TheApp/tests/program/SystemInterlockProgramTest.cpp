@@ -45,7 +45,8 @@ TEST_F(SystemInterlockProgramTest, TheInterlockSwitchANewProjectOffersStaysTicke
             HWND page = nullptr;
             ASSERT_NO_FATAL_FAILURE(OpenSystemPage(screen.program, screen.frame, sheet, page));
             ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_SYS_CHECK_1287))) << "the host type offers it";
-            ASSERT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SYS_CHECK_1012))) << "without the operation control";
+            ASSERT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SYS_CHECK_1012)))
+                << "without the operation control";
             Tick(page, IDC_SYS_CHECK_1287);
             CloseSheet(screen.program, sheet, IDOK);
             ExpectTicked(screen.program, screen.frame, "after OK");
