@@ -6,8 +6,8 @@
 // then the project saved, closed and opened again, and the sheet read once more: a control that shows
 // another value than before OK has lost it. A change that OK refuses is found by trying the changes in
 // order on a new project each time, left out, and reported. Free-text edits (addresses, names, texts)
-// are the round-trip tables' rows. On the communication interface page the lists show the port row the
-// page opens on.
+// are the round-trip tables' rows. The communication interface page is swept and read for each port of
+// its list.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -71,15 +71,29 @@ const std::vector<Exception> kRefusals = {
 };
 // clang-format on
 
+// A control of the page, on any of its rows where it has a row list.
+bool OfPage(const std::string& control, const char* page, int id)
+{
+    const std::string ending = ControlKey("", id);
+    return control.rfind(page, 0) == 0 && control.size() >= ending.size() &&
+           control.compare(control.size() - ending.size(), ending.size(), ending) == 0;
+}
+
 const char* Listed(const std::vector<Exception>& table, const std::string& window, const std::string& series,
                    const std::string& control)
 {
     for (const Exception& exception : table)
         if (window == exception.window && (exception.series == nullptr || series == exception.series) &&
-            control == ControlKey(exception.page, exception.control))
+            OfPage(control, exception.page, exception.control))
             return exception.reason;
     return nullptr;
 }
+
+// The communication interface page shows the values of the port chosen in its list: each port's. Each
+// port that can serve a user communication asks for its protocol when given one, so more changes than
+// in a part's sheet are left out.
+const RowLists kRowLists = {{"CCommInterfacePPage", IDC_CIF_PORT_LIST}};
+constexpr int kMostLeftOut = 14;
 
 // The sheet's button that switches the active page between its simple and its detail view.
 constexpr int kDetailsButton = 100;
@@ -170,8 +184,8 @@ protected:
                                   [&](CPropertySheet& sheet)
                                   {
                                       ShowDetailView(sheet);
-                                      outcome.sweep = SweepPages(sheet, plan);
-                                      PressOkFillingWhatItAsks(sheet, outcome.sweep);
+                                      outcome.sweep = SweepPages(sheet, plan, kRowLists);
+                                      PressOkFillingWhatItAsks(sheet, outcome.sweep, kRowLists);
                                   });
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
@@ -183,7 +197,7 @@ protected:
     Snapshot ReadSheet()
     {
         Snapshot values;
-        RunSheet(IDCANCEL, [&](CPropertySheet& sheet) { values = Read(sheet); });
+        RunSheet(IDCANCEL, [&](CPropertySheet& sheet) { values = Read(sheet, kRowLists); });
         return values;
     }
 
@@ -202,7 +216,8 @@ protected:
         const std::string series = Series();
         const Outcome outcome = PageSweep::SweepUntilTaken<Outcome>(
             Label(), listStep, [&](const Plan& plan) { return SweepNewProject(plan); },
-            [&](const std::string& control) { return Listed(kRefusals, Window().name, series, control); });
+            [&](const std::string& control) { return Listed(kRefusals, Window().name, series, control); },
+            kMostLeftOut);
         ASSERT_EQ(outcome.answer, IDOK) << Label();
         for (const std::string& typed : outcome.sweep.typed)
             std::printf("[ typed ] %s: field %s, as OK asked\n", Label().c_str(), typed.c_str());

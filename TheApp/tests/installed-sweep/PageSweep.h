@@ -191,6 +191,51 @@ inline void ForEachPage(CPropertySheet& sheet, const std::function<void(const st
             action(PageKey(sheet, i), sheet.GetActivePage()->GetSafeHwnd());
 }
 
+// A page whose controls show the values of the row chosen in one of its report lists (the ports of a
+// communication page): it is swept and read once for each row, the row chosen as a click chooses it.
+struct RowList
+{
+    const char* page;
+    int list;
+};
+using RowLists = std::vector<RowList>;
+
+inline void ChooseRow(HWND page, int listId, int row)
+{
+    HWND list = ::GetDlgItem(page, listId);
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), Ptr(&item));
+    ::SendMessageA(list, LVM_SETSELECTIONMARK, 0, row);
+    NMHDR header = {list, static_cast<UINT_PTR>(listId), static_cast<UINT>(NM_CLICK)};
+    ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(listId), Ptr(&header));
+}
+
+// Every page shown in turn, and on a page with a row list every row chosen in turn, with the action
+// given each: the page's name, with the row's where it has rows.
+inline void ForEachView(CPropertySheet& sheet, const RowLists& rows,
+                        const std::function<void(const std::string&, HWND)>& action)
+{
+    ForEachPage(sheet,
+                [&](const std::string& page, HWND window)
+                {
+                    for (const RowList& rowList : rows)
+                        if (page == rowList.page && ::GetDlgItem(window, rowList.list) != nullptr)
+                        {
+                            HWND list = ::GetDlgItem(window, rowList.list);
+                            const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                            for (int row = 0; row < count; ++row)
+                            {
+                                ChooseRow(window, rowList.list, row);
+                                action(page + " row " + std::to_string(row + 1), window);
+                            }
+                            return;
+                        }
+                    action(page, window);
+                });
+}
+
 // Every swept control the pages show, by page and control id, and its value.
 // A disabled control offers no value: its value is not the user's, and the files need not keep it.
 struct Shown
@@ -203,10 +248,10 @@ inline std::string ControlKey(const std::string& page, int id)
 {
     return page + " control " + std::to_string(id);
 }
-inline Snapshot Read(CPropertySheet& sheet)
+inline Snapshot Read(CPropertySheet& sheet, const RowLists& rows = {})
 {
     Snapshot values;
-    ForEachPage(sheet,
+    ForEachView(sheet, rows,
                 [&](const std::string& page, HWND window)
                 {
                     for (HWND child : ChildrenOf(window))
@@ -235,11 +280,11 @@ struct Sweep
 };
 
 // The pages swept in order; on each page, a second pass takes the controls a change has enabled.
-inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
+inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan, const RowLists& rows = {})
 {
     Sweep sweep;
-    sweep.defaults = Read(sheet);
-    ForEachPage(sheet,
+    sweep.defaults = Read(sheet, rows);
+    ForEachView(sheet, rows,
                 [&](const std::string& page, HWND window)
                 {
                     std::set<int> done;
@@ -263,14 +308,14 @@ inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
                             sweep.changed.push_back(key);
                         }
                 });
-    sweep.beforeOk = Read(sheet);
+    sweep.beforeOk = Read(sheet, rows);
     return sweep;
 }
 
 // The sheet's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
 // it, a word's address first and a bit's where the page refuses that; true when the sheet ended.
-inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep)
+inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep, const RowLists& rows = {})
 {
     HWND window = sheet.GetSafeHwnd();
     // a word, an output bit, an input bit
@@ -293,7 +338,7 @@ inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep)
         ::SetWindowTextA(focus, typed.c_str());
         sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
         lastTyped = focus;
-        sweep.beforeOk = Read(sheet);
+        sweep.beforeOk = Read(sheet, rows);
     }
     return false;
 }
@@ -328,14 +373,15 @@ struct Outcome
 
 // The sheet swept by the attempt until OK takes it: each change OK refuses is found as the first of the
 // changes made in order after which OK refuses, left out and reported where the refusal has a reason
-// (a failure where it has none). Each attempt starts from the same values: a new part, a new project.
+// (a failure where it has none), up to a number of changes left out. Each attempt starts from the same
+// values: a new part, a new project.
 template <class Run>
 Run SweepUntilTaken(const std::string& label, int listStep, const std::function<Run(const Plan&)>& attempt,
-                    const std::function<const char*(const std::string&)>& refusalFor)
+                    const std::function<const char*(const std::string&)>& refusalFor, int mostLeftOut = 6)
 {
     Plan plan;
     plan.listStep = listStep;
-    for (int tried = 0; tried < 6; ++tried)
+    for (int tried = 0; tried < mostLeftOut; ++tried)
     {
         Run outcome = attempt(plan);
         if (!outcome.ran || outcome.answer == IDOK)
@@ -368,7 +414,7 @@ Run SweepUntilTaken(const std::string& label, int listStep, const std::function<
             ADD_FAILURE() << label << ": " << culprit << ", OK refuses the change a user makes: " << boxes;
         plan.leftOut.insert(culprit);
     }
-    ADD_FAILURE() << label << ": OK still refuses after six changes left out";
+    ADD_FAILURE() << label << ": OK still refuses after " << mostLeftOut << " changes left out";
     return {};
 }
 
