@@ -37,6 +37,8 @@ constexpr int kSoundLowest = 1;
 constexpr int kSoundHighest = 1024;
 constexpr int kValue1016Highest = 65535;
 constexpr int kHostKindNativeTags = 2;
+// The host kind whose interlock switch stands without the operation control.
+constexpr int kHostKindOwnInterlock = 6;
 
 // The controls the details view shows and hides (list 1302 with its label only where it is offered).
 const int kDetailControls[] = {
@@ -369,8 +371,12 @@ void CSystemPPage::Rule1012()
                   {IDC_SYS_STATIC_1277, IDC_SYS_ADDRESS_1135, IDC_SYS_BROWSE_1040, IDC_SYS_STATIC_1278,
                    IDC_SYS_CHECK_1001, IDC_SYS_BUTTON_1098},
                   false);
-    Steps::Check(*this, IDC_SYS_CHECK_1287, false);
-    Steps::Enable(*this, {IDC_SYS_CHECK_1287}, m_hostKind == 6);
+    // the host kind that offers the interlock without the operation control keeps its tick as well,
+    // which the file keeps and a new opening would otherwise clear
+    const bool ownInterlock = m_hostKind == kHostKindOwnInterlock;
+    if (!ownInterlock)
+        Steps::Check(*this, IDC_SYS_CHECK_1287, false);
+    Steps::Enable(*this, {IDC_SYS_CHECK_1287}, ownInterlock);
 }
 
 // Button 1283 serves a monochrome display only; a database that does not answer leaves it enabled.

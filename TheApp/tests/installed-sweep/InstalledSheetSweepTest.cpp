@@ -45,6 +45,7 @@
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
+#include "PageSweep.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -66,6 +67,7 @@ namespace InstalledSheetSweepTests
 {
 using InstalledSeriesBuilds::kBuilds;
 using InstalledSeriesBuilds::SeriesBuild;
+using namespace PageSweep;
 
 // A kind a series' tool box offers: the parts of buttons, lamps, switches, inputs and numeric and
 // message displays form the second table, whose pages and records another change mends.
@@ -139,279 +141,8 @@ const Exception kRefusals[] = {
 };
 // clang-format on
 
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
-
 constexpr uint32_t kScreenKey = 30;
 constexpr BaseScreen kScreen = {"B0009.scr", kScreenKey, "SWEEP", 9, 640, 480};
-
-// A control of a page the sweep changes: a combo box, a check box, or the edit a spin steps.
-struct SweptControl
-{
-    enum Kind
-    {
-        None,
-        Combo,
-        Check,
-        Spin
-    } kind = None;
-    HWND window = nullptr; // the combo box, check box or spin
-    int id = 0;            // the combo box's, check box's or spin's edit's
-};
-
-std::string ClassOf(HWND window)
-{
-    char name[64] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-SweptControl Classify(HWND child)
-{
-    const std::string type = ClassOf(child);
-    const LONG style = ::GetWindowLongA(child, GWL_STYLE);
-    if (_stricmp(type.c_str(), "ComboBox") == 0)
-        return {SweptControl::Combo, child, ::GetDlgCtrlID(child)};
-    if (_stricmp(type.c_str(), "Button") == 0)
-    {
-        const LONG kind = style & BS_TYPEMASK;
-        if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE)
-            return {SweptControl::Check, child, ::GetDlgCtrlID(child)};
-    }
-    if (_stricmp(type.c_str(), UPDOWN_CLASSA) == 0)
-    {
-        HWND buddy = reinterpret_cast<HWND>(::SendMessageA(child, UDM_GETBUDDY, 0, 0));
-        if (buddy != nullptr && _stricmp(ClassOf(buddy).c_str(), "Edit") == 0)
-            return {SweptControl::Spin, child, ::GetDlgCtrlID(buddy)};
-    }
-    return {};
-}
-
-bool Offered(const SweptControl& control)
-{
-    if (!::IsWindowVisible(control.window) || !::IsWindowEnabled(control.window))
-        return false;
-    if (control.kind == SweptControl::Combo)
-        return ::SendMessageA(control.window, CB_GETCOUNT, 0, 0) > 1;
-    if (control.kind == SweptControl::Spin)
-    {
-        HWND buddy = reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0));
-        return ::IsWindowVisible(buddy) && ::IsWindowEnabled(buddy);
-    }
-    return true;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[512] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string ValueOf(const SweptControl& control)
-{
-    switch (control.kind)
-    {
-    case SweptControl::Combo:
-    {
-        const LRESULT index = ::SendMessageA(control.window, CB_GETCURSEL, 0, 0);
-        const LRESULT length = ::SendMessageA(control.window, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-        if (index < 0 || length == CB_ERR)
-            return "no entry \"" + TextOf(control.window) + "\"";
-        std::string text(static_cast<size_t>(length) + 1, '\0');
-        ::SendMessageA(control.window, CB_GETLBTEXT, static_cast<WPARAM>(index), Ptr(&text[0]));
-        text.resize(static_cast<size_t>(length));
-        return "entry " + std::to_string(index) + " \"" + text + "\"";
-    }
-    case SweptControl::Check:
-        return ::SendMessageA(control.window, BM_GETCHECK, 0, 0) == BST_CHECKED ? "ticked" : "not ticked";
-    case SweptControl::Spin:
-        return "\"" + TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0))) + "\"";
-    default:
-        return "";
-    }
-}
-
-// The change a user makes: the list's entry that many places on (the last entry for -1 from the first)
-// chosen and the page told, a click on the box, a click on the spin's up arrow (its down arrow at the top
-// of its range).
-void Change(HWND page, const SweptControl& control, int listStep)
-{
-    switch (control.kind)
-    {
-    case SweptControl::Combo:
-    {
-        const LRESULT count = ::SendMessageA(control.window, CB_GETCOUNT, 0, 0);
-        const LRESULT index = ::SendMessageA(control.window, CB_GETCURSEL, 0, 0);
-        ::SendMessageA(control.window, CB_SETCURSEL, static_cast<WPARAM>((index + count + listStep) % count),
-                       0);
-        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(control.id, CBN_SELCHANGE), Ptr(control.window));
-        break;
-    }
-    case SweptControl::Check:
-        ::SendMessageA(control.window, BM_CLICK, 0, 0);
-        break;
-    case SweptControl::Spin:
-    {
-        int low = 0;
-        int high = 0;
-        ::SendMessageA(control.window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), Ptr(&high));
-        // the value the edit shows, which a spin without its own number of the buddy does not follow
-        const std::string shown = TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0)));
-        const int position = !shown.empty() && shown.find_first_not_of("-0123456789") == std::string::npos
-                                 ? atoi(shown.c_str())
-                                 : static_cast<int>(::SendMessageA(control.window, UDM_GETPOS32, 0, 0));
-        // the range may run downwards: a step towards its far end
-        const bool up = low <= high ? position < high : position > high;
-        RECT area;
-        ::GetClientRect(control.window, &area);
-        const bool across = (::GetWindowLongA(control.window, GWL_STYLE) & UDS_HORZ) != 0;
-        const int x = across ? (up ? area.right * 3 / 4 : area.right / 4) : area.right / 2;
-        const int y = across ? area.bottom / 2 : (up ? area.bottom / 4 : area.bottom * 3 / 4);
-        ::SendMessageA(control.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-        ::SendMessageA(control.window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-        // the press's repeat timer goes with the press, whether the spin kept the capture or not
-        ::SendMessageA(control.window, WM_CANCELMODE, 0, 0);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-std::vector<HWND> ChildrenOf(HWND page)
-{
-    std::vector<HWND> children;
-    for (HWND child = ::GetWindow(page, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
-
-// A page's name in the sheet: its class, and which of the sheet's pages of that class it is.
-std::string PageKey(CPropertySheet& sheet, int index)
-{
-    const std::string name = sheet.GetPage(index)->GetRuntimeClass()->m_lpszClassName;
-    int before = 0;
-    for (int i = 0; i < index; ++i)
-        before += name == sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName;
-    return before == 0 ? name : name + "#" + std::to_string(before + 1);
-}
-
-// Every page shown in turn, with the action given each page reached.
-void ForEachPage(CPropertySheet& sheet, const std::function<void(const std::string&, HWND)>& action)
-{
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-        if (sheet.SetActivePage(i) && sheet.GetActiveIndex() == i)
-            action(PageKey(sheet, i), sheet.GetActivePage()->GetSafeHwnd());
-}
-
-// Every swept control the pages show, by page and control id, and its value.
-// A disabled control offers no value: its value is not the user's, and the files need not keep it.
-struct Shown
-{
-    std::string value;
-    bool offered = false;
-};
-using Snapshot = std::map<std::string, Shown>;
-std::string ControlKey(const std::string& page, int id)
-{
-    return page + " control " + std::to_string(id);
-}
-Snapshot Read(CPropertySheet& sheet)
-{
-    Snapshot values;
-    ForEachPage(sheet,
-                [&](const std::string& page, HWND window)
-                {
-                    for (HWND child : ChildrenOf(window))
-                    {
-                        const SweptControl control = Classify(child);
-                        if (control.kind != SweptControl::None && ::IsWindowVisible(child))
-                            values[ControlKey(page, control.id)] = {ValueOf(control), Offered(control)};
-                    }
-                });
-    return values;
-}
-
-// Which changes a sweep makes: those not left out, up to a count.
-struct Plan
-{
-    std::set<std::string> leftOut;
-    size_t limit = SIZE_MAX;
-    int listStep = 1; // the entry each list is moved to, from the one it shows
-};
-struct Sweep
-{
-    std::vector<std::string> changed; // the controls changed, in order
-    Snapshot defaults;                // as the new part's sheet showed them
-    Snapshot beforeOk;
-    std::vector<std::string> typed; // the fields OK asked for: control id and text
-};
-
-// The pages swept in order; on each page, a second pass takes the controls a change has enabled.
-Sweep SweepPages(CPropertySheet& sheet, const Plan& plan)
-{
-    Sweep sweep;
-    sweep.defaults = Read(sheet);
-    ForEachPage(sheet,
-                [&](const std::string& page, HWND window)
-                {
-                    std::set<int> done;
-                    for (int pass = 0; pass < 2; ++pass)
-                        for (HWND child : ChildrenOf(window))
-                        {
-                            if (!::IsWindow(child))
-                                continue;
-                            const SweptControl control = Classify(child);
-                            if (control.kind == SweptControl::None || !Offered(control) ||
-                                !done.insert(control.id).second)
-                                continue;
-                            const std::string key = ControlKey(page, control.id);
-                            if (plan.leftOut.count(key) != 0 || sweep.changed.size() >= plan.limit)
-                                continue;
-                            const std::string before = ValueOf(control);
-                            Change(window, control, plan.listStep);
-                            if (::IsWindow(child) && ValueOf(control) == before)
-                                std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(), before.c_str());
-                            sweep.changed.push_back(key);
-                        }
-                });
-    sweep.beforeOk = Read(sheet);
-    return sweep;
-}
-
-// The sheet's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
-// (an address or a condition the changes have asked for), the field is typed in as a user types in
-// it, a word's address first and a bit's where the page refuses that; true when the sheet ended.
-bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep)
-{
-    HWND window = sheet.GetSafeHwnd();
-    // a word, an output bit, an input bit
-    static const std::string kAddresses[] = {"D008", "Y07", "X07"};
-    constexpr int kAddressCount = 3;
-    HWND lastTyped = nullptr;
-    int tries = 0;
-    for (int attempt = 0; attempt < 16; ++attempt)
-    {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), Ptr(::GetDlgItem(window, IDOK)));
-        if (PropSheet_GetCurrentPageHwnd(window) == nullptr)
-            return true;
-        HWND focus = ::GetFocus();
-        if (focus == nullptr || !::IsChild(window, focus) || _stricmp(ClassOf(focus).c_str(), "Edit") != 0)
-            return false;
-        tries = focus == lastTyped ? tries + 1 : 0;
-        if ((tries == 0 && !TextOf(focus).empty()) || tries >= kAddressCount)
-            return false;
-        const std::string typed = kAddresses[tries] + std::to_string(20 + attempt);
-        ::SetWindowTextA(focus, typed.c_str());
-        sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
-        lastTyped = focus;
-        sweep.beforeOk = Read(sheet);
-    }
-    return false;
-}
 
 const char* Listed(const Exception* first, const Exception* last, int32_t typeCode, const std::string& series,
                    const std::string& control)
@@ -439,19 +170,7 @@ struct SweepCase
 
 std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info)
 {
-    std::string name = info.param.build.name;
-    bool capital = true;
-    for (const char* c = info.param.kind->name; *c != 0; ++c)
-    {
-        if (!isalnum(static_cast<unsigned char>(*c)))
-            capital = true;
-        else
-        {
-            name += capital ? static_cast<char>(toupper(static_cast<unsigned char>(*c))) : *c;
-            capital = false;
-        }
-    }
-    return name;
+    return PageSweep::CaseName(info.param.build.name, info.param.kind->name);
 }
 
 class InstalledSheetSweepTest : public ::testing::TestWithParam<SweepCase>
@@ -508,18 +227,16 @@ protected:
 
     // A new part swept by the plan and its sheet closed with OK: its reference and the sweep, the
     // answer and the message boxes' texts.
-    struct Outcome
+    struct PartOutcome : Outcome
     {
         uint32_t reference = 0;
-        INT_PTR answer = -1;
-        Sweep sweep;
-        std::string boxes;
     };
-    Outcome SweepNewPart(int32_t typeCode, const Plan& plan)
+    PartOutcome SweepNewPart(int32_t typeCode, const Plan& plan)
     {
-        Outcome outcome;
+        PartOutcome outcome;
         outcome.reference = Place(typeCode);
-        if (outcome.reference == 0)
+        outcome.ran = outcome.reference != 0;
+        if (!outcome.ran)
             return outcome;
         const size_t boxesBefore = m_boxes.Count();
         outcome.answer = RunSheet(typeCode, outcome.reference, IDOK,
@@ -534,46 +251,13 @@ protected:
         return outcome;
     }
 
-    // The kind's sheet swept on a new part until OK takes it: each change OK refuses is found as the
-    // first of the changes made in order after which OK refuses, left out and reported.
-    Outcome SweepUntilTaken(const SweptKind& kind, int listStep)
+    // The kind's sheet swept on a new part each time until OK takes it.
+    PartOutcome SweepUntilTaken(const SweptKind& kind, int listStep)
     {
         const std::string series = Build().name;
-        Plan plan;
-        plan.listStep = listStep;
-        for (int attempt = 0; attempt < 6; ++attempt)
-        {
-            Outcome outcome = SweepNewPart(kind.typeCode, plan);
-            if (outcome.reference == 0 || outcome.answer == IDOK)
-                return outcome;
-            Plan none = plan;
-            none.limit = 0;
-            const Outcome unchanged = SweepNewPart(kind.typeCode, none);
-            if (unchanged.answer != IDOK)
-            {
-                ADD_FAILURE() << series << " " << kind.name << ": OK refuses the new part's sheet: "
-                              << unchanged.boxes;
-                return {};
-            }
-            size_t taken = 0;
-            size_t refused = outcome.sweep.changed.size();
-            while (refused - taken > 1)
-            {
-                Plan some = plan;
-                some.limit = (taken + refused) / 2;
-                (SweepNewPart(kind.typeCode, some).answer == IDOK ? taken : refused) = some.limit;
-            }
-            const std::string culprit = outcome.sweep.changed[refused - 1];
-            if (const char* reason = RefusalFor(kind.typeCode, series, culprit))
-                std::printf("[ refused ] %s %s: %s, OK refuses the change (%s): %s\n", series.c_str(), kind.name,
-                            culprit.c_str(), reason, outcome.boxes.c_str());
-            else
-                ADD_FAILURE() << series << " " << kind.name << ": " << culprit
-                              << ", OK refuses the change a user makes: " << outcome.boxes;
-            plan.leftOut.insert(culprit);
-        }
-        ADD_FAILURE() << series << " " << kind.name << ": OK still refuses after six changes left out";
-        return {};
+        return PageSweep::SweepUntilTaken<PartOutcome>(
+            series + " " + kind.name, listStep, [&](const Plan& plan) { return SweepNewPart(kind.typeCode, plan); },
+            [&](const std::string& control) { return RefusalFor(kind.typeCode, series, control); });
     }
 
     // The values shown by the part's sheet, closed with Cancel.
@@ -594,24 +278,8 @@ protected:
     void ExpectKept(const SweptKind& kind, const Snapshot& beforeOk, const Snapshot& later, const char* when)
     {
         const std::string series = Build().name;
-        for (const auto& [control, shown] : beforeOk)
-        {
-            if (!shown.offered)
-                continue;
-            const std::string& value = shown.value;
-            const auto found = later.find(control);
-            const std::string back = found != later.end() ? found->second.value : "not shown";
-            if (back == value)
-                continue;
-            if (const char* reason = ExceptionFor(kind.typeCode, series, control))
-            {
-                std::printf("[ exception ] %s %s %s: %s, %s %s (%s)\n", series.c_str(), kind.name, control.c_str(),
-                            value.c_str(), when, back.c_str(), reason);
-                continue;
-            }
-            ADD_FAILURE() << series << " " << kind.name << " " << control << ": " << value << " before OK, "
-                          << back << " " << when;
-        }
+        PageSweep::ExpectKept(series + " " + kind.name, beforeOk, later, when,
+                              [&](const std::string& control) { return ExceptionFor(kind.typeCode, series, control); });
     }
 
     // A new part's sheet swept with each list moved by the step, OK, the part read again; then saved,
@@ -623,18 +291,11 @@ protected:
         ProjectOpenRecord created = m_host.NewProjectRecord("Sweep1");
         ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
 
-        const Outcome outcome = SweepUntilTaken(kind, listStep);
+        const PartOutcome outcome = SweepUntilTaken(kind, listStep);
         ASSERT_EQ(outcome.answer, IDOK) << series << " " << kind.name;
         for (const std::string& typed : outcome.sweep.typed)
             std::printf("[ typed ] %s %s: field %s, as OK asked\n", series.c_str(), kind.name, typed.c_str());
-        size_t changed = 0;
-        for (const auto& [control, shown] : outcome.sweep.beforeOk)
-        {
-            const auto found = outcome.sweep.defaults.find(control);
-            changed += shown.offered &&
-                       (found == outcome.sweep.defaults.end() || found->second.value != shown.value);
-        }
-        EXPECT_GT(changed, 0u) << series << " " << kind.name << ": the sweep changes the sheet";
+        EXPECT_GT(ChangedCount(outcome.sweep), 0u) << series << " " << kind.name << ": the sweep changes the sheet";
         ExpectKept(kind, outcome.sweep.beforeOk, ReadSheet(kind.typeCode, outcome.reference), "after OK");
 
         ScreenFileRequest saved;

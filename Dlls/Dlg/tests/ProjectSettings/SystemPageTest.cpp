@@ -574,16 +574,18 @@ TEST_F(SystemPageTest, List1302IsOfferedByTheHostType)
 }
 
 // The host kind decides the operation controls: kinds 6, 9 and 10 have neither the operation control
-// nor the backlight switch, and the interlock only for kind 6; with the operation control on, its rule
-// gives back the interlock that kind 2 takes away.
+// nor the backlight switch, and the interlock only for kind 6, which keeps its tick; with the operation
+// control on, its rule gives back the interlock that kind 2 takes away.
 TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
 {
     const struct
     {
         int32_t kind;
-        bool interlockEnabled, operationEnabled, operationChecked;
-    } cases[] = {
-        {2, true, true, true}, {6, true, false, false}, {9, false, false, false}, {0, true, true, true}};
+        bool interlockEnabled, operationEnabled, operationChecked, interlockChecked;
+    } cases[] = {{2, true, true, true, true},
+                 {6, true, false, false, true},
+                 {9, false, false, false, false},
+                 {0, true, true, true, true}};
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
         UseSeriesLibrary(library);
@@ -593,12 +595,14 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
             ProjectSettings record;
             record.m_Opt76 = 1;
             record.m_Opt98 = 1;
-            bool interlock = false, operation = false, checked = false, backlight = true;
+            record.m_Switch1287 = 1;
+            bool interlock = false, operation = false, checked = false, backlight = true, interlockTicked = false;
             RunOnSystemPage(
                 record,
                 [&](CPropertySheet&, HWND page)
                 {
                     interlock = Enabled(page, IDC_SYS_CHECK_1287);
+                    interlockTicked = Checked(page, IDC_SYS_CHECK_1287);
                     operation = Enabled(page, IDC_SYS_CHECK_1012);
                     checked = Checked(page, IDC_SYS_CHECK_1012);
                     backlight = Checked(page, IDC_SYS_CHECK_1019);
@@ -608,6 +612,7 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
             EXPECT_EQ(operation, c.operationEnabled) << library << " kind " << c.kind;
             EXPECT_EQ(checked, c.operationChecked) << library << " kind " << c.kind;
             EXPECT_EQ(backlight, c.operationChecked) << library << " kind " << c.kind;
+            EXPECT_EQ(interlockTicked, c.interlockChecked) << library << " kind " << c.kind;
         }
     }
 }
