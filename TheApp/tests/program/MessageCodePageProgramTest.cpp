@@ -147,22 +147,11 @@ protected:
     {
         using namespace MessageCodePageProgramTests;
         PostMessageA(GetDlgItem(browser, IDC_TB_EXPORT), BM_CLICK, 0, 0);
-        HWND dialog = WindowWith(program, kFileNameCombo, {browser});
-        if (dialog == nullptr)
-            dialog = WindowWith(program, kFileNameEdit, {browser});
-        if (dialog == nullptr)
+        if (!AnswerFileDialog(program, browser, path, kUnicodeKind))
         {
             ADD_FAILURE() << "the save dialog";
             return {};
         }
-        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        SendMessageA(GetDlgItem(dialog, kFileTypeList), CB_SETCURSEL, kUnicodeKind, 0);
-        // the dialog takes a kind when the list's choice ends
-        RemoteControls::Notify(dialog, kFileTypeList, CBN_SELENDOK);
-        Settle(dialog);
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !TempFolder::Read(path).empty(); }, kDialogLimit));
         Settle(browser);
         return TempFolder::Read(path);

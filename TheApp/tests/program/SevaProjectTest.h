@@ -249,6 +249,7 @@ protected:
             SendMessageA(GetDlgItem(dialog, kFileTypeList), CB_SETCURSEL, static_cast<WPARAM>(fileType), 0);
             // the dialog takes a type when the list's choice ends
             RemoteControls::Notify(dialog, kFileTypeList, CBN_SELENDOK);
+            Settle(dialog);
         }
         return DialogDriver::SetControlText(dialog, field, path) && DialogDriver::PressButton(dialog, IDOK);
     }
