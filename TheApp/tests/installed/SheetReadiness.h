@@ -41,6 +41,17 @@ namespace SheetReadiness
 {
 using RecordMemberRows::RegisteredAddress;
 
+// The one bit action the General page of a part of actions asks for, added as the page's Add adds it.
+template <class Record> void GiveOneBitAction(PartsRecord& r, const char* address)
+{
+    auto& part = static_cast<Record&>(r);
+    part.m_SubOperations.DeleteAll();
+    auto* action = static_cast<BitCommandRecord*>(KindRecordFactory::Create(TYPE_BIT_COMMAND).release());
+    action->m_KindName = part.m_KindName;
+    action->m_TargetAddress = RegisteredAddress(address);
+    part.m_SubOperations.Add(action);
+}
+
 // The address each kind's General page asks for before its sheet's OK, as the user has typed it.
 inline const struct
 {
@@ -94,17 +105,7 @@ inline const struct
          pen.ItemNumber() = 1;
          chart.m_Pens.Add(pen);
      }},
-    {TYPE_MULTI_BUTTON,
-     [](PartsRecord& r)
-     {
-         // the one action its General page asks for, added as the page's Add adds it
-         auto& button = static_cast<MultiButtonRecord&>(r);
-         button.m_SubOperations.DeleteAll();
-         auto* action = static_cast<BitCommandRecord*>(KindRecordFactory::Create(TYPE_BIT_COMMAND).release());
-         action->m_KindName = button.m_KindName;
-         action->m_TargetAddress = RegisteredAddress("Y0706");
-         button.m_SubOperations.Add(action);
-     }},
+    {TYPE_MULTI_BUTTON, [](PartsRecord& r) { GiveOneBitAction<MultiButtonRecord>(r, "Y0706"); }},
     // the one bar, sector and action the graphs' and the command's General pages ask for, as their
     // lists' Add leaves them
     {TYPE_BAR_GRAPH,
@@ -125,15 +126,7 @@ inline const struct
          chart.m_Sectors.Add(sector);
      }},
     {TYPE_MULTI_FUNCTION_COMMAND,
-     [](PartsRecord& r)
-     {
-         auto& command = static_cast<MultiFunctionCommandRecord&>(r);
-         command.m_SubOperations.DeleteAll();
-         auto* action = static_cast<BitCommandRecord*>(KindRecordFactory::Create(TYPE_BIT_COMMAND).release());
-         action->m_KindName = command.m_KindName;
-         action->m_TargetAddress = RegisteredAddress("Y0712");
-         command.m_SubOperations.Add(action);
-     }},
+     [](PartsRecord& r) { GiveOneBitAction<MultiFunctionCommandRecord>(r, "Y0712"); }},
     {TYPE_SELECTOR_SWITCH,
      [](PartsRecord& r)
      {
