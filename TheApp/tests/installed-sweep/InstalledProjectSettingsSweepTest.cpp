@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CDialog.h"
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
@@ -36,7 +37,8 @@ namespace InstalledProjectSettingsSweepTests
 using InstalledSeriesBuilds::SeriesBuild;
 using namespace PageSweep;
 
-// A settings window the project manager's command runs as a sheet, swept where the series has it.
+// A settings window the project manager's command runs, as a sheet or as a dialog, swept where the
+// series has it.
 // Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
 // addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
 // and bit addresses typed there not valid), and the recipe settings, whose command on a new project
@@ -45,6 +47,7 @@ struct SweptWindow
 {
     const char* name;
     UINT request;
+    bool sheet = true; // false: a dialog, swept as one page
 };
 const SweptWindow kWindows[] = {
     {"project settings", WM_PM_PROJECT_SETTINGS_DIALOG},
@@ -107,10 +110,13 @@ size_t ShownControls(HWND page)
     return shown;
 }
 
-// The sheet in its detail view, which its pages share: the button pressed on the first page, and
+// A sheet in its detail view, which its pages share: the button pressed on the first page, and
 // pressed again where the page then shows fewer controls (it was in its detail view already).
-void ShowDetailView(CPropertySheet& sheet)
+void ShowDetailView(const Pages& pages)
 {
+    if (pages.Sheet() == nullptr)
+        return;
+    CPropertySheet& sheet = *pages.Sheet();
     if (!sheet.SetActivePage(0))
         return;
     HWND page = sheet.GetActivePage()->GetSafeHwnd();
@@ -157,15 +163,24 @@ protected:
                ScriptAdding::AddScript(m_host, 1);
     }
 
-    // The project manager's command with the action on its sheet, then the button pressed; its answer.
-    LRESULT RunSheet(int button, const std::function<void(CPropertySheet&)>& action)
+    // The project manager's command with the action on its window, then the button pressed; its answer.
+    LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
-        m_dialogs.QueueSheet(
-            [&](CPropertySheet& sheet)
-            {
-                action(sheet);
-                DialogDriver::PressSheetButton(sheet, button);
-            });
+        if (Window().sheet)
+            m_dialogs.QueueSheet(
+                [&](CPropertySheet& sheet)
+                {
+                    action(sheet);
+                    DialogDriver::PressSheetButton(sheet, button);
+                });
+        else
+            m_dialogs.Queue(
+                [&](CDialog& dialog)
+                {
+                    action(dialog);
+                    if (!Pages(dialog).Ended())
+                        DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
+                });
         return SendToSlot(SLOT_PROJECT_MANAGER, Build().ProjectManagerNumber(Window().request), 0, 0);
     }
 
@@ -180,13 +195,13 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
-        outcome.answer = RunSheet(IDOK,
-                                  [&](CPropertySheet& sheet)
-                                  {
-                                      ShowDetailView(sheet);
-                                      outcome.sweep = SweepPages(sheet, plan, kRowLists);
-                                      PressOkFillingWhatItAsks(sheet, outcome.sweep, kRowLists);
-                                  });
+        outcome.answer = RunWindow(IDOK,
+                                   [&](const Pages& pages)
+                                   {
+                                       ShowDetailView(pages);
+                                       outcome.sweep = SweepPages(pages, plan, kRowLists);
+                                       PressOkFillingWhatItAsks(pages, outcome.sweep, kRowLists);
+                                   });
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -197,7 +212,7 @@ protected:
     Snapshot ReadSheet()
     {
         Snapshot values;
-        RunSheet(IDCANCEL, [&](CPropertySheet& sheet) { values = Read(sheet, kRowLists); });
+        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, kRowLists); });
         return values;
     }
 

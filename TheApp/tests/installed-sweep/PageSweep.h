@@ -1,8 +1,9 @@
-// The steps of a sweep of a sheet's pages as a new user tries them, shared by the sheets swept over the
-// installed libraries: on each page in the pages' order, each combo box shown and enabled is set to
-// another entry, each check box toggled and each edit with a spin stepped as a click on its arrow steps
-// it (a second pass over the page takes the controls a change has enabled); the controls read again
-// after OK; and a change OK refuses found by trying the changes in order.
+// The steps of a sweep of a window's pages as a new user tries them (a sheet's pages, or a dialog as
+// its one page), shared by the windows swept over the installed libraries: on each page in the pages'
+// order, each combo box shown and enabled is set to another entry, each check box toggled and each edit
+// with a spin stepped as a click on its arrow steps it (a second pass over the page takes the controls a
+// change has enabled); the controls read again after OK; and a change OK refuses found by trying the
+// changes in order.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CDialog.h"
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 
@@ -191,6 +193,35 @@ inline void ForEachPage(CPropertySheet& sheet, const std::function<void(const st
             action(PageKey(sheet, i), sheet.GetActivePage()->GetSafeHwnd());
 }
 
+// The window swept: a sheet, whose pages are shown in turn, or a dialog, which is its one page.
+class Pages
+{
+public:
+    Pages(CPropertySheet& sheet) : m_sheet(&sheet) {}
+    Pages(CDialog& dialog) : m_dialog(&dialog) {}
+
+    void ForEach(const std::function<void(const std::string&, HWND)>& action) const
+    {
+        if (m_sheet != nullptr)
+            ForEachPage(*m_sheet, action);
+        else
+            action(m_dialog->GetRuntimeClass()->m_lpszClassName, m_dialog->GetSafeHwnd());
+    }
+    HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
+    CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
+    // After OK: a sheet that ended has no page left; a modal dialog that ended is hidden until its loop
+    // returns.
+    bool Ended() const
+    {
+        return m_sheet != nullptr ? PropSheet_GetCurrentPageHwnd(Window()) == nullptr
+                                  : !::IsWindow(Window()) || !::IsWindowVisible(Window());
+    }
+
+private:
+    CPropertySheet* m_sheet = nullptr;
+    CDialog* m_dialog = nullptr;
+};
+
 // A page whose controls show the values of the row chosen in one of its report lists (the ports of a
 // communication page): it is swept and read once for each row, the row chosen as a click chooses it.
 struct RowList
@@ -214,26 +245,26 @@ inline void ChooseRow(HWND page, int listId, int row)
 
 // Every page shown in turn, and on a page with a row list every row chosen in turn, with the action
 // given each: the page's name, with the row's where it has rows.
-inline void ForEachView(CPropertySheet& sheet, const RowLists& rows,
+inline void ForEachView(const Pages& pages, const RowLists& rows,
                         const std::function<void(const std::string&, HWND)>& action)
 {
-    ForEachPage(sheet,
-                [&](const std::string& page, HWND window)
+    pages.ForEach(
+        [&](const std::string& page, HWND window)
+        {
+            for (const RowList& rowList : rows)
+                if (page == rowList.page && ::GetDlgItem(window, rowList.list) != nullptr)
                 {
-                    for (const RowList& rowList : rows)
-                        if (page == rowList.page && ::GetDlgItem(window, rowList.list) != nullptr)
-                        {
-                            HWND list = ::GetDlgItem(window, rowList.list);
-                            const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-                            for (int row = 0; row < count; ++row)
-                            {
-                                ChooseRow(window, rowList.list, row);
-                                action(page + " row " + std::to_string(row + 1), window);
-                            }
-                            return;
-                        }
-                    action(page, window);
-                });
+                    HWND list = ::GetDlgItem(window, rowList.list);
+                    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                    for (int row = 0; row < count; ++row)
+                    {
+                        ChooseRow(window, rowList.list, row);
+                        action(page + " row " + std::to_string(row + 1), window);
+                    }
+                    return;
+                }
+            action(page, window);
+        });
 }
 
 // Every swept control the pages show, by page and control id, and its value.
@@ -248,10 +279,10 @@ inline std::string ControlKey(const std::string& page, int id)
 {
     return page + " control " + std::to_string(id);
 }
-inline Snapshot Read(CPropertySheet& sheet, const RowLists& rows = {})
+inline Snapshot Read(const Pages& pages, const RowLists& rows = {})
 {
     Snapshot values;
-    ForEachView(sheet, rows,
+    ForEachView(pages, rows,
                 [&](const std::string& page, HWND window)
                 {
                     for (HWND child : ChildrenOf(window))
@@ -280,11 +311,11 @@ struct Sweep
 };
 
 // The pages swept in order; on each page, a second pass takes the controls a change has enabled.
-inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan, const RowLists& rows = {})
+inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& rows = {})
 {
     Sweep sweep;
-    sweep.defaults = Read(sheet, rows);
-    ForEachView(sheet, rows,
+    sweep.defaults = Read(pages, rows);
+    ForEachView(pages, rows,
                 [&](const std::string& page, HWND window)
                 {
                     std::set<int> done;
@@ -308,16 +339,16 @@ inline Sweep SweepPages(CPropertySheet& sheet, const Plan& plan, const RowLists&
                             sweep.changed.push_back(key);
                         }
                 });
-    sweep.beforeOk = Read(sheet, rows);
+    sweep.beforeOk = Read(pages, rows);
     return sweep;
 }
 
-// The sheet's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
+// The window's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
-// it, a word's address first and a bit's where the page refuses that; true when the sheet ended.
-inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep, const RowLists& rows = {})
+// it, a word's address first and a bit's where the page refuses that; true when the window ended.
+inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {})
 {
-    HWND window = sheet.GetSafeHwnd();
+    HWND window = pages.Window();
     // a word, an output bit, an input bit
     static const std::string kAddresses[] = {"D008", "Y07", "X07"};
     constexpr int kAddressCount = 3;
@@ -326,7 +357,7 @@ inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep, const 
     for (int attempt = 0; attempt < 16; ++attempt)
     {
         ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), Ptr(::GetDlgItem(window, IDOK)));
-        if (PropSheet_GetCurrentPageHwnd(window) == nullptr)
+        if (pages.Ended())
             return true;
         HWND focus = ::GetFocus();
         if (focus == nullptr || !::IsChild(window, focus) || _stricmp(ClassOf(focus).c_str(), "Edit") != 0)
@@ -338,7 +369,7 @@ inline bool PressOkFillingWhatItAsks(CPropertySheet& sheet, Sweep& sweep, const 
         ::SetWindowTextA(focus, typed.c_str());
         sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
         lastTyped = focus;
-        sweep.beforeOk = Read(sheet, rows);
+        sweep.beforeOk = Read(pages, rows);
     }
     return false;
 }
