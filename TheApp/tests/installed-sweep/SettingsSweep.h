@@ -1,13 +1,13 @@
-// Every page of the project settings sheet and of the other settings windows that open as a sheet, as
-// a new user tries them, through each series' installed dialog library and run by the series' project
-// manager's command as the program runs it: a new project's sheet is opened, each page shown in its
-// detail view, and page by page each combo box shown and enabled is set to another entry, each check box
-// toggled and each edit with a spin stepped; OK. The sheet is opened again and every such control read,
-// then the project saved, closed and opened again, and the sheet read once more: a control that shows
-// another value than before OK has lost it. A change that OK refuses is found by trying the changes in
-// order on a new project each time, left out, and reported. Free-text edits (addresses, names, texts)
-// are the round-trip tables' rows. The communication interface page is swept and read for each port of
-// its list.
+// The sweep of a settings window as a new user tries it, through each series' installed dialog library
+// and run by the command the program runs it with: a new project's window is opened, each page shown
+// (a sheet in its detail view), and page by page each combo box shown and enabled is set to another
+// entry, each check box toggled and each edit with a spin stepped; OK. The window is opened again and
+// every such control read, then the project saved, closed and opened again, and the window read once
+// more: a control that shows another value than before OK has lost it. A change that OK refuses is
+// found by trying the changes in order on a new project each time, left out, and reported. Free-text
+// edits (addresses, names, texts) are the round-trip tables' rows. Each file of the settings folder
+// gives its windows and their tables.
+#pragma once
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,8 +20,6 @@
 #include "CDialog.h"
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
-#include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
-#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
@@ -32,27 +30,10 @@
 #include "SeriesBuilds.h"
 #include "SlotTable.h"
 
-namespace InstalledProjectSettingsSweepTests
+namespace SettingsSweep
 {
 using InstalledSeriesBuilds::SeriesBuild;
 using namespace PageSweep;
-
-// A settings window the project manager's command runs, as a sheet or as a dialog, swept where the
-// series has it.
-// Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
-// addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
-// and bit addresses typed there not valid), and the recipe settings, whose command on a new project
-// runs no sheet.
-struct SweptWindow
-{
-    const char* name;
-    UINT request;
-    bool sheet = true; // false: a dialog, swept as one page
-};
-const SweptWindow kWindows[] = {
-    {"project settings", WM_PM_PROJECT_SETTINGS_DIALOG},
-    {"movie settings", WM_PM_MOVIE_SETTINGS_DIALOG},
-};
 
 // A control whose value is expected to differ after OK or the reopen, or a change OK refuses, with
 // the reason. A null series is every series.
@@ -64,45 +45,49 @@ struct Exception
     int control;
     const char* reason;
 };
-// clang-format off
-const std::vector<Exception> kExceptions = {
+using Exceptions = std::vector<Exception>;
+
+// A settings window and the command that runs it, as a sheet or as a dialog, swept where the series
+// has it; with its tables: the values expected to differ, the changes OK refuses, the pages with a
+// row list (each row swept and read), and how many changes may be left out before the sweep gives up.
+struct SweptWindow
+{
+    const char* name;
+    UINT request;      // the project manager's request, in its series' number; another slot's message as is
+    bool sheet = true; // false: a dialog, swept as one page
+    const Exceptions* exceptions = nullptr;
+    const Exceptions* refusals = nullptr;
+    RowLists rowLists = {};
+    int mostLeftOut = 6;
+    int slot = SLOT_PROJECT_MANAGER;
+    WPARAM wParam = 0;
 };
-const std::vector<Exception> kRefusals = {
-    {"project settings", nullptr, "CCommInterfacePPage", IDC_CIF_USE, "a port given to a user communication asks for its protocol"},
-    {"project settings", nullptr, "CCFCardPPage", IDC_CARD_OPTION_4, "the memory card keeps at least one of its options"},
-    {"project settings", nullptr, "CCFCardPPage", IDC_CARD_OPTION_3, "the older series' last memory card option, which keeps one"},
-};
-// clang-format on
 
 // A control of the page, on any of its rows where it has a row list.
-bool OfPage(const std::string& control, const char* page, int id)
+inline bool OfPage(const std::string& control, const char* page, int id)
 {
     const std::string ending = ControlKey("", id);
     return control.rfind(page, 0) == 0 && control.size() >= ending.size() &&
            control.compare(control.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-const char* Listed(const std::vector<Exception>& table, const std::string& window, const std::string& series,
-                   const std::string& control)
+inline const char* Listed(const Exceptions* table, const std::string& window, const std::string& series,
+                          const std::string& control)
 {
-    for (const Exception& exception : table)
+    if (table == nullptr)
+        return nullptr;
+    for (const Exception& exception : *table)
         if (window == exception.window && (exception.series == nullptr || series == exception.series) &&
             OfPage(control, exception.page, exception.control))
             return exception.reason;
     return nullptr;
 }
 
-// The communication interface page shows the values of the port chosen in its list: each port's. Each
-// port that can serve a user communication asks for its protocol when given one, so more changes than
-// in a part's sheet are left out.
-const RowLists kRowLists = {{"CCommInterfacePPage", IDC_CIF_PORT_LIST}};
-constexpr int kMostLeftOut = 14;
-
 // The sheet's button that switches the active page between its simple and its detail view.
 constexpr int kDetailsButton = 100;
 
 // How many swept controls the active page shows.
-size_t ShownControls(HWND page)
+inline size_t ShownControls(HWND page)
 {
     size_t shown = 0;
     for (HWND child : ChildrenOf(page))
@@ -112,9 +97,9 @@ size_t ShownControls(HWND page)
 
 // A sheet in its detail view, which its pages share: the button pressed on the first page, and
 // pressed again where the page then shows fewer controls (it was in its detail view already).
-void ShowDetailView(const Pages& pages)
+inline void ShowDetailView(const Pages& pages)
 {
-    if (pages.Sheet() == nullptr)
+    if (pages.Sheet() == nullptr || ::GetDlgItem(pages.Window(), kDetailsButton) == nullptr)
         return;
     CPropertySheet& sheet = *pages.Sheet();
     if (!sheet.SetActivePage(0))
@@ -133,7 +118,23 @@ struct SweepCase
     const SweptWindow* window;
 };
 
-class InstalledProjectSettingsSweepTest : public ::testing::TestWithParam<SweepCase>
+// Every series' build with each of the windows it has.
+template <size_t N> std::vector<SweepCase> CasesOf(const SweptWindow (&windows)[N])
+{
+    std::vector<SweepCase> cases;
+    for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
+        for (const SweptWindow& window : windows)
+            if (window.slot != SLOT_PROJECT_MANAGER || build.ProjectManagerAnswers(window.request))
+                cases.push_back({build, &window});
+    return cases;
+}
+
+inline std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info)
+{
+    return PageSweep::CaseName(info.param.build.name, info.param.window->name);
+}
+
+class Fixture : public ::testing::TestWithParam<SweepCase>
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_host.IsReady()) << Build().core; }
@@ -163,7 +164,16 @@ protected:
                ScriptAdding::AddScript(m_host, 1);
     }
 
-    // The project manager's command with the action on its window, then the button pressed; its answer.
+    // The window's command as the program sends it; its answer.
+    virtual LRESULT Command()
+    {
+        const UINT number = Window().slot == SLOT_PROJECT_MANAGER
+                                ? Build().ProjectManagerNumber(Window().request)
+                                : Window().request;
+        return SendToSlot(Window().slot, number, Window().wParam, 0);
+    }
+
+    // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
         if (Window().sheet)
@@ -181,10 +191,10 @@ protected:
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
                 });
-        return SendToSlot(SLOT_PROJECT_MANAGER, Build().ProjectManagerNumber(Window().request), 0, 0);
+        return Command();
     }
 
-    // A new project's sheet swept by the plan and closed with OK.
+    // A new project's window swept by the plan and closed with OK.
     Outcome SweepNewProject(const Plan& plan)
     {
         Outcome outcome;
@@ -199,8 +209,8 @@ protected:
                                    [&](const Pages& pages)
                                    {
                                        ShowDetailView(pages);
-                                       outcome.sweep = SweepPages(pages, plan, kRowLists);
-                                       PressOkFillingWhatItAsks(pages, outcome.sweep, kRowLists);
+                                       outcome.sweep = SweepPages(pages, plan, Window().rowLists);
+                                       PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
                                    });
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
@@ -208,11 +218,11 @@ protected:
         return outcome;
     }
 
-    // The values the sheet shows, closed with Cancel.
-    Snapshot ReadSheet()
+    // The values the window shows, closed with Cancel.
+    Snapshot ReadWindow()
     {
         Snapshot values;
-        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, kRowLists); });
+        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, Window().rowLists); });
         return values;
     }
 
@@ -221,28 +231,29 @@ protected:
         const std::string series = Series();
         PageSweep::ExpectKept(Label(), beforeOk, later, when,
                               [&](const std::string& control)
-                              { return Listed(kExceptions, Window().name, series, control); });
+                              { return Listed(Window().exceptions, Window().name, series, control); });
     }
 
-    // A new project's sheet swept with each list moved by the step, OK, the sheet read again; then the
-    // project saved, closed and reopened, and the sheet read once more.
+    // A new project's window swept with each list moved by the step, OK, the window read again; then
+    // the project saved, closed and reopened, and the window read once more.
     void SweepOkSaveAndReopen(int listStep)
     {
         const std::string series = Series();
         const Outcome outcome = PageSweep::SweepUntilTaken<Outcome>(
             Label(), listStep, [&](const Plan& plan) { return SweepNewProject(plan); },
-            [&](const std::string& control) { return Listed(kRefusals, Window().name, series, control); },
-            kMostLeftOut);
+            [&](const std::string& control)
+            { return Listed(Window().refusals, Window().name, series, control); },
+            Window().mostLeftOut);
         ASSERT_EQ(outcome.answer, IDOK) << Label();
         for (const std::string& typed : outcome.sweep.typed)
             std::printf("[ typed ] %s: field %s, as OK asked\n", Label().c_str(), typed.c_str());
-        EXPECT_GT(ChangedCount(outcome.sweep), 0u) << Label() << ": the sweep changes the sheet";
-        ExpectKept(outcome.sweep.beforeOk, ReadSheet(), "after OK");
+        EXPECT_GT(ChangedCount(outcome.sweep), 0u) << Label() << ": the sweep changes the window";
+        ExpectKept(outcome.sweep.beforeOk, ReadWindow(), "after OK");
 
         ProjectOpenRecord reopened;
         ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened,
                                               Build().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
-        ExpectKept(outcome.sweep.beforeOk, ReadSheet(), "after the reopen");
+        ExpectKept(outcome.sweep.beforeOk, ReadWindow(), "after the reopen");
     }
 
     MessageBoxAnswerer m_boxes;
@@ -251,34 +262,21 @@ protected:
     ProjectOpenRecord m_created;
     int m_projects = 0;
 };
+} // namespace SettingsSweep
 
-// Each list on its next entry.
-TEST_P(InstalledProjectSettingsSweepTest, EveryPageChangedAsAUserChangesItComesBackAfterOkAndAfterTheReopen)
-{
-    SweepOkSaveAndReopen(1);
-}
-
-// Each list on its previous entry, which from the first entry is the last one.
-TEST_P(InstalledProjectSettingsSweepTest, EveryListOnItsPreviousEntryComesBackAfterOkAndAfterTheReopen)
-{
-    SweepOkSaveAndReopen(-1);
-}
-
-std::vector<SweepCase> Cases()
-{
-    std::vector<SweepCase> cases;
-    for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
-        for (const SweptWindow& window : kWindows)
-            if (build.ProjectManagerAnswers(window.request))
-                cases.push_back({build, &window});
-    return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info)
-{
-    return PageSweep::CaseName(info.param.build.name, info.param.window->name);
-}
-
-INSTANTIATE_TEST_SUITE_P(SettingsWindows, InstalledProjectSettingsSweepTest, ::testing::ValuesIn(Cases()),
-                         CaseName);
-} // namespace InstalledProjectSettingsSweepTests
+// A file's sweep of its windows in both list directions: each list on its next entry, and each on its
+// previous entry, which from the first entry is the last one.
+#define SETTINGS_SWEEP_TESTS(Suite, windows)                                                                 \
+    class Suite : public SettingsSweep::Fixture                                                              \
+    {                                                                                                        \
+    };                                                                                                       \
+    TEST_P(Suite, EveryPageChangedAsAUserChangesItComesBackAfterOkAndAfterTheReopen)                         \
+    {                                                                                                        \
+        SweepOkSaveAndReopen(1);                                                                             \
+    }                                                                                                        \
+    TEST_P(Suite, EveryListOnItsPreviousEntryComesBackAfterOkAndAfterTheReopen)                              \
+    {                                                                                                        \
+        SweepOkSaveAndReopen(-1);                                                                            \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(SettingsWindows, Suite, ::testing::ValuesIn(SettingsSweep::CasesOf(windows)),   \
+                             SettingsSweep::CaseName)
