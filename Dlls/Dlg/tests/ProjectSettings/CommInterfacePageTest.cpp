@@ -549,6 +549,43 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
     }
 }
 
+// A click on a port's up arrow steps the number the edit shows, and the channel keeps it.
+TEST_F(CommInterfacePageTest, APortsArrowStepsItsNumberAndTheChannelKeepsIt)
+{
+    ProjectSettings record;
+    auto* channel = AddPort<LinkSetting7>(record, 16, {0, 16});
+    channel->m_Mode = 3;
+    channel->m_PortA = 5000;
+    channel->m_PortB = 6000;
+    std::string shownA;
+    std::string shownB;
+    const int result = RunOnPage(record,
+                                 [&](CPropertySheet&, HWND page)
+                                 {
+                                     SelectRow(page, 0);
+                                     for (int spin : {IDC_CIF_PORT_A_SPIN, IDC_CIF_PORT_B_SPIN})
+                                     {
+                                         HWND arrows = ::GetDlgItem(page, spin);
+                                         RECT area;
+                                         ::GetClientRect(arrows, &area);
+                                         const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
+                                         ::SendMessageA(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+                                         ::SendMessageA(arrows, WM_LBUTTONUP, 0, upper);
+                                         ::SendMessageA(arrows, WM_CANCELMODE, 0, 0);
+                                     }
+                                     char text[16] = {};
+                                     ::GetDlgItemTextA(page, IDC_CIF_PORT_A, text, sizeof text);
+                                     shownA = text;
+                                     ::GetDlgItemTextA(page, IDC_CIF_PORT_B, text, sizeof text);
+                                     shownB = text;
+                                 });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shownA, "5001");
+    EXPECT_EQ(shownB, "6001");
+    EXPECT_EQ(channel->m_PortA, 5001u);
+    EXPECT_EQ(channel->m_PortB, 6001u);
+}
+
 // A channel's port B may not be the host port extension's port (its list's second item) while the
 // sheet shows the extension's page; without the extension the same port is free.
 TEST_F(CommInterfacePageTest, AChannelMayNotListenOnTheHostPortExtensionsPort)
