@@ -922,6 +922,7 @@ static const TextRow kRows[] = {
     // the operation log settings pages and the column-title dialog
     // the user settings and the zoom dialog
     {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
+    {TXT_MSG_AUTOSAVE_FOLDER_NEEDED, "Choose a folder for the automatic saves."},
     {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
     // the operator account sheets
     {TXT_MSG_NO_ACCOUNT, "Add at least one account."},

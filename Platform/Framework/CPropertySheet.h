@@ -53,6 +53,8 @@ public:
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = (DWORD)-1, DWORD dwExStyle = 0);
     // Ends a modal sheet with the result; destroys a modeless one.
     void EndDialog(int nEndID);
+    // Whether EndDialog has ended the modal sheet, whose loop returns next.
+    BOOL IsEnded() const { return m_bEnded; }
 
     // overridables
     virtual BOOL OnInitDialog(); // TRUE

@@ -307,6 +307,14 @@ BOOL CUserSettingsGeneralPPage::OnApply()
     record.m_PreviousVersionCompatible = GeneralPageSteps::IsChecked(*this, IDC_USERGEN_COMPATIBLE_2) ? 1 : 0;
     if (record.m_AutoSave != 0)
     {
+        // Saving automatically needs a folder: without one the switch would go off at OK unsaid.
+        if (GeneralPageSteps::TextOf(*this, IDC_USERGEN_AUTOSAVE_FOLDER).IsEmpty())
+        {
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_AUTOSAVE_FOLDER_NEEDED), nullptr,
+                              MB_OK | MB_ICONHAND, 0);
+            ::SetFocus(::GetDlgItem(m_hWnd, IDC_USERGEN_AUTOSAVE_BROWSE));
+            return FALSE;
+        }
         CString projectFolder;
         SendToProjectManager(WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
         const CString folder = WithBackslash(GeneralPageSteps::TextOf(*this, IDC_USERGEN_AUTOSAVE_FOLDER));

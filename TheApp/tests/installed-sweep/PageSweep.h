@@ -209,11 +209,11 @@ public:
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
-    // After OK: a sheet that ended has no page left; a modal dialog that ended is hidden until its loop
-    // returns.
+    // After OK: a sheet that ended has no page left, or its own OK ended it; a modal dialog that ended
+    // is hidden until its loop returns.
     bool Ended() const
     {
-        return m_sheet != nullptr ? PropSheet_GetCurrentPageHwnd(Window()) == nullptr
+        return m_sheet != nullptr ? m_sheet->IsEnded() || PropSheet_GetCurrentPageHwnd(Window()) == nullptr
                                   : !::IsWindow(Window()) || !::IsWindowVisible(Window());
     }
 

@@ -150,7 +150,7 @@ protected:
     std::string Label() const { return Series() + " " + Window().name; }
 
     // A new project in place of the one open, as a new user starts one, with a script.
-    bool NewProject()
+    virtual bool NewProject()
     {
         if (m_projects > 0)
         {
@@ -205,13 +205,18 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
+        bool taken = false;
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
                                        ShowDetailView(pages);
                                        outcome.sweep = SweepPages(pages, plan, Window().rowLists);
-                                       PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
+                                       taken =
+                                           PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
                                    });
+        // a command that answers whether it ran, not how its window ended
+        if (!taken)
+            outcome.answer = IDCANCEL;
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -265,9 +270,10 @@ protected:
 } // namespace SettingsSweep
 
 // A file's sweep of its windows in both list directions: each list on its next entry, and each on its
-// previous entry, which from the first entry is the last one.
-#define SETTINGS_SWEEP_TESTS(Suite, windows)                                                                 \
-    class Suite : public SettingsSweep::Fixture                                                              \
+// previous entry, which from the first entry is the last one; on a fixture of the file's own where its
+// windows open another way.
+#define SETTINGS_SWEEP_TESTS_ON(Suite, Base, windows)                                                        \
+    class Suite : public Base                                                                                \
     {                                                                                                        \
     };                                                                                                       \
     TEST_P(Suite, EveryPageChangedAsAUserChangesItComesBackAfterOkAndAfterTheReopen)                         \
@@ -280,3 +286,4 @@ protected:
     }                                                                                                        \
     INSTANTIATE_TEST_SUITE_P(SettingsWindows, Suite, ::testing::ValuesIn(SettingsSweep::CasesOf(windows)),   \
                              SettingsSweep::CaseName)
+#define SETTINGS_SWEEP_TESTS(Suite, windows) SETTINGS_SWEEP_TESTS_ON(Suite, SettingsSweep::Fixture, windows)

@@ -351,6 +351,66 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
     ExitCleanly(program, sevaFrame, IDNO);
 }
 
+// Saving automatically ticked with no folder chosen: OK says that a folder is needed and the sheet
+// stays, the tick kept on the page; once a folder is chosen OK takes both, and the program started
+// again shows them (in a newer and an older series).
+TEST_F(ProjectSettingsDialogsProgramTest, SavingAutomaticallyAsksForItsFolderAndIsKeptOnceItHasOne)
+{
+    for (const char* model : {"Seva 52", "Lobi 21"})
+    {
+        SCOPED_TRACE(model);
+        ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "AutoSave", "0", m_settingsFile.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "AutoSavePath", "", m_settingsFile.c_str()));
+        TempFolder saves;
+        const std::string autoSaveFolder = saves.Path() + "auto";
+        ASSERT_TRUE(CreateDirectoryA(autoSaveFolder.c_str(), nullptr));
+        const std::string projectFolder = m_folder.Path() + model;
+        ASSERT_TRUE(CreateDirectoryA(projectFolder.c_str(), nullptr));
+        auto openGeneralPage = [&](ProgramUnderTest& program, HWND frame, HWND& sheet) -> HWND
+        {
+            Choose(frame, kUserSettings);
+            sheet = DialogWith(program, IDC_USERGEN_DEFAULT_PATH);
+            return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT) : nullptr;
+        };
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, projectFolder, model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND sheet = nullptr;
+            HWND general = openGeneralPage(program, frame, sheet);
+            ASSERT_NE(nullptr, general) << "the user settings' general page";
+            ASSERT_EQ(BST_UNCHECKED,
+                      SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0));
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), kDialogLimit));
+            ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+            EXPECT_EQ("Choose a folder for the automatic saves.", AnswerBoxOver(program, {sheet}, IDOK));
+            ASSERT_TRUE(IsWindow(sheet)) << "the sheet stays";
+            EXPECT_EQ(BST_CHECKED,
+                      SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0));
+            ASSERT_NO_FATAL_FAILURE(
+                ChooseFolder(program, sheet, general, IDC_USERGEN_AUTOSAVE_BROWSE, autoSaveFolder));
+            ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ExitCleanly(program, frame, IDNO);
+        }
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        const std::string again = projectFolder + "\\again";
+        ASSERT_TRUE(CreateDirectoryA(again.c_str(), nullptr));
+        HWND frame = NewProject(program, mainWindow, again, model);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sheet = nullptr;
+        HWND general = openGeneralPage(program, frame, sheet);
+        ASSERT_NE(nullptr, general);
+        EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0));
+        EXPECT_EQ(autoSaveFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        ExitCleanly(program, frame, IDNO);
+    }
+}
+
 namespace
 {
 // The names of the movie list's rows, in order (its third column).

@@ -351,8 +351,8 @@ TEST_F(UserSettingsSheetTest, TheGeneralPageProposesFoldersAndSendsTheEditedFont
 }
 
 // Automatic saving: the interval within 1 to 120 (message 179 with the range), never into the project
-// file's folder (message 148, also without the last backslash), on with no folder stored as off; a
-// launching program's start keeps the switch off and disabled.
+// file's folder (message 148, also without the last backslash), never on without a folder (the sheet
+// asks for one); a launching program's start keeps the switch off and disabled.
 TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
 {
     const struct
@@ -370,11 +370,13 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
         {"0", "D:\\Saves", RangeMessage(TXT_MSG_VALUE_OUT_OF_RANGE, 1, 120), IDC_USERGEN_INTERVAL, 1, 15},
         {"121", "D:\\Saves", RangeMessage(TXT_MSG_VALUE_OUT_OF_RANGE, 1, 120), IDC_USERGEN_INTERVAL, 1, 15},
         {"", "D:\\Saves", RangeMessage(TXT_MSG_VALUE_OUT_OF_RANGE, 1, 120), IDC_USERGEN_INTERVAL, 1, 15},
-        {"30", "C:\\Projects\\Line5", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER), IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
+        {"30", "C:\\Projects\\Line5", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER),
+         IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
         // The same folder in other letters is the same folder.
-        {"30", "c:\\projects\\LINE5\\", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER), IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
+        {"30", "c:\\projects\\LINE5\\", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER),
+         IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
         {"30", "C:\\Projects\\Line5", "", 0, 0, 30, true},
-        {"30", "", "", 0, 0, 15},
+        {"30", "", Msg(TXT_MSG_AUTOSAVE_FOLDER_NEEDED), IDC_USERGEN_AUTOSAVE_BROWSE, 1, 15},
     };
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {

@@ -1947,8 +1947,10 @@
        number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
        4310; the memory-card output page's file name with a forbidden character; the column-title \
        dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
-    /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
+    /* the user settings: the auto-save folder is the project file's, or none was chosen; the zoom \
+       dialog's range */ \
     X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
+    X(TXT_MSG_AUTOSAVE_FOLDER_NEEDED, 41222) \
     X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \
     /* the operator account sheets: no account, no administrator, a name or password of the wrong form, \
        a number taken or out of range, a name taken, the time out of range, the groups' descriptions */ \
