@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "CustomControls/CColorButton.h"
+#include "ObjectPages/Graph/CCalendarGeneralPPage.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -16,6 +17,7 @@
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "SlotTable.h"
 #include "CommonPages/ViewPageLayout.h"
 #include "Frame/SeriesRequests.h"
@@ -144,6 +146,14 @@ bool CCommonViewPPage::OffersViewKindChoice() const
 {
     const ViewPageLayout& layout = Layout();
     return DialogLibraryState::Series().valuePartViews ? layout.viewKindChoice : layout.olderKindChoice;
+}
+
+// An alarm-only calendar shows nothing: its General page sets the plain view whenever it is left, so
+// the kind radios show that view and offer no other.
+bool CCommonViewPPage::ViewKindForced() const
+{
+    return TypeCode() == kCalendarKind &&
+           static_cast<const CalendarRecord*>(Parts())->m_CalendarKind == CCalendarGeneralPPage::kAlarmOnly;
 }
 
 bool CCommonViewPPage::OffersPlainFrame() const

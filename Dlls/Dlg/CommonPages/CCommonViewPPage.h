@@ -71,6 +71,7 @@ protected:
     // one of them, and whether one picture serves both states.
     bool OffersViewKindChoice() const;
     bool OffersPlainFrame() const;
+    bool ViewKindForced() const;
     bool TakesOnePicture() const;
     // Only the lamps show the lamp boxes; in a button's record the same words hold its operation.
     bool CarriesLampOptions() const;

@@ -451,6 +451,13 @@ BOOL CCommonViewPPage::OnSetActive()
     for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE, IDC_VIEW_STATE_OFF,
                    IDC_VIEW_STATE_ON, IDC_VIEW_STATE_FRAME, IDC_VIEW_CHOOSE})
         Enable(id, true);
+    if (ViewKindForced())
+    {
+        CheckViewKindRadio(IDC_VIEW_KIND_NONE);
+        Show(IDC_VIEW_CHOOSE, false);
+        for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE})
+            Enable(id, false);
+    }
     EnableColourControls(ViewKind() == kDesignView);
     const int32_t type = TypeCode();
     if (ViewKind() == kDesignView && (type == kMeterKind || type == 505 || type == kBarGraphKind || type == 518))

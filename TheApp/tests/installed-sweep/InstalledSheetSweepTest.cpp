@@ -33,6 +33,8 @@
 #include "Contracts/ProjectDatabase/ModelsWithoutPrinting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
@@ -119,25 +121,31 @@ const SweptKind kButtonsLampsSwitchesInputsAndDisplays[] = {
 // A control whose value is expected to differ after OK or the reopen, with the reason: it only shows
 // another control's value, its page resets it by design, or its loss is known and another change mends
 // it ("lost: reported"). A null series is every series.
+constexpr int32_t kEveryKind = 0;
 struct Exception
 {
-    int32_t typeCode;
+    int32_t typeCode; // or every kind
     const char* series;
     const char* page;
     int control;
     const char* reason;
 };
 const Exception kExceptions[] = {
+    {kEveryKind, nullptr, "CCommonViewPPage", IDC_VIEW_STATE_OFF, "which state the page shows: it opens on the OFF state"},
+    {kEveryKind, nullptr, "CCommonViewPPage", IDC_VIEW_STATE_ON, "which state the page shows: it opens on the OFF state"},
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_STYLE, "the pen row's editing field: the list keeps the row Set writes"},
     {TYPE_TREND_CHART, nullptr, "CTrendChartPenLogPPage", IDC_TRENDLOG_WIDTH, "the pen row's editing field: the list keeps the row Set writes"},
 };
 // A change OK refuses, with the reason: the sweep leaves it out and reports it. Any other refusal fails.
 const Exception kRefusals[] = {
+    {kEveryKind, nullptr, "CCommonViewPPage", IDC_VIEW_KIND_DESIGN, "the state pictures ask for the pictures, chosen in the picture dialog"},
     {TYPE_MULTI_LAMP, nullptr, "CMultiStateLampStatePPage", IDC_MLSTATE_COUNT, "a state drawn without a design asks for a picture"},
     {TYPE_NUM_INPUT, nullptr, "CNumericalInputGeneralPPage", IDC_NUMIN_KEYPAD_KIND, "the keypad chosen asks for its popup screen"},
     {TYPE_CHR_INPUT, nullptr, "CCharacterInputGeneralPPage", IDC_CHRIN_KEYPAD_TYPE, "the keypad chosen asks for its popup screen"},
     {TYPE_MESSAGE_SWITCH, nullptr, "CMessageSwitchDisplayMessagePPage", IDC_MSGSWITCH_REGISTERED, "the first row asks for a text"},
     {TYPE_SELECTOR_SWITCH, nullptr, "CSelectorSwitchGeneralPPage", IDC_SELSW_TYPE, "the kind that writes each notch's address asks for them"},
+    {TYPE_ALARM_LIST_DISPLAY, nullptr, "CAlarmListDisplayGeneralPPage", IDC_ALARM_SOURCE_SETTINGS, "the own word list asks for its addresses"},
+    {TYPE_TREND_CHART, nullptr, "CTrendChartGeneralPPage", IDC_TRENDGEN_CONTROL, "the control addresses, once used, are asked for"},
 };
 // clang-format on
 
@@ -148,7 +156,8 @@ const char* Listed(const Exception* first, const Exception* last, int32_t typeCo
                    const std::string& control)
 {
     for (const Exception* exception = first; exception != last; ++exception)
-        if (exception->typeCode == typeCode && (exception->series == nullptr || series == exception->series) &&
+        if ((exception->typeCode == kEveryKind || exception->typeCode == typeCode) &&
+            (exception->series == nullptr || series == exception->series) &&
             control == ControlKey(exception->page, exception->control))
             return exception->reason;
     return nullptr;

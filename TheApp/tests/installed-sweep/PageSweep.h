@@ -31,7 +31,8 @@ template <class T> inline LPARAM Ptr(T* value)
     return reinterpret_cast<LPARAM>(value);
 }
 
-// A control of a page the sweep changes: a combo box, a check box, or the edit a spin steps.
+// A control of a page the sweep changes: a combo box, a check box, the edit a spin steps, or a group
+// of option buttons (changed through its first button, read button by button).
 struct SweptControl
 {
     enum Kind
@@ -39,11 +40,32 @@ struct SweptControl
         None,
         Combo,
         Check,
-        Spin
+        Spin,
+        Option
     } kind = None;
-    HWND window = nullptr; // the combo box, check box or spin
-    int id = 0;            // the combo box's, check box's or spin's edit's
+    HWND window = nullptr;   // the combo box, check box, spin or option button
+    int id = 0;              // the combo box's, check box's, spin's edit's or option button's
+    bool leadsGroup = false; // an option button that starts its group
 };
+
+inline bool IsOptionButton(HWND window)
+{
+    char name[16] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    const LONG kind = ::GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK;
+    return _stricmp(name, "Button") == 0 && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
+}
+
+// The option buttons of the group a button starts: it and the ones after it up to the next group.
+inline std::vector<HWND> OptionGroup(HWND first)
+{
+    std::vector<HWND> group = {first};
+    for (HWND next = ::GetWindow(first, GW_HWNDNEXT);
+         next != nullptr && IsOptionButton(next) && (::GetWindowLongA(next, GWL_STYLE) & WS_GROUP) == 0;
+         next = ::GetWindow(next, GW_HWNDNEXT))
+        group.push_back(next);
+    return group;
+}
 
 inline std::string ClassOf(HWND window)
 {
@@ -63,6 +85,12 @@ inline SweptControl Classify(HWND child)
         const LONG kind = style & BS_TYPEMASK;
         if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE)
             return {SweptControl::Check, child, ::GetDlgCtrlID(child)};
+        if (IsOptionButton(child))
+        {
+            HWND before = ::GetWindow(child, GW_HWNDPREV);
+            const bool leads = (style & WS_GROUP) != 0 || before == nullptr || !IsOptionButton(before);
+            return {SweptControl::Option, child, ::GetDlgCtrlID(child), leads};
+        }
     }
     if (_stricmp(type.c_str(), UPDOWN_CLASSA) == 0)
     {
@@ -110,6 +138,7 @@ inline std::string ValueOf(const SweptControl& control)
         return "entry " + std::to_string(index) + " \"" + text + "\"";
     }
     case SweptControl::Check:
+    case SweptControl::Option:
         return ::SendMessageA(control.window, BM_GETCHECK, 0, 0) == BST_CHECKED ? "ticked" : "not ticked";
     case SweptControl::Spin:
         return "\"" + TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0))) +
@@ -119,9 +148,30 @@ inline std::string ValueOf(const SweptControl& control)
     }
 }
 
+// The option group's button that many places on from the one chosen (the first or, for -1, the last
+// where none is), clicked; buttons not offered are passed over.
+inline void ChooseOption(HWND first, int step)
+{
+    std::vector<HWND> offered;
+    int chosen = -1;
+    for (HWND button : OptionGroup(first))
+        if (::IsWindowVisible(button) && ::IsWindowEnabled(button))
+        {
+            if (::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                chosen = static_cast<int>(offered.size());
+            offered.push_back(button);
+        }
+    const int count = static_cast<int>(offered.size());
+    if (count < 2 && chosen >= 0)
+        return;
+    const int next = chosen < 0 ? (step > 0 ? 0 : count - 1) : ((chosen + step) % count + count) % count;
+    if (count > 0)
+        ::SendMessageA(offered[static_cast<size_t>(next)], BM_CLICK, 0, 0);
+}
+
 // The change a user makes: the list's entry that many places on (the last entry for -1 from the first)
 // chosen and the page told, a click on the box, a click on the spin's up arrow (its down arrow at the top
-// of its range).
+// of its range), a click on the group's next option.
 inline void Change(HWND page, const SweptControl& control, int listStep)
 {
     switch (control.kind)
@@ -137,6 +187,9 @@ inline void Change(HWND page, const SweptControl& control, int listStep)
     }
     case SweptControl::Check:
         ::SendMessageA(control.window, BM_CLICK, 0, 0);
+        break;
+    case SweptControl::Option:
+        ChooseOption(control.window, listStep);
         break;
     case SweptControl::Spin:
     {
@@ -325,15 +378,18 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
                             if (!::IsWindow(child))
                                 continue;
                             const SweptControl control = Classify(child);
-                            if (control.kind == SweptControl::None || !Offered(control) ||
-                                !done.insert(control.id).second)
+                            if (control.kind == SweptControl::None ||
+                                (control.kind == SweptControl::Option && !control.leadsGroup) ||
+                                !Offered(control) || !done.insert(control.id).second)
                                 continue;
                             const std::string key = ControlKey(page, control.id);
                             if (plan.leftOut.count(key) != 0 || sweep.changed.size() >= plan.limit)
                                 continue;
                             const std::string before = ValueOf(control);
                             Change(window, control, plan.listStep);
-                            if (::IsWindow(child) && ValueOf(control) == before)
+                            // an option group's change shows on another of its buttons
+                            if (::IsWindow(child) && control.kind != SweptControl::Option &&
+                                ValueOf(control) == before)
                                 std::printf("[ unchanged ] %s: still %s after the change\n", key.c_str(),
                                             before.c_str());
                             sweep.changed.push_back(key);

@@ -187,6 +187,8 @@ protected:
             m_dialogs.Queue(
                 [&](CDialog& dialog)
                 {
+                    // shown as its loop shows it, so that its controls are offered and OK's end is seen
+                    ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOW);
                     action(dialog);
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);

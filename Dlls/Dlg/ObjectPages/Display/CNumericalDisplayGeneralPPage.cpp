@@ -95,6 +95,10 @@ BOOL CNumericalDisplayGeneralPPage::OnInitDialog()
     if (display->m_CommentFlag == 1)
         ShowInitialView(1);
     ShowDecimalMode();
+    // The type shown is the stored one: opening the page is no choice of another type, which would tick
+    // the first option over the stored word (the hexadecimal list has remembered none).
+    m_shownTypeIndex =
+        static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_NUMDISP_DATA_TYPE, CB_GETCURSEL, 0, 0));
     // the stored counts win over the type's defaults
     DataTypeChanged();
     GeneralPageSteps::SetNumber(*this, IDC_NUMDISP_DIGITS, display->m_DigitCount);

@@ -31,6 +31,7 @@
 #include "Module.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -464,6 +465,31 @@ TEST_F(ViewPageTest, AViewKindOutsideTheTableOpensWithNoneCheckedAndIsKept)
     EXPECT_EQ(part.DesignKind(), 7);
     EXPECT_EQ(part.SecondDesignNumber(), 3u);
     EXPECT_EQ(part.FirstDesignNumber(), 3u);
+}
+
+// An alarm-only calendar shows nothing, the view its General page sets: the kind radios show "No
+// design" and offer no other; a calendar that shows the date keeps the choice.
+TEST_F(ViewPageTest, AnAlarmOnlyCalendarOffersNoViewKind)
+{
+    for (uint32_t calendarKind : {0u, 1u})
+    {
+        CalendarRecord calendar;
+        calendar.m_CalendarKind = calendarKind;
+        calendar.DesignKind() = 0;
+        Place(calendar, 0, 0, 49, 29);
+        bool noneChecked = false;
+        bool offered = false;
+        RunOnView(
+            calendar,
+            [&](HWND page)
+            {
+                noneChecked = Checked(page, IDC_VIEW_KIND_NONE);
+                offered = Enabled(page, IDC_VIEW_KIND_DESIGN) && Enabled(page, IDC_VIEW_KIND_PICTURES);
+            },
+            IDCANCEL);
+        EXPECT_EQ(noneChecked, calendarKind == 1) << calendarKind;
+        EXPECT_EQ(offered, calendarKind != 1) << calendarKind;
+    }
 }
 
 // Each kind shows the control groups its layout names: the state radios, the ON group, the plate,

@@ -1,7 +1,8 @@
-// The user settings sheet, run by the editor's command, and the workspace settings sheet, run by the
-// core's request, swept as a new user tries them (the sweep's steps: SettingsSweep.h). Both are the
-// program's own settings, kept in its settings file when a project closes: the reopen, which starts
-// the core again, reads them back from there.
+// The user settings sheet, run by the editor's command, the workspace settings sheet, run by the
+// core's request, and the grid setup dialog, run by the editor's command, swept as a new user tries
+// them (the sweep's steps: SettingsSweep.h). The first two are the program's own settings, kept in its
+// settings file when a project closes: the reopen, which starts the core again, reads them back from
+// there; the grid's are the project's.
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -23,6 +24,7 @@ const Exceptions kRefusals = {
 const SweptWindow kWindows[] = {
     {"user settings", WM_CORE_ROUTE_COMMAND, true, nullptr, &kRefusals, {}, 6, SLOT_CORE, CMD_USER_SETTINGS},
     {"workspace settings", WM_CORE_EDIT_WORKSPACE_SETTINGS, true, nullptr, nullptr, {}, 6, SLOT_CORE},
+    {"grid setup", WM_CORE_ROUTE_COMMAND, false, nullptr, nullptr, {}, 6, SLOT_CORE, CMD_GRID_SETUP},
 };
 
 // A routed command goes to the core as the frame routes a menu's or ribbon's command. The settings

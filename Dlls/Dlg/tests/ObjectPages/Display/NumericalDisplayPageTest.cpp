@@ -196,6 +196,35 @@ TEST_F(NumericalDisplayPageTest, HexadecimalKeepsOnlyTheUnsignedTypesAndDropsThe
     }
 }
 
+// A stored display opens with its own first option, in either format and type: only a type the user
+// chooses ticks it.
+TEST_F(NumericalDisplayPageTest, AStoredDisplayOpensWithItsOwnFirstOption)
+{
+    const struct
+    {
+        uint32_t base;
+        uint32_t type;
+    } cases[] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}};
+    for (const auto& c : cases)
+    {
+        NumDisplayRecord display;
+        display.NumberBase() = c.base;
+        display.DataKind() = c.type;
+        display.m_CarriedWord = 0;
+        bool option1 = true;
+        RunOnFirstPage(
+            display,
+            [&](CPropertySheet&, HWND page)
+            {
+                option1 = Checked(page, IDC_NUMDISP_OPTION_1);
+                DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, "D1");
+            },
+            IDOK);
+        EXPECT_FALSE(option1) << "base " << c.base << " type " << c.type;
+        EXPECT_EQ(display.m_CarriedWord, 0u) << "base " << c.base << " type " << c.type;
+    }
+}
+
 // The checks of the counts on OK: the digits against the spin's range, the places against theirs and
 // the digits, unless the project option lets the BCD types' places exceed the digits.
 TEST_F(NumericalDisplayPageTest, OkRefusesCountsOutsideTheirLimits)
