@@ -2,13 +2,15 @@
 // series: a multi-state lamp's state count stepped with the State page's spin shows in its box and
 // its states are kept by OK and a restart; the input operation of a screen button and of a
 // potentiometer comes back after a restart; the numeric input's Format page offers no own
-// address, which its screen file record cannot keep.
+// address, which its screen file record cannot keep; a hexadecimal numeric display keeps its leading
+// zeros unticked, and an alarm-only calendar's View page offers no view kind.
 #include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
@@ -24,6 +26,8 @@ constexpr WPARAM kCharacterInputTool = 32853;
 constexpr WPARAM kBarGraphTool = 25634;
 constexpr WPARAM kPictureDisplayTool = 25629;
 constexpr WPARAM kPotentiometerTool = 32777;
+constexpr WPARAM kNumericDisplayTool = 25633;
+constexpr WPARAM kCalendarTool = 25638;
 constexpr int kExtraButton = 100;
 
 struct Part
@@ -301,6 +305,72 @@ TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
                        << "the detail view's message";
                    for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
                        EXPECT_FALSE(Offered(page, control)) << control;
+               });
+        ExitCleanly(program, frame, IDNO);
+    }
+}
+
+// A hexadecimal numeric display with its leading zeros unticked opened with them ticked again, after
+// OK and after a restart alike: the page took its opening for a choice of another data type.
+TEST_F(PartSheetValuesProgramTest, AHexadecimalNumericDisplayKeepsItsLeadingZerosUnticked)
+{
+    using namespace PartSheetValuesProgramTests;
+    const Part display = {kNumericDisplayTool, {40, 20}, {160, 60}, IDC_NUMDISP_HEXADECIMAL,
+                          IDC_NUMDISP_ADDRESS, "D00210"};
+    auto unticked = [](HWND page)
+    {
+        EXPECT_TRUE(IsChecked(page, IDC_NUMDISP_HEXADECIMAL)) << "hexadecimal";
+        EXPECT_FALSE(IsChecked(page, IDC_NUMDISP_OPTION_1)) << "the leading zeros";
+    };
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
+        {
+            Place(screen.frame, screen.view, display);
+            OnPage(screen.program, screen.view, display, IDOK,
+                   [&](HWND page)
+                   {
+                       ASSERT_TRUE(
+                           RemoteControls::Tick(GetDlgItem(page, IDC_NUMDISP_HEXADECIMAL), kDialogLimit));
+                       if (IsChecked(page, IDC_NUMDISP_OPTION_1))
+                           PostMessageA(GetDlgItem(page, IDC_NUMDISP_OPTION_1), BM_CLICK, 0, 0);
+                       ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                           [&] { return !IsChecked(page, IDC_NUMDISP_OPTION_1); }, kDialogLimit));
+                       EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, display.address));
+                   });
+            OnPage(screen.program, screen.view, display, IDCANCEL, unticked);
+        },
+        [&](OpenScreen& screen) { OnPage(screen.program, screen.view, display, IDCANCEL, unticked); });
+}
+
+// An alarm-only calendar shows nothing: its View page shows the plain view and offers no other kind,
+// which OK would drop.
+TEST_F(PartSheetValuesProgramTest, AnAlarmOnlyCalendarsViewPageOffersNoViewKind)
+{
+    using namespace PartSheetValuesProgramTests;
+    const Part calendar = {kCalendarTool, {40, 20}, {200, 60}, IDC_CALGEN_KIND};
+    for (const char* model : {"Seva 52", "Lobi 21"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        Place(frame, view, calendar);
+        OnPage(program, view, calendar, IDCANCEL,
+               [](HWND page)
+               {
+                   // the second kind: the alarm settings alone
+                   SendMessageA(GetDlgItem(page, IDC_CALGEN_KIND), CB_SETCURSEL, 1, 0);
+                   RemoteControls::Notify(page, IDC_CALGEN_KIND, CBN_SELCHANGE);
+                   HWND viewPage = RemoteControls::ShowPageWith(GetParent(page), IDC_VIEW_KIND_NONE);
+                   ASSERT_NE(nullptr, viewPage) << "the View page";
+                   EXPECT_TRUE(IsChecked(viewPage, IDC_VIEW_KIND_NONE)) << "the plain view";
+                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_DESIGN)))
+                       << "the library design";
+                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_PICTURES)))
+                       << "the state pictures";
                });
         ExitCleanly(program, frame, IDNO);
     }
