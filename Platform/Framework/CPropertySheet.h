@@ -58,6 +58,9 @@ public:
     virtual BOOL OnInitDialog(); // TRUE
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Whether the sheet was ended (EndDialog) and its loop is about to return.
+    BOOL HasEnded() const { return m_bEnded; }
+
 protected:
     afx_msg void OnOKButton();
     afx_msg void OnCancelButton();

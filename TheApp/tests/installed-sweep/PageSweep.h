@@ -31,7 +31,8 @@ template <class T> inline LPARAM Ptr(T* value)
     return reinterpret_cast<LPARAM>(value);
 }
 
-// A control of a page the sweep changes: a combo box, a check box, or the edit a spin steps.
+// A control of a page the sweep changes: a combo box, a check box, the edit a spin steps, or, for a
+// window whose choices are radio buttons, a group of radio buttons (named by its first).
 struct SweptControl
 {
     enum Kind
@@ -39,10 +40,11 @@ struct SweptControl
         None,
         Combo,
         Check,
-        Spin
+        Spin,
+        Radios
     } kind = None;
-    HWND window = nullptr; // the combo box, check box or spin
-    int id = 0;            // the combo box's, check box's or spin's edit's
+    HWND window = nullptr; // the combo box, check box, spin or the group's first radio button
+    int id = 0;            // the combo box's, check box's, spin's edit's or the group's first button's
 };
 
 inline std::string ClassOf(HWND window)
@@ -52,7 +54,34 @@ inline std::string ClassOf(HWND window)
     return name;
 }
 
-inline SweptControl Classify(HWND child)
+inline bool IsRadio(HWND window)
+{
+    const LONG kind = ::GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK;
+    return _stricmp(ClassOf(window).c_str(), "Button") == 0 && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
+}
+
+// The radio buttons of a group: the first, and the radio buttons after it up to the next group.
+inline std::vector<HWND> GroupOf(HWND first)
+{
+    std::vector<HWND> group = {first};
+    for (HWND next = ::GetWindow(first, GW_HWNDNEXT);
+         next != nullptr && IsRadio(next) && (::GetWindowLongA(next, GWL_STYLE) & WS_GROUP) == 0;
+         next = ::GetWindow(next, GW_HWNDNEXT))
+        group.push_back(next);
+    return group;
+}
+
+// The group's buttons a user can choose.
+inline std::vector<HWND> ChoosableOf(HWND first)
+{
+    std::vector<HWND> choosable;
+    for (HWND button : GroupOf(first))
+        if (::IsWindowVisible(button) && ::IsWindowEnabled(button))
+            choosable.push_back(button);
+    return choosable;
+}
+
+inline SweptControl Classify(HWND child, bool radioGroups = false)
 {
     const std::string type = ClassOf(child);
     const LONG style = ::GetWindowLongA(child, GWL_STYLE);
@@ -63,6 +92,8 @@ inline SweptControl Classify(HWND child)
         const LONG kind = style & BS_TYPEMASK;
         if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE)
             return {SweptControl::Check, child, ::GetDlgCtrlID(child)};
+        if (radioGroups && IsRadio(child) && (style & WS_GROUP) != 0)
+            return {SweptControl::Radios, child, ::GetDlgCtrlID(child)};
     }
     if (_stricmp(type.c_str(), UPDOWN_CLASSA) == 0)
     {
@@ -79,6 +110,8 @@ inline bool Offered(const SweptControl& control)
         return false;
     if (control.kind == SweptControl::Combo)
         return ::SendMessageA(control.window, CB_GETCOUNT, 0, 0) > 1;
+    if (control.kind == SweptControl::Radios)
+        return ChoosableOf(control.window).size() > 1;
     if (control.kind == SweptControl::Spin)
     {
         HWND buddy = reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0));
@@ -114,6 +147,11 @@ inline std::string ValueOf(const SweptControl& control)
     case SweptControl::Spin:
         return "\"" + TextOf(reinterpret_cast<HWND>(::SendMessageA(control.window, UDM_GETBUDDY, 0, 0))) +
                "\"";
+    case SweptControl::Radios:
+        for (HWND button : GroupOf(control.window))
+            if (::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                return "chosen \"" + TextOf(button) + "\"";
+        return "none chosen";
     default:
         return "";
     }
@@ -121,7 +159,7 @@ inline std::string ValueOf(const SweptControl& control)
 
 // The change a user makes: the list's entry that many places on (the last entry for -1 from the first)
 // chosen and the page told, a click on the box, a click on the spin's up arrow (its down arrow at the top
-// of its range).
+// of its range), a click on the radio button that many places on among those the group lets a user choose.
 inline void Change(HWND page, const SweptControl& control, int listStep)
 {
     switch (control.kind)
@@ -160,6 +198,17 @@ inline void Change(HWND page, const SweptControl& control, int listStep)
         ::SendMessageA(control.window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
         // the press's repeat timer goes with the press, whether the spin kept the capture or not
         ::SendMessageA(control.window, WM_CANCELMODE, 0, 0);
+        break;
+    }
+    case SweptControl::Radios:
+    {
+        const std::vector<HWND> buttons = ChoosableOf(control.window);
+        const int count = static_cast<int>(buttons.size());
+        int chosen = 0;
+        for (int i = 0; i < count; ++i)
+            if (::SendMessageA(buttons[static_cast<size_t>(i)], BM_GETCHECK, 0, 0) == BST_CHECKED)
+                chosen = i;
+        ::SendMessageA(buttons[static_cast<size_t>(((chosen + listStep) % count + count) % count)], BM_CLICK, 0, 0);
         break;
     }
     default:
@@ -209,11 +258,11 @@ public:
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
-    // After OK: a sheet that ended has no page left; a modal dialog that ended is hidden until its loop
-    // returns.
+    // After OK: a sheet that ended has no page left, or, ended by its own OK, is marked so until its loop
+    // returns; a modal dialog that ended is hidden until its loop returns.
     bool Ended() const
     {
-        return m_sheet != nullptr ? PropSheet_GetCurrentPageHwnd(Window()) == nullptr
+        return m_sheet != nullptr ? m_sheet->HasEnded() || PropSheet_GetCurrentPageHwnd(Window()) == nullptr
                                   : !::IsWindow(Window()) || !::IsWindowVisible(Window());
     }
 
@@ -279,7 +328,7 @@ inline std::string ControlKey(const std::string& page, int id)
 {
     return page + " control " + std::to_string(id);
 }
-inline Snapshot Read(const Pages& pages, const RowLists& rows = {})
+inline Snapshot Read(const Pages& pages, const RowLists& rows = {}, bool radioGroups = false)
 {
     Snapshot values;
     ForEachView(pages, rows,
@@ -287,7 +336,7 @@ inline Snapshot Read(const Pages& pages, const RowLists& rows = {})
                 {
                     for (HWND child : ChildrenOf(window))
                     {
-                        const SweptControl control = Classify(child);
+                        const SweptControl control = Classify(child, radioGroups);
                         if (control.kind != SweptControl::None && ::IsWindowVisible(child))
                             values[ControlKey(page, control.id)] = {ValueOf(control), Offered(control)};
                     }
@@ -301,6 +350,7 @@ struct Plan
     std::set<std::string> leftOut;
     size_t limit = SIZE_MAX;
     int listStep = 1; // the entry each list is moved to, from the one it shows
+    bool radioGroups = false; // each group of radio buttons swept as a list of its buttons
 };
 struct Sweep
 {
@@ -314,7 +364,7 @@ struct Sweep
 inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& rows = {})
 {
     Sweep sweep;
-    sweep.defaults = Read(pages, rows);
+    sweep.defaults = Read(pages, rows, plan.radioGroups);
     ForEachView(pages, rows,
                 [&](const std::string& page, HWND window)
                 {
@@ -324,7 +374,7 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
                         {
                             if (!::IsWindow(child))
                                 continue;
-                            const SweptControl control = Classify(child);
+                            const SweptControl control = Classify(child, plan.radioGroups);
                             if (control.kind == SweptControl::None || !Offered(control) ||
                                 !done.insert(control.id).second)
                                 continue;
@@ -339,14 +389,15 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
                             sweep.changed.push_back(key);
                         }
                 });
-    sweep.beforeOk = Read(pages, rows);
+    sweep.beforeOk = Read(pages, rows, plan.radioGroups);
     return sweep;
 }
 
 // The window's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
 // it, a word's address first and a bit's where the page refuses that; true when the window ended.
-inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {})
+inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {},
+                                     bool radioGroups = false)
 {
     HWND window = pages.Window();
     // a word, an output bit, an input bit
@@ -369,7 +420,7 @@ inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const Row
         ::SetWindowTextA(focus, typed.c_str());
         sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
         lastTyped = focus;
-        sweep.beforeOk = Read(pages, rows);
+        sweep.beforeOk = Read(pages, rows, radioGroups);
     }
     return false;
 }

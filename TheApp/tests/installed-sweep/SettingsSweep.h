@@ -49,7 +49,8 @@ using Exceptions = std::vector<Exception>;
 
 // A settings window and the command that runs it, as a sheet or as a dialog, swept where the series
 // has it; with its tables: the values expected to differ, the changes OK refuses, the pages with a
-// row list (each row swept and read), and how many changes may be left out before the sweep gives up.
+// row list (each row swept and read), and how many changes may be left out before the sweep gives up;
+// a window whose choices are radio buttons has each group swept as a list.
 struct SweptWindow
 {
     const char* name;
@@ -61,6 +62,7 @@ struct SweptWindow
     int mostLeftOut = 6;
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
+    bool radioGroups = false;
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -176,6 +178,7 @@ protected:
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
+        m_closingButton = button;
         if (Window().sheet)
             m_dialogs.QueueSheet(
                 [&](CPropertySheet& sheet)
@@ -187,6 +190,8 @@ protected:
             m_dialogs.Queue(
                 [&](CDialog& dialog)
                 {
+                    // the driver hands the dialog over as it is made: shown, as a user sees it
+                    ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOW);
                     action(dialog);
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
@@ -205,12 +210,15 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
+        Plan swept = plan;
+        swept.radioGroups = Window().radioGroups;
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
                                        ShowDetailView(pages);
-                                       outcome.sweep = SweepPages(pages, plan, Window().rowLists);
-                                       PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
+                                       outcome.sweep = SweepPages(pages, swept, Window().rowLists);
+                                       PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists,
+                                                                swept.radioGroups);
                                    });
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
@@ -222,7 +230,8 @@ protected:
     Snapshot ReadWindow()
     {
         Snapshot values;
-        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, Window().rowLists); });
+        RunWindow(IDCANCEL,
+                  [&](const Pages& pages) { values = Read(pages, Window().rowLists, Window().radioGroups); });
         return values;
     }
 
@@ -261,13 +270,16 @@ protected:
     InstalledProgramHost m_host{GetParam().build.model, GetParam().build.core};
     ProjectOpenRecord m_created;
     int m_projects = 0;
+    int m_closingButton = IDOK; // the button RunWindow closes the window with, for a window it is reached through
 };
 } // namespace SettingsSweep
 
 // A file's sweep of its windows in both list directions: each list on its next entry, and each on its
-// previous entry, which from the first entry is the last one.
-#define SETTINGS_SWEEP_TESTS(Suite, windows)                                                                 \
-    class Suite : public SettingsSweep::Fixture                                                              \
+// previous entry, which from the first entry is the last one. A file whose windows are reached another
+// way gives its own fixture, derived from SettingsSweep::Fixture.
+#define SETTINGS_SWEEP_TESTS(Suite, windows) SETTINGS_SWEEP_TESTS_OF(Suite, SettingsSweep::Fixture, windows)
+#define SETTINGS_SWEEP_TESTS_OF(Suite, Base, windows)                                                        \
+    class Suite : public Base                                                                                \
     {                                                                                                        \
     };                                                                                                       \
     TEST_P(Suite, EveryPageChangedAsAUserChangesItComesBackAfterOkAndAfterTheReopen)                         \
