@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,7 @@ protected:
         const size_t boxesBefore = m_boxes.Count();
         Plan swept = plan;
         swept.radioGroups = Window().radioGroups;
+        swept.leftOut.insert(m_leftAsOpened.begin(), m_leftAsOpened.end());
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
@@ -271,6 +273,7 @@ protected:
     ProjectOpenRecord m_created;
     int m_projects = 0;
     int m_closingButton = IDOK; // the button RunWindow closes the window with, for a window it is reached through
+    std::set<std::string> m_leftAsOpened; // controls (ControlKey) a file's sweep leaves as the window shows them
 };
 } // namespace SettingsSweep
 

@@ -5,6 +5,7 @@
 // (the recipe one once a block is added with the blocks spin); each dialog is then closed as the sheet
 // was. The older series run the project script sheet at once. These windows' choices are radio buttons.
 #include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "SettingsSweep.h"
 
@@ -70,6 +71,9 @@ private:
 // naming, address mode and addresses, the channel's use, name, address, data type, count and display.
 // The global script settings dialog's sheet for its first entry, or the older series' project script
 // sheet. The message format window is one dialog.
+// Not a row: the memory allocation (the tree's project number node), whose five numbers are typed or
+// stepped by spins the dialog steps itself (none is the buddy's own), so it shows nothing the sweep
+// changes; the program test of its operation log count covers what its OK keeps.
 const SweptWindow kWindows[] = {
     {"recipe settings", WM_PM_EDIT_RECIPE_SETTINGS, true, nullptr, nullptr, {}, 6, SLOT_PROJECT_MANAGER, 0, true},
     {"global script settings", WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, true, nullptr, nullptr, {}, 6,
@@ -78,4 +82,24 @@ const SweptWindow kWindows[] = {
 };
 
 SETTINGS_SWEEP_TESTS_OF(InstalledRecipeAndScriptSettingsSweepTest, ReachedThroughItsDialog, kWindows);
+
+// A channel's display is offered only for the unsigned types, which the sweep's move of the data type
+// list leaves: the channel swept again with its first type, so that its display is chosen where the
+// series offers hexadecimal values (and is not offered where the series' recipe file keeps none).
+class KeepingTheFirstDataType : public ReachedThroughItsDialog
+{
+protected:
+    void SetUp() override
+    {
+        ReachedThroughItsDialog::SetUp();
+        m_leftAsOpened.insert(PageSweep::ControlKey("CRecipeControlSettingChannelPPage", IDC_RCPCHAN_TYPE));
+    }
+};
+
+const SweptWindow kRecipeChannelOfTheFirstType[] = {
+    {"recipe settings of the first data type", WM_PM_EDIT_RECIPE_SETTINGS, true, nullptr, nullptr, {}, 6,
+     SLOT_PROJECT_MANAGER, 0, true},
+};
+
+SETTINGS_SWEEP_TESTS_OF(InstalledRecipeChannelDisplaySweepTest, KeepingTheFirstDataType, kRecipeChannelOfTheFirstType);
 } // namespace InstalledRecipeAndScriptSettingsSweepTests
