@@ -1,6 +1,7 @@
 // The project tree's Memory Allocation and Message Format windows in the installed program, as an
 // engineer uses them: the operation log's entry count changed alone is a change the end of the program
-// asks to save, and the number of languages is stepped by its spin's arrow, in a series of each tree.
+// asks to save, and is kept for the new start; the number of languages is stepped by its spin's arrow;
+// each in both series whose project tree offers the windows.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(MemoryAndLanguageSettingsProgramTest, TheOperationLogCountAloneIsAChangeTheEndOfTheProgramAsksToSave)
+TEST_F(MemoryAndLanguageSettingsProgramTest, TheOperationLogCountAloneIsAChangeTheEndOfTheProgramSavesOnItsQuestion)
 {
     for (const SeriesProject& series : kSeries)
     {
@@ -54,18 +55,31 @@ TEST_F(MemoryAndLanguageSettingsProgramTest, TheOperationLogCountAloneIsAChangeT
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
             ExitCleanly(program, frame);
         }
+        std::string stepped;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+            HWND dialog = OpenNode(program, "Memory Allocation", IDC_MEM_OPERATION_LOG);
+            ASSERT_NE(nullptr, dialog) << "the memory allocation";
+            const std::string before = ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG);
+            ClickUpArrow(GetDlgItem(dialog, IDC_MEM_OPERATION_LOG_SPIN));
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG) != before; },
+                kDialogLimit))
+                << "the spin steps the count from " << before;
+            stepped = ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG);
+            ASSERT_TRUE(Close(dialog, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ExitCleanly(program, frame, IDYES);
+        }
         ProgramUnderTest program;
         HWND frame = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
         HWND dialog = OpenNode(program, "Memory Allocation", IDC_MEM_OPERATION_LOG);
-        ASSERT_NE(nullptr, dialog) << "the memory allocation";
-        const std::string before = ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG);
-        ClickUpArrow(GetDlgItem(dialog, IDC_MEM_OPERATION_LOG_SPIN));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG) != before; }, kDialogLimit))
-            << "the spin steps the count from " << before;
-        ASSERT_TRUE(Close(dialog, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ExitCleanly(program, frame, IDNO);
+        ASSERT_NE(nullptr, dialog) << "the memory allocation after the new start";
+        EXPECT_EQ(stepped, ProgramUnderTest::ControlText(dialog, IDC_MEM_OPERATION_LOG));
+        EXPECT_TRUE(Close(dialog, IDCANCEL));
+        ExitCleanly(program, frame);
     }
 }
 
