@@ -201,8 +201,8 @@ LRESULT CProjectManagerWnd::OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam)
 }
 
 // Takes the memory allocation's values from the bundle: the four panel values, the alarm-log entry
-// count shared with the trend channels, and the operation log's value. The third panel value is taken
-// without being compared.
+// count shared with the trend channels, and the operation log's value; any of them changed marks the
+// project changed.
 LRESULT CProjectManagerWnd::OnUpdatePanelSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<const ProjectSettingsBundle*>(lParam);
@@ -211,7 +211,9 @@ LRESULT CProjectManagerWnd::OnUpdatePanelSettings(WPARAM, LPARAM lParam)
     const ProjectSettings& edited = bundle->m_Settings;
     const uint16_t sharedCount = bundle->m_CellTable.m_AlarmLogEntryCount;
     const uint32_t operationLogValue = bundle->m_OperationLogSettings.m_PanelValue;
+    // The operation log's entry count too: a change of it alone would be lost by a close that asks nothing.
     const bool changed = edited.m_LinkAreaSizes != m_settings.m_LinkAreaSizes ||
+                         edited.m_OperationLogEntryCount != m_settings.m_OperationLogEntryCount ||
                          edited.m_LogSampleCount != m_settings.m_LogSampleCount ||
                          sharedCount != m_alarmLogSettings.m_AlarmLogEntryCount ||
                          operationLogValue != m_operationLogSettings.m_PanelValue;

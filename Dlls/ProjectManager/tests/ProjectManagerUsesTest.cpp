@@ -439,7 +439,7 @@ TEST_F(ProjectManagerUses, TheAlarmBlockTextIsTheFirstNonzeroMessageOfItsSixteen
     EXPECT_EQ(Send(WM_PM_GET_ALARM_BLOCK_TEXT, 2, 0), 0);
 }
 
-TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenACheckedValueChanged)
+TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenAnyValueChanged)
 {
     struct Case
     {
@@ -449,7 +449,7 @@ TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenACh
     };
     const Case cases[] = {
         {"nothing changed", [](ProjectSettingsBundle&) {}, 0},
-        {"the third value", [](ProjectSettingsBundle& b) { b.m_Settings.m_OperationLogEntryCount = 7; }, 0},
+        {"the third value", [](ProjectSettingsBundle& b) { b.m_Settings.m_OperationLogEntryCount = 7; }, 1},
         {"the first value", [](ProjectSettingsBundle& b) { b.m_Settings.m_LinkAreaSizes[0] = 64; }, 1},
         {"the second value", [](ProjectSettingsBundle& b) { b.m_Settings.m_LinkAreaSizes[1] = 8; }, 1},
         {"the fourth value", [](ProjectSettingsBundle& b) { b.m_Settings.m_LogSampleCount = 9; }, 1},

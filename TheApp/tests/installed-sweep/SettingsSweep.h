@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,7 @@ protected:
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
+        m_closingButton = button;
         if (Window().sheet)
             m_dialogs.QueueSheet(
                 [&](CPropertySheet& sheet)
@@ -207,12 +209,14 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
+        Plan swept = plan;
+        swept.leftOut.insert(m_leftAsOpened.begin(), m_leftAsOpened.end());
         bool taken = false;
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
                                        ShowDetailView(pages);
-                                       outcome.sweep = SweepPages(pages, plan, Window().rowLists);
+                                       outcome.sweep = SweepPages(pages, swept, Window().rowLists);
                                        taken =
                                            PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
                                    });
@@ -268,6 +272,8 @@ protected:
     InstalledProgramHost m_host{GetParam().build.model, GetParam().build.core};
     ProjectOpenRecord m_created;
     int m_projects = 0;
+    int m_closingButton = IDOK; // the button RunWindow closes the window with, for a window it is reached through
+    std::set<std::string> m_leftAsOpened; // controls (ControlKey) a file's sweep leaves as the window shows them
 };
 } // namespace SettingsSweep
 

@@ -492,6 +492,8 @@ std::vector<MemberRow<ProjectSettings>> ProjectSettingsRows()
         MEMBER_ROW(ProjectSettings, m_Opt34b6, 1u),
         MEMBER_ROW(ProjectSettings, m_Addr56Set, 1u),
         MEMBER_ROW(ProjectSettings, m_Opt52, 300u),
+        // the memory allocation's operation log entry count, kept with the project settings
+        MEMBER_ROW(ProjectSettings, m_OperationLogEntryCount, uint16_t{300}),
         MEMBER_ROW(ProjectSettings, m_Opt76, 1u),
         MEMBER_ROW(ProjectSettings, m_Opt68, 1u),
         MEMBER_ROW(ProjectSettings, m_Opt70, int16_t{3}),

@@ -22,8 +22,8 @@ const Exceptions kRefusals = {
 // in a part's sheet are left out.
 // Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
 // addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
-// and bit addresses typed there not valid), and the recipe settings, whose command on a new project
-// runs no sheet.
+// and bit addresses typed there not valid). The recipe settings are swept through their data dialog's
+// sheet (InstalledRecipeAndScriptSettingsSweepTest.cpp).
 const SweptWindow kWindows[] = {
     {"project settings",
      WM_PM_PROJECT_SETTINGS_DIALOG,
