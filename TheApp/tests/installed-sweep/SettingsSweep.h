@@ -47,6 +47,11 @@ struct Exception
 };
 using Exceptions = std::vector<Exception>;
 
+// The step that opens the swept window from the list window the request runs (an entry dialog or sheet
+// opened for a row, as a user opens it by its button or a double click), told whether the sweep's new
+// project is open (where a user first makes the entry); it returns once the entry window has ended.
+using OpenEntry = void (*)(HWND list, bool newProject);
+
 // A settings window and the command that runs it, as a sheet or as a dialog, swept where the series
 // has it; with its tables: the values expected to differ, the changes OK refuses, the pages with a
 // row list (each row swept and read), and how many changes may be left out before the sweep gives up.
@@ -61,6 +66,7 @@ struct SweptWindow
     int mostLeftOut = 6;
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
+    OpenEntry openEntry = nullptr; // null: the request runs the swept window itself
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -173,9 +179,35 @@ protected:
         return SendToSlot(Window().slot, number, Window().wParam, 0);
     }
 
+    // The driver hands a dialog over as it is made, before its loop shows it: shown first, as the user
+    // sees it, so that its controls count as shown.
+    static void ShowMade(CDialog& dialog) { ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOW); }
+
+    // The list window the request runs, where the swept window is one of its entries: the entry window
+    // opened from it, then the list closed with the button, or with Cancel where the entry window
+    // refused its OK (the driver closed it).
+    void QueueListWindow(int button)
+    {
+        m_dialogs.Queue(
+            [this, button](CDialog& list)
+            {
+                ShowMade(list);
+                const int refusedBefore = m_dialogs.Refused();
+                Window().openEntry(list.GetSafeHwnd(), m_newProjectOpen);
+                const int close = m_dialogs.Refused() > refusedBefore ? IDCANCEL : button;
+                // a question the list asks at OK goes on without its offer (the trend channels' log
+                // memory left as it is)
+                m_boxes.SetDefaultAnswer(IDNO);
+                ::SendMessageA(list.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(close, BN_CLICKED),
+                               Ptr(::GetDlgItem(list.GetSafeHwnd(), close)));
+            });
+    }
+
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
+        if (Window().openEntry != nullptr)
+            QueueListWindow(button);
         if (Window().sheet)
             m_dialogs.QueueSheet(
                 [&](CPropertySheet& sheet)
@@ -187,6 +219,7 @@ protected:
             m_dialogs.Queue(
                 [&](CDialog& dialog)
                 {
+                    ShowMade(dialog);
                     action(dialog);
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
@@ -205,6 +238,7 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
+        m_newProjectOpen = true;
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
@@ -212,6 +246,7 @@ protected:
                                        outcome.sweep = SweepPages(pages, plan, Window().rowLists);
                                        PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
                                    });
+        m_newProjectOpen = false;
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -261,6 +296,7 @@ protected:
     InstalledProgramHost m_host{GetParam().build.model, GetParam().build.core};
     ProjectOpenRecord m_created;
     int m_projects = 0;
+    bool m_newProjectOpen = false; // while the sweep's new project's window runs
 };
 } // namespace SettingsSweep
 
