@@ -417,6 +417,8 @@ protected:
     bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
     void TakeAppliedRecord(ApplyRun& run);
     static void TakeTagKindsOfProtocol(ProjectSettings& record);
+    bool IsUsersNewProject(const ApplyRun& run) const;
+    void StartNewProjectSettings();
     void CheckStoredFormat(ApplyRun& run);
     void RenameFromStoredName(ApplyRun& run);
     void ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle);

@@ -144,9 +144,36 @@ void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
         m_addressShift = 1;
     if (run.operation == kNewProject)
         TakeTagKindsOfProtocol(*run.caller);
+    if (IsUsersNewProject(run))
+        StartNewProjectSettings();
     m_settings.CopyFrom(*run.caller);
     m_projectFolder = m_settings.m_ProjectFolder;
     run.callerOperation = m_settings.m_OperationCode;
+}
+
+// A new project the user makes, not the new form of a project the hub converts (which takes its
+// settings from the converted project).
+bool CProjectManagerWnd::IsUsersNewProject(const ApplyRun& run) const
+{
+    if (run.operation != kNewProject)
+        return false;
+    int32_t copyConversion = 0;
+    int32_t conversion = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_COPY_CONVERSION_ACTIVE, 0, Ptr(copyConversion));
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONVERSION_ACTIVE, 0, Ptr(conversion));
+    return copyConversion == 0 && conversion == 0;
+}
+
+// The settings a project's files keep start as a new project has them: a new project reads no files,
+// and the records still held those of the project open before it (its log channels, its potentiometer
+// entries), which the new project would show and save as its own.
+void CProjectManagerWnd::StartNewProjectSettings()
+{
+    m_alarmLogSettings = CellTableSetting(128, 16);
+    m_trendChannelSettings.CopyFrom(LogSettingsTable(20));
+    m_operationLogSettings.CopyFrom(LargeOptionsSetting());
+    m_potentiometerSettings.CopyFrom(RecordArraySetting());
+    m_movieSettings.CopyFrom(SizeLimitsSetting());
 }
 
 // A new project made for the controller that names its data by tag names it so from the start, as an
@@ -615,11 +642,7 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     if ((failedConversion || m_conversionLoad == 1) && run.caller != nullptr &&
         VersionNumber(m_settings.m_FormatVersionText) >= kFirstTargetFormat)
         run.caller->m_TargetFolder = run.caller->m_ProjectFolder;
-    int32_t copyConversion = 0;
-    int32_t conversion = 0;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_COPY_CONVERSION_ACTIVE, 0, Ptr(copyConversion));
-    SendToSlot(SLOT_HUB, WM_HUB_GET_CONVERSION_ACTIVE, 0, Ptr(conversion));
-    if (run.operation == kNewProject && copyConversion == 0 && conversion == 0)
+    if (IsUsersNewProject(run))
     {
         m_newProject = 1;
         CString note;

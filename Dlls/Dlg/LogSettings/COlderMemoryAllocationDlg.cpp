@@ -47,7 +47,7 @@ constexpr int kSevaOnlyControls[] = {
 // The record counts the free amount in records of the logs in use where this word is set.
 bool CountsRecords(const ProjectSettingsBundle& bundle)
 {
-    return bundle.m_LoggingSettings.m_field9 != 0;
+    return bundle.m_LoggingSettings.m_MemoryOption != 0;
 }
 
 void Show(HWND dialog, int id, bool shown)

@@ -66,7 +66,7 @@ void TrendMemoryPanel::Open()
         m_lk = bundle.m_Settings.m_LinkAreaSizes[0];
         m_lkr = bundle.m_Settings.m_LinkAreaSizes[1];
     }
-    ::CheckDlgButton(dialog, IDC_TREND_MEMORY_OPTION, m_record.m_field9 != 0 ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_TREND_MEMORY_OPTION, m_record.m_MemoryOption != 0 ? BST_CHECKED : BST_UNCHECKED);
     ShowNumbers();
     OnOption();
 }
@@ -80,7 +80,7 @@ void TrendMemoryPanel::OnOption()
 {
     const HWND dialog = m_dialog.GetSafeHwnd();
     const bool on = OptionChecked();
-    m_record.m_field9 = on ? 1 : 0;
+    m_record.m_MemoryOption = on ? 1 : 0;
     ::SetDlgItemTextA(dialog, IDC_TREND_ESTIMATE_LABEL,
                       UiText(on ? TXT_UI_TREND_ESTIMATE_ALLOCATED : TXT_UI_TREND_ESTIMATE_WHOLE));
     for (int id : kAllocationControls)

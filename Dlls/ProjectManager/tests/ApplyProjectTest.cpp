@@ -640,4 +640,39 @@ TEST_F(OlderProject, AFailedReadClosesTheProgressAndLeavesNoConversionPending)
     EXPECT_EQ(m_window.Settings().m_ConversionPending, 0u);
     EXPECT_FALSE(m_window.HasVersionSerializer());
 }
+
+// A new project reads no settings files: it must not keep the log channels, the potentiometer entries
+// and the operation log and movie settings of the project open before it, which it would show and save
+// as its own; the new form of a project the hub converts takes them from the converted project.
+TEST_F(ApplyProject, ANewProjectStartsWithNoneOfTheSettingsOfTheProjectBefore)
+{
+    const auto holdEarlierProjects = [this]
+    {
+        m_window.PotentiometerSettings().m_Options.Add(OptionsSetting());
+        m_window.TrendChannelSettings().m_Entries[0].m_LoggingCode = 0;
+        m_window.AlarmLogSettings().RowsInUse() = 3;
+        m_window.OperationLogSettings().m_Signal2Enabled = 1;
+        m_window.MovieSettings().m_SelectMode = 1;
+    };
+    holdEarlierProjects();
+    ASSERT_EQ(Apply(25), 1);
+    EXPECT_EQ(m_window.PotentiometerSettings().m_Options.GetSize(), 0);
+    ASSERT_EQ(m_window.TrendChannelSettings().m_Entries.GetSize(), 20);
+    EXPECT_EQ(m_window.TrendChannelSettings().m_Entries[0].m_LoggingCode, 1u);
+    EXPECT_EQ(m_window.AlarmLogSettings().RowsInUse(), CellTableSetting(128, 16).RowsInUse());
+    EXPECT_EQ(m_window.OperationLogSettings().m_Signal2Enabled, 0u);
+    EXPECT_EQ(m_window.MovieSettings().m_SelectMode, 0u);
+
+    holdEarlierProjects();
+    m_doubles[SLOT_HUB]->SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_GET_COPY_CONVERSION_ACTIVE)
+                *reinterpret_cast<int32_t*>(lParam) = 1;
+            return Answer(SLOT_HUB, message, wParam, lParam);
+        });
+    ASSERT_EQ(Apply(25), 1);
+    EXPECT_EQ(m_window.PotentiometerSettings().m_Options.GetSize(), 1) << "a conversion's new project";
+    EXPECT_EQ(m_window.TrendChannelSettings().m_Entries[0].m_LoggingCode, 0u);
+}
 } // namespace

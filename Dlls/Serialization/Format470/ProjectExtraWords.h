@@ -130,11 +130,12 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(414, s.m_UsbMemoryValue3);
 }
 
-// The trend-chart channel dialog's detail mode. 500 to 506, the alarm log's addresses, row mode and position,
-// are the logging settings file's.
+// The trend-chart channel dialog's detail mode, and the older series' memory option of its estimate.
+// 500 to 506, the alarm log's addresses, row mode and position, are the logging settings file's.
 template <class Words> void TrendChannelWords(Words& w, LogSettingsTable& trend)
 {
     w.Value(107, trend.m_DetailMode);
+    w.Value(119, trend.m_MemoryOption);
 }
 
 template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle)

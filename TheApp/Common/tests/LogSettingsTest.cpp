@@ -106,7 +106,7 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     source.m_Entries[1].m_ExtraAddressText11 = "entry";
     source.m_ListTag = 12;
     source.m_TextLists[6].Add("source list");
-    source.m_field9 = 4;
+    source.m_MemoryOption = 4;
     source.m_ListFlag1 = 1;
     source.m_AlarmLogEntryCount = 300;
     source.m_SelectedChannel = 2;
@@ -119,7 +119,7 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     ASSERT_EQ(destination.m_Entries.GetSize(), 2);
     EXPECT_EQ(destination.m_Entries[1].m_ExtraAddressText11, "entry");
     EXPECT_EQ(destination.m_ListTag, 12u);
-    EXPECT_EQ(destination.m_field9, 4u);
+    EXPECT_EQ(destination.m_MemoryOption, 4u);
     EXPECT_EQ(destination.m_ListFlag1, 1u);
     EXPECT_EQ(destination.m_AlarmLogEntryCount, 300);
     EXPECT_EQ(destination.m_SelectedChannel, 2);

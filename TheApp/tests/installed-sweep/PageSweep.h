@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CDialog.h"
@@ -246,7 +247,31 @@ inline void ForEachPage(CPropertySheet& sheet, const std::function<void(const st
             action(PageKey(sheet, i), sheet.GetActivePage()->GetSafeHwnd());
 }
 
-// The window swept: a sheet, whose pages are shown in turn, or a dialog, which is its one page.
+// The pages a dialog's tab control shows (child dialogs of the dialog or of the control): each tab
+// chosen in turn as a click chooses it, with the action given each child dialog it then shows.
+inline void ForEachTabPage(HWND dialog, const std::string& name,
+                           const std::function<void(const std::string&, HWND)>& action)
+{
+    for (HWND tabs : ChildrenOf(dialog))
+    {
+        if (_stricmp(ClassOf(tabs).c_str(), WC_TABCONTROLA) != 0)
+            continue;
+        const int count = static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+        for (int tab = 0; tab < count; ++tab)
+        {
+            ::SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+            NMHDR header = {tabs, static_cast<UINT_PTR>(::GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
+            ::SendMessageA(dialog, WM_NOTIFY, header.idFrom, Ptr(&header));
+            for (HWND parent : {dialog, tabs})
+                for (HWND child : ChildrenOf(parent))
+                    if (ClassOf(child) == "#32770" && ::IsWindowVisible(child))
+                        action(name + " tab " + std::to_string(tab + 1), child);
+        }
+    }
+}
+
+// The window swept: a sheet, whose pages are shown in turn, or a dialog, which is its one page with
+// the pages of its tabs.
 class Pages
 {
 public:
@@ -258,7 +283,11 @@ public:
         if (m_sheet != nullptr)
             ForEachPage(*m_sheet, action);
         else
-            action(m_dialog->GetRuntimeClass()->m_lpszClassName, m_dialog->GetSafeHwnd());
+        {
+            const std::string name = m_dialog->GetRuntimeClass()->m_lpszClassName;
+            action(name, m_dialog->GetSafeHwnd());
+            ForEachTabPage(m_dialog->GetSafeHwnd(), name, action);
+        }
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
@@ -405,12 +434,15 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
 inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {})
 {
     HWND window = pages.Window();
-    // a word, an output bit, an input bit
-    static const std::string kAddresses[] = {"D008", "Y07", "X07"};
-    constexpr int kAddressCount = 3;
+    // a word, an output bit, an input bit, and a word and a bit of the panel's own data, which some
+    // outputs take alone
+    static const std::pair<std::string, std::string> kAddresses[] = {
+        {"D008", ""}, {"Y07", ""}, {"X07", ""}, {"PD4", ""}, {"PD4", ".1"}};
+    constexpr int kAddressCount = 5;
     HWND lastTyped = nullptr;
     int tries = 0;
-    for (int attempt = 0; attempt < 16; ++attempt)
+    // enough for every address field of the busiest window, each tried with every kind
+    for (int attempt = 0; attempt < 64; ++attempt)
     {
         ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), Ptr(::GetDlgItem(window, IDOK)));
         if (pages.Ended())
@@ -421,7 +453,8 @@ inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const Row
         tries = focus == lastTyped ? tries + 1 : 0;
         if ((tries == 0 && !TextOf(focus).empty()) || tries >= kAddressCount)
             return false;
-        const std::string typed = kAddresses[tries] + std::to_string(20 + attempt);
+        const std::string typed =
+            kAddresses[tries].first + std::to_string(20 + attempt) + kAddresses[tries].second;
         ::SetWindowTextA(focus, typed.c_str());
         sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
         lastTyped = focus;

@@ -48,6 +48,11 @@ struct Exception
 };
 using Exceptions = std::vector<Exception>;
 
+// The step that opens the swept window from the list window the request runs (an entry dialog or sheet
+// opened for a row, as a user opens it by its button or a double click), told whether the sweep's new
+// project is open (where a user first makes the entry); it returns once the entry window has ended.
+using OpenEntry = void (*)(HWND list, bool newProject);
+
 // A settings window and the command that runs it, as a sheet or as a dialog, swept where the series
 // has it; with its tables: the values expected to differ, the changes OK refuses, the pages with a
 // row list (each row swept and read), and how many changes may be left out before the sweep gives up.
@@ -62,6 +67,7 @@ struct SweptWindow
     int mostLeftOut = 6;
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
+    OpenEntry openEntry = nullptr; // null: the request runs the swept window itself
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -174,10 +180,36 @@ protected:
         return SendToSlot(Window().slot, number, Window().wParam, 0);
     }
 
+    // The driver hands a dialog over as it is made, before its loop shows it: shown first, as the user
+    // sees it, so that its controls count as shown.
+    static void ShowMade(CDialog& dialog) { ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOW); }
+
+    // The list window the request runs, where the swept window is one of its entries: the entry window
+    // opened from it, then the list closed with the button, or with Cancel where the entry window
+    // refused its OK (the driver closed it).
+    void QueueListWindow(int button)
+    {
+        m_dialogs.Queue(
+            [this, button](CDialog& list)
+            {
+                ShowMade(list);
+                const int refusedBefore = m_dialogs.Refused();
+                Window().openEntry(list.GetSafeHwnd(), m_newProjectOpen);
+                const int close = m_dialogs.Refused() > refusedBefore ? IDCANCEL : button;
+                // a question the list asks at OK goes on without its offer (the trend channels' log
+                // memory left as it is)
+                m_boxes.SetDefaultAnswer(IDNO);
+                ::SendMessageA(list.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(close, BN_CLICKED),
+                               Ptr(::GetDlgItem(list.GetSafeHwnd(), close)));
+            });
+    }
+
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
         m_closingButton = button;
+        if (Window().openEntry != nullptr)
+            QueueListWindow(button);
         if (Window().sheet)
             m_dialogs.QueueSheet(
                 [&](CPropertySheet& sheet)
@@ -189,8 +221,7 @@ protected:
             m_dialogs.Queue(
                 [&](CDialog& dialog)
                 {
-                    // shown as its loop shows it, so that its controls are offered and OK's end is seen
-                    ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOW);
+                    ShowMade(dialog);
                     action(dialog);
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
@@ -212,6 +243,7 @@ protected:
         Plan swept = plan;
         swept.leftOut.insert(m_leftAsOpened.begin(), m_leftAsOpened.end());
         bool taken = false;
+        m_newProjectOpen = true;
         outcome.answer = RunWindow(IDOK,
                                    [&](const Pages& pages)
                                    {
@@ -223,6 +255,7 @@ protected:
         // a command that answers whether it ran, not how its window ended
         if (!taken)
             outcome.answer = IDCANCEL;
+        m_newProjectOpen = false;
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -274,6 +307,7 @@ protected:
     int m_projects = 0;
     int m_closingButton = IDOK; // the button RunWindow closes the window with, for a window it is reached through
     std::set<std::string> m_leftAsOpened; // controls (ControlKey) a file's sweep leaves as the window shows them
+    bool m_newProjectOpen = false;        // while the sweep's new project's window runs
 };
 } // namespace SettingsSweep
 

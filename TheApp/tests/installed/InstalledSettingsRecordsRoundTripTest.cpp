@@ -525,6 +525,8 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
     // the first channel on, two words wide, sampled on an event word of two words, with its aux word
     // (which its sheet switches on), aux address and option
     return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220"),
+            // the older series' memory option of the window's estimate
+            MEMBER_ROW(LogSettingsTable, m_MemoryOption, 1u),
             FirstChannelRow(CHANNEL(m_LoggingCode), 0u),
             FirstChannelRow(CHANNEL(m_SourceOption), 1u),
             FirstChannelAddressRow(CHANNEL(m_SourceTag), "D00224"),

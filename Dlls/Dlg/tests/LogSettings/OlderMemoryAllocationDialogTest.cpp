@@ -74,7 +74,7 @@ TEST(OlderMemoryAllocationArithmeticTest, TheFreeAmountAndTheCapacityFollowTheWo
     EXPECT_EQ(std::string(COlderMemoryAllocationDlg::FreeText(Bundle({}), 0, 1024, 1024)), "");
     EXPECT_EQ(std::string(COlderMemoryAllocationDlg::FreeText(Bundle({0}), 0, 1024, 1024)), "");
     ProjectSettingsBundle inRecords = Bundle({10, 20});
-    inRecords.m_LoggingSettings.m_field9 = 1;
+    inRecords.m_LoggingSettings.m_MemoryOption = 1;
     EXPECT_EQ(std::string(COlderMemoryAllocationDlg::FreeText(inRecords, 0, 1024, 1024)), "227") << "16384 / 72";
     // A count past the list reads the entries the list holds.
     ProjectSettingsBundle damaged = Bundle();
@@ -120,7 +120,7 @@ TEST_F(OlderMemoryAllocationDialogTest, OpensOnTheThreeNumbersAndTheFreeAmount)
     for (bool inRecords : {false, true})
     {
         ProjectSettingsBundle bundle = Bundle();
-        bundle.m_LoggingSettings.m_field9 = inRecords ? 1 : 0;
+        bundle.m_LoggingSettings.m_MemoryOption = inRecords ? 1 : 0;
         std::string records, lk, lkr, free;
         bool sevaControlsShown = true, bytesCaption = false, recordsCaption = false;
         m_driver.Queue(

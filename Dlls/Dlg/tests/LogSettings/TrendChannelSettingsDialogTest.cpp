@@ -633,7 +633,7 @@ TEST(TrendMemoryEstimateTest, TheEstimateIsTheMemoryAllocationsFreeAmountOfTheCh
     {
         ProjectSettingsBundle bundle;
         bundle.m_LoggingSettings = ChannelsOfWords(c.words);
-        bundle.m_LoggingSettings.m_field9 = 1;
+        bundle.m_LoggingSettings.m_MemoryOption = 1;
         const LogSettingsTable& channels = bundle.m_LoggingSettings;
         const int64_t estimate = TrendMemoryPanel::Estimate(channels, true, c.a, c.c, c.b);
         const std::string freeText = std::string(COlderMemoryAllocationDlg::FreeText(bundle, c.a, c.c, c.b));
@@ -706,7 +706,7 @@ TEST_F(TrendChannelSettingsDialogTest, TheOlderBuildsEstimateTheSamplesOfTheMemo
     EXPECT_EQ(afterSwitch, "2048") << "one channel of one word: 16384 / 8";
     EXPECT_EQ(m_runs, (std::vector<int>{DLG_MEMORY_ALLOCATION}));
     EXPECT_TRUE(m_pushed.empty()) << "the sample count is not the older builds'";
-    EXPECT_EQ(table.m_field9, 1u);
+    EXPECT_EQ(table.m_MemoryOption, 1u);
     EXPECT_EQ(table.m_AlarmLogEntryCount, 0) << "the allocation's alarm records, which the project took";
 }
 } // namespace TrendChannelSettingsDialogTests

@@ -26,7 +26,7 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     m_ListFlag1 = source.m_ListFlag1;
     m_ListFlag2 = source.m_ListFlag2;
     m_ListTag = source.m_ListTag;
-    m_field9 = source.m_field9;
+    m_MemoryOption = source.m_MemoryOption;
     m_SelectedChannel = source.m_SelectedChannel;
     m_DetailMode = source.m_DetailMode;
     return *this;

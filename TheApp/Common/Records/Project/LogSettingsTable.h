@@ -41,7 +41,9 @@ public:
     uint32_t m_ListFlag1 = 0;
     uint32_t m_ListFlag2 = 0;
     uint32_t m_ListTag = 0;
-    uint32_t m_field9 = 0;
+    // The older series' memory option of the channel window's estimate (1: worked out from the
+    // memory allocation).
+    uint32_t m_MemoryOption = 0;
     // As the channel settings dialog leaves them: the channel chosen when it closed, and its copy of
     // the project's detail mode.
     int32_t m_SelectedChannel = 0;

@@ -1,0 +1,84 @@
+// The memory option of the older series' trend channel settings in the installed program, as an
+// engineer sets it: ticked in a new project's trend channel settings, OK, the project saved, the
+// program ended, started again and the project opened: the option is ticked again.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+
+namespace TrendMemoryOptionProgramTests
+{
+constexpr WPARAM kTrendChannelSettings = 25309;
+} // namespace TrendMemoryOptionProgramTests
+
+class TrendMemoryOptionProgramTest : public SevaProjectTest
+{
+protected:
+    // The trend channel settings from the ribbon; null when none came.
+    static HWND OpenChannels(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, TrendMemoryOptionProgramTests::kTrendChannelSettings);
+        return NextDialog(program, IDC_TREND_LIST);
+    }
+
+    static bool Ticked(HWND channels)
+    {
+        return SendMessageA(GetDlgItem(channels, IDC_TREND_MEMORY_OPTION), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    static bool End(ProgramUnderTest& program, HWND dialog, int button)
+    {
+        DialogDriver::PressButton(dialog, button);
+        return ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND box = program.FindDialog();
+                if (box != nullptr && box != dialog && GetDlgItem(box, IDNO) != nullptr)
+                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                return !IsWindow(dialog);
+            },
+            kDialogLimit);
+    }
+
+    // Whether the project's trend channel settings show the option ticked; the window left with Cancel.
+    static bool OptionShown(ProgramUnderTest& program, HWND frame)
+    {
+        HWND channels = OpenChannels(program, frame);
+        EXPECT_NE(nullptr, channels) << "the trend channel settings";
+        if (channels == nullptr)
+            return false;
+        const bool ticked = Ticked(channels);
+        EXPECT_TRUE(End(program, channels, IDCANCEL));
+        return ticked;
+    }
+};
+
+TEST_F(TrendMemoryOptionProgramTest, TheOlderSeriesMemoryOptionIsKeptByOkASaveAndARestart)
+{
+    for (const SeriesProject& series : {SeriesProject{"Tavo 23", ".TVO"}, SeriesProject{"Lobi 21", ".LBO"}})
+    {
+        TempFolder folder;
+        const std::string projectFile = folder.Path() + kProjectName + series.fileEnding;
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+            ASSERT_NE(nullptr, frame)
+                << series.model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND channels = OpenChannels(program, frame);
+            ASSERT_NE(nullptr, channels) << series.model;
+            ASSERT_FALSE(Ticked(channels)) << series.model << ": a new project's option";
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channels, IDC_TREND_MEMORY_OPTION), kDialogLimit));
+            ASSERT_TRUE(End(program, channels, IDOK))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_TRUE(OptionShown(program, frame)) << series.model << " after OK";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << projectFile;
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        EXPECT_TRUE(OptionShown(program, frame)) << series.model << " after the restart";
+        ExitCleanly(program, frame);
+    }
+}
