@@ -20,10 +20,8 @@ const Exceptions kRefusals = {
 // The communication interface page shows the values of the port chosen in its list: each port's. Each
 // port that can serve a user communication asks for its protocol when given one, so more changes than
 // in a part's sheet are left out.
-// Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
-// addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
-// and bit addresses typed there not valid), and the recipe settings, whose command on a new project
-// runs no sheet.
+// Not swept yet: the recipe settings, whose command on a new project runs no sheet (the log settings
+// sheets have a file of their own).
 const SweptWindow kWindows[] = {
     {"project settings",
      WM_PM_PROJECT_SETTINGS_DIALOG,
