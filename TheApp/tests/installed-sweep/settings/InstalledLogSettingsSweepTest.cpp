@@ -30,11 +30,19 @@ const Exceptions kRefusals = {
 };
 // clang-format on
 
+// A log sheet with the refusals above, whose typed addresses are read again.
+SweptWindow LogSheet(const char* name, UINT request)
+{
+    SweptWindow window{name, request};
+    window.refusals = &kRefusals;
+    window.addresses = kLogAddresses;
+    window.typedKept = true;
+    return window;
+}
+
 const SweptWindow kWindows[] = {
-    {"alarm log settings", WM_PM_ALARM_LOG_SETTINGS_DIALOG, true, nullptr, &kRefusals, {}, 6, SLOT_PROJECT_MANAGER,
-     0, kLogAddresses, true},
-    {"operation log settings", WM_PM_OPERATION_LOG_SETTINGS_DIALOG, true, nullptr, &kRefusals, {}, 6,
-     SLOT_PROJECT_MANAGER, 0, kLogAddresses, true},
+    LogSheet("alarm log settings", WM_PM_ALARM_LOG_SETTINGS_DIALOG),
+    LogSheet("operation log settings", WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
 };
 
 SETTINGS_SWEEP_TESTS(InstalledLogSettingsSweepTest, kWindows);
