@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +292,12 @@ public:
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
+    // The name of the page shown: the sheet's active page, or the dialog.
+    std::string ActiveName() const
+    {
+        return m_sheet != nullptr ? PageKey(*m_sheet, m_sheet->GetActiveIndex())
+                                  : m_dialog->GetRuntimeClass()->m_lpszClassName;
+    }
     // After OK: a sheet that ended has no page left, or its own OK ended it; a modal dialog that ended
     // is hidden until its loop returns.
     bool Ended() const
@@ -390,7 +397,33 @@ struct Sweep
     Snapshot defaults;                // as the new part's sheet showed them
     Snapshot beforeOk;
     std::vector<std::string> typed; // the fields OK asked for: control id and text
+    Snapshot typedTexts;            // the same fields by page and control id, with the text last typed
 };
+
+// An address as a value to compare: the device manager shows a typed address with a space after the
+// device's symbol.
+inline Shown AddressValue(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return {"\"" + text + "\"", true};
+}
+
+// The texts of the address fields given (by page and control id) as the pages show them.
+inline Snapshot ReadTexts(const Pages& pages, const Snapshot& fields)
+{
+    Snapshot texts;
+    pages.ForEach(
+        [&](const std::string& page, HWND window)
+        {
+            for (HWND child : ChildrenOf(window))
+            {
+                const std::string key = ControlKey(page, ::GetDlgCtrlID(child));
+                if (fields.count(key) != 0 && _stricmp(ClassOf(child).c_str(), "Edit") == 0)
+                    texts[key] = AddressValue(TextOf(child));
+            }
+        });
+    return texts;
+}
 
 // The pages swept in order; on each page, a second pass takes the controls a change has enabled.
 inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& rows = {})
@@ -428,17 +461,32 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
     return sweep;
 }
 
+// The address texts typed where OK asks for an address, tried in order until the field takes one: a
+// start, a number, an end.
+struct AddressText
+{
+    std::string start;
+    std::string end;
+};
+using AddressTexts = std::vector<AddressText>;
+// A word, an output bit, an input bit, and a word and a bit of the panel's own data, which some outputs
+// take alone.
+inline const AddressTexts& CommonAddresses()
+{
+    static const AddressTexts addresses = {
+        {"D008", ""}, {"Y07", ""}, {"X07", ""}, {"PD4", ""}, {"PD4", ".1"}};
+    return addresses;
+}
+
 // The window's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
-// it, a word's address first and a bit's where the page refuses that; true when the window ended.
-inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {})
+// it, each of the address texts in turn where the page refuses the one before; true when the window
+// ended.
+inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {},
+                                     const AddressTexts& addresses = CommonAddresses())
 {
     HWND window = pages.Window();
-    // a word, an output bit, an input bit, and a word and a bit of the panel's own data, which some
-    // outputs take alone
-    static const std::pair<std::string, std::string> kAddresses[] = {
-        {"D008", ""}, {"Y07", ""}, {"X07", ""}, {"PD4", ""}, {"PD4", ".1"}};
-    constexpr int kAddressCount = 5;
+    const int kAddressCount = static_cast<int>(addresses.size());
     HWND lastTyped = nullptr;
     int tries = 0;
     // enough for every address field of the busiest window, each tried with every kind
@@ -453,10 +501,11 @@ inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const Row
         tries = focus == lastTyped ? tries + 1 : 0;
         if ((tries == 0 && !TextOf(focus).empty()) || tries >= kAddressCount)
             return false;
-        const std::string typed =
-            kAddresses[tries].first + std::to_string(20 + attempt) + kAddresses[tries].second;
+        const AddressText& text = addresses[static_cast<size_t>(tries)];
+        const std::string typed = text.start + std::to_string(20 + attempt) + text.end;
         ::SetWindowTextA(focus, typed.c_str());
         sweep.typed.push_back(std::to_string(::GetDlgCtrlID(focus)) + " " + typed);
+        sweep.typedTexts[ControlKey(pages.ActiveName(), ::GetDlgCtrlID(focus))] = AddressValue(typed);
         lastTyped = focus;
         sweep.beforeOk = Read(pages, rows);
     }

@@ -5,8 +5,8 @@
 // every such control read, then the project saved, closed and opened again, and the window read once
 // more: a control that shows another value than before OK has lost it. A change that OK refuses is
 // found by trying the changes in order on a new project each time, left out, and reported. Free-text
-// edits (addresses, names, texts) are the round-trip tables' rows. Each file of the settings folder
-// gives its windows and their tables.
+// edits (addresses, names, texts) are the round-trip tables' rows; a window may have the addresses OK
+// asked for read again as well. Each file of the settings folder gives its windows and their tables.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -68,6 +68,8 @@ struct SweptWindow
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
     OpenEntry openEntry = nullptr; // null: the request runs the swept window itself
+    AddressTexts addresses = CommonAddresses(); // typed in turn where OK asks for an address
+    bool typedKept = false;                     // the addresses typed at OK are read again too
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -156,13 +158,18 @@ protected:
     std::string Series() const { return Build().name; }
     std::string Label() const { return Series() + " " + Window().name; }
 
-    // A new project in place of the one open, as a new user starts one, with a script.
+    // A new project in place of the one open, as a new user starts one, with a script. The program
+    // frees the series' core and its components with the project it closes, so that nothing of that
+    // project's settings is left for the next.
     virtual bool NewProject()
     {
         if (m_projects > 0)
         {
             m_boxes.SetDefaultAnswer(IDNO);
             m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
+            m_host.FreeCore();
+            if (!m_host.LoadCore())
+                return false;
         }
         const std::string name = "Sweep" + std::to_string(++m_projects);
         m_created = m_host.NewProjectRecord(name.c_str());
@@ -249,8 +256,8 @@ protected:
                                    {
                                        ShowDetailView(pages);
                                        outcome.sweep = SweepPages(pages, swept, Window().rowLists);
-                                       taken =
-                                           PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
+                                       taken = PressOkFillingWhatItAsks(
+                                           pages, outcome.sweep, Window().rowLists, Window().addresses);
                                    });
         // a command that answers whether it ran, not how its window ended
         if (!taken)
@@ -262,11 +269,18 @@ protected:
         return outcome;
     }
 
-    // The values the window shows, closed with Cancel.
-    Snapshot ReadWindow()
+    // The values the window shows, and the texts of the fields given, closed with Cancel.
+    Snapshot ReadWindow(const Snapshot& fields = {})
     {
         Snapshot values;
-        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, Window().rowLists); });
+        RunWindow(IDCANCEL,
+                  [&](const Pages& pages)
+                  {
+                      values = Read(pages, Window().rowLists);
+                      if (!fields.empty())
+                          for (const auto& [field, text] : ReadTexts(pages, fields))
+                              values[field] = text;
+                  });
         return values;
     }
 
@@ -292,12 +306,15 @@ protected:
         for (const std::string& typed : outcome.sweep.typed)
             std::printf("[ typed ] %s: field %s, as OK asked\n", Label().c_str(), typed.c_str());
         EXPECT_GT(ChangedCount(outcome.sweep), 0u) << Label() << ": the sweep changes the window";
-        ExpectKept(outcome.sweep.beforeOk, ReadWindow(), "after OK");
+        Snapshot beforeOk = outcome.sweep.beforeOk;
+        const Snapshot typed = Window().typedKept ? outcome.sweep.typedTexts : Snapshot();
+        beforeOk.insert(typed.begin(), typed.end());
+        ExpectKept(beforeOk, ReadWindow(typed), "after OK");
 
         ProjectOpenRecord reopened;
         ASSERT_TRUE(m_host.SaveCloseAndReopen(m_created, reopened,
                                               Build().ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
-        ExpectKept(outcome.sweep.beforeOk, ReadWindow(), "after the reopen");
+        ExpectKept(beforeOk, ReadWindow(typed), "after the reopen");
     }
 
     MessageBoxAnswerer m_boxes;

@@ -20,10 +20,7 @@ const Exceptions kRefusals = {
 // The communication interface page shows the values of the port chosen in its list: each port's. Each
 // port that can serve a user communication asks for its protocol when given one, so more changes than
 // in a part's sheet are left out.
-// Not swept yet: the alarm log and operation log settings, whose outputs, once switched on, ask for
-// addresses of their own kinds that the typing OK's refusals get is not yet told (OK finds the word
-// and bit addresses typed there not valid). The recipe settings are swept through their data dialog's
-// sheet (InstalledRecipeAndScriptSettingsSweepTest.cpp).
+// The other settings windows are swept by the other files of this folder.
 const SweptWindow kWindows[] = {
     {"project settings",
      WM_PM_PROJECT_SETTINGS_DIALOG,
