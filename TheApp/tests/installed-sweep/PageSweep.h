@@ -209,6 +209,7 @@ public:
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
+    CDialog* Dialog() const { return m_dialog; }       // null for a sheet
     // After OK: a sheet that ended has no page left; a modal dialog that ended is hidden until its loop
     // returns.
     bool Ended() const
@@ -346,7 +347,8 @@ inline Sweep SweepPages(const Pages& pages, const Plan& plan, const RowLists& ro
 // The window's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
 // it, a word's address first and a bit's where the page refuses that; true when the window ended.
-inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {})
+inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {},
+                                     int okButton = IDOK)
 {
     HWND window = pages.Window();
     // a word, an output bit, an input bit
@@ -356,7 +358,7 @@ inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const Row
     int tries = 0;
     for (int attempt = 0; attempt < 16; ++attempt)
     {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), Ptr(::GetDlgItem(window, IDOK)));
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(okButton, BN_CLICKED), Ptr(::GetDlgItem(window, okButton)));
         if (pages.Ended())
             return true;
         HWND focus = ::GetFocus();

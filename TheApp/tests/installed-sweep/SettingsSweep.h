@@ -61,6 +61,11 @@ struct SweptWindow
     int mostLeftOut = 6;
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
+    // A window of another component: whether the series' build has it (none: every build).
+    bool (*inSeries)(const SeriesBuild&) = nullptr;
+    // The button that ends the window as OK does, and what its command then answers.
+    int okButton = IDOK;
+    LRESULT okAnswer = IDOK;
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -124,7 +129,8 @@ template <size_t N> std::vector<SweepCase> CasesOf(const SweptWindow (&windows)[
     std::vector<SweepCase> cases;
     for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
         for (const SweptWindow& window : windows)
-            if (window.slot != SLOT_PROJECT_MANAGER || build.ProjectManagerAnswers(window.request))
+            if (window.slot == SLOT_PROJECT_MANAGER ? build.ProjectManagerAnswers(window.request)
+                                                    : window.inSeries == nullptr || window.inSeries(build))
                 cases.push_back({build, &window});
     return cases;
 }
@@ -173,6 +179,21 @@ protected:
         return SendToSlot(Window().slot, number, Window().wParam, 0);
     }
 
+    // A list window's entries, which a user adds and sets in the window's own table and the dialogs it
+    // opens: added before the pages are swept, swept after them by the same plan (their changes
+    // counted after the pages'), and read with the pages. A settings window has none.
+    virtual void AddEntries(const Pages&) {}
+    virtual void SweepEntries(const Pages&, const Plan&, Sweep&) {}
+    virtual Snapshot ReadEntries(const Pages&) { return {}; }
+
+    Snapshot ReadAll(const Pages& pages)
+    {
+        Snapshot values = Read(pages, Window().rowLists);
+        const Snapshot entries = ReadEntries(pages);
+        values.insert(entries.begin(), entries.end());
+        return values;
+    }
+
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
@@ -187,6 +208,8 @@ protected:
             m_dialogs.Queue(
                 [&](CDialog& dialog)
                 {
+                    // shown as its loop shows it, so that its controls are seen as a user sees them
+                    ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOWNA);
                     action(dialog);
                     if (!Pages(dialog).Ended())
                         DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
@@ -205,13 +228,21 @@ protected:
             return outcome;
         }
         const size_t boxesBefore = m_boxes.Count();
-        outcome.answer = RunWindow(IDOK,
-                                   [&](const Pages& pages)
-                                   {
-                                       ShowDetailView(pages);
-                                       outcome.sweep = SweepPages(pages, plan, Window().rowLists);
-                                       PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists);
-                                   });
+        const LRESULT answer =
+            RunWindow(Window().okButton,
+                      [&](const Pages& pages)
+                      {
+                          ShowDetailView(pages);
+                          AddEntries(pages);
+                          outcome.sweep = SweepPages(pages, plan, Window().rowLists);
+                          SweepEntries(pages, plan, outcome.sweep);
+                          const Snapshot entries = ReadEntries(pages);
+                          outcome.sweep.beforeOk.insert(entries.begin(), entries.end());
+                          PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists, Window().okButton);
+                          // a field typed at OK reads the pages again
+                          outcome.sweep.beforeOk.insert(entries.begin(), entries.end());
+                      });
+        outcome.answer = answer == Window().okAnswer ? IDOK : IDCANCEL;
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -222,7 +253,7 @@ protected:
     Snapshot ReadWindow()
     {
         Snapshot values;
-        RunWindow(IDCANCEL, [&](const Pages& pages) { values = Read(pages, Window().rowLists); });
+        RunWindow(IDCANCEL, [&](const Pages& pages) { values = ReadAll(pages); });
         return values;
     }
 
