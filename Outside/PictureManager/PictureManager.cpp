@@ -597,7 +597,10 @@ LRESULT PictureManager::Import(PictureImportRequest* request)
             all = false;
             continue;
         }
-        entry->m_PictureNumber = m_store.Import(entry->m_FileName, entry->m_PictureName);
+        // the browser's entry of a picture it replaces names that picture
+        const bool replacing = (static_cast<uint32_t>(entry->m_Flags) & PictureEntryBase::kReplaced) != 0;
+        entry->m_PictureNumber =
+            m_store.Import(entry->m_FileName, entry->m_PictureName, replacing ? entry->m_PictureNumber : 0);
         all = all && entry->m_PictureNumber != 0;
         // The browser shows the imported picture's size and kind from the entry, as it lists it later.
         if (const StoredPicture* picture = m_store.Find(entry->m_PictureNumber))

@@ -1444,4 +1444,55 @@ TEST_F(PictureManagerTest, TheBrowsersImportOptionsAreGivenToTheNextBrowserAndKe
     EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 0) << "options that run short";
     m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
+
+// A picture of the project's own that the browser imports again from a file, in its place, keeps its
+// number and its memory-card tick and stays one picture; a new import of the same name is another.
+TEST_F(PictureManagerTest, APictureImportedAgainInItsPlaceKeepsItsNumberAndItsCardTick)
+{
+    constexpr uint32_t kOnCard = PictureEntryBase::kStoredInConfiguration;
+    std::string tank = LibraryPath();
+    tank = tank.substr(0, tank.rfind('\\') + 1) + "Pictures\\Tank.bmp";
+    const auto import = [&](int32_t number, uint32_t flags)
+    {
+        PictureImportEntry entry;
+        entry.m_FileName = tank.c_str();
+        entry.m_PictureName = "Logo";
+        entry.m_PictureNumber = number;
+        entry.m_Flags = static_cast<int32_t>(flags);
+        PictureImportRequest request;
+        request.m_Entries.SetAt("Logo", &entry);
+        EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &request), 1);
+        request.m_Entries.RemoveAll();
+        return entry.m_PictureNumber;
+    };
+    std::vector<std::string> given; // each browser's entries as "number name flags"
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        given.clear();
+        CPictureLibrary& library = *reinterpret_cast<PictureChoiceSet*>(lParam)->m_Libraries[0];
+        for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
+        {
+            CPictureEntry& entry = *library.m_Pictures[i];
+            given.push_back(std::to_string(entry.m_PictureNumber) + " " + std::string(entry.m_PictureName) + " " +
+                            std::to_string(entry.m_Flags));
+            if (entry.m_PictureName == "Logo")
+                entry.m_Flags |= kOnCard;
+        }
+        return 1117;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    const auto browse = [&] { Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr); };
+
+    const int32_t logo = import(0, 0);
+    ASSERT_EQ(logo, 3);
+    browse(); // ticks it
+    EXPECT_EQ(import(logo, PictureEntryBase::kReplaced), logo) << "imported again in its place";
+    browse();
+    const std::string card = std::to_string(kOnCard);
+    EXPECT_EQ(given, (std::vector<std::string>{"1 Arrow 0", "2 Tank 0", "3 Logo " + card}));
+    EXPECT_EQ(import(2, PictureEntryBase::kReplaced), 4) << "an installed picture stays the installation's";
+    EXPECT_EQ(import(logo, 0), 5) << "an import that replaces nothing";
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
 } // namespace PictureManagerTests
