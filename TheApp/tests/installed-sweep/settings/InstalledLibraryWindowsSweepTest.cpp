@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
@@ -49,6 +50,10 @@ constexpr LRESULT kBrowserClosed = 0;
 // sets it: the font, the colour and the text.
 constexpr char kMessageText[] = "Pump 1 running";
 constexpr int kMessageColumnFields[] = {IDC_TB_FONT, IDC_TB_COLOUR, IDC_TB_TEXT};
+// The details of a message's Windows font the browser shows: face, size, style, character set, and
+// character and line spacing.
+constexpr int kWindowsFontDetails[] = {IDC_TB_WF_FACE,    IDC_TB_WF_SIZE,         IDC_TB_WF_STYLE,
+                                       IDC_TB_WF_CHARSET, IDC_TB_WF_CHAR_SPACING, IDC_TB_WF_LINE_SPACING};
 
 bool HasSoundManager(const SettingsSweep::SeriesBuild& build)
 {
@@ -57,7 +62,7 @@ bool HasSoundManager(const SettingsSweep::SeriesBuild& build)
 
 // clang-format off
 const SettingsSweep::Exceptions kMessageEditorExceptions = {
-    {"message editor", nullptr, "", IDC_TB_FONT, "LOSS LEFT: the message file keeps a panel font by the one-byte kind the font manager gives the text's font number, which is the list's position: a font after the list's left-out entries or of a kind two fonts share comes back as another"},
+    {"message editor", "Seva", "", IDC_TB_FONT, "loss left: the message file keeps a text's panel font by one byte, its kind, and Seva's value fonts 34 and 66 share their kinds with fonts the list leaves out, so a text in one of them comes back in the list's first font"},
 };
 // clang-format on
 
@@ -146,13 +151,9 @@ protected:
 
     void SweepEntries(const Pages& pages, const Plan& plan, Sweep& sweep) override
     {
-        // the message typed and set in the fields becomes an entry once it is registered
         if (IsMessageEditor())
         {
-            ::SetDlgItemTextA(pages.Window(), IDC_TB_TEXT, kMessageText);
-            HWND registering = ::GetDlgItem(pages.Window(), IDC_TB_REGISTER);
-            ::SendMessageA(pages.Window(), WM_COMMAND, MAKEWPARAM(IDC_TB_REGISTER, BN_CLICKED), Ptr(registering));
-            EXPECT_FALSE(ReadEntries(pages).empty()) << Label() << ": the message registered";
+            SweepMessages(pages, plan, sweep);
             return;
         }
         const Snapshot before = ReadEntries(pages);
@@ -173,16 +174,70 @@ protected:
 
     // --- the message text browser
 
-    // Each message of the list by its number: its font, colour and text as the list shows them.
+    // Each message of the list by its number: its font, colour and text as the list shows them, and the
+    // details of its Windows font as the browser shows them once the number is entered.
     Snapshot ReadMessages(HWND browser) const
     {
         Snapshot values;
         HWND list = ::GetDlgItem(browser, IDC_TB_MESSAGES);
         for (int row = 0; row < Rows(list); ++row)
+        {
+            const std::string message = EntryKey("message " + CellText(list, row, 0), "column");
             for (int column = 1; column <= 3; ++column)
-                values[ControlKey(EntryKey("message " + CellText(list, row, 0), "column"),
-                                  kMessageColumnFields[column - 1])] = Offer(CellText(list, row, column));
+                values[ControlKey(message, kMessageColumnFields[column - 1])] = Offer(CellText(list, row, column));
+            if (CellText(list, row, 1) != FONT_TYPE_NAME_WINDOWS)
+                continue;
+            EnterNumber(browser, CellText(list, row, 0));
+            for (int detail : kWindowsFontDetails)
+                values[ControlKey(message, detail)] = Offer(TextOf(::GetDlgItem(browser, detail)));
+        }
         return values;
+    }
+
+    // The number typed into its box and the box left, as a user enters a number.
+    static void EnterNumber(HWND browser, const std::string& number)
+    {
+        HWND box = ::GetDlgItem(browser, IDC_TB_NUMBER);
+        ::SetWindowTextA(box, number.c_str());
+        ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_TB_NUMBER, EN_KILLFOCUS), Ptr(box));
+    }
+
+    // The message typed, its fields as the page sweep set them, registered; then a second message in a
+    // Windows font of its own: "Windows" chosen in the font list, the font dialog swept by the same plan
+    // and ended with OK, the message typed and registered.
+    void SweepMessages(const Pages& pages, const Plan& plan, Sweep& sweep)
+    {
+        HWND browser = pages.Window();
+        Register(browser);
+        EXPECT_FALSE(ReadEntries(pages).empty()) << Label() << ": the message registered";
+        HWND fonts = ::GetDlgItem(browser, IDC_TB_FONT);
+        const LRESULT windows = ::SendMessageA(fonts, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                               Ptr(FONT_TYPE_NAME_WINDOWS));
+        if (windows == CB_ERR || sweep.changed.size() >= plan.limit)
+            return;
+        ::SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(windows), 0);
+        ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_TB_FONT, CBN_SELCHANGE), Ptr(fonts));
+        m_dialogs.Queue(
+            [&](CDialog& dialog)
+            {
+                ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOWNA);
+                Plan details = plan;
+                if (details.limit != SIZE_MAX)
+                    details.limit -= sweep.changed.size();
+                Sweep swept = SweepPages(dialog, details);
+                sweep.changed.insert(sweep.changed.end(), swept.changed.begin(), swept.changed.end());
+                PressOkFillingWhatItAsks(dialog, swept);
+            });
+        ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_TB_WINDOWS_FONT, BN_CLICKED),
+                       Ptr(::GetDlgItem(browser, IDC_TB_WINDOWS_FONT)));
+        Register(browser);
+    }
+
+    static void Register(HWND browser)
+    {
+        ::SetDlgItemTextA(browser, IDC_TB_TEXT, kMessageText);
+        ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_TB_REGISTER, BN_CLICKED),
+                       Ptr(::GetDlgItem(browser, IDC_TB_REGISTER)));
     }
 
     // --- the Sound Manager
