@@ -153,8 +153,8 @@ LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
         answer = m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
     else
         answer = m_pictures.Choose(ParamAs<PictureChoice>(lParam));
-    // a memory-card mark the browser changed is the project's to save
-    if (m_pictures.TakeCardMarkChange())
+    // a memory-card mark or an import option the browser changed is the project's to save
+    if (m_pictures.TakeBrowserChange())
         m_modified = 1;
     return answer;
 }

@@ -45,6 +45,8 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record)
         record.m_Names.SetAt(stored->name, picture);
     }
     record.m_Libraries.Add(TakeOwnership(library));
+    record.m_NumberH = m_importOptions.a;
+    record.m_NumberI = m_importOptions.b;
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary();
@@ -54,6 +56,7 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record)
     const LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
                                       reinterpret_cast<LPARAM>(&record));
     TakeCardMarks(record);
+    TakeImportOptions(record);
     return result;
 }
 
@@ -71,15 +74,25 @@ void PictureManager::TakeCardMarks(const PictureChoiceSet& record)
             if (stored == nullptr || stored->onCard == onCard)
                 continue;
             m_store.MarkForCard(entry->m_PictureNumber, onCard);
-            m_cardMarksChanged = true;
+            m_browserChanged = true;
         }
     }
 }
 
-bool PictureManager::TakeCardMarkChange()
+// The browser writes its import options into the record when it is closed; any other end leaves the
+// record's, which are the manager's.
+void PictureManager::TakeImportOptions(const PictureChoiceSet& record)
 {
-    const bool changed = m_cardMarksChanged;
-    m_cardMarksChanged = false;
+    if (record.m_NumberH == m_importOptions.a && record.m_NumberI == m_importOptions.b)
+        return;
+    m_importOptions = {record.m_NumberH, record.m_NumberI};
+    m_browserChanged = true;
+}
+
+bool PictureManager::TakeBrowserChange()
+{
+    const bool changed = m_browserChanged;
+    m_browserChanged = false;
     return changed;
 }
 

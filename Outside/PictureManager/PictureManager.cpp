@@ -344,6 +344,7 @@ LRESULT PictureManager::SaveProjectPictures(const CString& path) const
     }
     m_taken.Store(file);
     StoreCardMarks(file);
+    StoreImportOptions(file);
     return WriteWhole(path, file.data(), static_cast<uint32_t>(file.size())) ? 1 : 0;
 }
 
@@ -375,6 +376,32 @@ bool PictureManager::ReadCardMarks(const std::vector<uint8_t>& file, size_t& at,
     return true;
 }
 
+PictureManager::ImportOptions PictureManager::DefaultImportOptions()
+{
+    const PictureChoiceSet fresh;
+    return {fresh.m_NumberH, fresh.m_NumberI};
+}
+
+void PictureManager::StoreImportOptions(std::vector<uint8_t>& file) const
+{
+    PictureDataBytes::AppendValue(file, static_cast<uint32_t>(m_importOptions.a));
+    PictureDataBytes::AppendValue(file, static_cast<uint32_t>(m_importOptions.b));
+}
+
+// A file written before the options were kept ends after the card marks: the defaults.
+bool PictureManager::ReadImportOptions(const std::vector<uint8_t>& file, size_t& at, ImportOptions& options)
+{
+    options = DefaultImportOptions();
+    if (at == file.size())
+        return true;
+    uint32_t a = 0;
+    uint32_t b = 0;
+    if (!PictureDataBytes::ReadValue(file, at, a) || !PictureDataBytes::ReadValue(file, at, b))
+        return false;
+    options = {static_cast<int32_t>(a), static_cast<int32_t>(b)};
+    return true;
+}
+
 LRESULT PictureManager::LoadProjectPictures(const CString& path)
 {
     std::vector<uint8_t> file;
@@ -386,9 +413,12 @@ LRESULT PictureManager::LoadProjectPictures(const CString& path)
         return 0;
     TakenPictures taken;
     std::vector<int32_t> marked;
-    if (at != file.size() && (!taken.Read(file, at) || !ReadCardMarks(file, at, marked)))
+    ImportOptions options = DefaultImportOptions();
+    if (at != file.size() &&
+        (!taken.Read(file, at) || !ReadCardMarks(file, at, marked) || !ReadImportOptions(file, at, options)))
         return 0;
     m_taken = taken;
+    m_importOptions = options;
     m_store.KeepInstalledOnly();
     for (const OwnPicture& picture : own)
         m_store.TakeBitmapFile(picture.number, picture.name, picture.bitmap);
@@ -567,7 +597,10 @@ LRESULT PictureManager::Import(PictureImportRequest* request)
             all = false;
             continue;
         }
-        entry->m_PictureNumber = m_store.Import(entry->m_FileName, entry->m_PictureName);
+        // the browser's entry of a picture it replaces names that picture
+        const bool replacing = (static_cast<uint32_t>(entry->m_Flags) & PictureEntryBase::kReplaced) != 0;
+        entry->m_PictureNumber =
+            m_store.Import(entry->m_FileName, entry->m_PictureName, replacing ? entry->m_PictureNumber : 0);
         all = all && entry->m_PictureNumber != 0;
         // The browser shows the imported picture's size and kind from the entry, as it lists it later.
         if (const StoredPicture* picture = m_store.Find(entry->m_PictureNumber))

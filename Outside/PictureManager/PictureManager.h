@@ -106,8 +106,9 @@ public:
     // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
     // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
-    // Whether the browser changed a picture's memory-card mark since the last call, which starts again.
-    bool TakeCardMarkChange();
+    // Whether the browser changed a picture's memory-card mark or its import options since the last call,
+    // which starts again.
+    bool TakeBrowserChange();
     // Several pictures for the picture display's slots: through the browser when the loader has one
     // (useBrowser), else the manager's own list, which takes several rows. 1 with the set's second
     // text list and number list holding the chosen names and numbers in step (both emptied first),
@@ -152,9 +153,11 @@ private:
     bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
     // The browser on the record (its caller kind set by the caller), given the store's pictures with
     // their memory-card marks and the manager's libraries; the browser's answer, 0 when the loader has no
-    // browser. The marks the browser left on the record's entries are the store's then.
+    // browser. The marks the browser left on the record's entries are the store's then, and the import
+    // options it left in the record the manager's, for the next browser.
     LRESULT RunBrowser(PictureChoiceSet& record);
     void TakeCardMarks(const PictureChoiceSet& record);
+    void TakeImportOptions(const PictureChoiceSet& record);
     // A stored picture's flags as the browser and the picture containers' source give them.
     static uint32_t CardFlags(const StoredPicture& picture)
     {
@@ -162,6 +165,15 @@ private:
     }
     void StoreCardMarks(std::vector<uint8_t>& file) const;
     static bool ReadCardMarks(const std::vector<uint8_t>& file, size_t& at, std::vector<int32_t>& marked);
+    // The browser's two import options (the record's members H and I), kept after the card marks.
+    struct ImportOptions
+    {
+        int32_t a;
+        int32_t b;
+    };
+    static ImportOptions DefaultImportOptions();
+    void StoreImportOptions(std::vector<uint8_t>& file) const;
+    static bool ReadImportOptions(const std::vector<uint8_t>& file, size_t& at, ImportOptions& options);
     // A picture of the project's own in its picture data: its number, name and bitmap file.
     struct OwnPicture
     {
@@ -188,5 +200,6 @@ private:
     uint32_t m_savingScreen = 0;
     bool m_saving = false;
     EditorViewOptions m_view;
-    bool m_cardMarksChanged = false;
+    bool m_browserChanged = false;
+    ImportOptions m_importOptions = DefaultImportOptions();
 };

@@ -102,12 +102,20 @@ int32_t PictureStore::FindByName(const CString& name) const
     return 0;
 }
 
-int32_t PictureStore::Import(const CString& path, const CString& name)
+int32_t PictureStore::Import(const CString& path, const CString& name, int32_t replacing)
 {
     StoredPicture picture;
     if (!ReadBitmap(path, picture))
         return 0;
     picture.name = name;
+    const auto replaced = m_pictures.find(replacing);
+    if (replaced != m_pictures.end() && !IsInstalled(replacing))
+    {
+        picture.uses = replaced->second.uses;
+        picture.onCard = replaced->second.onCard;
+        replaced->second = std::move(picture);
+        return replacing;
+    }
     const int32_t number = m_pictures.empty() ? 1 : m_pictures.rbegin()->first + 1;
     m_pictures[number] = std::move(picture);
     return number;

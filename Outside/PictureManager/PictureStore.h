@@ -1,7 +1,7 @@
 // The pictures the manager keeps: every ".bmp" file of one folder, numbered from 1 in the order of their
 // names, held as 32-bit top-down pixels with a use count each. A file that cannot be read as a bitmap is
 // left out; the numbers of the others stay consecutive. An imported picture takes the number after the
-// largest; it is the open project's, which keeps it in its picture data, and goes when another project
+// largest (one imported again in its place keeps its own); it is the open project's, which keeps it in its picture data, and goes when another project
 // is opened.
 #pragma once
 #include <cstdint>
@@ -37,8 +37,9 @@ public:
     bool AddUse(int32_t number);
     bool ReleaseUse(int32_t number);
     // Reads the file as a bitmap and keeps it under the name; its number, or 0 and no change when the
-    // file cannot be read.
-    int32_t Import(const CString& path, const CString& name);
+    // file cannot be read. A picture of the project's own that it replaces (its number given) keeps its
+    // number, its uses and its memory-card mark.
+    int32_t Import(const CString& path, const CString& name, int32_t replacing = 0);
     // A project's own picture, from the bitmap file its picture data holds, under its number: false, and
     // no change, for a number the store holds or bytes that are no 32-bit bitmap file.
     bool TakeBitmapFile(int32_t number, const CString& name, const std::vector<uint8_t>& file);

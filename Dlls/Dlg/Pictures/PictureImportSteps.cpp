@@ -12,7 +12,7 @@ namespace
 {
 const char kSymbolEditorWindowClass[] = "VorezuZozeverMainDlgClass";
 constexpr int32_t kNew = 1 << 3;
-constexpr int32_t kReplaced = 1 << 4;
+constexpr auto kReplaced = static_cast<int32_t>(PictureEntryBase::kReplaced);
 
 CPictureLibrary* LibraryAt(const PictureChoiceSet& record, INT_PTR index)
 {

@@ -845,7 +845,10 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
     }
     EXPECT_EQ(next(), 0u) << "no picture taken as rows";
     EXPECT_EQ(next(), 0u) << "no picture marked for the memory card";
-    EXPECT_EQ(at, saved.size()) << "nothing after the pictures";
+    const PictureChoiceSet fresh;
+    EXPECT_EQ(next(), static_cast<uint32_t>(fresh.m_NumberH)) << "the browser's first import option";
+    EXPECT_EQ(next(), static_cast<uint32_t>(fresh.m_NumberI)) << "its second";
+    EXPECT_EQ(at, saved.size()) << "nothing after the import options";
 
     const struct
     {
@@ -1369,18 +1372,127 @@ TEST_F(PictureManagerTest, APictureTickedForTheMemoryCardKeepsItsMarkAfterTheBro
     browse();
     EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "a later session";
 
-    // the marks' section is the count and the number of the one marked picture
-    ASSERT_GT(saved.size(), 8u);
-    folder.Write("Line.pcz", saved.substr(0, saved.size() - 8));
+    // the marks' section is the count and the number of the one marked picture, before the browser's
+    // two import options
+    ASSERT_GT(saved.size(), 16u);
+    const size_t marksEnd = saved.size() - 8;
+    folder.Write("Line.pcz", saved.substr(0, marksEnd - 8));
     ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1) << "a file of before the marks";
     browse();
     EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank 0"}));
     folder.Write("Line.pcz", saved);
     ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
-    folder.Write("Line.pcz", saved.substr(0, saved.size() - 4));
+    folder.Write("Line.pcz", saved.substr(0, marksEnd - 4));
     EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 0) << "marks that run short";
     browse();
     EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "nothing changed";
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+// The two import options the browser leaves in its record when it is closed are given to the next
+// browser, mark the picture data changed and are kept in it for a later session; a file written before
+// them gives a new record's options, and options that run short refuse the file.
+TEST_F(PictureManagerTest, TheBrowsersImportOptionsAreGivenToTheNextBrowserAndKeptInALaterSession)
+{
+    constexpr LRESULT kClosed = 1117;
+    TempFolder folder;
+    ProjectNaming project(m_process, folder.Path());
+    const PictureChoiceSet fresh;
+    std::pair<int32_t, int32_t> given;
+    bool set = true;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto& record = *reinterpret_cast<PictureChoiceSet*>(lParam);
+        given = {record.m_NumberH, record.m_NumberI};
+        if (set)
+        {
+            record.m_NumberH = 1 - fresh.m_NumberH;
+            record.m_NumberI = 1 - fresh.m_NumberI;
+        }
+        return kClosed;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    const auto browse = [&] { return Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr); };
+    const std::pair<int32_t, int32_t> defaults = {fresh.m_NumberH, fresh.m_NumberI};
+    const std::pair<int32_t, int32_t> changed = {1 - fresh.m_NumberH, 1 - fresh.m_NumberI};
+
+    browse();
+    EXPECT_EQ(given, defaults) << "the first browser";
+    int32_t modified = 0;
+    Ask(WM_PIC_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 1) << "the options are a change to save";
+    set = false;
+    browse();
+    EXPECT_EQ(given, changed) << "the next browser";
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
+
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(LibraryPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    browse();
+    EXPECT_EQ(given, changed) << "a later session";
+
+    ASSERT_GT(saved.size(), 8u);
+    folder.Write("Line.pcz", saved.substr(0, saved.size() - 8));
+    ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1) << "a file of before the options";
+    browse();
+    EXPECT_EQ(given, defaults);
+    folder.Write("Line.pcz", saved.substr(0, saved.size() - 4));
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 0) << "options that run short";
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+// A picture of the project's own that the browser imports again from a file, in its place, keeps its
+// number and its memory-card tick and stays one picture; a new import of the same name is another.
+TEST_F(PictureManagerTest, APictureImportedAgainInItsPlaceKeepsItsNumberAndItsCardTick)
+{
+    constexpr uint32_t kOnCard = PictureEntryBase::kStoredInConfiguration;
+    std::string tank = LibraryPath();
+    tank = tank.substr(0, tank.rfind('\\') + 1) + "Pictures\\Tank.bmp";
+    const auto import = [&](int32_t number, uint32_t flags)
+    {
+        PictureImportEntry entry;
+        entry.m_FileName = tank.c_str();
+        entry.m_PictureName = "Logo";
+        entry.m_PictureNumber = number;
+        entry.m_Flags = static_cast<int32_t>(flags);
+        PictureImportRequest request;
+        request.m_Entries.SetAt("Logo", &entry);
+        EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &request), 1);
+        request.m_Entries.RemoveAll();
+        return entry.m_PictureNumber;
+    };
+    std::vector<std::string> given; // each browser's entries as "number name flags"
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        given.clear();
+        CPictureLibrary& library = *reinterpret_cast<PictureChoiceSet*>(lParam)->m_Libraries[0];
+        for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
+        {
+            CPictureEntry& entry = *library.m_Pictures[i];
+            given.push_back(std::to_string(entry.m_PictureNumber) + " " + std::string(entry.m_PictureName) + " " +
+                            std::to_string(entry.m_Flags));
+            if (entry.m_PictureName == "Logo")
+                entry.m_Flags |= kOnCard;
+        }
+        return 1117;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    const auto browse = [&] { Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr); };
+
+    const int32_t logo = import(0, 0);
+    ASSERT_EQ(logo, 3);
+    browse(); // ticks it
+    EXPECT_EQ(import(logo, PictureEntryBase::kReplaced), logo) << "imported again in its place";
+    browse();
+    const std::string card = std::to_string(kOnCard);
+    EXPECT_EQ(given, (std::vector<std::string>{"1 Arrow 0", "2 Tank 0", "3 Logo " + card}));
+    EXPECT_EQ(import(2, PictureEntryBase::kReplaced), 4) << "an installed picture stays the installation's";
+    EXPECT_EQ(import(logo, 0), 5) << "an import that replaces nothing";
     m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
 } // namespace PictureManagerTests

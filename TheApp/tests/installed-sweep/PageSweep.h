@@ -292,6 +292,7 @@ public:
     }
     HWND Window() const { return m_sheet != nullptr ? m_sheet->GetSafeHwnd() : m_dialog->GetSafeHwnd(); }
     CPropertySheet* Sheet() const { return m_sheet; } // null for a dialog
+    CDialog* Dialog() const { return m_dialog; }      // null for a sheet
     // The name of the page shown: the sheet's active page, or the dialog.
     std::string ActiveName() const
     {
@@ -481,9 +482,9 @@ inline const AddressTexts& CommonAddresses()
 // The window's OK pressed as a click presses it; where OK refuses and leaves the focus in an empty field
 // (an address or a condition the changes have asked for), the field is typed in as a user types in
 // it, each of the address texts in turn where the page refuses the one before; true when the window
-// ended.
+// ended. The OK button is the window's own where it has another.
 inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const RowLists& rows = {},
-                                     const AddressTexts& addresses = CommonAddresses())
+                                     const AddressTexts& addresses = CommonAddresses(), int okButton = IDOK)
 {
     HWND window = pages.Window();
     const int kAddressCount = static_cast<int>(addresses.size());
@@ -492,7 +493,8 @@ inline bool PressOkFillingWhatItAsks(const Pages& pages, Sweep& sweep, const Row
     // enough for every address field of the busiest window, each tried with every kind
     for (int attempt = 0; attempt < 64; ++attempt)
     {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), Ptr(::GetDlgItem(window, IDOK)));
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(okButton, BN_CLICKED),
+                       Ptr(::GetDlgItem(window, okButton)));
         if (pages.Ended())
             return true;
         HWND focus = ::GetFocus();

@@ -70,6 +70,11 @@ struct SweptWindow
     OpenEntry openEntry = nullptr; // null: the request runs the swept window itself
     AddressTexts addresses = CommonAddresses(); // typed in turn where OK asks for an address
     bool typedKept = false;                     // the addresses typed at OK are read again too
+    // A window of another component: whether the series' build has it (none: every build).
+    bool (*inSeries)(const SeriesBuild&) = nullptr;
+    // The button that ends the window as OK does, and what its command then answers.
+    int okButton = IDOK;
+    LRESULT okAnswer = IDOK;
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -133,7 +138,8 @@ template <size_t N> std::vector<SweepCase> CasesOf(const SweptWindow (&windows)[
     std::vector<SweepCase> cases;
     for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
         for (const SweptWindow& window : windows)
-            if (window.slot != SLOT_PROJECT_MANAGER || build.ProjectManagerAnswers(window.request))
+            if (window.slot == SLOT_PROJECT_MANAGER ? build.ProjectManagerAnswers(window.request)
+                                                    : window.inSeries == nullptr || window.inSeries(build))
                 cases.push_back({build, &window});
     return cases;
 }
@@ -211,6 +217,21 @@ protected:
             });
     }
 
+    // A list window's entries, which a user adds and sets in the window's own table and the dialogs it
+    // opens: added before the pages are swept, swept after them by the same plan (their changes
+    // counted after the pages'), and read with the pages. A settings window has none.
+    virtual void AddEntries(const Pages&) {}
+    virtual void SweepEntries(const Pages&, const Plan&, Sweep&) {}
+    virtual Snapshot ReadEntries(const Pages&) { return {}; }
+
+    Snapshot ReadAll(const Pages& pages)
+    {
+        Snapshot values = Read(pages, Window().rowLists);
+        const Snapshot entries = ReadEntries(pages);
+        values.insert(entries.begin(), entries.end());
+        return values;
+    }
+
     // The command with the action on its window, then the button pressed; its answer.
     LRESULT RunWindow(int button, const std::function<void(const Pages&)>& action)
     {
@@ -251,18 +272,25 @@ protected:
         swept.leftOut.insert(m_leftAsOpened.begin(), m_leftAsOpened.end());
         bool taken = false;
         m_newProjectOpen = true;
-        outcome.answer = RunWindow(IDOK,
-                                   [&](const Pages& pages)
-                                   {
-                                       ShowDetailView(pages);
-                                       outcome.sweep = SweepPages(pages, swept, Window().rowLists);
-                                       taken = PressOkFillingWhatItAsks(
-                                           pages, outcome.sweep, Window().rowLists, Window().addresses);
-                                   });
-        // a command that answers whether it ran, not how its window ended
-        if (!taken)
-            outcome.answer = IDCANCEL;
+        const LRESULT answer =
+            RunWindow(Window().okButton,
+                      [&](const Pages& pages)
+                      {
+                          ShowDetailView(pages);
+                          AddEntries(pages);
+                          outcome.sweep = SweepPages(pages, swept, Window().rowLists);
+                          SweepEntries(pages, swept, outcome.sweep);
+                          const Snapshot entries = ReadEntries(pages);
+                          outcome.sweep.beforeOk.insert(entries.begin(), entries.end());
+                          taken = PressOkFillingWhatItAsks(pages, outcome.sweep, Window().rowLists,
+                                                           Window().addresses, Window().okButton);
+                          // a field typed at OK reads the pages again
+                          outcome.sweep.beforeOk.insert(entries.begin(), entries.end());
+                      });
         m_newProjectOpen = false;
+        // a command that answers whether it ran, not how its window ended, and one that answers
+        // otherwise for the window's own OK
+        outcome.answer = taken && answer == Window().okAnswer ? IDOK : IDCANCEL;
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         for (size_t i = boxesBefore; i < boxes.size(); ++i)
             outcome.boxes += (outcome.boxes.empty() ? "" : " / ") + boxes[i].text;
@@ -276,7 +304,7 @@ protected:
         RunWindow(IDCANCEL,
                   [&](const Pages& pages)
                   {
-                      values = Read(pages, Window().rowLists);
+                      values = ReadAll(pages);
                       if (!fields.empty())
                           for (const auto& [field, text] : ReadTexts(pages, fields))
                               values[field] = text;

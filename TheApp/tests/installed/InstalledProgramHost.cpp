@@ -132,6 +132,12 @@ LRESULT InstalledProgramHost::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
                 ? 1
                 : 0;
         return 1;
+    // the name check of the picture library browser's memory card tick, 2 for a name beyond ASCII
+    case WM_HUB_VALIDATE_NAME:
+        if (wParam == 0 || lParam == 0)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = TextChecks::IsName(TextAt(wParam)) ? 1 : 0;
+        return TextChecks::HoldsNonAscii(TextAt(wParam)) ? 2 : 1;
     case WM_HUB_GET_CONFIG_FOLDER:
         if (lParam == 0)
             return 0;

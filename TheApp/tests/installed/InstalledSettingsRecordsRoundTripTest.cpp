@@ -730,12 +730,15 @@ std::vector<MemberRow<SoundLibraryRecord>> SoundRows()
 // clang-format on
 
 // The installation's sample picture imported through the browser under a name of the project's, and
-// ticked for the memory card in the browser's list.
+// ticked for the memory card in the browser's list; the browser's two import options turned from a new
+// browser's, as its Close leaves them in its record.
 constexpr char kImportedPicture[] = "Logo";
 constexpr LRESULT kBrowserClosed = 1117;
 
 void ImportAndTickForCard(PictureChoiceSet& browser)
 {
+    browser.m_NumberH = 1 - browser.m_NumberH;
+    browser.m_NumberI = 1 - browser.m_NumberI;
     PictureImportEntry entry;
     entry.m_FileName = InstalledFile("Seva\\Pictures\\Tank.bmp").c_str();
     entry.m_PictureName = kImportedPicture;
@@ -1098,9 +1101,10 @@ TEST_P(InstalledSettingsRecordsRoundTripTest, TheColumnsNamedByMessageNumbersCom
 
 // The Sound Manager's table and the picture library browser, each run on the window's own record with a
 // stand-in of the dialog library as above: a sound and both control addresses set, OK; a picture
-// imported and ticked for the memory card, the browser closed. After a save and a reopen the library
-// reads as it did after OK (read through the Sound Manager ended with Cancel), and the picture keeps its
-// size, kind and tick, in every series whose build has the window.
+// imported and ticked for the memory card and the import options turned, the browser closed. After a
+// save and a reopen the library reads as it did after OK (read through the Sound Manager ended with
+// Cancel), the picture keeps its size, kind and tick and the next browser is given the options, in
+// every series whose build has the window.
 TEST_P(InstalledSettingsRecordsRoundTripTest, TheSoundLibraryAndAnImportedPictureComeBackAfterTheProjectIsReopened)
 {
     const std::string series = GetParam().name;
@@ -1135,6 +1139,20 @@ TEST_P(InstalledSettingsRecordsRoundTripTest, TheSoundLibraryAndAnImportedPictur
     const std::string imported = ImportedPicture();
     EXPECT_EQ(imported, "32 x 40 type 1 flags " + std::to_string(PictureEntryBase::kStoredInConfiguration))
         << series << ": the imported picture after the browser";
+    // the import options the next browser is given
+    const auto importOptions = [&]
+    {
+        std::string options;
+        RunWindow<PictureChoiceSet>(
+            {SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, kBrowserClosed, 0},
+            [&](PictureChoiceSet& browser)
+            { options = std::to_string(browser.m_NumberH) + " " + std::to_string(browser.m_NumberI); });
+        return options;
+    };
+    const PictureChoiceSet fresh;
+    const std::string options = importOptions();
+    EXPECT_EQ(options, std::to_string(1 - fresh.m_NumberH) + " " + std::to_string(1 - fresh.m_NumberI))
+        << series << ": the import options after the browser";
     ASSERT_FALSE(HasFailure());
     SaveCloseAndReopen();
     ASSERT_FALSE(HasFatalFailure());
@@ -1147,6 +1165,7 @@ TEST_P(InstalledSettingsRecordsRoundTripTest, TheSoundLibraryAndAnImportedPictur
         EXPECT_EQ(reopened[i], applied[i]) << member;
     }
     EXPECT_EQ(ImportedPicture(), imported) << series << ": the imported picture after the reopen";
+    EXPECT_EQ(importOptions(), options) << series << ": the import options after the reopen";
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }

@@ -1,7 +1,8 @@
 // A message text in a Windows font of another script, set in the installed program's message text
 // browser through the font dialog or imported from a file that names that font: the browser's Unicode
 // export writes the text in that script's code page, and so does the export after the project was saved
-// and the program started again.
+// and the program started again. A message in a Windows font of its own and one in a panel font keep
+// their fonts in the browser's list after a restart.
 #include "SevaProjectTest.h"
 
 #include <algorithm>
@@ -251,4 +252,64 @@ TEST_F(MessageCodePageProgramTest,
                    folder.Write("messages.txt", MessageCodePageProgramTests::UnicodeImportFile()),
                    MessageCodePageProgramTests::kUnicodeKind);
         });
+}
+
+// In a new project of each series, message 1 in a Windows font of its own and message 2 in the font
+// list's second font, each typed and registered, the browser saved; after a save and a restart the
+// browser's list names the same font for each.
+TEST_F(MessageCodePageProgramTest, AMessageInAWindowsFontAndOneInAPanelFontKeepTheirFontsAfterARestart)
+{
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const SeriesProject& model : models)
+    {
+        SCOPED_TRACE(model.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + model.fileEnding);
+        const auto fontsListed = [](HWND browser)
+        {
+            HWND list = GetDlgItem(browser, IDC_TB_MESSAGES);
+            std::vector<std::string> fonts;
+            for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+                fonts.push_back(RemoteControls::ListViewText(list, row, 0) + " " +
+                                RemoteControls::ListViewText(list, row, 1));
+            return fonts;
+        };
+        std::vector<std::string> registered;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model.model, frame, view));
+            HWND browser = OpenBrowser(program, frame);
+            ASSERT_NE(nullptr, browser) << "the text browser";
+            HWND fonts = GetDlgItem(browser, IDC_TB_FONT);
+            SendMessageA(fonts, CB_SETCURSEL, 1, 0);
+            const std::string second = DialogDriver::WindowText(fonts);
+            const std::pair<const char*, std::string> messages[] = {{"1", "Windows"}, {"2", second}};
+            for (const auto& [number, font] : messages)
+            {
+                EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_NUMBER, number));
+                ASSERT_TRUE(ChooseEntry(browser, IDC_TB_FONT, font)) << font;
+                EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_TEXT, std::string("Text ") + number));
+                RemoteControls::Notify(browser, IDC_TB_TEXT, EN_CHANGE);
+                Settle(browser);
+                EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_REGISTER));
+                Settle(browser);
+            }
+            registered = fontsListed(browser);
+            EXPECT_EQ(registered, (std::vector<std::string>{"1 Windows", "2 " + second}));
+            SaveAndClose(program, browser);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        HWND browser = OpenBrowser(program, frame);
+        ASSERT_NE(nullptr, browser) << "the text browser after the restart";
+        EXPECT_EQ(registered, fontsListed(browser));
+        PostMessageA(browser, WM_CLOSE, 0, 0);
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit);
+        ExitCleanly(program, frame);
+    }
 }

@@ -8,6 +8,7 @@
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "PcmWaveFile.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
 
@@ -23,33 +24,6 @@ constexpr int kPlayModeColumn = 8;
 // The device browser's address field and select button.
 constexpr int kBrowserAddress = 1126;
 constexpr int kBrowserSelect = 1138;
-
-// A short 16-bit mono PCM sound.
-std::string PcmWave()
-{
-    const uint32_t samples = 64;
-    const uint32_t dataSize = samples * 2;
-    std::string bytes = "RIFF";
-    const auto put = [&](uint32_t value, int size)
-    {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(36 + dataSize, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);        // PCM
-    put(1, 2);        // mono
-    put(8000, 4);     // samples a second
-    put(16000, 4);    // bytes a second
-    put(2, 2);        // block
-    put(16, 2);       // bits a sample
-    bytes += "data";
-    put(dataSize, 4);
-    for (uint32_t i = 0; i < samples; ++i)
-        put(i % 2 == 0 ? 0x1000 : 0xF000, 2);
-    return bytes;
-}
 } // namespace SoundLibraryProgramTests
 
 class SoundLibraryProgramTest : public SevaProjectTest
@@ -145,7 +119,7 @@ TEST_F(SoundLibraryProgramTest, ASoundsTriggerAddressAndPlayModeAreKeptThroughAS
     ASSERT_TRUE(texts.IsLoaded());
     TempFolder folder;
     const std::string wave = folder.File("Tone.wav");
-    folder.Write("Tone.wav", PcmWave());
+    folder.Write("Tone.wav", PcmWaveFile());
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     const ShownSound set = {"Tone", texts.UiText(TXT_UI_SOUND_WITH_ADDRESS), "X 0012",
                             texts.UiText(TXT_UI_SOUND_OPTION_C_ON)};

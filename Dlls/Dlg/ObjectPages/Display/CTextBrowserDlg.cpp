@@ -263,7 +263,7 @@ void CTextBrowserDlg::SelectRow(int row)
 
 void CTextBrowserDlg::WriteRow(int row, const TextFontRecord& text, const CString& shownText)
 {
-    m_list.SetItemText(row, 1, FontNameOf(text.m_FontNumber));
+    m_list.SetItemText(row, 1, FontNameOf(ListPosition(text.m_FontNumber)));
     CString colour;
     colour.Format("%u", static_cast<unsigned>(text.m_TextColour));
     m_list.SetItemText(row, 2, colour);
@@ -328,7 +328,7 @@ void CTextBrowserDlg::ShowText(const TextFontRecord& text)
         ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, text.m_Text);
     m_colour = text.m_TextColour;
     m_colourButton.SetColor(m_colour, TRUE);
-    m_fontList.SetCurSel(text.m_FontNumber);
+    m_fontList.SetCurSel(ListPosition(text.m_FontNumber));
     if (text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr)
         TakeOwnFont(*text.m_OwnFont);
     OnFontChange();
@@ -376,7 +376,7 @@ void CTextBrowserDlg::ShowOtherLanguages(int number)
         if (!m_languages.m_Languages.Lookup(language, item))
             continue;
         const int row = m_otherList.InsertItem(m_otherList.GetItemCount(), item.m_Name);
-        m_otherList.SetItemText(row, 1, FontNameOf(text->m_FontNumber));
+        m_otherList.SetItemText(row, 1, FontNameOf(ListPosition(text->m_FontNumber)));
         CString colour;
         colour.Format("%u", static_cast<unsigned>(text->m_TextColour));
         m_otherList.SetItemText(row, 2, colour);
@@ -678,7 +678,7 @@ BOOL CTextBrowserDlg::OnRegister()
             if (answer == IDYES)
             {
                 text->m_Text = typed;
-                text->m_FontNumber = ChosenFont();
+                text->m_FontNumber = ManagerFontNumber(ChosenFont());
                 text->m_TextColour = m_colour;
                 MarkChanged(*message);
                 MarkChanged(*text);
@@ -715,7 +715,7 @@ BOOL CTextBrowserDlg::OnRegister()
         else
             MarkChanged(*message);
         TextFontRecord text;
-        text.m_FontNumber = ChosenFont();
+        text.m_FontNumber = ManagerFontNumber(ChosenFont());
         text.m_TextColour = m_colour;
         text.m_Text = typed;
         text.m_BankIndex = m_language;

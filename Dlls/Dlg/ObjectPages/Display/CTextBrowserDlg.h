@@ -114,8 +114,11 @@ private:
     bool IsWindowsFontEntry(int fontNumber) const;
     int ChosenFont() const;
     CString FontNameOf(int fontNumber) const;
-    // The font manager's number of the font at a listed position.
+    // The font manager's number of the font at a listed position, which a text keeps (the message file,
+    // the screens and the font manager take it), and the position of a font the text names (the first
+    // entry for a font the list does not offer).
     int ManagerFontNumber(int fontNumber) const;
+    int ListPosition(int managerNumber) const;
     void OnFontChange();
     void EnableWindowsFontControls();
     void SetEditFont();

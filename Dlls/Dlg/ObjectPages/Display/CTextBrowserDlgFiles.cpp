@@ -100,7 +100,7 @@ void CTextBrowserDlg::OnExport()
         TextFontRecord* text = TextOf(std::atoi(number));
         if (text == nullptr)
             continue;
-        written = file.WriteField(number) && file.WriteField(FileFontName(text->m_FontNumber));
+        written = file.WriteField(number) && file.WriteField(FileFontName(ListPosition(text->m_FontNumber)));
         file.SetCodePage(static_cast<int16_t>(CodePageOfText(*text)));
         written = written && file.WriteField(text->m_Text);
         file.UseSystemCodePage();
@@ -232,7 +232,7 @@ void CTextBrowserDlg::ImportRow(const MessageImportRow& row, int importCount, bo
     }
     else
         MarkChanged(*text);
-    text->m_FontNumber = fontNumber;
+    text->m_FontNumber = ManagerFontNumber(fontNumber);
     text->m_TextColour = colour;
     if (windowsFont)
     {

@@ -2,6 +2,7 @@
 // current and the default Windows font, the text box's font and the Windows font's details.
 #include "ObjectPages/Display/CTextBrowserDlg.h"
 
+#include <algorithm>
 #include <mbstring.h>
 
 #include <cstdlib>
@@ -95,6 +96,12 @@ int CTextBrowserDlg::ManagerFontNumber(int fontNumber) const
     return fontNumber >= 0 && fontNumber < static_cast<int>(m_managerFontNumbers.size())
                ? m_managerFontNumbers[static_cast<size_t>(fontNumber)]
                : fontNumber;
+}
+
+int CTextBrowserDlg::ListPosition(int managerNumber) const
+{
+    const auto found = std::find(m_managerFontNumbers.begin(), m_managerFontNumbers.end(), managerNumber);
+    return found != m_managerFontNumbers.end() ? static_cast<int>(found - m_managerFontNumbers.begin()) : 0;
 }
 
 CString CTextBrowserDlg::FontNameOf(int fontNumber) const
@@ -195,7 +202,7 @@ int CTextBrowserDlg::CodePageOfText(const TextFontRecord& text) const
         return text.m_OwnFont->m_CodePage & 0xFFFF;
     int32_t codePage = static_cast<int32_t>(::GetACP());
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE,
-               static_cast<WPARAM>(ManagerFontNumber(text.m_FontNumber)),
+               static_cast<WPARAM>(text.m_FontNumber),
                reinterpret_cast<LPARAM>(&codePage));
     return codePage;
 }
@@ -296,7 +303,7 @@ void CTextBrowserDlg::SetRowFont(int row, const TextFontRecord& text)
     if (text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr)
         font = text.m_OwnFont->m_LogFont;
     else
-        GetPanelFont(font, PanelFontRequest::kOwnTexts, text.m_FontNumber);
+        GetPanelFont(font, PanelFontRequest::kOwnTexts, ListPosition(text.m_FontNumber));
     m_list.SetCellFont(font, 3, row);
 }
 

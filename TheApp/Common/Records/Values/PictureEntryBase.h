@@ -14,6 +14,7 @@ public:
     static constexpr uint32_t kCompressed = 1u << 5;
     static constexpr uint32_t kStoredInConfiguration = 1u << 9;
     static constexpr uint32_t kDeleted = 1u << 2; // marked for deletion in the picture library browser
+    static constexpr uint32_t kReplaced = 1u << 4; // to be imported again from its file, in its place
 
     // construction
     PictureEntryBase() = default;

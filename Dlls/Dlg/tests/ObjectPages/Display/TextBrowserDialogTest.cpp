@@ -17,6 +17,7 @@
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/SearchTextRecord.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/ScreenReference.h"
@@ -679,13 +680,16 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
     ASSERT_NE(fonts.library, nullptr);
     CStringArray names;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, 2, reinterpret_cast<LPARAM>(&names));
+    CFontEntryList numbered;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&numbered));
+    ASSERT_EQ(numbered.GetSize(), names.GetSize());
     std::vector<std::string> expected;
-    int windows = -1;
+    int windows = -1; // the font manager's number of the Windows entry, which a text keeps
     for (int i = 0; i < names.GetSize(); ++i)
         if (i < 9 || i > 12)
         {
             if (names[i] == FONT_TYPE_NAME_WINDOWS)
-                windows = static_cast<int>(expected.size());
+                windows = numbered.GetAt(i)->m_FontNumber;
             expected.emplace_back(names[i]);
         }
     ASSERT_GE(windows, 0) << "the Seva table has a Windows font";
