@@ -61,6 +61,7 @@ struct SweptWindow
     int mostLeftOut = 6;
     int slot = SLOT_PROJECT_MANAGER;
     WPARAM wParam = 0;
+    const char* onlySeries = nullptr; // the one series whose window this is; null for every series
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -124,7 +125,8 @@ template <size_t N> std::vector<SweepCase> CasesOf(const SweptWindow (&windows)[
     std::vector<SweepCase> cases;
     for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
         for (const SweptWindow& window : windows)
-            if (window.slot != SLOT_PROJECT_MANAGER || build.ProjectManagerAnswers(window.request))
+            if ((window.onlySeries == nullptr || std::string(window.onlySeries) == build.name) &&
+                (window.slot != SLOT_PROJECT_MANAGER || build.ProjectManagerAnswers(window.request)))
                 cases.push_back({build, &window});
     return cases;
 }
