@@ -191,9 +191,14 @@ BOOL CScreenPropOptionsPPage::OnInitDialog()
             Steps::Check(*this, kRowControls[i].check, m_rows[i].number != 0);
             EnableRow(i, m_rows[i].number != 0);
         }
+        // the fill starts the choice over: the record's own choice is shown again after it
+        const int kept = m_overlaySelection;
         FillOverlaySelection();
         if (::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_OVERLAY_SELECTION)))
+        {
+            m_overlaySelection = kept;
             ::SendDlgItemMessageA(m_hWnd, IDC_OVERLAY_SELECTION, CB_SETCURSEL, m_overlaySelection, 0);
+        }
     }
     else
     {

@@ -75,6 +75,7 @@ struct SweptWindow
     // The button that ends the window as OK does, and what its command then answers.
     int okButton = IDOK;
     LRESULT okAnswer = IDOK;
+    const char* onlySeries = nullptr; // the one series whose window this is; null for every series
 };
 
 // A control of the page, on any of its rows where it has a row list.
@@ -138,8 +139,9 @@ template <size_t N> std::vector<SweepCase> CasesOf(const SweptWindow (&windows)[
     std::vector<SweepCase> cases;
     for (const SeriesBuild& build : InstalledSeriesBuilds::kBuilds)
         for (const SweptWindow& window : windows)
-            if (window.slot == SLOT_PROJECT_MANAGER ? build.ProjectManagerAnswers(window.request)
-                                                    : window.inSeries == nullptr || window.inSeries(build))
+            if ((window.onlySeries == nullptr || std::string(window.onlySeries) == build.name) &&
+                (window.slot == SLOT_PROJECT_MANAGER ? build.ProjectManagerAnswers(window.request)
+                                                     : window.inSeries == nullptr || window.inSeries(build)))
                 cases.push_back({build, &window});
     return cases;
 }

@@ -1136,8 +1136,8 @@ protected:
 
     // A base screen added as the user adds it: the ribbon's New Screen button clicked with the real
     // mouse, its menu's first entry chosen with the keys and the screen's properties confirmed; false
-    // when a step's window did not come.
-    static bool NewBaseScreen(const ProgramUnderTest& program, HWND frame)
+    // when a step's window did not come. With screens open already, the new one is among those open.
+    static bool NewBaseScreen(const ProgramUnderTest& program, HWND frame, size_t openAfter = 1)
     {
         HWND ribbon = GetDlgItem(frame, kRibbonBarId);
         const POINT onButton = ribbon != nullptr ? PointWithTip(program, ribbon, kNewScreenTip) : POINT{-1, -1};
@@ -1152,7 +1152,13 @@ protected:
         RealKey(menu, VK_RETURN);
         HWND sheet = program.WaitForDialog(kDialogLimit);
         return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
-               ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit);
+               ProgramUnderTest::WaitUntil(
+                   [&]
+                   {
+                       return openAfter == 1 ? OnlyScreenTakesInput(frame)
+                                             : ChildFrames(frame).size() == openAfter;
+                   },
+                   kStartLimit);
     }
 
     // A part or figure drawn from its tool as a user drags it, from one corner to the other.

@@ -495,7 +495,7 @@ TEST_F(ScreenPropertiesSheetTest, AnImportedScreenIsGivenOnlyANumberAndAName)
 
 // The overlay rows of a base screen: a checked row proposes screen 1 at 0, 0; a position of the full
 // width is refused before anything is stored; rows 1 and 3 store two entries, which reopen as rows 1
-// and 2; the group box offers the named groups.
+// and 2 with the second of them still the chosen one; the group box offers the named groups.
 TEST_F(ScreenPropertiesSheetTest, ABaseScreensOverlayRowsAreCheckedThenStored)
 {
     m_existing.insert({0, 6});
@@ -528,6 +528,7 @@ TEST_F(ScreenPropertiesSheetTest, ABaseScreensOverlayRowsAreCheckedThenStored)
         flagsAfterRefusal = static_cast<int>(record.Get().m_Flags.GetSize());
         viewFlagsAfterRefusal = m_core.Count(WM_CORE_CLEAR_VIEW_FLAG);
         SetText(page, 1139, "319");
+        ::SendDlgItemMessageA(page, IDC_OVERLAY_SELECTION, CB_SETCURSEL, 2, 0);
         PressOk(sheet);
     });
     EXPECT_EQ(Run(DLG_SCREEN_PROP_PSHEET, &record.Get()), IDOK);
@@ -546,6 +547,7 @@ TEST_F(ScreenPropertiesSheetTest, ABaseScreensOverlayRowsAreCheckedThenStored)
               std::vector<int>({1, 2, 319, 0}));
     EXPECT_EQ(std::vector<int>({second->m_field1, second->ScreenNumber(), second->X(), second->Y()}),
               std::vector<int>({3, 6, 0, 0}));
+    EXPECT_EQ(record.Get().m_OwnIndex, 2u) << "the second laid-over screen chosen";
 
     std::string rows;
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
@@ -554,10 +556,11 @@ TEST_F(ScreenPropertiesSheetTest, ABaseScreensOverlayRowsAreCheckedThenStored)
         for (int row : {IDC_OVERLAY_ROW_1, IDC_OVERLAY_ROW_2, IDC_OVERLAY_ROW_3})
             rows += Checked(page, row) ? "x" : "-";
         rows += " " + Text(page, IDC_OVERLAY_NUMBER_1) + "," + Text(page, IDC_OVERLAY_NUMBER_2);
+        rows += " " + std::to_string(::SendDlgItemMessageA(page, IDC_OVERLAY_SELECTION, CB_GETCURSEL, 0, 0));
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
     EXPECT_EQ(Run(DLG_SCREEN_PROP_PSHEET, &record.Get()), IDCANCEL);
-    EXPECT_EQ(rows, "xx- 2,6");
+    EXPECT_EQ(rows, "xx- 2,6 2") << "the rows and the chosen one shown again";
 }
 
 // A row naming the screen itself or no existing base screen, or repeating an earlier row, is refused
