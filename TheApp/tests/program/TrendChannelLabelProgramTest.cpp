@@ -87,7 +87,6 @@ TEST_F(TrendChannelLabelProgramTest, TheLabelIsOfferedForAChannelInUseAndKeptByA
             ASSERT_NE(nullptr, frame)
                 << series.model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             const Label whileOff = SetFirstChannel(program, frame);
-            ASSERT_FALSE(HasFailure()) << series.model;
             EXPECT_FALSE(whileOff.offered) << series.model << ": the label of a channel not in use";
             const Label afterOk = ShownLabel(program, frame);
             EXPECT_TRUE(afterOk.offered && afterOk.byMessage) << series.model << " after OK";
