@@ -197,8 +197,20 @@ BOOL Page::OnSetActive()
         }
         if (m_shownCount >= 1 && m_shownCount <= MostItems())
             RefreshItemGrid();
+        EnableEditing(channel->m_LoggingCode != 1);
     }
     return CPropertyPage::OnSetActive();
+}
+
+// A channel not in use keeps no items and no label in the project's file: the page offers none while
+// the General page leaves the channel off (a merged template of channels that differ stays open).
+void Page::EnableEditing(bool inUse)
+{
+    Steps::Enable(*this,
+                  {IDC_DLOPT_ITEM_COUNT, IDC_DLOPT_ITEM_COUNT_SPIN, IDC_DLOPT_GRID, IDC_DLOPT_SET_ALL,
+                   IDC_DLOPT_EDIT_ITEM, IDC_DLOPT_BY_MESSAGE, IDC_DLOPT_LABEL, IDC_DLOPT_FIRST_MESSAGE,
+                   IDC_DLOPT_FIRST_MESSAGE_SPIN, IDC_DLOPT_CHOOSE_MESSAGE},
+                  inUse);
 }
 
 void Page::FillColumns()

@@ -59,6 +59,7 @@ private:
     void FillColumns();
     void RefreshItemGrid();
     void ShowLabelControls();
+    void EnableEditing(bool inUse);
     void ShowPreview();
     void OnLabelMode();
     void OnCountTyped();

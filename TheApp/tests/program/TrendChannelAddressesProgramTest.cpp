@@ -4,12 +4,11 @@
 // row and its sheet show both again, and again after a save, an exit and a start on the project. The
 // saved logging settings file keeps both in the channel's group record, and the header the panel writes
 // at the top of the channel's log file names the source.
-#include "SevaProjectTest.h"
+#include "TrendChannelProjectTest.h"
 
 #include <cstring>
 #include <functional>
 
-#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -17,7 +16,6 @@
 
 namespace TrendChannelAddressesProgramTests
 {
-constexpr WPARAM kTrendChannelSettings = 25309;
 // The channel list's columns of the source address and of the first word address.
 constexpr int kSourceColumn = 3;
 constexpr int kFirstWordColumn = 7;
@@ -32,7 +30,7 @@ constexpr uint16_t kControl1Flag = 0x2;
 constexpr char kEmptyAddress[8] = {0, 0, '\xFF', 0, 0, 0, 0, 0};
 } // namespace TrendChannelAddressesProgramTests
 
-class TrendChannelAddressesProgramTest : public SevaProjectTest
+class TrendChannelAddressesProgramTest : public TrendChannelProjectTest
 {
 protected:
     struct Shown
@@ -44,54 +42,10 @@ protected:
         bool firstWordTicked = false;
     };
 
-    // The trend channel settings from the menu; null when none came.
-    static HWND OpenChannels(ProgramUnderTest& program, HWND frame)
-    {
-        Choose(frame, TrendChannelAddressesProgramTests::kTrendChannelSettings);
-        return NextDialog(program, IDC_TREND_LIST);
-    }
-
-    // The first channel's device log sheet, opened by its row and the Edit button; null when none came.
-    static HWND OpenFirstChannelSheet(ProgramUnderTest& program, HWND channels)
-    {
-        HWND list = GetDlgItem(channels, IDC_TREND_LIST);
-        if (RemoteControls::ListViewRows(list) == 0 || !RemoteControls::SelectListViewRow(list, 0) ||
-            !ProgramUnderTest::WaitUntil(
-                [&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; }, kDialogLimit))
-            return nullptr;
-        DialogDriver::PressButton(channels, IDC_TREND_EDIT);
-        HWND sheet = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                sheet = program.FindDialog();
-                return sheet != nullptr && sheet != channels &&
-                       FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr) != nullptr;
-            },
-            kDialogLimit);
-        return sheet != channels ? sheet : nullptr;
-    }
-
     static bool End(HWND dialog, int button)
     {
         DialogDriver::PressButton(dialog, button);
         return ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
-    }
-
-    // The channel list confirmed; a question about the sample count is answered No, which keeps the
-    // count. False when the list stays open.
-    static bool Confirm(ProgramUnderTest& program, HWND channels)
-    {
-        DialogDriver::PressButton(channels, IDOK);
-        return ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != channels && GetDlgItem(box, IDNO) != nullptr)
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(channels);
-            },
-            kDialogLimit);
     }
 
     // The first channel switched on with its source address and its first word address, OK twice.
@@ -109,7 +63,7 @@ protected:
         EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_FIRST_WORD), kDialogLimit));
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_FIRST_WORD_ADDRESS, firstWord));
         ASSERT_TRUE(End(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(Confirm(program, channels)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(EndAnsweringNo(program, channels, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // A new project whose first channel takes source D100 and first word D201, looked at as given,

@@ -1,42 +1,14 @@
 // The memory option of the older series' trend channel settings in the installed program, as an
 // engineer sets it: ticked in a new project's trend channel settings, OK, the project saved, the
 // program ended, started again and the project opened: the option is ticked again.
-#include "SevaProjectTest.h"
+#include "TrendChannelProjectTest.h"
 
-#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
-
-namespace TrendMemoryOptionProgramTests
-{
-constexpr WPARAM kTrendChannelSettings = 25309;
-} // namespace TrendMemoryOptionProgramTests
-
-class TrendMemoryOptionProgramTest : public SevaProjectTest
+class TrendMemoryOptionProgramTest : public TrendChannelProjectTest
 {
 protected:
-    // The trend channel settings from the ribbon; null when none came.
-    static HWND OpenChannels(ProgramUnderTest& program, HWND frame)
-    {
-        Choose(frame, TrendMemoryOptionProgramTests::kTrendChannelSettings);
-        return NextDialog(program, IDC_TREND_LIST);
-    }
-
     static bool Ticked(HWND channels)
     {
         return SendMessageA(GetDlgItem(channels, IDC_TREND_MEMORY_OPTION), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
-
-    static bool End(ProgramUnderTest& program, HWND dialog, int button)
-    {
-        DialogDriver::PressButton(dialog, button);
-        return ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != dialog && GetDlgItem(box, IDNO) != nullptr)
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(dialog);
-            },
-            kDialogLimit);
     }
 
     // Whether the project's trend channel settings show the option ticked; the window left with Cancel.
@@ -47,7 +19,7 @@ protected:
         if (channels == nullptr)
             return false;
         const bool ticked = Ticked(channels);
-        EXPECT_TRUE(End(program, channels, IDCANCEL));
+        EXPECT_TRUE(EndAnsweringNo(program, channels, IDCANCEL));
         return ticked;
     }
 };
@@ -69,7 +41,7 @@ TEST_F(TrendMemoryOptionProgramTest, TheOlderSeriesMemoryOptionIsKeptByOkASaveAn
             ASSERT_NE(nullptr, channels) << series.model;
             ASSERT_FALSE(Ticked(channels)) << series.model << ": a new project's option";
             EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channels, IDC_TREND_MEMORY_OPTION), kDialogLimit));
-            ASSERT_TRUE(End(program, channels, IDOK))
+            ASSERT_TRUE(EndAnsweringNo(program, channels, IDOK))
                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             EXPECT_TRUE(OptionShown(program, frame)) << series.model << " after OK";
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << projectFile;

@@ -1068,6 +1068,35 @@ TEST_F(DeviceLogSheetTest, ChangingTheItemFormatResetsTheItemsOnTheOptionsPage)
     EXPECT_EQ(record.m_Entries[0].m_LogItems[0].m_SourceOptionCopy, 1u);
 }
 
+// A channel the General page switches off keeps no items or label in the project's file: the Options
+// page offers none of them then, and offers them again once the channel is switched back on.
+TEST_F(DeviceLogSheetTest, TheOptionsPageOffersNoItemsOrLabelForAChannelNotInUse)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    const int editing[] = {IDC_DLOPT_ITEM_COUNT, IDC_DLOPT_ITEM_COUNT_SPIN, IDC_DLOPT_SET_ALL, IDC_DLOPT_EDIT_ITEM,
+                           IDC_DLOPT_BY_MESSAGE, IDC_DLOPT_LABEL};
+    std::vector<int> offeredWhenOff, refusedWhenOn;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND general)
+                       {
+                           Click(general, IDC_DEVLOG_NOT_IN_USE);
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           for (int id : editing)
+                               if (Enabled(sheet.GetActivePage()->GetSafeHwnd(), id))
+                                   offeredWhenOff.push_back(id);
+                           sheet.SetActivePage(0);
+                           Click(general, IDC_DEVLOG_IN_USE);
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           for (int id : editing)
+                               if (!Enabled(sheet.GetActivePage()->GetSafeHwnd(), id))
+                                   refusedWhenOn.push_back(id);
+                           Press(sheet, IDCANCEL);
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(offeredWhenOff, std::vector<int>());
+    EXPECT_EQ(refusedWhenOn, std::vector<int>());
+}
+
 // In a tag-name project the Seva build keeps the addresses as their texts and registers no handle;
 // the Rask build, whose pages keep no tag names, registers them as in any other project.
 TEST_F(DeviceLogSheetTest, ATagNameProjectKeepsTheAddressesAsTextsWhereTheBuildKeepsTagNames)

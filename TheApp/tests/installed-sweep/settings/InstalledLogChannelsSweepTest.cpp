@@ -107,13 +107,6 @@ void OpenFirstLinkEntry(HWND table, bool newProject)
 constexpr char kLevelsRise[] = "a group's level values rise from level to level, and each value's spin steps "
                                "from the same start to the same value";
 // clang-format off
-// A loss left: found once the sweep moved the option groups too, not mended yet.
-const Exceptions kLossesLeft = {
-    {"trend channel", nullptr, "CIndividualDeviceLogSettingOptionsPPage", IDC_DLOPT_BY_MESSAGE, "a loss left: the items labelled by message numbers come back unlabelled after the reopen"},
-    {"trend channel", nullptr, "CIndividualDeviceLogSettingOptionsPPage", IDC_DLOPT_FIRST_MESSAGE, "a loss left: the items labelled by message numbers come back unlabelled after the reopen"},
-    {"trend channel in the detail view", nullptr, "CIndividualDeviceLogSettingOptionsPPage", IDC_DLOPT_BY_MESSAGE, "a loss left: the items labelled by message numbers come back unlabelled after the reopen"},
-    {"trend channel in the detail view", nullptr, "CIndividualDeviceLogSettingOptionsPPage", IDC_DLOPT_FIRST_MESSAGE, "a loss left: the items labelled by message numbers come back unlabelled after the reopen"},
-};
 const Exceptions kRefusals = {
     {"trend channel", nullptr, "CIndividualDeviceLogSettingGeneralPPage", IDC_DEVLOG_CHANNEL, "the number's spin moves the sheet on to the next channel, which is off, and leaves the first one on without its source address, which the list's OK refuses"},
     {"trend channel in the detail view", nullptr, "CIndividualDeviceLogSettingGeneralPPage", IDC_DEVLOG_CHANNEL, "the number's spin moves the sheet on to the next channel, which is off, and leaves the first one on without its source address, which the list's OK refuses"},
@@ -130,7 +123,7 @@ const SweptWindow kWindows[] = {
     {"trend channel",
      WM_PM_TREND_CHANNEL_SETTINGS_DIALOG,
      true,
-     &kLossesLeft,
+     nullptr,
      &kRefusals,
      {},
      6,
@@ -140,7 +133,7 @@ const SweptWindow kWindows[] = {
     {"trend channel in the detail view",
      WM_PM_TREND_CHANNEL_SETTINGS_DIALOG,
      true,
-     &kLossesLeft,
+     nullptr,
      &kRefusals,
      {},
      6,

@@ -1,0 +1,57 @@
+// The trend channel settings of the installed program, reached as an engineer reaches them: the
+// window from the ribbon, the first channel's device log sheet by its row and the Edit button.
+#pragma once
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+#include "RemoteControls.h"
+
+class TrendChannelProjectTest : public SevaProjectTest
+{
+protected:
+    static constexpr WPARAM kTrendChannelSettings = 25309;
+
+    // The trend channel settings from the ribbon; null when none came.
+    static HWND OpenChannels(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, kTrendChannelSettings);
+        return NextDialog(program, IDC_TREND_LIST);
+    }
+
+    // The first channel's device log sheet, opened by its row and the Edit button; null when none came.
+    static HWND OpenFirstChannelSheet(ProgramUnderTest& program, HWND channels)
+    {
+        HWND list = GetDlgItem(channels, IDC_TREND_LIST);
+        if (RemoteControls::ListViewRows(list) == 0 || !RemoteControls::SelectListViewRow(list, 0) ||
+            !ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; }, kDialogLimit))
+            return nullptr;
+        DialogDriver::PressButton(channels, IDC_TREND_EDIT);
+        HWND sheet = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                sheet = program.FindDialog();
+                return sheet != nullptr && sheet != channels &&
+                       FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr) != nullptr;
+            },
+            kDialogLimit);
+        return sheet != channels ? sheet : nullptr;
+    }
+
+    // The dialog ended by the button; a question on the way (the list's sample count) is answered No,
+    // which keeps the count. False when the dialog stays open.
+    static bool EndAnsweringNo(ProgramUnderTest& program, HWND dialog, int button)
+    {
+        DialogDriver::PressButton(dialog, button);
+        return ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND box = program.FindDialog();
+                if (box != nullptr && box != dialog && GetDlgItem(box, IDNO) != nullptr)
+                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                return !IsWindow(dialog);
+            },
+            kDialogLimit);
+    }
+};
