@@ -39,6 +39,21 @@ struct FaceSearch
     bool found;
 };
 
+// The message file keeps a text's panel font as its type byte and reads it back as the first font of
+// that type: a font that is not the first of its type would come back as another, so it is not
+// offered. A font manager that answers neither request keeps every font.
+bool KeptByTheMessageFile(int fontNumber)
+{
+    ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) != 1)
+        return true;
+    int32_t readBack = 0;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, PanelFontRequest::ReadFontType(font),
+                   reinterpret_cast<LPARAM>(&readBack)) != 1)
+        return true;
+    return readBack == fontNumber;
+}
+
 int CALLBACK TakeEqualFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM parameter)
 {
     auto* search = reinterpret_cast<FaceSearch*>(parameter);
@@ -85,9 +100,12 @@ void CTextBrowserDlg::FillFontList()
     {
         if (i >= kFirstLeftOut && i <= kLastLeftOut)
             continue;
+        const int number =
+            numbered ? fonts.GetAt(i)->m_FontNumber : static_cast<int>(m_managerFontNumbers.size());
+        if (numbered && !KeptByTheMessageFile(number))
+            continue;
         m_fontList.AddString(names[i]);
-        m_managerFontNumbers.push_back(numbered ? fonts.GetAt(i)->m_FontNumber
-                                                : static_cast<int>(m_managerFontNumbers.size()));
+        m_managerFontNumbers.push_back(number);
     }
 }
 

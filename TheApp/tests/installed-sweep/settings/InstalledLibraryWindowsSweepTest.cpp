@@ -60,12 +60,6 @@ bool HasSoundManager(const SettingsSweep::SeriesBuild& build)
     return build.projectManager().hasSoundManager;
 }
 
-// clang-format off
-const SettingsSweep::Exceptions kMessageEditorExceptions = {
-    {"message editor", "Seva", "", IDC_TB_FONT, "loss left: the message file keeps a text's panel font by one byte, its kind, and Seva's value fonts 34 and 66 share their kinds with fonts the list leaves out, so a text in one of them comes back in the list's first font"},
-};
-// clang-format on
-
 // A window of another component, set where its own OK button ends it with its answer.
 SweptWindow LibraryWindow(const char* name, UINT request, const SettingsSweep::Exceptions* exceptions,
                           int slot, WPARAM mode,
@@ -85,8 +79,8 @@ const SweptWindow kWindows[] = {
     LibraryWindow("sound manager", WM_SND_CHOOSE_SOUND, nullptr, SLOT_SOUND_MANAGER, 0, HasSoundManager),
     LibraryWindow("picture library", WM_PIC_CHOOSE, nullptr, SLOT_PICTURE_MANAGER, PIC_CHOOSE_EDITOR_KIND,
                   nullptr, IDC_PICBROWSER_CLOSE, kBrowserClosed),
-    LibraryWindow("message editor", WM_MSGM_EDIT_MESSAGE, &kMessageEditorExceptions, SLOT_MESSAGE_MANAGER,
-                  MSGM_EDIT_BROWSE, nullptr, IDC_TB_SAVE, MSGM_BROWSER_CHANGED),
+    LibraryWindow("message editor", WM_MSGM_EDIT_MESSAGE, nullptr, SLOT_MESSAGE_MANAGER, MSGM_EDIT_BROWSE,
+                  nullptr, IDC_TB_SAVE, MSGM_BROWSER_CHANGED),
 };
 
 std::string CellText(HWND list, int row, int column)

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <mbctype.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -685,8 +686,12 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
     ASSERT_EQ(numbered.GetSize(), names.GetSize());
     std::vector<std::string> expected;
     int windows = -1; // the font manager's number of the Windows entry, which a text keeps
+    // The entries 9 to 12 are left out, and so are the two value fonts, whose types the message file
+    // would read back as those entries' fonts.
+    const std::vector<std::string> notKept = {"Arial 24", "Times New Roman 32"};
     for (int i = 0; i < names.GetSize(); ++i)
-        if (i < 9 || i > 12)
+        if ((i < 9 || i > 12) &&
+            std::find(notKept.begin(), notKept.end(), std::string(names[i])) == notKept.end())
         {
             if (names[i] == FONT_TYPE_NAME_WINDOWS)
                 windows = numbered.GetAt(i)->m_FontNumber;
