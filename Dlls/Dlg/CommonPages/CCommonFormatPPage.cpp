@@ -23,6 +23,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
 #include "CommonPages/ValueFontSteps.h"
+#include "CommonPages/ViewPageLayout.h"
 
 IMPLEMENT_DYNCREATE(CCommonFormatPPage, CPartPropertyPage)
 
@@ -40,7 +41,6 @@ using Steps = GeneralPageSteps;
 namespace
 {
 constexpr int32_t kNumericDisplay = 515;
-constexpr int32_t kCalendar = 520;
 constexpr int32_t kNoDesign = 2;
 constexpr uint8_t kStandardFont = 1;
 
@@ -261,7 +261,7 @@ BOOL CCommonFormatPPage::OnSetActive()
 {
     if (Data() == nullptr)
         return CPartPropertyPage::OnSetActive();
-    const bool noDesign = Data()->m_TypeCode == kCalendar && Data()->m_AppearanceMode == kNoDesign;
+    const bool noDesign = Data()->m_TypeCode == kCalendarKind && Data()->m_AppearanceMode == kNoDesign;
     Steps::Enable(*this, {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X, IDC_FORMAT_MAGNIFY_Y,
                           IDC_FORMAT_ALIGNMENT},
                   !noDesign);

@@ -15,6 +15,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "CommonPages/GroupFieldRules.h"
+#include "CommonPages/ViewPageLayout.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
@@ -29,7 +30,6 @@ namespace
 {
 constexpr DWORD kHelpContext = 0x3007F;
 constexpr int32_t kNumericDisplay = 515;
-constexpr int32_t kCalendar = 520;
 constexpr int kSmallestMessage = 1;
 constexpr int kLargestMessage = 32000;
 constexpr int kLists[] = {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X, IDC_FORMAT_MAGNIFY_Y,
@@ -129,7 +129,7 @@ BOOL CGroupCommonFormatPPage::OnSetActive()
 {
     if (Data() != nullptr && m_hWnd != nullptr)
     {
-        const bool fixed = Data()->TypeCode() == kCalendar && Data()->m_AppearanceMode == 2;
+        const bool fixed = Data()->TypeCode() == kCalendarKind && Data()->m_AppearanceMode == 2;
         for (int list : kLists)
             Steps::Enable(*this, {list}, !fixed);
     }

@@ -228,7 +228,7 @@ protected:
         m_dialogs.Queue(
             [&](CDialog& dialog)
             {
-                ::ShowWindow(dialog.GetSafeHwnd(), SW_SHOWNA);
+                ShowMade(dialog);
                 Plan details = plan;
                 if (details.limit != SIZE_MAX)
                     details.limit -= sweep.changed.size();
