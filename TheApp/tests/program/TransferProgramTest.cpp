@@ -160,6 +160,10 @@ protected:
             !DialogDriver::SetControlText(folderDialog, IDC_DRIVE_FOLDER, name) ||
             !DialogDriver::PressButton(folderDialog, IDOK))
             return messages;
+        // The folder dialog and the download dialog close before the transfer's boxes come: answered
+        // while closing, either would vanish under its answer.
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return !IsWindow(folderDialog) && !IsWindow(download); }, kStartLimit));
         for (std::string text = AnswerEveryBox(program, kStartLimit); !text.empty();
              text = AnswerEveryBox(program, kSettleLimit))
             messages.push_back(text);
