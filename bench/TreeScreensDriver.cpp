@@ -25,6 +25,7 @@ namespace
 const char kProgram[] = "Vistrel-VQ2.exe";
 constexpr DWORD kWaitLimit = 20000;
 constexpr DWORD kPollStep = 100;
+constexpr int kDoubleClickAttempts = 3;
 
 DWORD FindProgram()
 {
@@ -53,6 +54,20 @@ bool ParseScreen(const char* text, int& kind, int& number)
     return kind >= 0 && number > 0;
 }
 
+// Waits for the screen's window: whether it came within the limit.
+bool ScreenWindowCame(ProjectTreeRemote& tree, int number, DWORD limit)
+{
+    for (DWORD waited = 0; waited <= limit; waited += kPollStep)
+    {
+        if (tree.ScreenFrame(number) != nullptr)
+            return true;
+        Sleep(kPollStep);
+    }
+    return false;
+}
+
+// A busy display can split a double click into two single ones, which only select the node: as its
+// user would, the driver double-clicks again when no window came.
 bool OpenByDoubleClick(ProjectTreeRemote& tree, int kind, int number)
 {
     if (!tree.WaitForFolder(kind))
@@ -66,19 +81,18 @@ bool OpenByDoubleClick(ProjectTreeRemote& tree, int kind, int number)
         printf("no node of that number\n");
         return false;
     }
-    POINT centre = {};
-    if (!tree.LabelCentre(node, centre))
+    for (int attempt = 0; attempt < kDoubleClickAttempts; ++attempt)
     {
-        printf("the node of screen %d has no place in the tree\n", number);
-        return false;
-    }
-    SetForegroundWindow(tree.MainWindow());
-    ProjectTreeRemote::DoubleClickAt(centre);
-    for (DWORD waited = 0; waited <= kWaitLimit; waited += kPollStep)
-    {
-        if (tree.ScreenFrame(number) != nullptr)
+        POINT centre = {};
+        if (!tree.LabelCentre(node, centre))
+        {
+            printf("the node of screen %d has no place in the tree\n", number);
+            return false;
+        }
+        SetForegroundWindow(tree.MainWindow());
+        ProjectTreeRemote::DoubleClickAt(centre);
+        if (ScreenWindowCame(tree, number, kWaitLimit / 2))
             return true;
-        Sleep(kPollStep);
     }
     printf("no window came for the node of screen %d; the screen windows:%s\n", number, tree.ScreenTitles().c_str());
     return false;
