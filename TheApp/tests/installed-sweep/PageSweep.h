@@ -542,49 +542,88 @@ struct Outcome
     std::string boxes;
 };
 
-// The sheet swept by the attempt until OK takes it: each change OK refuses is found as the first of the
-// changes made in order after which OK refuses, left out and reported where the refusal has a reason
-// (a failure where it has none), up to a number of changes left out. Each attempt starts from the same
-// values: a new part, a new project.
+// Of the changes a refused attempt made, the first after which OK refuses, found by halving the count
+// of changes made in order; empty when OK refuses the sheet as it opened (a failure). The boxes are what
+// OK asked when it last refused.
+template <class Run>
+std::string FirstRefusedChange(const std::string& label, const Plan& plan, const Run& refusedRun,
+                               const std::function<Run(const Plan&)>& attempt, std::string& boxes)
+{
+    Plan none = plan;
+    none.limit = 0;
+    const Run unchanged = attempt(none);
+    if (unchanged.answer != IDOK)
+    {
+        ADD_FAILURE() << label << ": OK refuses the sheet as it opened: " << unchanged.boxes;
+        return std::string();
+    }
+    size_t taken = 0;
+    size_t refused = refusedRun.sweep.changed.size();
+    boxes = refusedRun.boxes;
+    while (refused - taken > 1)
+    {
+        Plan some = plan;
+        some.limit = (taken + refused) / 2;
+        const Run tried = attempt(some);
+        (tried.answer == IDOK ? taken : refused) = some.limit;
+        if (tried.answer != IDOK)
+            boxes = tried.boxes;
+    }
+    return refusedRun.sweep.changed[refused - 1];
+}
+
+// The first change of a refused attempt that the table names as refused.
+inline const std::string* FirstListedRefusal(const std::vector<std::string>& changed,
+                                             const std::function<const char*(const std::string&)>& refusalFor)
+{
+    for (const std::string& control : changed)
+        if (refusalFor(control) != nullptr)
+            return &control;
+    return nullptr;
+}
+
+// The sheet swept by the attempt until OK takes it: each change OK refuses is left out and reported
+// where the refusal has a reason (a failure where it has none), up to a number of changes left out. A
+// change the table names is tried first: left out, OK takes the sheet or asks something else; any other
+// refusal is found by halving the changes made. Each attempt starts from the same values: a new part, a
+// new project.
 template <class Run>
 Run SweepUntilTaken(const std::string& label, int listStep, const std::function<Run(const Plan&)>& attempt,
                     const std::function<const char*(const std::string&)>& refusalFor, int mostLeftOut = 6)
 {
     Plan plan;
     plan.listStep = listStep;
-    for (int tried = 0; tried < mostLeftOut; ++tried)
+    Run outcome = attempt(plan);
+    for (int tried = 0; tried < mostLeftOut && outcome.ran && outcome.answer != IDOK; ++tried)
     {
-        Run outcome = attempt(plan);
-        if (!outcome.ran || outcome.answer == IDOK)
-            return outcome;
-        Plan none = plan;
-        none.limit = 0;
-        const Run unchanged = attempt(none);
-        if (unchanged.answer != IDOK)
+        if (const std::string* listed = FirstListedRefusal(outcome.sweep.changed, refusalFor))
         {
-            ADD_FAILURE() << label << ": OK refuses the sheet as it opened: " << unchanged.boxes;
+            Plan without = plan;
+            without.leftOut.insert(*listed);
+            Run next = attempt(without);
+            if (next.answer == IDOK || next.boxes != outcome.boxes)
+            {
+                std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), listed->c_str(),
+                            refusalFor(*listed), outcome.boxes.c_str());
+                plan = without;
+                outcome = next;
+                continue;
+            }
+        }
+        std::string boxes;
+        const std::string culprit = FirstRefusedChange(label, plan, outcome, attempt, boxes);
+        if (culprit.empty())
             return {};
-        }
-        size_t taken = 0;
-        size_t refused = outcome.sweep.changed.size();
-        std::string boxes = outcome.boxes; // what OK asked when it first refused
-        while (refused - taken > 1)
-        {
-            Plan some = plan;
-            some.limit = (taken + refused) / 2;
-            const Run tried = attempt(some);
-            (tried.answer == IDOK ? taken : refused) = some.limit;
-            if (tried.answer != IDOK)
-                boxes = tried.boxes;
-        }
-        const std::string culprit = outcome.sweep.changed[refused - 1];
         if (const char* reason = refusalFor(culprit))
-            std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(),
-                        culprit.c_str(), reason, boxes.c_str());
+            std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), culprit.c_str(),
+                        reason, boxes.c_str());
         else
             ADD_FAILURE() << label << ": " << culprit << ", OK refuses the change a user makes: " << boxes;
         plan.leftOut.insert(culprit);
+        outcome = attempt(plan);
     }
+    if (!outcome.ran || outcome.answer == IDOK)
+        return outcome;
     ADD_FAILURE() << label << ": OK still refuses after " << mostLeftOut << " changes left out";
     return {};
 }
