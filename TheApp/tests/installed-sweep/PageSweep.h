@@ -572,6 +572,14 @@ std::string FirstRefusedChange(const std::string& label, const Plan& plan, const
     return refusedRun.sweep.changed[refused - 1];
 }
 
+// A change OK refuses for the reason the table gives, reported in the run's output.
+inline void ReportRefusal(const std::string& label, const std::string& control, const char* reason,
+                          const std::string& boxes)
+{
+    std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), control.c_str(),
+                reason, boxes.c_str());
+}
+
 // The first change of a refused attempt that the table names as refused.
 inline const std::string* FirstListedRefusal(const std::vector<std::string>& changed,
                                              const std::function<const char*(const std::string&)>& refusalFor)
@@ -603,8 +611,7 @@ Run SweepUntilTaken(const std::string& label, int listStep, const std::function<
             Run next = attempt(without);
             if (next.answer == IDOK || next.boxes != outcome.boxes)
             {
-                std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), listed->c_str(),
-                            refusalFor(*listed), outcome.boxes.c_str());
+                ReportRefusal(label, *listed, refusalFor(*listed), outcome.boxes);
                 plan = without;
                 outcome = next;
                 continue;
@@ -615,8 +622,7 @@ Run SweepUntilTaken(const std::string& label, int listStep, const std::function<
         if (culprit.empty())
             return {};
         if (const char* reason = refusalFor(culprit))
-            std::printf("[ refused ] %s: %s, OK refuses the change (%s): %s\n", label.c_str(), culprit.c_str(),
-                        reason, boxes.c_str());
+            ReportRefusal(label, culprit, reason, boxes);
         else
             ADD_FAILURE() << label << ": " << culprit << ", OK refuses the change a user makes: " << boxes;
         plan.leftOut.insert(culprit);
