@@ -121,6 +121,14 @@ protected:
             AfxFreeLibrary(m_library);
     }
 
+    // A later session: the library freed and loaded again, which starts it from nothing.
+    bool LoadTheLibraryAgain()
+    {
+        AfxFreeLibrary(m_library);
+        m_library = AfxLoadLibrary(LibraryPath().c_str());
+        return m_library != nullptr;
+    }
+
     // The figure's drawing: the view bracket around the drawing request.
     LRESULT DrawAtZoom(const Surface& surface, const PictureFigureRecord& record, float zoom)
     {
@@ -885,9 +893,7 @@ TEST_F(PictureManagerTest, PicturesTakenAsRowsComeBackFromTheProjectsPictureData
     ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
     const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
 
-    AfxFreeLibrary(m_library);
-    m_library = AfxLoadLibrary(LibraryPath().c_str());
-    ASSERT_NE(m_library, nullptr);
+    ASSERT_TRUE(LoadTheLibraryAgain());
     const std::vector<std::string> samples = ListedPictures();
     ASSERT_NE(samples, taken) << "a new session holds the installation's pictures";
     EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, kConvertingPictures, nullptr), 1);
@@ -948,9 +954,7 @@ TEST_F(PictureManagerTest, AnImportedPictureIsSavedWithTheProjectAndComesBackInA
     ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
     const std::string withImport = TempFolder::Read(folder.File("Line.pcz"));
 
-    AfxFreeLibrary(m_library);
-    m_library = AfxLoadLibrary(LibraryPath().c_str());
-    ASSERT_NE(m_library, nullptr);
+    ASSERT_TRUE(LoadTheLibraryAgain());
     EXPECT_EQ(ListedPictures(), installed) << "a new session holds the installation's pictures";
     EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
     EXPECT_EQ(ListedPictures(), imported);
@@ -1365,9 +1369,7 @@ TEST_F(PictureManagerTest, APictureTickedForTheMemoryCardKeepsItsMarkAfterTheBro
     ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
     const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
 
-    AfxFreeLibrary(m_library);
-    m_library = AfxLoadLibrary(LibraryPath().c_str());
-    ASSERT_NE(m_library, nullptr);
+    ASSERT_TRUE(LoadTheLibraryAgain());
     ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
     browse();
     EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "a later session";
@@ -1428,9 +1430,7 @@ TEST_F(PictureManagerTest, TheBrowsersImportOptionsAreGivenToTheNextBrowserAndKe
     ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
     const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
 
-    AfxFreeLibrary(m_library);
-    m_library = AfxLoadLibrary(LibraryPath().c_str());
-    ASSERT_NE(m_library, nullptr);
+    ASSERT_TRUE(LoadTheLibraryAgain());
     ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
     browse();
     EXPECT_EQ(given, changed) << "a later session";
