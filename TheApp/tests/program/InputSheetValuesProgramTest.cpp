@@ -151,29 +151,27 @@ TEST_F(InputSheetValuesProgramTest, TheMessageOfTheNumericKindsAndTheInputsFaceA
 TEST_F(InputSheetValuesProgramTest, TheNumericInputsGeneralPageOffersNoInputWithoutAnAddress)
 {
     using namespace InputSheetValuesProgramTests;
-    for (const char* model : {"Lobi 21", "Seva 54"})
-    {
-        SCOPED_TRACE(model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        DrawWithTool(frame, view, kNumericInput.tool, kNumericInput.from, kNumericInput.to);
-        HWND sheet = SheetOpenedAt(program, view, Between(kNumericInput.from, kNumericInput.to));
-        ASSERT_NE(nullptr, sheet);
-        HWND general = RemoteControls::ShowPageWith(sheet, kNumericInput.addressEdit);
-        ASSERT_NE(nullptr, general);
-        const auto offered = [&] { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_LEGACY)) != FALSE; };
-        EXPECT_FALSE(offered()) << "the simple view";
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_OPTION_A)) != FALSE; }, kDialogLimit))
-            << "the detail view's options";
-        EXPECT_FALSE(offered()) << "the detail view";
-        CloseSheet(program, sheet, IDCANCEL);
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen(
+        {"Lobi 21", "Seva 54"},
+        [](OpenScreen& screen)
+        {
+            DrawWithTool(screen.frame, screen.view, kNumericInput.tool, kNumericInput.from, kNumericInput.to);
+            HWND sheet =
+                SheetOpenedAt(screen.program, screen.view, Between(kNumericInput.from, kNumericInput.to));
+            ASSERT_NE(nullptr, sheet);
+            HWND general = RemoteControls::ShowPageWith(sheet, kNumericInput.addressEdit);
+            ASSERT_NE(nullptr, general);
+            const auto offered = [&]
+            { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_LEGACY)) != FALSE; };
+            EXPECT_FALSE(offered()) << "the simple view";
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_OPTION_A)) != FALSE; },
+                kDialogLimit))
+                << "the detail view's options";
+            EXPECT_FALSE(offered()) << "the detail view";
+            CloseSheet(screen.program, sheet, IDCANCEL);
+        });
 }
 
 // The numeric input's large value font takes a point size, which its record keeps in place of the

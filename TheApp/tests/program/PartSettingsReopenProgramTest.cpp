@@ -406,34 +406,30 @@ TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps
     const Part characterInput = {kCharacterInputTool, {240, 170}, {340, 215}, IDC_CHRIN_KEYPAD_X, 0};
     const auto offered = [](HWND page, int control)
     { return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0; };
-    for (const char* model : {"Seva 54", "Rask 40", "Lobi 21", "Brax 13"})
-    {
-        SCOPED_TRACE(model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        for (const Part& part : {numericInput, messageSwitch, characterInput})
-            Place(frame, view, part);
-        OnPage(program, view, numericInput, IDCANCEL,
-               [&offered](HWND page)
-               {
-                   EXPECT_TRUE(offered(page, IDC_NUMIN_KEYPAD_X)) << "the keypad's corner";
-                   EXPECT_FALSE(offered(page, IDC_NUMIN_STANDARD_POSITION)) << "the standard-position box";
-               });
-        OnPage(program, view, messageSwitch, IDCANCEL,
-               [&offered](HWND page)
-               {
-                   EXPECT_TRUE(offered(page, IDC_DISPLAY_HORIZONTAL)) << "the alignment";
-                   EXPECT_FALSE(offered(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement";
-               });
-        OnPage(program, view, characterInput, IDCANCEL,
-               [&offered](HWND page)
-               {
-                   EXPECT_TRUE(offered(page, IDC_CHRIN_KEYPAD_X)) << "the keypad's corner";
-                   EXPECT_FALSE(offered(page, IDC_CHRIN_AUTO_POSITION)) << "the standard-position box";
-               });
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen({"Seva 54", "Rask 40", "Lobi 21", "Brax 13"},
+                [&](OpenScreen& screen)
+                {
+                    for (const Part& part : {numericInput, messageSwitch, characterInput})
+                        Place(screen.frame, screen.view, part);
+                    OnPage(screen.program, screen.view, numericInput, IDCANCEL,
+                           [&offered](HWND page)
+                           {
+                               EXPECT_TRUE(offered(page, IDC_NUMIN_KEYPAD_X)) << "the keypad's corner";
+                               EXPECT_FALSE(offered(page, IDC_NUMIN_STANDARD_POSITION))
+                                   << "the standard-position box";
+                           });
+                    OnPage(screen.program, screen.view, messageSwitch, IDCANCEL,
+                           [&offered](HWND page)
+                           {
+                               EXPECT_TRUE(offered(page, IDC_DISPLAY_HORIZONTAL)) << "the alignment";
+                               EXPECT_FALSE(offered(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement";
+                           });
+                    OnPage(screen.program, screen.view, characterInput, IDCANCEL,
+                           [&offered](HWND page)
+                           {
+                               EXPECT_TRUE(offered(page, IDC_CHRIN_KEYPAD_X)) << "the keypad's corner";
+                               EXPECT_FALSE(offered(page, IDC_CHRIN_AUTO_POSITION))
+                                   << "the standard-position box";
+                           });
+                });
 }

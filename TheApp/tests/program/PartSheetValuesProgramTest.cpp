@@ -252,27 +252,22 @@ TEST_F(PartSheetValuesProgramTest, TheDisplaysTriggerPageOffersNoOption)
     // the Trigger page is found by its group caption, which no other page of theirs has
     const Part displays[] = {{kBarGraphTool, {20, 20}, {100, 100}, IDC_TRIG_GROUP_CAPTION},
                              {kPictureDisplayTool, {160, 20}, {240, 100}, IDC_TRIG_GROUP_CAPTION}};
-    for (const char* model : {"Lobi 21", "Seva 54"})
-    {
-        SCOPED_TRACE(model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        for (const Part& part : displays)
-        {
-            SCOPED_TRACE(part.tool);
-            Place(frame, view, part);
-            OnPage(program, view, part, IDCANCEL,
-                   [](HWND page)
-                   {
-                       EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
-                       EXPECT_EQ(0, DialogDriver::ShownChoiceBoxes(page)) << "an option beside the condition";
-                   });
-        }
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen({"Lobi 21", "Seva 54"},
+                [&](OpenScreen& screen)
+                {
+                    for (const Part& part : displays)
+                    {
+                        SCOPED_TRACE(part.tool);
+                        Place(screen.frame, screen.view, part);
+                        OnPage(screen.program, screen.view, part, IDCANCEL,
+                               [](HWND page)
+                               {
+                                   EXPECT_TRUE(Offered(page, IDC_TRIG_FIRST_KIND)) << "the Trigger page";
+                                   EXPECT_EQ(0, DialogDriver::ShownChoiceBoxes(page))
+                                       << "an option beside the condition";
+                               });
+                    }
+                });
 }
 
 // The potentiometer's screen file kept the option in the knob colour's word, so a save lost it.
@@ -286,28 +281,24 @@ TEST_F(PartSheetValuesProgramTest, ThePotentiometersInputOperationShowsAgainAfte
 TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
 {
     using namespace PartSheetValuesProgramTests;
-    for (const char* model : {"Lobi 21", "Seva 54"})
-    {
-        SCOPED_TRACE(model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        Place(frame, view, kNumericInput);
-        OnPage(program, view, kNumericInput, IDCANCEL,
-               [](HWND page)
-               {
-                   HWND sheet = GetParent(page);
-                   EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
-                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); },
-                                                           kDialogLimit))
-                       << "the detail view's message";
-                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
-                       EXPECT_FALSE(Offered(page, control)) << control;
-               });
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen({"Lobi 21", "Seva 54"},
+                [](OpenScreen& screen)
+                {
+                    Place(screen.frame, screen.view, kNumericInput);
+                    OnPage(screen.program, screen.view, kNumericInput, IDCANCEL,
+                           [](HWND page)
+                           {
+                               HWND sheet = GetParent(page);
+                               EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton))
+                                   << "the detail view";
+                               EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                                   [&] { return Offered(page, IDC_INFMT_SHOW_MESSAGE); }, kDialogLimit))
+                                   << "the detail view's message";
+                               for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS,
+                                                   IDC_INFMT_OWN_ADDRESS_BROWSE})
+                                   EXPECT_FALSE(Offered(page, control)) << control;
+                           });
+                });
 }
 
 // A hexadecimal numeric display with its leading zeros unticked opened with them ticked again, after
@@ -349,29 +340,24 @@ TEST_F(PartSheetValuesProgramTest, AnAlarmOnlyCalendarsViewPageOffersNoViewKind)
 {
     using namespace PartSheetValuesProgramTests;
     const Part calendar = {kCalendarTool, {40, 20}, {200, 60}, IDC_CALGEN_KIND};
-    for (const char* model : {"Seva 52", "Lobi 21"})
-    {
-        SCOPED_TRACE(model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        Place(frame, view, calendar);
-        OnPage(program, view, calendar, IDCANCEL,
-               [](HWND page)
-               {
-                   // the second kind: the alarm settings alone
-                   SendMessageA(GetDlgItem(page, IDC_CALGEN_KIND), CB_SETCURSEL, 1, 0);
-                   RemoteControls::Notify(page, IDC_CALGEN_KIND, CBN_SELCHANGE);
-                   HWND viewPage = RemoteControls::ShowPageWith(GetParent(page), IDC_VIEW_KIND_NONE);
-                   ASSERT_NE(nullptr, viewPage) << "the View page";
-                   EXPECT_TRUE(IsChecked(viewPage, IDC_VIEW_KIND_NONE)) << "the plain view";
-                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_DESIGN)))
-                       << "the library design";
-                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_PICTURES)))
-                       << "the state pictures";
-               });
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen({"Seva 52", "Lobi 21"},
+                [&](OpenScreen& screen)
+                {
+                    Place(screen.frame, screen.view, calendar);
+                    OnPage(screen.program, screen.view, calendar, IDCANCEL,
+                           [](HWND page)
+                           {
+                               // the second kind: the alarm settings alone
+                               SendMessageA(GetDlgItem(page, IDC_CALGEN_KIND), CB_SETCURSEL, 1, 0);
+                               RemoteControls::Notify(page, IDC_CALGEN_KIND, CBN_SELCHANGE);
+                               HWND viewPage =
+                                   RemoteControls::ShowPageWith(GetParent(page), IDC_VIEW_KIND_NONE);
+                               ASSERT_NE(nullptr, viewPage) << "the View page";
+                               EXPECT_TRUE(IsChecked(viewPage, IDC_VIEW_KIND_NONE)) << "the plain view";
+                               EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_DESIGN)))
+                                   << "the library design";
+                               EXPECT_FALSE(IsWindowEnabled(GetDlgItem(viewPage, IDC_VIEW_KIND_PICTURES)))
+                                   << "the state pictures";
+                           });
+                });
 }

@@ -75,31 +75,20 @@ protected:
 
 TEST_F(TrendChannelLabelProgramTest, TheLabelIsOfferedForAChannelInUseAndKeptByASaveAndARestart)
 {
-    for (const SeriesProject& series : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Tavo 23", ".TVO"}})
-    {
-        TempFolder folder;
-        const std::string projectFile = folder.Path() + kProjectName + series.fileEnding;
+    SetSaveAndRestart(
+        {{"Seva 54", ".SVA"}, {"Tavo 23", ".TVO"}},
+        [](ProgramUnderTest& program, HWND frame)
         {
-            ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-            ASSERT_NE(nullptr, frame)
-                << series.model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             const Label whileOff = SetFirstChannel(program, frame);
-            EXPECT_FALSE(whileOff.offered) << series.model << ": the label of a channel not in use";
+            EXPECT_FALSE(whileOff.offered) << "the label of a channel not in use";
             const Label afterOk = ShownLabel(program, frame);
-            EXPECT_TRUE(afterOk.offered && afterOk.byMessage) << series.model << " after OK";
-            EXPECT_EQ(afterOk.firstMessage, "3") << series.model << " after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << projectFile;
-            ExitCleanly(program, frame);
-        }
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        const Label reopened = ShownLabel(program, frame);
-        EXPECT_TRUE(reopened.offered && reopened.byMessage) << series.model << " after the restart";
-        EXPECT_EQ(reopened.firstMessage, "3") << series.model << " after the restart";
-        ExitCleanly(program, frame);
-    }
+            EXPECT_TRUE(afterOk.offered && afterOk.byMessage) << "after OK";
+            EXPECT_EQ(afterOk.firstMessage, "3") << "after OK";
+        },
+        [](ProgramUnderTest& program, HWND frame)
+        {
+            const Label reopened = ShownLabel(program, frame);
+            EXPECT_TRUE(reopened.offered && reopened.byMessage) << "after the restart";
+            EXPECT_EQ(reopened.firstMessage, "3") << "after the restart";
+        });
 }

@@ -6,6 +6,9 @@
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "RemoteControls.h"
 
+#include <functional>
+#include <vector>
+
 class TrendChannelProjectTest : public SevaProjectTest
 {
 protected:
@@ -53,5 +56,35 @@ protected:
                 return !IsWindow(dialog);
             },
             kDialogLimit);
+    }
+
+    // For each series: a new project given to `setAndRead` (which sets the values and reads them after
+    // OK), the project saved and the program ended; then a new start opens the saved project from the
+    // menu and gives it to `readAgain`. A fatal failure in a step ends the test there.
+    using ProjectStep = std::function<void(ProgramUnderTest&, HWND frame)>;
+    void SetSaveAndRestart(const std::vector<SeriesProject>& models, const ProjectStep& setAndRead,
+                           const ProjectStep& readAgain)
+    {
+        for (const SeriesProject& series : models)
+        {
+            SCOPED_TRACE(series.model);
+            TempFolder folder;
+            const std::string projectFile = folder.Path() + kProjectName + series.fileEnding;
+            {
+                ProgramUnderTest program;
+                HWND mainWindow = Start(program);
+                ASSERT_NE(nullptr, mainWindow);
+                HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+                ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+                ASSERT_NO_FATAL_FAILURE(setAndRead(program, frame));
+                ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << projectFile;
+                ExitCleanly(program, frame);
+            }
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+            ASSERT_NO_FATAL_FAILURE(readAgain(program, frame));
+            ExitCleanly(program, frame);
+        }
     }
 };

@@ -26,31 +26,18 @@ protected:
 
 TEST_F(TrendMemoryOptionProgramTest, TheOlderSeriesMemoryOptionIsKeptByOkASaveAndARestart)
 {
-    for (const SeriesProject& series : {SeriesProject{"Tavo 23", ".TVO"}, SeriesProject{"Lobi 21", ".LBO"}})
-    {
-        TempFolder folder;
-        const std::string projectFile = folder.Path() + kProjectName + series.fileEnding;
+    SetSaveAndRestart(
+        {{"Tavo 23", ".TVO"}, {"Lobi 21", ".LBO"}},
+        [](ProgramUnderTest& program, HWND frame)
         {
-            ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-            ASSERT_NE(nullptr, frame)
-                << series.model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             HWND channels = OpenChannels(program, frame);
-            ASSERT_NE(nullptr, channels) << series.model;
-            ASSERT_FALSE(Ticked(channels)) << series.model << ": a new project's option";
+            ASSERT_NE(nullptr, channels) << "the trend channel settings";
+            ASSERT_FALSE(Ticked(channels)) << "a new project's option";
             EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channels, IDC_TREND_MEMORY_OPTION), kDialogLimit));
             ASSERT_TRUE(EndAnsweringNo(program, channels, IDOK))
                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            EXPECT_TRUE(OptionShown(program, frame)) << series.model << " after OK";
-            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << projectFile;
-            ExitCleanly(program, frame);
-        }
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        EXPECT_TRUE(OptionShown(program, frame)) << series.model << " after the restart";
-        ExitCleanly(program, frame);
-    }
+            EXPECT_TRUE(OptionShown(program, frame)) << "after OK";
+        },
+        [](ProgramUnderTest& program, HWND frame)
+        { EXPECT_TRUE(OptionShown(program, frame)) << "after the restart"; });
 }
