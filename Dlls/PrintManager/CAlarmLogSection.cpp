@@ -8,6 +8,10 @@ constexpr CodeTextEntry kBlockKindEntries[] = {{0, 68}, {1, 66}, {2, 67}};
 constexpr CodeTextEntry kChannelKindEntries[] = {{0, 115}, {1, 114}};
 const CodeTextTable kBlockKindText = MakeCodeTextTable(kBlockKindEntries, 0);
 const CodeTextTable kChannelKindText = MakeCodeTextTable(kChannelKindEntries, 0);
+// The channel page's word or bit channels: the "normal" text the other parts print names neither. The
+// block's alarm or event kind has a label of its own, as the logging's file name row has 20030.
+constexpr int kBitChannelsText = 29022;
+constexpr int kChannelKindLabel = 29021;
 
 // The stored alarm blocks: no more than the table's cells hold.
 int StoredBlocks(const CellTableSetting& log)
@@ -25,7 +29,7 @@ void CAlarmLogSection::PrintAlarmLogBlock(CellTableSetting& log)
     PrintAddressRows(log);
     PrintTextIdValue(178, Decimal(static_cast<int16_t>(log.m_AlarmLogEntryCount)), 0);
     const bool perBlockAddress = log.InRowMode();
-    PrintTextIdValue(20081, PrintText(perBlockAddress ? 6608 : 6604), 0);
+    PrintTextIdValue(20081, PrintText(perBlockAddress ? 6608 : kBitChannelsText), 0);
     PrintTextIdValue(55, Decimal(static_cast<int32_t>(log.RowsInUse())), 0);
     PrintTextIdValue(63, TextOfCode(kBlockKindText, static_cast<int32_t>(log.m_AlarmCode)), 0);
     PrintGroupRows(log);
@@ -89,7 +93,8 @@ void CAlarmLogSection::PrintAlarmBlock(CellTableSetting& log, int block)
     const DeviceAddressRef& first = log.m_Cells[block * kChannelsPerBlock];
     if (perBlockAddress)
         PrintTextIdValue(70, AddressText(first.AddressHandle()), 1);
-    PrintTextIdValue(20030, TextOfCode(kChannelKindText, static_cast<int32_t>(first.m_BitCode)), 1);
+    PrintTextIdValue(kChannelKindLabel, TextOfCode(kChannelKindText, static_cast<int32_t>(first.m_BitCode)),
+                     1);
     for (int j = 0; j < kChannelsPerBlock; ++j)
         PrintChannel(log.m_Cells[block * kChannelsPerBlock + j], block, j, perBlockAddress);
 }

@@ -14,6 +14,8 @@ namespace
 {
 constexpr CodeTextEntry kDirectionEntries[] = {{0, 3143}, {1, 3144}, {2, 7204}, {3, 7205}};
 constexpr CodeTextTable kDirections = MakeCodeTextTable(kDirectionEntries, 0);
+constexpr int kMaximumLabel = 29011;
+constexpr int kBaseLabel = 29012;
 
 CString WholeNumber(double value)
 {
@@ -59,10 +61,11 @@ void CBarGraphReportWriter::PrintHeadRows(BarGraphRecord& graph)
     PrintTextIdValue(3108, PrintText(fromAddresses ? 3515 : 3088), 0);
     PrintTextIdValue(7206, fromAddresses ? AddressText(graph.MinimumAddress()) : WholeNumber(graph.Minimum()),
                      0);
-    PrintTextIdValue(3168, fromAddresses ? AddressText(graph.MaximumAddress()) : WholeNumber(graph.Maximum()),
-                     0);
-    PrintTextIdValue(3169, fromAddresses ? AddressText(graph.OriginAddress()) : WholeNumber(graph.Origin()),
-                     0);
+    // The maximum and the base under labels of their own: the meter's scale rows name other values.
+    PrintTextIdValue(kMaximumLabel,
+                     fromAddresses ? AddressText(graph.MaximumAddress()) : WholeNumber(graph.Maximum()), 0);
+    PrintTextIdValue(kBaseLabel,
+                     fromAddresses ? AddressText(graph.OriginAddress()) : WholeNumber(graph.Origin()), 0);
 }
 
 // The bars the count names, as far as the list holds them; an empty entry keeps its number.

@@ -18,6 +18,12 @@ constexpr uint32_t kAddressRange = 1;
 
 const CodeTextEntry kChartKindEntries[] = {{0, 7402}, {1, 7403}, {2, 7404}};
 const CodeTextTable kChartKinds = MakeCodeTextTable(kChartKindEntries, 0);
+// A pen's heading and line styles as the pen page names them: the bar graph's bars and the scales' tick
+// sizes print the texts the shared lookups give.
+constexpr int kPenHeading = 29030;
+const CodeTextEntry kPenStyleEntries[] = {{0, 29031}, {1, 29032}, {2, 29033},
+                                          {3, 29034}, {4, 29035}, {5, 29036}};
+const CodeTextTable kPenStyles = MakeCodeTextTable(kPenStyleEntries, 29031);
 
 CString WholeNumber(double value)
 {
@@ -89,7 +95,7 @@ void CTrendChartSection::PrintPenBlock(TrendChartRecord& chart)
     if (kind == kLoggedChart || kind == kLoggedPenChart)
     {
         PrintTextIdLine(7411, 0);
-        const CString label = PrintText(3129);
+        const CString label = PrintText(kPenHeading);
         for (int i = 0; i < chart.m_Pens.GetSize(); ++i)
         {
             const uint32_t* pen = chart.m_Pens[i].m_field1.data();
@@ -110,8 +116,7 @@ void CTrendChartSection::PrintPenBlock(TrendChartRecord& chart)
 
 void CTrendChartSection::PrintPenRows(const uint32_t* pen, int column)
 {
-    CString text;
-    GetCode7416Text(static_cast<int32_t>(pen[2]), text);
+    CString text = TextOfCode(kPenStyles, static_cast<int32_t>(pen[2]));
     PrintTextIdValue(7413, text, column);
     GetCode7422Text(static_cast<int32_t>(pen[3]), text);
     PrintTextIdValue(7414, text, column);

@@ -1,6 +1,7 @@
 #include "WordOperationRows.h"
 
 #include "CReportWriter.h"
+#include "CodeTextTable.h"
 #include "WordValueText.h"
 
 namespace
@@ -24,6 +25,21 @@ bool IsMoveKind(int32_t code)
 bool HasBlockRows(const Operation& operation)
 {
     return operation.blockFlag == 1 && operation.code == kBlockMove;
+}
+
+// The operation's text as the pages name it. The operations whose stored kinds name bit actions in the
+// shared operation texts (a constant, two alternating constants, a write while pressed, a copy) have
+// texts of their own.
+CString OperationText(CReportWriter& writer, int32_t code)
+{
+    static const CodeTextEntry kOwnTexts[] = {
+        {kMove, 3249}, {kTwoValues, 3272}, {kTwoValuesToo, 29001}, {kBlockMove, 29002}};
+    for (const CodeTextEntry& entry : kOwnTexts)
+        if (entry.code == code)
+            return CReportWriter::PrintText(entry.textId);
+    CString text;
+    writer.DataFormatText(code, text);
+    return text;
 }
 
 // Row 3090 names the value of a computing operation, 3087 that of a move.
@@ -147,11 +163,7 @@ void WordOperationRows::PrintPartRows(CReportWriter& writer, const Operation& op
                                       const PartStyle& style)
 {
     const int32_t code = operation.code;
-    CString text;
-    if (code == kMove)
-        text = CReportWriter::PrintText(3249);
-    else
-        writer.DataFormatText(code, text);
+    CString text = OperationText(writer, code);
     writer.PrintTextIdValue(3002, text, 0);
     writer.GetDataKindText(operation.dataKind, text);
     writer.PrintTextIdValue(3051, text, 0);
@@ -174,11 +186,7 @@ void WordOperationRows::PrintEntryRows(CReportWriter& writer, const Operation& o
     const int32_t code = operation.code;
     writer.PrintTextIdValue(7900, CReportWriter::PrintText(8203), 1);
     writer.PrintTextIdValue(1011, operation.kindName, 2);
-    CString text;
-    if (code == kTwoValues)
-        text = CReportWriter::PrintText(3272);
-    else
-        writer.DataFormatText(code, text);
+    CString text = OperationText(writer, code);
     writer.PrintTextIdValue(3002, text, 2);
     if (!HasBlockRows(operation))
     {

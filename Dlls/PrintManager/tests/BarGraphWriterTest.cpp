@@ -61,14 +61,14 @@ TEST_F(BarGraphWriterTest, RangeRowsShowValuesOrAddresses)
     m_graph.SetRange(-0.4, 99.5, 12.0);
     EXPECT_TRUE(
         CallsAre(Printed("PrintTextIdValue(3108", Heading(3009)),
-                 {TextRow(3108, 3088, 0), Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
+                 {TextRow(3108, 3088, 0), Row(7206, "-0", 0), Row(29011, "100", 0), Row(29012, "12", 0)}));
     m_graph.RangeFromAddressesFlag() = 1;
     m_graph.MinimumAddress() = 1;
     m_graph.MaximumAddress() = 2;
     m_graph.OriginAddress() = 3;
     EXPECT_TRUE(
         CallsAre(Printed("PrintTextIdValue(3108", Heading(3009)),
-                 {TextRow(3108, 3515, 0), Row(7206, "A1", 0), Row(3168, "A2", 0), Row(3169, "A3", 0)}));
+                 {TextRow(3108, 3515, 0), Row(7206, "A1", 0), Row(29011, "A2", 0), Row(29012, "A3", 0)}));
 }
 
 // The rows read the words the bar graph part writes: its data type, reference value, scale ends,
@@ -84,14 +84,14 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
     EXPECT_NE(head[0], firstKind);
     EXPECT_EQ(head[1], TextRow(3108, 3088, 0));
     EXPECT_TRUE(CallsAre(CallList(head.begin() + 2, head.end()),
-                         {Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
+                         {Row(7206, "-0", 0), Row(29011, "100", 0), Row(29012, "12", 0)}));
     m_graph.m_MaximumSource = 1;
     m_graph.m_BaseAddress = 23;
     m_graph.m_MinimumAddress = 21;
     m_graph.m_MaximumAddress = 22;
     m_graph.m_BarCount = 0;
     EXPECT_TRUE(CallsAre(Printed("PrintTextIdValue(7206", Heading(3009)),
-                         {Row(7206, "A21", 0), Row(3168, "A22", 0), Row(3169, "A23", 0)}));
+                         {Row(7206, "A21", 0), Row(29011, "A22", 0), Row(29012, "A23", 0)}));
 
     // the Data over page's words: limits from addresses, the lower limit on, the over address on
     m_graph.LimitSource() = 1;

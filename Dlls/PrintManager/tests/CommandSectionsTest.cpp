@@ -157,7 +157,7 @@ TEST_F(CommandSectionsTest, WordCommandRowsFollowTheOperation)
         command.SecondExtraFlag() = 0;
         Device().Clear();
         CWordCommandSection().Write(&command);
-        const int opText[] = {3249, 3145, 3146, 3162, 20008, 3078};
+        const int opText[] = {3249, 3145, 3272, 29001, 20008, 29002};
         const CallList expected =
             Joined({Frame(8201),
                     {Row(1005, "Set", 0), TextRow(3002, opText[c.op], 0), TextRow(3051, 3057, 0)},
@@ -213,14 +213,14 @@ TEST_F(CommandSectionsTest, WordCommandEntryFormFollowsTheOperation)
          0,
          0,
          0,
-         {TextRow(3002, 3162, 2), TextRow(3051, 3056, 2), Row(3089, "A5", 2), TextRow(3090, 3088, 2),
+         {TextRow(3002, 29001, 2), TextRow(3051, 3056, 2), Row(3089, "A5", 2), TextRow(3090, 3088, 2),
           TextRow(4203, 150, 2), Row(3273, "255", 2), Row(3004, "A7", 2)}},
         {"op 5 with block flag",
          5,
          0,
          1,
          1,
-         {TextRow(3002, 3078, 2), TextRow(3087, 3088, 2), Row(3273, "255", 2), Row(3007, "A8", 2),
+         {TextRow(3002, 29002, 2), TextRow(3087, 3088, 2), Row(3273, "255", 2), Row(3007, "A8", 2),
           Row(4204, "3", 2), Row(3004, "A7", 2), Row(3007, "A9", 2), Row(4205, "4", 2)}},
     };
     for (const EntryCase& c : cases)

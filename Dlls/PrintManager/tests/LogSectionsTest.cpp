@@ -61,16 +61,38 @@ TEST_F(LogSectionsTest, AlarmLogRowsUpToTheBlocksFollowTheirFlags)
     m_alarms.m_StateFlag3 = 5;
     m_alarms.m_AlarmFlag = 1;
     CAlarmLogSection().PrintAlarmLogBlock(m_alarms);
-    EXPECT_TRUE(
-        CallsAre(Block(54),
-                 {Row(56, T(58), 0),    Row(59, "-1", 0),     Row(60, A(1), 0),       Row(202, A(3), 0),
-                  Row(61, T(3043), 0),  Row(263, A(4), 1),    Row(62, T(100), 0),     Row(64, "5", 0),
-                  Row(65, "6, -7", 0),  Row(178, "1024", 0),  Row(20081, T(6604), 0), Row(55, "0", 0),
-                  Row(63, T(67), 0),    Line(127, 0),         Row(128, T(3043), 1),   Row(129, T(3044), 1),
-                  Row(130, T(3043), 1), Row(132, T(3044), 1), Row(239, T(3043), 1),   Line(133, 0),
-                  Row(20079, A(20), 1), Row(230, T(3043), 1), Row(129, T(3043), 1),   Row(130, T(3044), 1),
-                  Row(131, T(3044), 1), Row(231, A(22), 1),   Line(264, 0),           Row(192, T(100), 1),
-                  Row(265, T(101), 1),  Row(266, T(101), 1),  Row(267, T(101), 1),    Row(268, T(101), 1)}));
+    EXPECT_TRUE(CallsAre(Block(54), {Row(56, T(58), 0),
+                                     Row(59, "-1", 0),
+                                     Row(60, A(1), 0),
+                                     Row(202, A(3), 0),
+                                     Row(61, T(3043), 0),
+                                     Row(263, A(4), 1),
+                                     Row(62, T(100), 0),
+                                     Row(64, "5", 0),
+                                     Row(65, "6, -7", 0),
+                                     Row(178, "1024", 0),
+                                     Row(20081, T(29022), 0),
+                                     Row(55, "0", 0),
+                                     Row(63, T(67), 0),
+                                     Line(127, 0),
+                                     Row(128, T(3043), 1),
+                                     Row(129, T(3044), 1),
+                                     Row(130, T(3043), 1),
+                                     Row(132, T(3044), 1),
+                                     Row(239, T(3043), 1),
+                                     Line(133, 0),
+                                     Row(20079, A(20), 1),
+                                     Row(230, T(3043), 1),
+                                     Row(129, T(3043), 1),
+                                     Row(130, T(3044), 1),
+                                     Row(131, T(3044), 1),
+                                     Row(231, A(22), 1),
+                                     Line(264, 0),
+                                     Row(192, T(100), 1),
+                                     Row(265, T(101), 1),
+                                     Row(266, T(101), 1),
+                                     Row(267, T(101), 1),
+                                     Row(268, T(101), 1)}));
 }
 
 TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
@@ -93,7 +115,7 @@ TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
     EXPECT_TRUE(Printed(LabelRow("T72 1 - 15", "", 0)));
     EXPECT_FALSE(Printed(Row(70, A(90), 1)));
     EXPECT_TRUE(CallsAre(Between(block, LabelRow(T(69) + " 2", "", 0), Row(80, "12", 1)),
-                         {LabelRow(T(69) + " 2", "", 0), Row(20030, T(115), 1), LabelRow("T72 2 - 0", "", 0),
+                         {LabelRow(T(69) + " 2", "", 0), Row(29021, T(115), 1), LabelRow("T72 2 - 0", "", 0),
                           Row(3237, "Pump", 1), Row(20082, T(78), 1), Row(73, T(75), 1), Row(269, T(270), 1),
                           Row(79, "-1", 1), Row(80, "12", 1)}));
 

@@ -74,10 +74,17 @@ TEST_F(TrendChartSectionTest, TheChartKindChoosesTheChartAndPenBlocks)
     const CallList logged = {Row(3168, "0", 0),       Row(3169, "100", 0),       Row(7405, "100", 0),
                              Row(7406, "40", 0),      TextRow(4819, 101, 0),      TextRow(7407, 100, 0),
                              Row(7408, "A1", 1),      Row(7409, "A2", 1),         Row(7410, "A3", 1)};
-    const CallList pens = {Heading(7411),           "PrintTextLine(\"T31291\",0)", Row(7412, "4", 1),
-                           TextRow(7413, 7418, 1),  TextRow(7414, 7424, 1),        Row(3186, "", 1),
-                           "PrintTextLine(\"T31292\",0)", Row(7412, "6", 1),       TextRow(7413, 7416, 1),
-                           TextRow(7414, 7422, 1),  Row(3186, "", 1)};
+    const CallList pens = {Heading(7411),
+                           "PrintTextLine(\"T290301\",0)",
+                           Row(7412, "4", 1),
+                           TextRow(7413, 29033, 1),
+                           TextRow(7414, 7424, 1),
+                           Row(3186, "", 1),
+                           "PrintTextLine(\"T290302\",0)",
+                           Row(7412, "6", 1),
+                           TextRow(7413, 29031, 1),
+                           TextRow(7414, 7422, 1),
+                           Row(3186, "", 1)};
     const struct
     {
         uint32_t kind;
@@ -86,13 +93,20 @@ TEST_F(TrendChartSectionTest, TheChartKindChoosesTheChartAndPenBlocks)
         CallList penRows;   // from the pen heading to the range heading
     } cases[] = {
         {0, 7402, logged, pens},
-        {1, 7403, {Row(3168, "0", 0), Row(3169, "100", 0), Row(7405, "100", 0), TextRow(4819, 101, 0),
-                   TextRow(7407, 100, 0), Row(7408, "A1", 1), Row(7409, "A2", 1), Row(7410, "A3", 1)},
+        {1,
+         7403,
+         {Row(3168, "0", 0), Row(3169, "100", 0), Row(7405, "100", 0), TextRow(4819, 101, 0),
+          TextRow(7407, 100, 0), Row(7408, "A1", 1), Row(7409, "A2", 1), Row(7410, "A3", 1)},
          pens},
-        {2, 7404, {Row(3168, "0", 0), Row(3169, "100", 0)},
-         {Heading(7415), Row(3181, "A8", 0), TextRow(7413, 7418, 0), TextRow(7414, 7424, 0), Row(3186, "", 0)}},
-        {3, 0, {Row(3168, "0", 0), Row(3169, "100", 0), Row(7405, "100", 0), TextRow(4819, 101, 0),
-                TextRow(7407, 100, 0), Row(7408, "A1", 1), Row(7409, "A2", 1), Row(7410, "A3", 1)},
+        {2,
+         7404,
+         {Row(3168, "0", 0), Row(3169, "100", 0)},
+         {Heading(7415), Row(3181, "A8", 0), TextRow(7413, 29033, 0), TextRow(7414, 7424, 0),
+          Row(3186, "", 0)}},
+        {3,
+         0,
+         {Row(3168, "0", 0), Row(3169, "100", 0), Row(7405, "100", 0), TextRow(4819, 101, 0),
+          TextRow(7407, 100, 0), Row(7408, "A1", 1), Row(7409, "A2", 1), Row(7410, "A3", 1)},
          {}},
     };
     for (const auto& c : cases)

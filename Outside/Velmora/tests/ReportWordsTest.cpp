@@ -58,4 +58,106 @@ TEST(ReportWordsTest, APortPrintsItsUseAsTheCommunicationPageNamesIt)
         EXPECT_EQ(0, _stricmp(listed, printed)) << "use " << c.use << ": " << listed << " / " << printed;
     }
 }
+
+// The values a part's or a setting's row prints, each beside the item its page lists for that value:
+// the report's lookup of the row (its text numbers) on one side, the page's own text on the other.
+TEST(ReportWordsTest, ARowPrintsItsValueAsItsPageListsIt)
+{
+    const struct
+    {
+        const char* row;
+        uint32_t printText;
+        uint32_t pageText;
+    } cases[] = {
+        {"selector switch kind 0", 4804, TXT_UI_SELSW_TYPE_0},
+        {"selector switch kind 1", 4805, TXT_UI_SELSW_TYPE_1},
+        {"selector switch kind 2", 4806, TXT_UI_SELSW_TYPE_2},
+        {"selector switch kind 3", 4807, TXT_UI_SELSW_TYPE_3},
+        {"selector switch kind 4", 4808, TXT_UI_SELSW_TYPE_4},
+        {"selector switch kind 5", 4809, TXT_UI_SELSW_TYPE_5},
+        {"selector switch kind 6", 4810, TXT_UI_SELSW_TYPE_6},
+        {"meter kind 0", 7803, TXT_UI_METER_KIND_90},
+        {"meter kind 1", 7804, TXT_UI_METER_KIND_180},
+        {"meter kind 2", 7805, TXT_UI_METER_KIND_270},
+        {"bar graph direction 0", 3143, TXT_UI_BAR_DIRECTION_0},
+        {"bar graph direction 1", 3144, TXT_UI_BAR_DIRECTION_1},
+        {"bar graph direction 2", 7204, TXT_UI_BAR_DIRECTION_2},
+        {"bar graph direction 3", 7205, TXT_UI_BAR_DIRECTION_3},
+        {"weight 1", 3030, TXT_UI_VALUE_WEIGHT_REGULAR},
+        {"weight 2", 3029, TXT_UI_VALUE_WEIGHT_BOLD},
+        {"bit action 0", 3003, TXT_UI_BIT_ACTION_SET},
+        {"bit action 1", 3145, TXT_UI_BIT_ACTION_RESET},
+        {"bit action 2", 3146, TXT_UI_BIT_ACTION_MOMENTARY},
+        {"bit action 3", 3162, TXT_UI_BIT_ACTION_MOMENTARY_RESET},
+        {"bit action 4", 20008, TXT_UI_BIT_ACTION_INVERT},
+        {"bit action 5", 3078, TXT_UI_BIT_ACTION_COPY_WORDS},
+        {"bit action 2 of an action", 3271, TXT_UI_BIT_OPERATION_MOMENTARY},
+        {"word operation 0", 3249, TXT_UI_WORD_OPERATION_WRITE},
+        {"word operation 2", 3272, TXT_UI_WORD_OPERATION_ALTERNATE},
+        {"word operation 3", 29001, TXT_UI_WORD_OPERATION_MOMENTARY},
+        {"word operation 5", 29002, TXT_UI_WORD_OPERATION_COPY},
+        {"word operation 6", 3079, TXT_UI_WORD_OPERATION_ADD},
+        {"word operation 7", 3080, TXT_UI_WORD_OPERATION_SUBTRACT},
+        {"word operation 8", 3081, TXT_UI_WORD_OPERATION_MULTIPLY},
+        {"word operation 9", 3082, TXT_UI_WORD_OPERATION_DIVIDE},
+        {"word operation 10", 3086, TXT_UI_WORD_OPERATION_REMAINDER},
+        {"alarm channel kind 1", 114, TXT_UI_ALARM_CHANNEL_FLAG_ON},
+        {"alarm channel kind 0", 115, TXT_UI_ALARM_CHANNEL_FLAG_OFF},
+        {"pen style 0", 29031, TXT_UI_DTCURSOR_LAYOUT_1},
+        {"pen style 1", 29032, TXT_UI_DTCURSOR_LAYOUT_2},
+        {"pen style 2", 29033, TXT_UI_DTCURSOR_LAYOUT_3},
+        {"pen style 3", 29034, TXT_UI_DTCURSOR_LAYOUT_4},
+        {"pen style 4", 29035, TXT_UI_DTCURSOR_LAYOUT_5},
+        {"pen style 5", 29036, TXT_UI_DTCURSOR_LAYOUT_6},
+        {"pen width 1", 7422, TXT_UI_PEN_WIDTH_1},
+        {"pen width 2", 7423, TXT_UI_PEN_WIDTH_2},
+        {"pen width 3", 7424, TXT_UI_PEN_WIDTH_3},
+        {"pen width 5", 7425, TXT_UI_PEN_WIDTH_5},
+    };
+    for (const auto& c : cases)
+    {
+        const char* printed = LookUpText(kPrintTexts, c.printText);
+        const char* listed = LookUpText(kUiTexts, c.pageText);
+        ASSERT_TRUE(printed != nullptr && listed != nullptr) << c.row;
+        EXPECT_STREQ(listed, printed) << c.row;
+    }
+}
+
+// Each row's label, by the number its writer prints it under, names the value the row prints in its
+// window's words; the values whose window text is a dialog caption rather than a numbered text are
+// compared with that caption here too.
+TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
+{
+    const struct
+    {
+        uint32_t printText;
+        const char* words;
+    } cases[] = {
+        {56, "Alarm log mode"},
+        {57, "Keep the oldest alarms"},
+        {58, "Overwrite the oldest alarms"},
+        {20081, "Channels"},
+        {6608, "Word channels"},
+        {29022, "Bit channels"},
+        {29021, "Kind"},
+        {3028, "Weight"},
+        {7405, "Samples"},
+        {7406, "Samples shown"},
+        {29030, "Pen "},
+        {7413, "Line style"},
+        {7414, "Line width"},
+        {7206, "Minimum"},
+        {29011, "Maximum"},
+        {29012, "Base value"},
+        {4803, "Switch kind"},
+        {7802, "Meter kind"},
+        {3002, "Operation"},
+    };
+    for (const auto& c : cases)
+    {
+        const char* printed = LookUpText(kPrintTexts, c.printText);
+        ASSERT_NE(nullptr, printed) << c.printText;
+        EXPECT_STREQ(c.words, printed) << c.printText;
+    }
+}
 } // namespace
