@@ -12,6 +12,8 @@ const CodeTextTable kChannelKindText = MakeCodeTextTable(kChannelKindEntries, 0)
 // block's alarm or event kind has a label of its own, as the logging's file name row has 20030.
 constexpr int kBitChannelsText = 29022;
 constexpr int kChannelKindLabel = 29021;
+// The popup screen's number under a label of its own: the key button's Alt value prints under 64.
+constexpr int kPopupNumberLabel = 29072;
 
 // The stored alarm blocks: no more than the table's cells hold.
 int StoredBlocks(const CellTableSetting& log)
@@ -48,7 +50,7 @@ void CAlarmLogSection::PrintAddressRows(CellTableSetting& log)
     PrintTextIdValue(62, YesNoText(log.m_ChannelOption3), 0);
     if (log.m_ChannelOption3 != 1)
         return;
-    PrintTextIdValue(64, Decimal(static_cast<int16_t>(log.m_AlarmValueA)), 0);
+    PrintTextIdValue(kPopupNumberLabel, Decimal(static_cast<int16_t>(log.m_AlarmValueA)), 0);
     PrintTextIdValue(65,
                      Decimal(static_cast<int16_t>(log.m_AlarmValueB)) + ", " +
                          Decimal(static_cast<int16_t>(log.m_AlarmValueC)),

@@ -8,6 +8,8 @@
 namespace
 {
 constexpr int kBaseScreenText = 66;
+// The screen's choice under a label of its own: the parts print their interlock address under 3127.
+constexpr int kChoiceLabel = 29081;
 } // namespace
 
 void CBaseScreenReportWriter::Write(ScreenFileRequest* record)
@@ -29,7 +31,7 @@ void CBaseScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
     PrintTextIdValue(506, TextOfCode(ReportCodeTables::kScreenDisplayMode, record.DisplayMode()), 0);
     if (IsSecurityActive())
         PrintTextIdValue(12004, SecurityName(record.SecurityNumber()), 0);
-    PrintTextIdValue(3127, TextOfCode(ReportCodeTables::kScreenMode3127, record.Mode3127()), 0);
+    PrintTextIdValue(kChoiceLabel, TextOfCode(ReportCodeTables::kScreenMode3127, record.Mode3127()), 0);
     PrintShownScreens(record);
 }
 

@@ -1,17 +1,20 @@
 #include "CLoggingSection.h"
 
 #include "CheckedFormat.h"
+#include "ReportCodeTables.h"
 #include "Records/Project/LogSettingsTable.h"
 
 namespace
 {
 constexpr CodeTextEntry kSourceKindEntries[] = {{0, 77}, {1, 78}};
 constexpr CodeTextEntry kSamplingKindEntries[] = {{0, 86}, {1, 87}, {2, 88}};
-constexpr CodeTextEntry kSubItemTypeEntries[] = {{0, 3056}, {1, 3057}, {4, 3060}};
 const CodeTextTable kSourceKindText = MakeCodeTextTable(kSourceKindEntries, 0);
 const CodeTextTable kSamplingKindText = MakeCodeTextTable(kSamplingKindEntries, 0);
-// Another data type has no text of its own: the row shows an empty value.
-const CodeTextTable kSubItemTypeText = MakeCodeTextTable(kSubItemTypeEntries, -1);
+// An item's sign and display format as the items page shows them: its data format is one of the
+// parts' value kinds, and its sign has texts of its own (the on and off texts name a switch).
+constexpr int kItemSignLabel = 29041;
+constexpr int kSignedText = 29042;
+constexpr int kUnsignedText = 29043;
 constexpr int kSubItemHeadingText = 234; // of the program's own resources
 constexpr int TEXT_STATE_OFF = 150;
 constexpr int TEXT_STATE_ON = 151;
@@ -102,8 +105,10 @@ void CLoggingSection::PrintSubItems(const LogSettings& entry)
     {
         const LogItemSetting& item = entry.m_LogItems[k - 1];
         PrintTextLine(CheckedFormat::Format(heading, {k}), 1);
-        PrintTextIdValue(3134, PrintText(item.m_ItemDisplayFlag == 1 ? 5402 : 5401), 2);
-        PrintTextIdValue(3051, TextOfCode(kSubItemTypeText, static_cast<int32_t>(item.m_ItemDataType)), 2);
+        PrintTextIdValue(kItemSignLabel, PrintText(item.m_ItemDisplayFlag == 1 ? kSignedText : kUnsignedText),
+                         2);
+        PrintTextIdValue(
+            3051, TextOfCode(ReportCodeTables::kDataKind, static_cast<int32_t>(item.m_ItemDataType)), 2);
         if (named)
             PrintTextIdValue(6816, Decimal(static_cast<int32_t>(item.m_ItemNumber)), 2);
         else

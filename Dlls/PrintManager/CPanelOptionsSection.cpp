@@ -71,6 +71,7 @@ bool SameKey(const CString& key, const CString& text)
 
 constexpr CodeTextEntry kOptionAEntries[] = {{0, 37}, {1, 36}};
 constexpr CodeTextEntry kOptionIEntries[] = {{0, 47}, {1, 48}};
+constexpr int kInterlockLabel = 29051;
 constexpr CodeTextEntry kSerialLinkModeEntries[] = {{0, 227}, {1, 228}, {2, 229}};
 // The printer by the Printer page's kind code, each the page's printer; a kind no printer has (-1, none
 // chosen) reads as no printer.
@@ -78,13 +79,17 @@ constexpr CodeTextEntry kPrinterTypeEntries[] = {{0, 143}, {1, 144}, {2, 145}, {
                                                  {4, 172}, {5, 195}, {6, 3526}};
 constexpr int kNoPrinterText = 3527;
 constexpr CodeTextEntry kPrinterModeEntries[] = {{0, 146}, {1, 147}, {2, 169}, {3, 170}};
-constexpr CodeTextEntry kPrinterOptionEntries[] = {{0, 148}};
+// The printer page's feed after each print; its "extended" text names another value.
+constexpr CodeTextEntry kPrinterOptionEntries[] = {{0, 101}};
+// The printer page's print sizes, by the size chosen.
+constexpr CodeTextEntry kPrintSizeEntries[] = {{0, 29061}, {1, 29062}, {2, 29063}, {3, 29064}};
 const CodeTextTable kOptionAText = MakeCodeTextTable(kOptionAEntries, 0);
 const CodeTextTable kOptionIText = MakeCodeTextTable(kOptionIEntries, 0);
 const CodeTextTable kSerialLinkModeText = MakeCodeTextTable(kSerialLinkModeEntries, 0);
 const CodeTextTable kPrinterTypeText = MakeCodeTextTable(kPrinterTypeEntries, kNoPrinterText);
 const CodeTextTable kPrinterModeText = MakeCodeTextTable(kPrinterModeEntries, 146);
-const CodeTextTable kPrinterOptionText = MakeCodeTextTable(kPrinterOptionEntries, 168);
+const CodeTextTable kPrinterOptionText = MakeCodeTextTable(kPrinterOptionEntries, 100);
+const CodeTextTable kPrintSizeText = MakeCodeTextTable(kPrintSizeEntries, -1);
 } // namespace
 
 void CPanelOptionsSection::PrintHostParameterBlock(ProjectSettings& settings)
@@ -190,7 +195,8 @@ void CPanelOptionsSection::PrintSystemOptionRows(ProjectSettings& settings)
     if (AddressedOption1(settings) == 1)
     {
         PrintTextIdValue(3006, AddressText(AddressedOption1Handle(settings)), 1);
-        PrintLabelValue(PrintText(49) + "3, 4", YesNoText(AddressedOption1SubFlag(settings)), 1);
+        // The page's interlock beside the operation control, under its own name.
+        PrintTextIdValue(kInterlockLabel, YesNoText(AddressedOption1SubFlag(settings)), 1);
     }
     PrintTextIdValue(50, CString(StepFlag(settings) != 0 ? "0.5" : "1.0") + " " + PrintText(51), 0);
 }
@@ -229,7 +235,9 @@ void CPanelOptionsSection::PrintPrinterBlock(ProjectSettings& settings)
     PrintTextIdValue(122, TextOfCode(kPrinterTypeText, PrinterType(settings)), 0);
     PrintTextIdValue(123, TextOfCode(kPrinterModeText, PrinterMode(settings)), 0);
     PrintTextIdValue(124, TextOfCode(kPrinterOptionText, PrinterOption(settings)), 0);
-    PrintSetUnsetRow(125, static_cast<uint32_t>(PrinterState(settings)), 0);
+    // The print size the page chooses, by its name rather than as set or not set.
+    if (kPrintSizeText.TextIdOf(PrinterState(settings)) >= 0)
+        PrintTextIdValue(125, TextOfCode(kPrintSizeText, PrinterState(settings)), 0);
     EndBlock();
 }
 

@@ -9,7 +9,8 @@ void CProjectInfoReportWriter::Write(ProjectSettingsBundle& project, CRecipeSett
     section.Print(project);
     if (recipe != nullptr)
         section.PrintRecipeBlock(*recipe);
-    section.PrintProjectTriggerBlock(project.m_Settings.m_Trigger);
+    // The global scripts the project's scripts window sets are the project's triggers.
+    section.PrintProjectTriggerBlock(project.m_Settings.m_TriggerTable);
     section.PrintMessageDefaultsBlock();
     section.PrintLimitsBlock(project);
     section.PrintUserAccountBlock(project.m_UserAccountSettings);

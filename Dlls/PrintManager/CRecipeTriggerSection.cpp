@@ -23,6 +23,7 @@ int Smaller(int a, int b)
 {
     return a < b ? a : b;
 }
+constexpr int kNamedFilesText = 29091;
 } // namespace
 
 void CRecipeTriggerSection::PrintRecipeBlock(CRecipeSettings& recipes)
@@ -40,7 +41,8 @@ void CRecipeTriggerSection::PrintRecipeBlock(CRecipeSettings& recipes)
 void CRecipeTriggerSection::PrintRecipe(const CRecipeChannelRecord& block, int number, int itemCount)
 {
     PrintTextLine(PrintText(69) + " " + Decimal(number), 0);
-    PrintTextIdValue(136, PrintText(block.m_FileMode == 1 ? 152 : 3189), 1);
+    // Named files under a text of their own: the print command's row prints 3189 for its own option.
+    PrintTextIdValue(136, PrintText(block.m_FileMode == 1 ? 152 : kNamedFilesText), 1);
     const uint32_t transfer = block.m_DeviceUseMode;
     PrintTextIdValue(137, PrintText(transfer == 1 ? 153 : transfer == 3 ? 155 : 154), 1);
     if (transfer == 2 || transfer == 3)
@@ -77,18 +79,37 @@ void CRecipeTriggerSection::PrintRecipe(const CRecipeChannelRecord& block, int n
 void CRecipeTriggerSection::PrintProjectTriggerBlock(ProjectTriggerSetting& trigger)
 {
     BeginBlock(183);
-    PrintTextIdValue(184, YesNoText(trigger.EnableFlag()), 0);
-    if (trigger.EnableFlag() == 1)
-    {
-        PrintTextIdValue(185, Decimal(static_cast<int32_t>(trigger.ScriptNumber())), 0);
-        DataBlockRecord script;
-        script.m_ScriptNumber = trigger.ScriptNumber();
-        if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Ptr(script)) == 1)
-            PrintTextIdValue(20075, script.m_Name, 0);
-        PrintTextIdLine(3149, 0);
-        PrintTriggerCondition(trigger.m_Condition);
-    }
+    PrintTriggerRows(trigger);
     EndBlockWithRule();
+}
+
+void CRecipeTriggerSection::PrintProjectTriggerBlock(SixteenEntryTable& scripts)
+{
+    BeginBlock(183);
+    bool inUse = false;
+    for (int i = 0; i < scripts.m_Entries.GetSize(); ++i)
+        if (scripts.m_Entries[i].EnableFlag() == 1)
+        {
+            PrintTriggerRows(scripts.m_Entries[i]);
+            inUse = true;
+        }
+    if (!inUse)
+        PrintTextIdValue(184, YesNoText(0), 0);
+    EndBlockWithRule();
+}
+
+void CRecipeTriggerSection::PrintTriggerRows(ProjectTriggerSetting& trigger)
+{
+    PrintTextIdValue(184, YesNoText(trigger.EnableFlag()), 0);
+    if (trigger.EnableFlag() != 1)
+        return;
+    PrintTextIdValue(185, Decimal(static_cast<int32_t>(trigger.ScriptNumber())), 0);
+    DataBlockRecord script;
+    script.m_ScriptNumber = trigger.ScriptNumber();
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Ptr(script)) == 1)
+        PrintTextIdValue(20075, script.m_Name, 0);
+    PrintTextIdLine(3149, 0);
+    PrintTriggerCondition(trigger.m_Condition);
 }
 
 void CRecipeTriggerSection::PrintTriggerCondition(TriggerConditionSetting& condition)

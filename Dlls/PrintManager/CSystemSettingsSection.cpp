@@ -161,6 +161,11 @@ void CSystemSettingsSection::PrintProjectTriggerBlock(ProjectTriggerSetting& tri
     CRecipeTriggerSection().PrintProjectTriggerBlock(trigger);
 }
 
+void CSystemSettingsSection::PrintProjectTriggerBlock(SixteenEntryTable& scripts)
+{
+    CRecipeTriggerSection().PrintProjectTriggerBlock(scripts);
+}
+
 void CSystemSettingsSection::PrintTriggerCondition(TriggerConditionSetting& condition)
 {
     CRecipeTriggerSection().PrintTriggerCondition(condition);

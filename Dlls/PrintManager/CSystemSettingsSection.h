@@ -15,6 +15,7 @@ class LinkSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
 class ProjectTriggerSetting;
+class SixteenEntryTable;
 class TriggerConditionSetting;
 
 class CSystemSettingsSection : public CSettingsBlockWriter
@@ -44,6 +45,7 @@ public:
 
     void PrintRecipeBlock(CRecipeSettings& recipes);
     void PrintProjectTriggerBlock(ProjectTriggerSetting& trigger);
+    void PrintProjectTriggerBlock(SixteenEntryTable& scripts);
     void PrintTriggerCondition(TriggerConditionSetting& condition);
     void PrintMessageDefaultsBlock();
     void PrintLimitsBlock(ProjectSettingsBundle& bundle);

@@ -21,6 +21,8 @@ const CodeTextTable kChartKinds = MakeCodeTextTable(kChartKindEntries, 0);
 // A pen's heading and line styles as the pen page names them: the bar graph's bars and the scales' tick
 // sizes print the texts the shared lookups give.
 constexpr int kPenHeading = 29030;
+// The shown samples under a label of their own: the key button's value prints under 7406.
+constexpr int kShownSamplesLabel = 29071;
 const CodeTextEntry kPenStyleEntries[] = {{0, 29031}, {1, 29032}, {2, 29033},
                                           {3, 29034}, {4, 29035}, {5, 29036}};
 const CodeTextTable kPenStyles = MakeCodeTextTable(kPenStyleEntries, 29031);
@@ -65,7 +67,7 @@ void CTrendChartSection::PrintChartBlock(TrendChartRecord& chart)
     if (kind != kDeviceChart)
         PrintTextIdValue(7405, FormatNumber(chart.PrimaryCount()), 0);
     if (kind == kLoggedChart)
-        PrintTextIdValue(7406, FormatNumber(chart.SecondaryCount()), 0);
+        PrintTextIdValue(kShownSamplesLabel, FormatNumber(chart.SecondaryCount()), 0);
     if (kind == kDeviceChart)
         return;
     PrintTextIdValue(4819, YesNoText(chart.ControlAddressFlag()), 0);

@@ -44,9 +44,11 @@ uint32_t AutoLogout(const AddressListSetting& a)
 {
     return a.m_ListFlag4;
 }
+// The accounts page's list of accounts: the fifth flag is the user manager's request mode, which no
+// window sets.
 uint32_t SecurityEnable(const AddressListSetting& a)
 {
-    return a.m_ListFlag5;
+    return a.m_AccountsEnabled;
 }
 
 const PortAddressEntry* AccountAt(const AddressListSetting& a, int index)

@@ -35,7 +35,9 @@ const CodeTextEntry kCharsetEntries[] = {{0, 10008},   {128, 10009}, {129, 10010
                                          {163, 10021}, {177, 10015}, {178, 10016}, {186, 10017},
                                          {204, 10018}, {222, 10019}, {238, 10020}};
 const CodeTextEntry kScreenDisplayModeEntries[] = {{0, 507}, {1, 511}, {2, 531}};
-const CodeTextEntry kScreenMode3127Entries[] = {{0, 25}, {1, 532}, {2, 533}, {3, 534}};
+// The base screen's choice as its options page lists it: the first item shares the display mode's
+// "standard".
+const CodeTextEntry kScreenMode3127Entries[] = {{0, 507}, {1, 532}, {2, 533}, {3, 534}};
 const CodeTextEntry kAddressKindEntries[] = {{0, 3063}, {1, 3064}, {2, 3062}, {3, 3193}};
 } // namespace
 

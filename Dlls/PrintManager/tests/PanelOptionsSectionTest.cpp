@@ -175,8 +175,8 @@ TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
         CallsAre(Block(34), {Row(35, T(36), 0), Row(38, "7", 0), Row(39, "-2", 0), Row(40, T(100), 0),
                              Row(113, "-1", 1), Row(112, T(100), 1), Row(41, T(101), 0), Row(189, T(101), 0),
                              Row(42, T(101), 0), Row(43, T(101), 0), Row(44, T(101), 0), Row(45, T(101), 0),
-                             Row(46, T(0), 0), Row(49, T(100), 0), Row(3006, A(11), 1),
-                             LabelRow(T(49) + "3, 4", T(101), 1), Row(50, "0.5 " + T(51), 0)}));
+                             Row(46, T(0), 0), Row(49, T(100), 0), Row(3006, A(11), 1), Row(29051, T(101), 1),
+                             Row(50, "0.5 " + T(51), 0)}));
 
     ExtendedSystem(m_settings) = 1;
     AddressOptionEnable(m_settings) = 1;
@@ -243,7 +243,8 @@ TEST_F(PanelOptionsSectionTest, TheSerialLinkModeRowNeedsAProtocolThatRunsOne)
 }
 
 // Each printer kind of the Printer page reads as its own printer; a kind none has (-1: none chosen) as no
-// printer, apart from kind 0's.
+// printer, apart from kind 0's. The feed after each print reads yes or no, and the print size by its name
+// (a size the page does not offer prints no row).
 TEST_F(PanelOptionsSectionTest, PrinterCodesFallBackToTheirFirstTexts)
 {
     struct Case
@@ -251,12 +252,20 @@ TEST_F(PanelOptionsSectionTest, PrinterCodesFallBackToTheirFirstTexts)
         int32_t type, mode, option, state;
         CallList rows;
     } cases[] = {
-        {5, 3, 0, 1, {Row(122, T(195), 0), Row(123, T(170), 0), Row(124, T(148), 0), Row(125, T(3044), 0)}},
-        {9, -1, 4, 0, {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(168), 0), Row(125, T(3043), 0)}},
-        {-1, 0, 0, 0, {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
-        {0, 0, 0, 0, {Row(122, T(143), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
-        {6, 0, 0, 0, {Row(122, T(3526), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
-        {1, 1, 1, 2, {Row(122, T(144), 0), Row(123, T(147), 0), Row(124, T(168), 0)}},
+        {5, 3, 0, 1, {Row(122, T(195), 0), Row(123, T(170), 0), Row(124, T(101), 0), Row(125, T(29062), 0)}},
+        {9,
+         -1,
+         4,
+         0,
+         {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(100), 0), Row(125, T(29061), 0)}},
+        {-1,
+         0,
+         0,
+         0,
+         {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(101), 0), Row(125, T(29061), 0)}},
+        {0, 0, 0, 3, {Row(122, T(143), 0), Row(123, T(146), 0), Row(124, T(101), 0), Row(125, T(29064), 0)}},
+        {6, 0, 0, 2, {Row(122, T(3526), 0), Row(123, T(146), 0), Row(124, T(101), 0), Row(125, T(29063), 0)}},
+        {1, 1, 1, 4, {Row(122, T(144), 0), Row(123, T(147), 0), Row(124, T(100), 0)}},
     };
     for (const Case& c : cases)
     {

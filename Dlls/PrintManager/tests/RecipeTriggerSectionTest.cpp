@@ -111,7 +111,7 @@ TEST_F(RecipeTriggerSectionTest, RecipeBlocksCountFromOneAndTheirItemsFromZero)
                                       Row(76, T(78), 1),
                                       "PrintTextLine(\"T72 1T31662\",0)",
                                       "PrintTextLine(\"T69 2\",0)",
-                                      Row(136, T(3189), 1),
+                                      Row(136, T(29091), 1),
                                       Row(137, T(153), 1),
                                       Row(139, A(5), 1),
                                       "PrintTextLine(\"T72 2T31660\",0)",
@@ -168,6 +168,25 @@ TEST_F(RecipeTriggerSectionTest, AProjectTriggerNamesItsScriptAndCondition)
     m_section.PrintProjectTriggerBlock(trigger);
     EXPECT_FALSE(Printed(Row(20075, "Startup", 0)));
     EXPECT_TRUE(Printed(Row(185, "5", 0)));
+}
+
+// The global scripts window's table: each script in use prints its rows in the table's order, those not
+// in use print nothing; a table without a script in use prints that none is.
+TEST_F(RecipeTriggerSectionTest, TheGlobalScriptsInUsePrintAsTheProjectsTriggers)
+{
+    SixteenEntryTable scripts;
+    ASSERT_GE(scripts.m_Entries.GetSize(), 3);
+    m_section.PrintProjectTriggerBlock(scripts);
+    EXPECT_TRUE(CallsAre(Block(183), {Row(184, T(101), 0)}));
+
+    scripts.m_Entries[0].m_ScriptNumber = 5;
+    scripts.m_Entries[2].m_ScriptNumber = 4;
+    scripts.m_Entries[2].m_EnableFlag = 1;
+    scripts.m_Entries[2].m_Condition.m_ConditionKind = 0;
+    ClearJournal();
+    m_section.PrintProjectTriggerBlock(scripts);
+    EXPECT_TRUE(CallsAre(Block(183), {Row(184, T(100), 0), Row(185, "4", 0), Row(20075, "Startup", 0),
+                                      Line(3149, 0), Row(3050, T(3091), 0)}));
 }
 
 TEST_F(RecipeTriggerSectionTest, TriggerConditionRowsByKind)

@@ -61,33 +61,18 @@ TEST_F(ScreenWritersTest, BaseScreenFramePropertiesAndShownScreens)
     m_screen.DisplayMode() = 1;
     m_screen.Mode3127() = 9; // not in its table: an empty value
     CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
-    EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), {"DrawRule(1)",
-                                                            R"(PrintTextLine("T66 - 12",0))",
-                                                            "DrawRule(1)",
-                                                            "BeginTable()",
-                                                            R"(PrintTextIdValue(502,"320",0))",
-                                                            R"(PrintTextIdValue(503,"240",0))",
-                                                            R"(PrintTextIdValue(94,"Main",0))",
-                                                            R"(PrintTextIdValue(505,"007",0))",
-                                                            R"(PrintTextIdValue(506,"T511",0))",
-                                                            R"(PrintTextIdValue(3127,"",0))",
-                                                            "PrintTextIdLine(517,0)",
-                                                            R"(PrintLabelValue("T518","3",1))",
-                                                            R"(PrintTextIdValue(3107,"10, 20",1))",
-                                                            R"(PrintLabelValue("T518","5",1))",
-                                                            R"(PrintTextIdValue(3107,"0, 0",1))",
-                                                            R"(PrintTextIdValue(522,"T521 2",2))",
-                                                            "EndTable()",
-                                                            "DrawRule(1)",
-                                                            // the object list, empty without the core
-                                                            R"(PrintTextIdValue(3071,"",0))",
-                                                            "PrintTextIdLine(523,0)",
-                                                            "DrawRule(1)",
-                                                            "DrawRule(1)",
-                                                            "PrintTextIdLine(509,1)",
-                                                            "DrawBitmap(bitmap,320x240,2)",
-                                                            "DrawRule(1)",
-                                                            "NewLines(1)"}));
+    EXPECT_TRUE(CallsAre(
+        RecordingOutputDevice::Journal(),
+        {"DrawRule(1)", R"(PrintTextLine("T66 - 12",0))", "DrawRule(1)", "BeginTable()",
+         R"(PrintTextIdValue(502,"320",0))", R"(PrintTextIdValue(503,"240",0))",
+         R"(PrintTextIdValue(94,"Main",0))", R"(PrintTextIdValue(505,"007",0))",
+         R"(PrintTextIdValue(506,"T511",0))", R"(PrintTextIdValue(29081,"",0))", "PrintTextIdLine(517,0)",
+         R"(PrintLabelValue("T518","3",1))", R"(PrintTextIdValue(3107,"10, 20",1))",
+         R"(PrintLabelValue("T518","5",1))", R"(PrintTextIdValue(3107,"0, 0",1))",
+         R"(PrintTextIdValue(522,"T521 2",2))", "EndTable()", "DrawRule(1)",
+         // the object list, empty without the core
+         R"(PrintTextIdValue(3071,"",0))", "PrintTextIdLine(523,0)", "DrawRule(1)", "DrawRule(1)",
+         "PrintTextIdLine(509,1)", "DrawBitmap(bitmap,320x240,2)", "DrawRule(1)", "NewLines(1)"}));
 }
 
 TEST_F(ScreenWritersTest, PictureOnlyLeavesTheFrameEmptyAndAsksNoAddresses)

@@ -383,7 +383,7 @@ TEST_F(SystemSettingsOrderTest, TheBlocksAfterThePortsDependOnThePortUsesAndTheC
 
 TEST_F(SystemSettingsOrderTest, TheProjectInformationEndsWithTheRecipeTriggerDefaultLimitAndAccountBlocks)
 {
-    m_bundle.m_UserAccountSettings.m_ListFlag5 = 1; // security on: the groups follow
+    m_bundle.m_UserAccountSettings.m_AccountsEnabled = 1; // a list of accounts: the groups follow
     CRecipeSettings recipes;
     CProjectInfoReportWriter().Write(m_bundle, &recipes);
     CallList titles = BlockTitles();
@@ -393,7 +393,7 @@ TEST_F(SystemSettingsOrderTest, TheProjectInformationEndsWithTheRecipeTriggerDef
                           "PrintTextIdLine(10000,0)", "PrintTextIdLine(10500,0)", "PrintTextIdLine(12000,0)",
                           "PrintTextIdLine(13000,0)"}));
 
-    m_bundle.m_UserAccountSettings.m_ListFlag5 = 0;
+    m_bundle.m_UserAccountSettings.m_AccountsEnabled = 0;
     RecordingOutputDevice::Journal().clear();
     CProjectInfoReportWriter().Write(m_bundle, nullptr);
     titles = BlockTitles();

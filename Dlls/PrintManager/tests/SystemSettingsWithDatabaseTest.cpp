@@ -65,7 +65,8 @@ TEST_F(SystemSettingsWithDatabaseTest, TheControllerAndSystemRowsFollowTheDataba
     EXPECT_TRUE(Printed(R"(PrintLabelValue("Retries","7",0))"));
     EXPECT_TRUE(Printed(R"(PrintLabelValue("Checksum","No",0))"));
     EXPECT_FALSE(Printed(R"(PrintTextIdValue(197,"No",0))")) << "the protocol has no option";
-    EXPECT_TRUE(Printed(R"(PrintTextIdValue(224,"Through",0))")) << "its description names a serial line";
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(224,"Double words",0))"))
+        << "its description names a serial line";
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(19,"None",0))")) << "an O/I link that does not match";
 }
 

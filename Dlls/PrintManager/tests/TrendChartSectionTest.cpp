@@ -71,9 +71,9 @@ int Count(const CallList& calls, const std::string& call)
 
 TEST_F(TrendChartSectionTest, TheChartKindChoosesTheChartAndPenBlocks)
 {
-    const CallList logged = {Row(3168, "0", 0),       Row(3169, "100", 0),       Row(7405, "100", 0),
-                             Row(7406, "40", 0),      TextRow(4819, 101, 0),      TextRow(7407, 100, 0),
-                             Row(7408, "A1", 1),      Row(7409, "A2", 1),         Row(7410, "A3", 1)};
+    const CallList logged = {Row(3168, "0", 0),   Row(3169, "100", 0),   Row(7405, "100", 0),
+                             Row(29071, "40", 0), TextRow(4819, 101, 0), TextRow(7407, 100, 0),
+                             Row(7408, "A1", 1),  Row(7409, "A2", 1),    Row(7410, "A3", 1)};
     const CallList pens = {Heading(7411),
                            "PrintTextLine(\"T290301\",0)",
                            Row(7412, "4", 1),

@@ -37,7 +37,7 @@ TEST_F(UserAccountSectionTest, AccountsPrintMaskedPasswordsAndTheirGroups)
 {
     for (const char* name : {"Operators", "Service", "Admins"})
         AddGroup(name);
-    m_accounts.m_ListFlag5 = 1; // security on
+    m_accounts.m_AccountsEnabled = 1; // a list of accounts
     AddAccount(1, "Ann", "abc", 0x0002 | 0x0008);
     AddAccount(7, "Bob", "", 0x0001); // bit 0 selects no group
     m_accounts.m_ListValue1 = 7;          // default user
@@ -59,7 +59,7 @@ TEST_F(UserAccountSectionTest, AccountsPrintMaskedPasswordsAndTheirGroups)
 
 TEST_F(UserAccountSectionTest, TheDefaultUserAndTheLoginNumberRows)
 {
-    m_accounts.m_ListFlag5 = 1;
+    m_accounts.m_AccountsEnabled = 1;
     AddAccount(2, "Ann", "x", 0);
     m_accounts.m_ListFlag2 = 1;
     m_accounts.m_ListValue2 = 0xFFFF;
@@ -83,9 +83,10 @@ TEST_F(UserAccountSectionTest, WithSecurityOffOnlyTheFirstAccountShowsAndNoGroup
 {
     AddAccount(1, "Ann", "secret", 0x0002);
     AddAccount(2, "Bob", "pw", 0);
+    m_accounts.m_ListFlag5 = 1; // the user manager's request mode: no window sets it
     for (uint32_t security : {0u, 2u})
     {
-        m_accounts.m_ListFlag5 = security;
+        m_accounts.m_AccountsEnabled = security;
         ClearJournal();
         m_section.PrintUserAccountBlock(m_accounts);
         EXPECT_TRUE(
@@ -118,7 +119,7 @@ TEST_F(UserAccountSectionTest, GroupsAfterTheFirstThreeAreSortedAroundEmptyNames
 {
     for (const char* name : {"C", "B", "A", "Z", "D", "", "Y"})
         AddGroup(name);
-    m_accounts.m_ListFlag5 = 1;
+    m_accounts.m_AccountsEnabled = 1;
     m_section.PrintGroupBlock(m_accounts);
     EXPECT_TRUE(CallsAre(Block(13000), {Row(13001, "C", 0), Row(13001, "B", 0), Row(13001, "A", 0),
                                         Row(13001, "D", 0), Row(13001, "Y", 0), Row(13001, "Z", 0)}));

@@ -142,7 +142,7 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {29021, "Kind"},
         {3028, "Weight"},
         {7405, "Samples"},
-        {7406, "Samples shown"},
+        {29071, "Samples shown"},
         {29030, "Pen "},
         {7413, "Line style"},
         {7414, "Line width"},
