@@ -16,6 +16,28 @@ struct PrintOwnPartKind
     int titleTextId;
 };
 
+// A popup screen's option row: the option word of the screen's options page (its record word by the
+// page's order), the row's label and whether the row needs the title bar.
+struct PopupOptionRow
+{
+    int word;
+    int labelTextId;
+    bool underTitleBar;
+};
+struct PopupOptionRows
+{
+    const PopupOptionRow* rows;
+    size_t count;
+};
+// The newer build's page has its title icons at words 1 and 2; the older build's at words 2 and 3, with
+// the option that excludes the title bar at word 1.
+inline constexpr PopupOptionRow kNewerPopupOptionRowList[] = {
+    {1, 513, true}, {2, 514, true}, {4, 515, false}, {3, 516, false}};
+inline constexpr PopupOptionRow kOlderPopupOptionRowList[] = {
+    {2, 513, true}, {3, 514, true}, {1, 29101, false}, {4, 516, false}};
+inline constexpr PopupOptionRows kNewerPopupOptionRows = {kNewerPopupOptionRowList, 4};
+inline constexpr PopupOptionRows kOlderPopupOptionRows = {kOlderPopupOptionRowList, 4};
+
 struct PrintManagerSeries
 {
     const char* name;        // "Seva"
@@ -24,6 +46,8 @@ struct PrintManagerSeries
     size_t ownPartKindCount;
     // The numbers under which the series' device manager answers the print job's requests.
     const MessageRoutes* deviceManagerMessages = &kContractRoutes;
+    // The popup screens' option rows, as the series' screen options page places the options.
+    const PopupOptionRows* popupOptions = &kNewerPopupOptionRows;
 };
 
 // The series' own kind of the type code, or null.

@@ -97,7 +97,9 @@ void CMessageFontSection::PrintPanelFontRows(const TextFontRecord& entry)
 {
     const auto fontNumber = static_cast<uint32_t>(entry.m_FontNumber);
     const LOGFONTA font = PanelFontLookup::Font(fontNumber);
-    PrintTextIdValue(1503, PanelFontLookup::NameAt(fontNumber), 0);
+    // The message's font by its number, as the message windows name it: the font manager's name list
+    // is in its table's order, not numbered from 0.
+    PrintTextIdValue(1503, PanelFontLookup::NameOf(fontNumber), 0);
     PrintColourRow(1504, static_cast<uint32_t>(entry.m_TextColour), 0);
     PrintTextIdValueInFace(1505, entry.m_Text, FaceName(font), 0, font.lfCharSet);
 }

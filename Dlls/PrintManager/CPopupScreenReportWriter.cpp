@@ -1,5 +1,6 @@
 #include "CPopupScreenReportWriter.h"
 
+#include "PrintManagerSeries.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ReportCodeTables.h"
@@ -36,13 +37,14 @@ void CPopupScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
     }
     PrintTextIdValue(505, ColourCodeText(record.BackgroundColour()), 0);
     PrintFlagRow(512, record.TitleBarFlag());
-    if (record.TitleBarFlag() == 1)
+    // The options by the series' page: its title icons, only with a title bar, then the others.
+    const PopupOptionRows& options = *Series().popupOptions;
+    for (size_t i = 0; i < options.count; ++i)
     {
-        PrintFlagRow(513, record.LeftIconFlag());
-        PrintFlagRow(514, record.RightIconFlag());
+        const PopupOptionRow& option = options.rows[i];
+        if (!option.underTitleBar || record.TitleBarFlag() == 1)
+            PrintFlagRow(option.labelTextId, record.PopupOptionFlag(option.word));
     }
-    PrintFlagRow(515, record.Option515Flag());
-    PrintFlagRow(516, record.Option516Flag());
     PrintTextIdValue(506, TextOfCode(ReportCodeTables::kScreenDisplayMode, record.DisplayMode()), 0);
     if (IsSecurityActive())
         PrintTextIdValue(12004, SecurityName(record.SecurityNumber()), 0);

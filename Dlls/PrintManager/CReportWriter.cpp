@@ -16,6 +16,7 @@
 #include "PrintContext.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/Values/TextItemRecord.h"
 #include "ReportCodeTables.h"
 #include "CodeTextTable.h"
 #include "SlotTable.h"
@@ -227,11 +228,14 @@ CString CReportWriter::YesNoText(uint32_t flag)
     return PrintText(flag == 1 ? TEXT_YES : TEXT_NO);
 }
 
+// The parts' colour words hold colour values, as their pages' colour buttons set them: the row names
+// the colour as the button does, by the project database's entry for that value.
 CString CReportWriter::ColourName(uint32_t colour)
 {
-    CString name;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_TEXT, static_cast<WPARAM>(colour), Ptr(name));
-    return name;
+    TextItemRecord entry;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, static_cast<WPARAM>(colour), Ptr(entry)) == 0)
+        return CString();
+    return entry.m_Text;
 }
 
 bool CReportWriter::AddressText(uint32_t handle, CString& text)

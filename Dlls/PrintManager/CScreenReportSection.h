@@ -45,6 +45,7 @@ public:
 
 protected:
     PrintSettings& Settings() const { return *m_settings; }
+    const PrintManagerSeries& Series() const { return m_series; }
     // A base or popup screen: the title, the frame of its property rows, then its object summary, image,
     // object sections and addresses as the settings ask (only the image when they ask for pictures only).
     void WriteScreen(ScreenFileRequest* record, int kindTextId);

@@ -1023,6 +1023,8 @@ static const TextRow kRows[] = {
     {29081, "Choice"},
     // A recipe block's named files, as its page names them.
     {29091, "Named files"},
+    // The older build's popup option that excludes the title bar, as its options page names it.
+    {29101, "Option 2"},
     // The kind title of the video display, a part of some series only, in the screen reports.
     {7036, "Video display"},
 };

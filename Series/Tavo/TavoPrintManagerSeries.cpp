@@ -3,7 +3,8 @@
 namespace
 {
 // No part kinds of its own: the screen reports know the shared kinds only.
-constexpr PrintManagerSeries kTavo = {"Tavo", "Tavo\\TavoPrintManager.dll", nullptr, 0};
+constexpr PrintManagerSeries kTavo = {"Tavo",           "Tavo\\TavoPrintManager.dll", nullptr, 0,
+                                      &kContractRoutes, &kOlderPopupOptionRows};
 } // namespace
 
 const PrintManagerSeries& TavoPrintManagerSeries()

@@ -1,5 +1,5 @@
 // The message-fonts chapter over a message manager double with two languages ("English", "German") and
-// the font tables a test gives it, and a font manager that names panel fonts "Small" and "Large" and
+// the font tables a test gives it, and a font manager that names panel fonts 1 "Small" and 2 "Large" and
 // gives them the face "Sans" with character set 238.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "PartWriterFixture.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/MessageFontTable.h"
 #include "SlotTable.h"
 
@@ -22,6 +23,20 @@ LRESULT AnswerFonts(UINT message, WPARAM, LPARAM lParam)
     {
         reinterpret_cast<CStringArray*>(lParam)->Add("Small");
         reinterpret_cast<CStringArray*>(lParam)->Add("Large");
+        return 1;
+    }
+    // The same fonts by their numbers, which start at 1 as the font manager's do.
+    if (message == WM_FONT_GET_FONT_LIST)
+    {
+        auto* fonts = reinterpret_cast<CFontEntryList*>(lParam);
+        const char* names[] = {"Small", "Large"};
+        for (int i = 0; i < 2; ++i)
+        {
+            auto* entry = new FontEntry;
+            entry->m_FirstText = names[i];
+            entry->m_FontNumber = static_cast<uint8_t>(i + 1);
+            fonts->m_Entries.Add(entry);
+        }
         return 1;
     }
     if (message != WM_FONT_GET_LOGFONT)
@@ -104,14 +119,14 @@ TEST_F(MessageFontSectionTest, EachLanguageListsTheFontsThatHaveAnEntryForIt)
 {
     m_fonts.Obtain(1).SetItem(0, PanelEntry("Pump on", 1));
     m_fonts.Obtain(1).SetItem(1, PanelEntry("Pumpe an", 1));
-    m_fonts.Obtain(9).SetItem(0, PanelEntry("Alarm", 9)); // past the name list: no name
+    m_fonts.Obtain(9).SetItem(0, PanelEntry("Alarm", 9)); // a number the font manager has no font of
     Print();
-    EXPECT_TRUE(CallsAre(Calls(), Joined({{"NewPage()", "DrawRule(3)", Heading(1501), "DrawRule(2)", "NewLines(1)",
-                                           Row(10006, "English", 0)},
-                                          PanelBlock(1, "Large", "Pump on"),
+    EXPECT_TRUE(CallsAre(Calls(), Joined({{"NewPage()", "DrawRule(3)", Heading(1501), "DrawRule(2)",
+                                           "NewLines(1)", Row(10006, "English", 0)},
+                                          PanelBlock(1, "Small", "Pump on"),
                                           PanelBlock(9, "", "Alarm"),
                                           {Row(10006, "German", 0)},
-                                          PanelBlock(1, "Large", "Pumpe an"),
+                                          PanelBlock(1, "Small", "Pumpe an"),
                                           {"DrawRule(1)"}})));
 }
 
