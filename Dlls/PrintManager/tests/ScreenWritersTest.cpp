@@ -123,6 +123,44 @@ TEST_F(ScreenWritersTest, PopupWithTitleFromTheMessageTextsPrintsItsNumber)
     }
 }
 
+// A popup's options page writes its k-th option check into option word k; the newer build has its title
+// icons at words 1 and 2, the older build at words 2 and 3 (word 1 its option that excludes the title
+// bar). One option ticked at a time: its row says yes under the name of that check, the others no.
+TEST_F(ScreenWritersTest, APopupsOptionsPrintUnderTheNamesOfTheirSeriesChecks)
+{
+    const struct
+    {
+        const char* series;
+        const PrintManagerSeries& (*table)();
+        int word;
+        int label; // the row that says yes
+    } cases[] = {
+        {"Seva", SevaPrintManagerSeries, 1, 513},   {"Seva", SevaPrintManagerSeries, 2, 514},
+        {"Seva", SevaPrintManagerSeries, 3, 516},   {"Seva", SevaPrintManagerSeries, 4, 515},
+        {"Rask", RaskPrintManagerSeries, 1, 29101}, {"Rask", RaskPrintManagerSeries, 2, 513},
+        {"Rask", RaskPrintManagerSeries, 3, 514},   {"Lobi", LobiPrintManagerSeries, 3, 514},
+        {"Cimo", CimoPrintManagerSeries, 2, 513},   {"Brax", BraxPrintManagerSeries, 4, 516},
+    };
+    for (const auto& c : cases)
+    {
+        m_screen.TitleBarFlag() = 1;
+        for (int word = 1; word < ScreenFileRequest::kPopupOptionFlags; ++word)
+            m_screen.PopupOptionFlag(word) = word == c.word ? 1 : 0;
+        RecordingOutputDevice::Journal().clear();
+        CPopupScreenReportWriter(&m_settings, c.table()).Write(&m_screen);
+        int yes = 0;
+        for (const std::string& call : RecordingOutputDevice::Journal())
+            yes += call.find(",\"T100\",0)") != std::string::npos &&
+                           call.find("(10004,") == std::string::npos &&
+                           call.find("(512,") == std::string::npos
+                       ? 1
+                       : 0;
+        EXPECT_TRUE(Printed("PrintTextIdValue(" + std::to_string(c.label) + ",\"T100\",0)"))
+            << c.series << " word " << c.word;
+        EXPECT_EQ(1, yes) << c.series << " word " << c.word;
+    }
+}
+
 TEST_F(ScreenWritersTest, SummariesShowTheScreenFilesLastWriteTime)
 {
     TempFolder folder;
