@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CPanelOptionsSection.h"
 #include "CStringArray.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -155,8 +157,26 @@ TEST_F(PanelOptionsSectionTest, TheBlocksPrintWhatTheSystemAndOiLinkPagesKeep)
                                      Row(106, T(108) + "1, " + T(108) + "2", 0)}));
 }
 
+// Every series' System page sets the extended options (the error buzzer and banner, the screen history,
+// the written screen number and backlight state, the status address, the extended log, the clearing on
+// start): a project's report prints them.
+TEST_F(PanelOptionsSectionTest, AProjectsSystemBlockPrintsTheOptionsItsSystemPageSets)
+{
+    ProjectSettings settings;
+    m_section.PrintSystemBlock(settings);
+    const std::vector<std::string>& calls = RecordingOutputDevice::Journal();
+    for (int row : {280, 190, 240, 52, 53, 181, 191, 223})
+    {
+        const std::string start = "PrintTextIdValue(" + std::to_string(row) + ",";
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [&](const std::string& call) { return call.rfind(start, 0) == 0; }))
+            << row;
+    }
+}
+
 TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
 {
+    ExtendedSystem(m_settings) = 0;
     for (int option = 0; option < kSystemOptionCount; ++option)
         SystemOption(m_settings, option) = 0;
     SystemOption(m_settings, 0) = 1;  // A

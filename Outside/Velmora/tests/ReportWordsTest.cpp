@@ -152,6 +152,17 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {4803, "Switch kind"},
         {7802, "Meter kind"},
         {3002, "Operation"},
+        {41, "System messages"},
+        {189, "Alarm banner"},
+        {191, "Buzzer on error"},
+        {181, "Error banner"},
+        {39, "Backlight delay"},
+        {513, "Left icon"},
+        {514, "Right icon"},
+        {29101, "Option 2"},
+        {12007, "Use a list of accounts"},
+        {124, "Feed after each print"},
+        {125, "Print size"},
     };
     for (const auto& c : cases)
     {

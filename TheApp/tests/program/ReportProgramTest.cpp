@@ -17,6 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
@@ -830,5 +831,185 @@ TEST_F(ReportProgramTest, ALobiReportPrintsAButtonsOperationConditionAsItsSheetN
     const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_ALL_SCREENS}));
     ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(kind, ValueOf(rows, texts.PrintText(kConditionKindLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+namespace ReportProgramTests
+{
+// A value set through a window, and the row the report must print for it: the window's own words for
+// the field as the row's label, the value as the window shows it.
+struct WindowRow
+{
+    std::string window;
+    std::string label;
+    std::string value;
+};
+
+// A control's caption as the row names it: without its access-key marks and closing colon.
+std::string CaptionOf(HWND control)
+{
+    std::string caption = DialogDriver::WindowText(control);
+    caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
+        caption.pop_back();
+    return caption;
+}
+
+// The System page's option boxes: each is clicked once, so that it shows the other state than a new
+// project's.
+constexpr int kSystemOptionBoxes[] = {
+    IDC_SYS_CHECK_1281, IDC_SYS_CHECK_1300, IDC_SYS_CHECK_1295, IDC_SYS_CHECK_1013, IDC_SYS_CHECK_1014,
+    IDC_SYS_CHECK_1000, IDC_SYS_CHECK_1022, IDC_SYS_CHECK_1021, IDC_SYS_CHECK_1001, IDC_SYS_CHECK_5123};
+} // namespace ReportProgramTests
+
+class ReportRowsProgramTest : public ReportProgramTest
+{
+protected:
+    // The System page's option boxes, each clicked: one row a box, its caption as the label and yes or
+    // no as the box shows it.
+    void SetSystemOptions(HWND page, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using namespace ReportProgramTests;
+        InstalledTexts texts;
+        for (int id : kSystemOptionBoxes)
+        {
+            HWND box = GetDlgItem(page, id);
+            if (box == nullptr || !IsWindowVisible(box) || !IsWindowEnabled(box))
+                continue;
+            const LRESULT before = SendMessageA(box, BM_GETCHECK, 0, 0);
+            PostMessageA(box, BM_CLICK, 0, 0);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return SendMessageA(box, BM_GETCHECK, 0, 0) != before; }, kDialogLimit))
+                << CaptionOf(box);
+            const bool ticked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            rows.push_back({"System", CaptionOf(box), texts.PrintText(ticked ? 100 : 101)});
+        }
+    }
+
+    // The Printer page: colour print, a feed after each print and the last print size the page offers.
+    void SetPrinter(HWND page, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using namespace ReportProgramTests;
+        InstalledTexts texts;
+        constexpr UINT kColourLabel = 123;
+        constexpr UINT kSizeLabel = 125;
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_PRN_OPTION_ON), kDialogLimit));
+        rows.push_back(
+            {"Printer", texts.PrintText(kColourLabel), CaptionOf(GetDlgItem(page, IDC_PRN_OPTION_ON))});
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_PRN_SWITCH), kDialogLimit));
+        rows.push_back({"Printer", CaptionOf(GetDlgItem(page, IDC_PRN_SWITCH)), texts.PrintText(100)});
+        HWND sizes = GetDlgItem(page, IDC_PRN_CHOICE);
+        const LRESULT last = SendMessageA(sizes, CB_GETCOUNT, 0, 0) - 1;
+        ASSERT_GT(last, 0) << "the page offers print sizes";
+        SendMessageA(sizes, CB_SETCURSEL, static_cast<WPARAM>(last), 0);
+        RemoteControls::Notify(page, IDC_PRN_CHOICE, CBN_SELCHANGE);
+        rows.push_back({"Printer", texts.PrintText(kSizeLabel), DialogDriver::WindowText(sizes)});
+    }
+
+    // Every window row has a report row of its label that prints its value.
+    static void ExpectRows(const std::vector<ReportRow>& printed,
+                           const std::vector<ReportProgramTests::WindowRow>& set)
+    {
+        ASSERT_FALSE(printed.empty());
+        for (const ReportProgramTests::WindowRow& row : set)
+            EXPECT_EQ(row.value, ValueOf(printed, row.label)) << row.window << ": " << row.label;
+    }
+
+    // The project settings' System and Printer pages of a new project of the model set, OK: their rows.
+    void SetProjectSettings(ProgramUnderTest& program, HWND frame,
+                            std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND sheet = nullptr;
+        HWND system = SettingsPageWith(program, frame, IDC_SYS_CHECK_1281, sheet);
+        ASSERT_NE(nullptr, system) << "the System page";
+        SetSystemOptions(system, rows);
+        HWND printer = RemoteControls::ShowPageWith(sheet, IDC_PRN_SWITCH);
+        ASSERT_NE(nullptr, printer) << "the Printer page";
+        ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+};
+
+// A new Seva 54 project's System options each switched from their first state and its printer set to
+// colour, a feed after each print and the last print size, OK: the report prints each under the name
+// the page gives it, with the value the page shows.
+TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
+{
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    std::vector<ReportProgramTests::WindowRow> rows;
+    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+    ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A new Rask 40 project's System and Printer settings as above, and a popup screen whose right title
+// icon is ticked on its options page: the report prints the settings and the popup's icons as the
+// windows show them.
+TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIconsAsTheirWindowsShowThem)
+{
+    using namespace ReportProgramTests;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    std::vector<WindowRow> rows;
+    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+
+    Choose(frame, kNewPopupScreen);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND options = RemoteControls::ShowPageWith(sheet, IDC_POPUP_OPTION_3);
+    ASSERT_NE(nullptr, options) << "the popup's options page";
+    ASSERT_EQ(BST_CHECKED, SendDlgItemMessageA(options, IDC_POPUP_OPTION_1, BM_GETCHECK, 0, 0))
+        << "a title bar";
+    for (int icon : {IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3})
+        if (SendDlgItemMessageA(options, icon, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            PostMessageA(GetDlgItem(options, icon), BM_CLICK, 0, 0);
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_POPUP_OPTION_3), kDialogLimit));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return SendDlgItemMessageA(options, IDC_POPUP_OPTION_2, BM_GETCHECK, 0, 0) == BST_UNCHECKED; },
+        kDialogLimit));
+    rows.push_back(
+        {"Popup options", CaptionOf(GetDlgItem(options, IDC_POPUP_OPTION_2)), texts.PrintText(101)});
+    rows.push_back(
+        {"Popup options", CaptionOf(GetDlgItem(options, IDC_POPUP_OPTION_3)), texts.PrintText(100)});
+    // The older build's option beside the title bar, as the page shows it.
+    const bool second =
+        SendDlgItemMessageA(options, IDC_OLDER_POPUP_OPTION_2, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    rows.push_back({"Popup options", CaptionOf(GetDlgItem(options, IDC_OLDER_POPUP_OPTION_2)),
+                    texts.PrintText(second ? 100 : 101)});
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    ExpectRows(
+        TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO, IDC_PRN_SCREENS})),
+        rows);
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A new Lobi 21 project (a series of the older list) with its System and Printer settings as above:
+// the report prints them as the pages show them.
+TEST_F(ReportRowsProgramTest, AnOlderSeriesProjectsReportPrintsEachSettingAsItsWindowShowsIt)
+{
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Lobi 21");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    std::vector<ReportProgramTests::WindowRow> rows;
+    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+    ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
     ExitCleanly(program, frame, IDNO);
 }

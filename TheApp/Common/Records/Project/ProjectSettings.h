@@ -217,7 +217,9 @@ public:
     TextListSetting m_TextList;
     ProjectArraySetting m_CommInterfaces; // kept by CopyFrom
     uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
-    uint32_t m_ExtendedSystem = 0; // 1: the report prints the extended system options
+    // 1: the report prints the extended system options. Every series' System page edits them and no
+    // file keeps this word, so a project has them on.
+    uint32_t m_ExtendedSystem = 1;
     CStringArray m_StationNames; // by station number 0 to 15: the controller-native tag stations
     uint32_t m_StateKind = 0;                 // the project state kind (154 while a closing project is saved)
     CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
