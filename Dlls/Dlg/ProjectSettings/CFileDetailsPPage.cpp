@@ -78,6 +78,22 @@ CFileDetailsPPage::CFileDetailsPPage(ProjectSettings* record) : CPropertyPage(ID
     m_nameToStore = m_fileName;
     m_text1 = r.DetailsText1();
     m_text2 = r.DetailsText2();
+    m_storedText1 = m_text1;
+    m_storedText2 = m_text2;
+}
+
+// A text the user typed takes at most the page's 40 characters; the longer text an older project's file
+// holds in its wider field is taken as it stands until it is edited. A refusal says so in a box and
+// leaves the focus in the field with its text selected.
+void CFileDetailsPPage::CheckTextLength(CDataExchange* pDX, int edit, const CString& text, const CString& stored)
+{
+    if (!pDX->m_bSaveAndValidate || pDX->HasFailed() || text.GetLength() <= kTextLimit || text == stored)
+        return;
+    CString message;
+    message.Format(MessageText(TXT_MSG_TEXT_TOO_LONG), kTextLimit);
+    AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONSTOP, 0);
+    GeneralPageSteps::FocusAndSelect(*this, edit);
+    pDX->Fail();
 }
 
 CString CFileDetailsPPage::Grouped(const CString& digits)
@@ -115,9 +131,9 @@ void CFileDetailsPPage::DoDataExchange(CDataExchange* pDX)
     CPropertyPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FDET_FILE_NAME, m_fileName);
     DDX_Text(pDX, IDC_FDET_TEXT_1, m_text1);
-    DDV_MaxChars(pDX, m_text1, kTextLimit);
+    CheckTextLength(pDX, IDC_FDET_TEXT_1, m_text1, m_storedText1);
     DDX_Text(pDX, IDC_FDET_TEXT_2, m_text2);
-    DDV_MaxChars(pDX, m_text2, kTextLimit);
+    CheckTextLength(pDX, IDC_FDET_TEXT_2, m_text2, m_storedText2);
     if (!pDX->m_bSaveAndValidate)
     {
         DDX_Text(pDX, IDC_FDET_FURTHER_TEXT, m_furtherText);

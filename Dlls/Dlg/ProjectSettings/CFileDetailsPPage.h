@@ -15,6 +15,7 @@
 #include "Records/Fonts/CFontEntryList.h"
 
 class CProjectSettingPSheet;
+class CDataExchange;
 class ProjectSettings;
 
 class CFileDetailsPPage : public CPropertyPage
@@ -54,11 +55,14 @@ private:
     void BringUpFontManager();
     void FillFonts();
     bool CheckName();
+    void CheckTextLength(CDataExchange* pDX, int edit, const CString& text, const CString& stored);
 
     ProjectSettings* m_record = nullptr;
     CString m_fileName;
     CString m_text1;
     CString m_text2;
+    CString m_storedText1;
+    CString m_storedText2;
     CString m_furtherText;
     CString m_folderSizeLine;
     CString m_sizeText;

@@ -89,6 +89,7 @@ private:
     void ResetDetailSettings();
     BOOL CheckNumber(int edit, int lowest, int highest, int message);
     BOOL CheckAddresses();
+    void ShowRefusedField(int edit);
 
     ProjectSettings* m_record = nullptr;
     CImeControlEdit m_addressEdits[4];

@@ -92,8 +92,22 @@ BOOL CSystemPPage::CheckNumber(int edit, int lowest, int highest, int message)
     CString text;
     text.Format(MessageText(message), lowest, highest);
     AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONSTOP, 0);
-    Steps::FocusAndSelect(*this, edit);
+    ShowRefusedField(edit);
     return FALSE;
+}
+
+// A refused field that only the details view shows brings that view up, so that the user sees what the
+// box named; the focus goes into the field with its text selected.
+void CSystemPPage::ShowRefusedField(int edit)
+{
+    if (!m_details && !::IsWindowVisible(::GetDlgItem(m_hWnd, edit)))
+    {
+        m_details = true;
+        if (CProjectSettingPSheet* sheet = Sheet())
+            sheet->SetDetailButton(TRUE, UiText(TXT_UI_SHOW_SIMPLE_VIEW));
+        ShowDetails(true);
+    }
+    Steps::FocusAndSelect(*this, edit);
 }
 
 BOOL CSystemPPage::CheckAddresses()
@@ -104,7 +118,10 @@ BOOL CSystemPPage::CheckAddresses()
             continue;
         AddressField field = {address.edit, address.browse, address.kind, 1};
         if (!Steps::CheckAddress(*this, field, false, m_protocolKind))
+        {
+            ShowRefusedField(address.edit);
             return FALSE;
+        }
     }
     return TRUE;
 }

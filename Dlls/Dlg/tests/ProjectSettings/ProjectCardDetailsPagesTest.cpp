@@ -452,6 +452,58 @@ TEST_F(ProjectPagesTest, TheFontListLeavesOutTheLastFiveAndOkStoresTheChosenNumb
     EXPECT_EQ(few.ProjectFontNumber(), 3);
 }
 
+// A descriptive text longer than the page's 40 characters, as an older project's wider field keeps
+// one: OK takes it unchanged; edited, still too long, OK says in a box how many characters the field
+// takes, with the focus in it, and keeps the sheet open; with 40 characters it is taken.
+TEST_F(ProjectPagesTest, ADescriptiveTextIsTakenAsStoredButAnEditedOneAtMostFortyCharacters)
+{
+    const std::string stored(43, 'x');
+    const struct
+    {
+        const char* label;
+        std::string typed; // empty: left as it is
+        bool taken;
+    } cases[] = {
+        {"unchanged", "", true},
+        {"edited, 42 characters", std::string(42, 'x'), false},
+        {"edited, 40 characters", std::string(40, 'y'), true},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.DetailsText2() = stored.c_str();
+        const size_t boxes = m_boxes.Count();
+        bool focused = false;
+        // A refused OK is pressed here, where the focus can be seen, and the sheet is then cancelled.
+        const int result = RunOnPage(
+            record, "CFileDetailsPPage",
+            [&](CPropertySheet& sheet, HWND page) {
+                if (c.typed.empty())
+                    return;
+                SetText(page, IDC_FDET_TEXT_2, c.typed);
+                if (c.taken)
+                    return;
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
+                focused = ::GetFocus() == ::GetDlgItem(page, IDC_FDET_TEXT_2);
+            },
+            c.taken ? IDOK : IDCANCEL);
+        EXPECT_EQ(c.taken ? IDOK : IDCANCEL, result) << c.label;
+        EXPECT_STREQ(record.DetailsText2(), c.taken ? (c.typed.empty() ? stored : c.typed).c_str() : stored.c_str())
+            << c.label;
+        if (c.taken)
+        {
+            EXPECT_EQ(boxes, m_boxes.Count()) << c.label;
+            continue;
+        }
+        ASSERT_EQ(boxes + 1, m_boxes.Count()) << c.label;
+        CString text;
+        text.Format(MessageTextOf(TXT_MSG_TEXT_TOO_LONG).c_str(), 40);
+        EXPECT_EQ(std::string(text), m_boxes.Last().text) << c.label;
+        EXPECT_TRUE(focused) << c.label;
+    }
+}
+
 // The older builds' list leaves out the font manager's last entry only.
 TEST_F(ProjectPagesTest, TheOlderBuildsFontListLeavesOutTheLastEntryOnly)
 {

@@ -413,6 +413,49 @@ TEST_F(SystemPageTest, AnAddressOutOfRangeNamesTheRangeAndAnEmptyOneIsRefused)
     }
 }
 
+// A stored address of the details view that OK refuses while the page shows its short view: the box
+// says why, and then the details view shows with the focus in the field it named.
+TEST_F(SystemPageTest, ARefusedFieldOfTheDetailsViewIsShownWithTheFocusInIt)
+{
+    m_devices.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_GET_ADDRESS_TEXT)
+            {
+                *reinterpret_cast<CString*>(lParam) = "X0064";
+                return 1;
+            }
+            return 0; // the validation refuses the text
+        });
+    ProjectSettings record;
+    record.m_ShowDetails = 0;
+    record.m_Opt52 = 3;
+    record.m_Addr56Set = 1;
+    record.m_Addr56 = 40;
+    bool shown = false, focused = false;
+    std::string caption;
+    m_driver.QueueSheet(
+        [&](CPropertySheet& sheet)
+        {
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CSystemPPage"));
+            HWND page = sheet.GetActivePage()->GetSafeHwnd();
+            HWND edit = ::GetDlgItem(page, IDC_SYS_ADDRESS_1132);
+            ASSERT_FALSE(::IsWindowVisible(edit)) << "the short view hides the field";
+            Press(sheet, IDOK);
+            shown = ::IsWindowVisible(edit) != FALSE;
+            focused = ::GetFocus() == edit;
+            char text[64] = {};
+            ::GetWindowTextA(::GetDlgItem(sheet.GetSafeHwnd(), 100), text, sizeof text);
+            caption = text;
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, m_createDialog(DLG_PROJECT_SETTING_PSHEET, &record));
+    EXPECT_EQ(MessageTextOf(TXT_MSG_ADDRESS_INVALID), m_boxes.Last().text);
+    EXPECT_TRUE(shown) << "the details view shows the field";
+    EXPECT_TRUE(focused) << "the focus stands in it";
+    EXPECT_EQ(UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW), caption) << "the details button offers the short view";
+}
+
 TEST_F(SystemPageTest, TheSoundNumberLeavesItsEditWithinOneTo1024)
 {
     const struct

@@ -1425,6 +1425,11 @@
     /* the project manager's checks before saving and transfer and its save sequence */ \
     X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) /* the text of TXT_MSG_SER_DISK_FULL */ \
     X(TXT_MSG_PROJECT_INCOMPLETE, 270) /* "%s": the settings area of the function */ \
+    /* a switched-on function whose field holds an address of another kind than it takes: %s the field, \
+       %s the settings area */ \
+    X(TXT_MSG_PROJECT_ADDRESS_KIND_WRONG, 41260) \
+    /* a typed text longer than its field takes ("%d" the characters) */ \
+    X(TXT_MSG_TEXT_TOO_LONG, 41261) \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
     X(TXT_MSG_PARENT_FOLDER_MISSING, 261) /* "%s": the folder */ \
     X(TXT_MSG_TRIGGER_CONDITION_INVALID, 392) \
