@@ -94,18 +94,46 @@ const std::vector<golden410::User>& ProjectUsers()
     return users;
 }
 
+// The older editors' system page keeps a whole word of a word device in its word fields (the status
+// address at 36, the screen number address at 56; 3.10's at 48): the layout goldens name the
+// controller's input relays, a bit device, there, which no older editor stores, so the generated files
+// name the controller's word device (their tags alike).
+constexpr uint8_t kWordDevice = 0x10;
+struct WordField
+{
+    size_t offset;
+    uint32_t word; // a word of the word device that no screen part uses
+};
+constexpr WordField kWordFields410[] = {{36, 0x180}, {56, 0x181}};
+constexpr WordField kWordFields310[] = {{48, 0x181}};
+// Format 2.60's alarm log first address (address E of its binary project file).
+constexpr uint32_t kAddressE260 = 0x184;
+
+// A whole word of the word device in place of the reference the layout golden holds there.
+template <size_t N> std::string WithWordDevice(std::string image, const WordField (&fields)[N])
+{
+    for (const WordField& field : fields)
+    {
+        const std::string reference = ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(field.word).Bytes();
+        image.replace(field.offset, reference.size(), reference);
+    }
+    return image;
+}
+
 void BinaryProjectFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(ProjectUsers(), spec.model);
+    files[spec.name + "." + spec.projectFileExtension] =
+        WithWordDevice(golden410::ExpectedImage(ProjectUsers(), spec.model), kWordFields410);
 }
 
 // The 4.20 layout of the same settings, with the 4.20 values the project-file tests design.
 void BinaryProjectFile420(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.projectFileExtension] =
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevice(
         golden420::ExpectedImage(ProjectUsers(), spec.model, golden420::Values420(),
                                  spec.raskTrailingSection420 ? golden420::Trailing::WholeBlock
-                                                             : golden420::Trailing::Counted);
+                                                             : golden420::Trailing::Counted),
+        kWordFields410);
 }
 
 // The font kind of the model's message texts, which a message switch's texts from messages take: a
@@ -441,8 +469,8 @@ using Area = GeneratedTagArea;
 // The project file's address at byte 36 is switched off (byte 34 is not 2), those at 56 and 80 are
 // always in use; all three are system addresses, which the converted project registers switched on or
 // off.
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::SystemAddressOff, false},
-                              {"Alarm bit", 1, 0, 5, 0x20, Area::SystemAddress, false},
+const GeneratedTag kTags[] = {{"Setpoint", kWordDevice, 0, 255, 0x180, Area::SystemAddressOff, false},
+                              {"Screen word", kWordDevice, 0, 255, 0x181, Area::SystemAddress, false},
                               {"Counter", 1, 1, 255, 0x55, Area::SystemAddress, false},
                               // the logging entry's source and first optional address
                               {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
@@ -966,8 +994,9 @@ void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 // Format 3.10: the binary project file of a station entry, its script switched off.
 void BinaryProjectFile310(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.projectFileExtension] =
-        golden310::ExpectedImage310({{"OPER", 2, 0x0002, "Line hall"}}, golden310::Script::Off, spec.model);
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevice(
+        golden310::ExpectedImage310({{"OPER", 2, 0x0002, "Line hall"}}, golden310::Script::Off, spec.model),
+        kWordFields310);
 }
 
 // The parts of a 3.10 base screen: an alarm list display alone and another in a part group of the
@@ -1158,11 +1187,21 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
     golden260::Put<uint8_t>(file, kSecondChannelCode, 0);
     constexpr size_t kAddressA = 72, kAddressE = 1356;
     golden260::PutAddress(file, kAddressA, 1, 0x24);
-    golden260::PutAddress(file, kAddressE, 1, 0x25);
+    // Address E is the alarm log's first address, a word field: a word of the word device.
+    golden260::PutAddress(file, kAddressE, kWordDevice, kAddressE260);
     // the message format: as many text sets as the folder holds set files, the first one shown
     constexpr size_t kMessageSets = 1317, kFirstSetPlusOne = 1318;
     golden260::Put<uint8_t>(file, kMessageSets, static_cast<uint8_t>(spec.messageSetFiles.size()));
     golden260::Put<uint8_t>(file, kFirstSetPlusOne, 1);
+    // The older editor's host interface page keeps a link value of 1 to 255 at 65, 20 when it starts, and
+    // its alarm log page a log size of 6 to 500 at 1354, 20 when it starts, and the number of a popup
+    // screen at 1346: the layout golden leaves all three 0, which no older editor stores.
+    constexpr size_t kLinkValue = 65, kAlarmScreen = 1346, kAlarmLogSize = 1354;
+    constexpr uint8_t kEditorsLinkValue = 20;
+    constexpr uint16_t kEditorsLogSize = 20;
+    golden260::Put<uint8_t>(file, kLinkValue, kEditorsLinkValue);
+    golden260::Put<uint16_t>(file, kAlarmScreen, static_cast<uint16_t>(spec.baseScreens + 1));
+    golden260::Put<uint16_t>(file, kAlarmLogSize, kEditorsLogSize);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
@@ -2170,6 +2209,6 @@ std::vector<GeneratedDeviceTag> Project410Generator::DeviceFileTags260()
 {
     // Addresses A and E (BinaryProjectFile260) and the two alarm channels' (golden260::ProjectOfTwoChannels),
     // one of no comment.
-    return {{0, 1, 0x24, 255, "Address A"}, {0, 1, 0x25, 255, "Address E"}, {0, 1, 50, 255, "Channel 1"},
+    return {{0, 1, 0x24, 255, "Address A"}, {0, kWordDevice, kAddressE260, 255, "Address E"}, {0, 1, 50, 255, "Channel 1"},
             {0, 1, 51, 255, ""}};
 }
