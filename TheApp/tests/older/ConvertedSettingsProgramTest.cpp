@@ -1,0 +1,252 @@
+// The settings windows of a converted older project opened as a user opens them (the menu command or the
+// project tree's node) and left with OK and nothing changed: each takes it, but for what the older file
+// itself lacks, which a box names; the field the box names then shows, with the focus in it, never
+// hidden behind a short view.
+#include "SevaProjectTest.h"
+
+#include <sstream>
+
+#include "ArchivePacker.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace ConvertedSettingsProgramTests
+{
+constexpr WPARAM kProjectSettings = 25307;
+// The project tree's node of the message languages.
+constexpr char kMessageFormatNode[] = "Message Format";
+
+// A settings window: the menu command that opens it, or (command 0) the project tree's node.
+struct SettingsWindow
+{
+    const char* name;
+    WPARAM command;
+};
+const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSettings};
+const SettingsWindow kMessageLanguages = {"Message Languages", 0};
+
+// One project the sample tools make, the settings windows opened and the refusals its older file gives
+// cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
+// message languages' switch by a device word on without an address (their editors kept them so).
+struct ConvertedPair
+{
+    const char* series;
+    const char* format;
+    const char* fileEnding;
+    bool packed;
+    bool securityEntries; // the open offers the project's security entries
+    bool warned;          // the series warns of a project this old
+    std::vector<SettingsWindow> windows;
+    std::vector<std::pair<const char*, UINT>> refusals; // the window's name and the box's text
+};
+
+const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
+    {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
+const ConvertedPair kPairs[] = {
+    {"Rask", "4.20", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {"Rask", "4.10", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {"Tavo", "3.10", ".TVO", false, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {"Lobi", "2.60", ".LBO", true, true, true, {kProjectSettingsWindow}, {}},
+    {"Brax", "2.00", ".BRX", true, false, true, {kProjectSettingsWindow}, {}},
+};
+
+constexpr char kOlderName[] = "Line";
+} // namespace ConvertedSettingsProgramTests
+
+class ConvertedSettingsProgramTest
+    : public SevaProjectTest,
+      public testing::WithParamInterface<ConvertedSettingsProgramTests::ConvertedPair>
+{
+protected:
+    using Pair = ConvertedSettingsProgramTests::ConvertedPair;
+    using Window = ConvertedSettingsProgramTests::SettingsWindow;
+
+    // The generator's older project of the pair, packed as its older editor packed it where it did.
+    std::string MakeOlderProject(const Pair& c)
+    {
+        const std::string parent = m_folder.Path() + "older";
+        int exitCode = -1;
+        const std::string output = OutputOfBuildProgram(
+            "OlderProjectConversionHost.exe",
+            "\"" + parent + "\" open --series=" + c.series + " --format=" + c.format, &exitCode);
+        EXPECT_EQ(0, exitCode) << output;
+        const std::string folder = parent + "\\" + ConvertedSettingsProgramTests::kOlderName;
+        if (exitCode != 0 || !Exists(folder))
+            return std::string();
+        if (!c.packed)
+            return folder;
+        std::vector<std::string> files;
+        for (const auto& file : TreeOf(folder + "\\"))
+            files.push_back(folder + "\\" + file.first);
+        const std::string packed = folder + c.fileEnding;
+        return ArchivePacker::Pack(files, packed, folder + "\\", ArchivePacker::MissingFile::Fails) ? packed
+                                                                                                    : std::string();
+    }
+
+    // The older project opened from the command line and its conversion answered as a user answers it:
+    // the converted project's main window.
+    void StartAndConvert(ProgramUnderTest& program, const Pair& c, HWND& frame)
+    {
+        const std::string older = MakeOlderProject(c);
+        ASSERT_FALSE(older.empty());
+        const std::string target = m_folder.Path() + "converted";
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+        ASSERT_TRUE(program.Start("\"" + older + "\""));
+        HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
+        ASSERT_NE(nullptr, question) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
+        ASSERT_NE(nullptr, chooser) << "the converted project's folder";
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, target));
+        ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        if (c.securityEntries)
+        {
+            HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
+            ASSERT_NE(nullptr, entries) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
+        }
+        if (c.warned)
+        {
+            InstalledTexts texts;
+            ASSERT_TRUE(texts.IsLoaded());
+            // The progress window shows its own texts before the warning comes.
+            const std::string warning = texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT);
+            HWND box = nullptr;
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    box = program.FindDialog();
+                    return box != nullptr && MessageBoxAnswerer::TextOfWindow(box) == warning;
+                },
+                kStartLimit))
+                << "the series' warning; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, IDOK));
+        }
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                frame = program.WaitForSettledMainWindow(kDialogLimit);
+                return frame != nullptr &&
+                       WindowTitle(frame).find(ConvertedSettingsProgramTests::kOlderName) != std::string::npos;
+            },
+            kStartLimit);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The window opened as a user opens it; null when it did not come.
+    static HWND Open(ProgramUnderTest& program, HWND frame, const Window& window)
+    {
+        if (window.command != 0)
+            Choose(frame, window.command);
+        else
+            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
+                                         std::string("\"node:") + ConvertedSettingsProgramTests::kMessageFormatNode +
+                                             "\""));
+        return NextDialog(program, IDOK);
+    }
+
+    // A real click on the window's OK, which must be enabled.
+    static void ClickOk(HWND dialog)
+    {
+        HWND ok = GetDlgItem(dialog, IDOK);
+        ASSERT_NE(nullptr, ok);
+        ASSERT_TRUE(IsWindowEnabled(ok)) << "OK greyed";
+        RECT rect = {};
+        GetClientRect(ok, &rect);
+        RealClick(ok, {rect.right / 2, rect.bottom / 2});
+    }
+
+    // A box over the window once one shows, or null once the window has closed.
+    static HWND BoxOverOrClosed(ProgramUnderTest& program, HWND dialog)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                box = program.FindDialog();
+                if (box == dialog || (box != nullptr && MessageBoxAnswerer::TextOfWindow(box).empty()))
+                    box = nullptr;
+                return box != nullptr || !IsWindow(dialog);
+            },
+            kDialogLimit);
+        return box;
+    }
+
+    // Whether the window's focus stands in a field that shows: an edit or a list of the window, it and
+    // every window up to the dialog visible and enabled.
+    static bool FocusShown(HWND dialog)
+    {
+        HWND focus = ProgramUnderTest::FocusOf(dialog);
+        if (focus == nullptr || focus == dialog || !IsChild(dialog, focus) || !IsWindowEnabled(focus))
+            return false;
+        char kind[32] = {};
+        GetClassNameA(focus, kind, sizeof kind);
+        if (lstrcmpiA(kind, "Edit") != 0 && lstrcmpiA(kind, "ComboBox") != 0 && lstrcmpiA(kind, "ListBox") != 0 &&
+            lstrcmpiA(kind, "SysListView32") != 0)
+            return false;
+        for (HWND window = focus; window != nullptr && window != dialog; window = GetParent(window))
+            if (!IsWindowVisible(window))
+                return false;
+        return true;
+    }
+};
+
+// OK with nothing changed in each settings window: taken, or a box that names what is wanted, after
+// which the field it names shows with the focus in it; nothing closes without a word and nothing stays
+// open without one.
+TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheFieldTheyName)
+{
+    const Pair& c = GetParam();
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, frame));
+    std::vector<std::string> refusals;
+    bool taken = false;
+    std::ostringstream fields; // where each refusal left the focus
+    for (const Window& window : c.windows)
+    {
+        SCOPED_TRACE(window.name);
+        HWND dialog = Open(program, frame, window);
+        ASSERT_NE(nullptr, dialog) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(ClickOk(dialog));
+        HWND box = BoxOverOrClosed(program, dialog);
+        if (box == nullptr)
+        {
+            EXPECT_FALSE(IsWindow(dialog)) << "OK neither took nor said why";
+            taken = true;
+            continue;
+        }
+        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        refusals.push_back(std::string(window.name) + ": " + text);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, IDOK));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        Settle(dialog);
+        EXPECT_TRUE(FocusShown(dialog)) << text << ": the field it names is not in view";
+        HWND field = ProgramUnderTest::FocusOf(dialog);
+        char held[256] = {};
+        SendMessageA(field, WM_GETTEXT, sizeof held, reinterpret_cast<LPARAM>(held));
+        fields << window.name << ": field " << GetDlgCtrlID(field) << " \"" << held << "\"; ";
+        ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+    }
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    std::vector<std::string> expected;
+    for (const auto& [window, text] : c.refusals)
+        expected.push_back(std::string(window) + ": " + texts.MessageText(text));
+    EXPECT_EQ(expected, refusals) << fields.str();
+    // A window taken is a change the end of the program asks to save.
+    ExitCleanly(program, frame, taken ? IDNO : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedSettingsProgramTest,
+                         testing::ValuesIn(ConvertedSettingsProgramTests::kPairs),
+                         [](const testing::TestParamInfo<ConvertedSettingsProgramTests::ConvertedPair>& info)
+                         {
+                             std::string name = std::string(info.param.series) + info.param.format;
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return name;
+                         });
