@@ -13,6 +13,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "FormatTimeStamp.h"
+#include "HostStationTexts.h"
 #include "MessageParam.h"
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Fonts/CFontEntryList.h"
@@ -28,6 +29,8 @@ namespace
 {
 constexpr int kProjectParameterCount = 4;
 constexpr int kStationCountMultiple = 32;
+constexpr int kOnText = 151;
+constexpr int kOffText = 150;
 constexpr int32_t kHostUse = 1;
 constexpr int32_t kLinkDeviceUse = 256;
 
@@ -256,7 +259,7 @@ void CSystemSettingsSection::PrintControllerBlock(ProjectSettings& settings)
     int32_t hasOption = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_HAS_PROTOCOL_OPTION, ProtocolKey(settings), Address(&hasOption));
     if (hasOption != 0)
-        PrintTextIdValue(197, YesNoText(settings.m_ProtocolOptionFlag), 0);
+        PrintTextIdValue(197, YesNoText(settings.m_HostProtocolOption), 0); // the host driver page's option
     EndBlock();
 }
 
@@ -286,42 +289,37 @@ void CSystemSettingsSection::PrintProtocolParameterRows(ProjectSettings& setting
     }
 }
 
+// The stations as the host interface network page lists them: each one's IP address and port, and the
+// protocol values the host type shows, in the page's words.
 void CSystemSettingsSection::PrintStationBlock(ProjectSettings& settings)
 {
     BeginBlock(235);
     const CString heading = PrintText(236);
     const int stations = settings.MultiStation() != 0 ? kStationCountMultiple : 1;
-    // A list shorter than the station count ends the block at its own end.
-    const int listed = static_cast<int>(settings.StationList().m_Entries.GetSize());
-    for (int station = 0; station < stations && station < listed; ++station)
-        PrintStation(settings, station, heading);
+    const HostStationTexts values(settings);
+    for (int station = 0; station < stations && station < static_cast<int>(settings.m_HostTexts.size());
+         ++station)
+        PrintStation(settings, values, station, heading);
     EndBlock();
     DrawRule(kRuleThin);
 }
 
-void CSystemSettingsSection::PrintStation(ProjectSettings& settings, int station, const CString& heading)
+void CSystemSettingsSection::PrintStation(ProjectSettings& settings, const HostStationTexts& values,
+                                          int station, const CString& heading)
 {
     CString line;
     line.Format("%s %d", static_cast<LPCSTR>(heading), station);
     PrintTextLine(line, 0);
-    const auto* entry = static_cast<const NetworkAddressSetting*>(settings.StationList().m_Entries[station]);
-    PrintTextIdValue(237, entry != nullptr ? entry->m_IpAddress : CString(), 1);
-    PrintTextIdValue(238, Decimal(entry != nullptr ? entry->m_PortNumber : 0), 1);
-    GroupedArraySetting& parameters = settings.StationParameters();
-    WordQuadruple values;
-    if (station < parameters.m_Quadruples.GetSize())
-        values = parameters.m_Quadruples[station];
-    CStringArray labels;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_STATION_PARAMETER_LABELS, ProtocolKey(settings), Address(&labels));
-    for (int k = 0; k < kProjectParameterCount; ++k)
-    {
-        if (parameters.m_ParameterEnabled[k] != 1)
-            continue;
-        const uint16_t value = values.m_Values[k];
-        const CString text = parameters.m_ParameterIsFlag[k] == 1 ? PrintText(value != 0 ? TEXT_YES : TEXT_NO)
-                                                         : UnsignedByRadix(value, parameters.m_ParameterRadix[k]);
-        PrintLabelValue(k < labels.GetSize() ? labels[k] : CString(), text, 1);
-    }
+    const HostTextEntry& entry = settings.m_HostTexts[static_cast<size_t>(station)];
+    PrintTextIdValue(237, entry.m_Text, 1);
+    PrintTextIdValue(238, Decimal(static_cast<int32_t>(entry.m_Port)), 1);
+    const std::array<uint16_t, 4>& numbers = settings.m_HostValues[static_cast<size_t>(station)];
+    for (int k = 0; k < HostStationTexts::kValueCount; ++k)
+        if (values.IsShown(k))
+            PrintLabelValue(
+                values.Caption(k),
+                values.ValueText(k, numbers[static_cast<size_t>(k)], PrintText(kOnText), PrintText(kOffText)),
+                1);
 }
 
 void CSystemSettingsSection::PrintPortBlock(ProjectSettings& settings)

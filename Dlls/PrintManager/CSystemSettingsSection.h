@@ -16,6 +16,7 @@ class ProjectSettings;
 class ProjectSettingsBundle;
 class ProjectTriggerSetting;
 class SixteenEntryTable;
+class HostStationTexts;
 class TriggerConditionSetting;
 
 class CSystemSettingsSection : public CSettingsBlockWriter
@@ -59,7 +60,8 @@ public:
 private:
     void PrintFontRows(uint8_t fontNumber);
     void PrintProtocolParameterRows(ProjectSettings& settings);
-    void PrintStation(ProjectSettings& settings, int station, const CString& heading);
+    void PrintStation(ProjectSettings& settings, const HostStationTexts& values, int station,
+                      const CString& heading);
     void PrintPort(const LinkSetting& port);
     void PrintOiLinkPortRows(const LinkSetting& port);
     void PrintSerial1PortRows(const LinkSetting& port);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "CStringArray.h"
@@ -30,7 +32,7 @@ protected:
         PutDouble(SLOT_HUB, m_hub);
         PutDouble(SLOT_FONT_MANAGER, m_fonts);
     }
-    LRESULT AnswerDatabase(UINT message, LPARAM lParam)
+    LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message)
         {
@@ -57,9 +59,39 @@ protected:
             *reinterpret_cast<int32_t*>(lParam) = m_hasOption;
             return 1;
         case WM_PDB_GET_STATION_PARAMETER_LABELS:
-            for (const char* label : {"S0", "S1", "S2"})
+            for (const char* label : {"S0", "&S1", "S2", "Order"})
                 reinterpret_cast<CStringArray*>(lParam)->Add(label);
             return 1;
+        // The host type's station values: the first, second and fourth shown, the first in base 16, the
+        // second in base 8, the fourth a choice of two word orders.
+        case WM_PDB_FILL_HOST_VALUES:
+            reinterpret_cast<ProjectSettings*>(lParam)->m_HostValueShown = {1, 1, 0, 1};
+            reinterpret_cast<ProjectSettings*>(lParam)->m_HostValueRadix = {16, 8, 16, 10};
+            return 1;
+        case WM_PDB_GET_HOST_VALUE_KINDS:
+            for (DWORD kind : {0u, 0u, 0u, 2u})
+                reinterpret_cast<CDWordArray*>(lParam)->Add(kind);
+            return 1;
+        case WM_PDB_GET_HOST_VALUE_NAMES:
+        {
+            auto* names = reinterpret_cast<CStringArray*>(wParam);
+            if (std::strcmp(reinterpret_cast<const char*>(lParam), "4") != 0)
+                return 0;
+            names->RemoveAll();
+            names->Add("Low word first");
+            names->Add("High word first");
+            return 1;
+        }
+        case WM_PDB_GET_HOST_VALUE_CHOICES:
+        {
+            auto* values = reinterpret_cast<CDWordArray*>(lParam);
+            if (values->GetSize() == 0 || (*values)[0] != 4)
+                return 0;
+            values->RemoveAll();
+            values->Add(0);
+            values->Add(1);
+            return 1;
+        }
         case WM_PDB_GET_HOST_TEXT:
             return m_network;
         default:
@@ -115,8 +147,8 @@ protected:
     int32_t m_hasOption = 1;
     LRESULT m_network = 1;
     std::vector<std::pair<const char*, uint8_t>> m_fontList = {{"Small", 3}, {"Large", 3}, {"Last", 3}};
-    RecordingWindow m_database{[this](UINT message, WPARAM, LPARAM lParam)
-                               { return AnswerDatabase(message, lParam); }};
+    RecordingWindow m_database{[this](UINT message, WPARAM wParam, LPARAM lParam)
+                               { return AnswerDatabase(message, wParam, lParam); }};
     RecordingWindow m_hub{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                           {
                               if (message == WM_HUB_GET_FOLDER_SIZE)
@@ -193,14 +225,14 @@ TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
     Settings().m_HostLinkValue2 = 0xFFFF; // the first: -1
     Settings().m_ProtocolParameter2 = 8;
     Settings().m_ProtocolParameterFlag = 1;
-    Settings().m_ProtocolOptionFlag = 2;
+    Settings().m_HostProtocolOption = 1; // ticked on the host interface driver page
     m_radixes[1] = 8;
     m_section.PrintControllerBlock(Settings());
     EXPECT_TRUE(CallsAre(
         Block(13), {R"(PrintTextIdValue(14,"Controller",0))", R"(PrintTextIdValue(15,"Model",0))",
                     R"(PrintTextIdValue(16,"Proto - T203",0))", R"(PrintLabelValue("Speed","0xFFFFFFFF",0))",
                     R"(PrintLabelValue("Timeout","010",0))", R"(PrintLabelValue("Check bit","T100",0))",
-                    R"(PrintTextIdValue(197,"T101",0))"}));
+                    R"(PrintTextIdValue(197,"T100",0))"}));
 
     struct Case
     {
@@ -230,33 +262,33 @@ TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
     EXPECT_EQ(Block(13).size(), 3u);
 }
 
-TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
+// The stations as the host interface network page lists them: each one's IP address and port, and the
+// values the host type shows, each in its base or as its choice's name.
+TEST_F(SystemSettingsSectionTest, TheStationsPrintTheNetworkPagesAddressesPortsAndValues)
 {
     Settings().MultiStation() = 1;
-    Settings().StationList().RemoveAll();
-    AddStation("North", 4);
-    AddStation("South", 9);
-    GroupedArraySetting& parameters = Settings().StationParameters();
-    parameters.m_ParameterEnabled = {1, 1, 0, 1};   // enabled
-    parameters.m_ParameterRadix = {16, 8, 16, 5}; // radix
-    parameters.m_ParameterIsFlag = {0, 0, 0, 0};   // is-flag
-    parameters.m_Quadruples.SetSize(1);
-    parameters.m_Quadruples[0].m_Values = {0xFFFF, 9, 1, 3};
+    Settings().m_HostTexts[0] = {"192.168.0.10", 502};
+    Settings().m_HostTexts[1] = {"192.168.0.11", 503};
+    Settings().m_HostValues[0] = {0xFFFF, 9, 1, 1};
+    Settings().m_HostValues[1] = {0x12, 0, 1, 0};
     m_section.PrintStationBlock(Settings());
-    EXPECT_TRUE(CallsAre(Block(235), {R"(PrintTextLine("T236 0",0))", R"(PrintTextIdValue(237,"North",1))",
-                                      R"(PrintTextIdValue(238,"4",1))", R"(PrintLabelValue("S0","0xFFFF",1))",
-                                      R"(PrintLabelValue("S1","11",1))", R"(PrintLabelValue("","",1))",
-                                      R"(PrintTextLine("T236 1",0))", R"(PrintTextIdValue(237,"South",1))",
-                                      R"(PrintTextIdValue(238,"9",1))", R"(PrintLabelValue("S0","0x0000",1))",
-                                      R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("","",1))"}));
+    const CallList block = Block(235);
+    ASSERT_GE(block.size(), 12u);
+    EXPECT_TRUE(
+        CallsAre(CallList(block.begin(), block.begin() + 12),
+                 {R"(PrintTextLine("T236 0",0))", R"(PrintTextIdValue(237,"192.168.0.10",1))",
+                  R"(PrintTextIdValue(238,"502",1))", R"(PrintLabelValue("S0","0xFFFF",1))",
+                  R"(PrintLabelValue("S1","11",1))", R"(PrintLabelValue("Order","High word first",1))",
+                  R"(PrintTextLine("T236 1",0))", R"(PrintTextIdValue(237,"192.168.0.11",1))",
+                  R"(PrintTextIdValue(238,"503",1))", R"(PrintLabelValue("S0","0x0012",1))",
+                  R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("Order","Low word first",1))"}));
+    EXPECT_TRUE(Printed(R"(PrintTextLine("T236 31",0))")) << "the page's 32 stations";
     EXPECT_EQ(RecordingOutputDevice::Journal().back(), "DrawRule(1)");
 
-    parameters.m_ParameterIsFlag = {1, 1, 1, 1};
     Settings().MultiStation() = 0;
     RecordingOutputDevice::Journal().clear();
     m_section.PrintStationBlock(Settings());
-    EXPECT_TRUE(Printed(R"(PrintLabelValue("S0","T100",1))"));
-    EXPECT_FALSE(Printed(R"(PrintTextLine("T236 1",0))"));
+    EXPECT_FALSE(Printed(R"(PrintTextLine("T236 1",0))")) << "one station without a network";
 }
 
 TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
