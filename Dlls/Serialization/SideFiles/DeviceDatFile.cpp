@@ -21,8 +21,6 @@ namespace
 {
 const char kHeadSection[] = "DEV";
 constexpr uint32_t kLastStation = 15;
-// A default no stored value can be: a key the file lacks.
-const char kMissing[] = "\x7F";
 
 CString Numbered(LPCSTR format, int number)
 {
@@ -77,15 +75,13 @@ void ShowDiskFull()
     AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 
-// The tag of section "D<number>"; null when the section or its address is missing (every writer stores
-// "DD"): a tag at a default address would name one the user never gave. A use line the file lacks reads
-// as an empty use, no further than the highest the section holds.
+// The tag of section "D<number>". A section or address the file lacks gives a tag at a new record's
+// address, in its place, so that the tags after it keep theirs. A use line the file lacks reads as an
+// empty use, no further than the highest the section holds.
 std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addressTriple)
 {
     const CString section = Numbered("D%u", number);
-    const CString address = file.GetString("DD", kMissing, section);
-    if (address == kMissing)
-        return nullptr;
+    const CString address = file.GetString("DD", "", section);
     auto tag = std::make_unique<AddressUseRecord>();
     if (addressTriple)
         DeviceDatFile::ParseAddressTriple(address, tag->m_Address);
@@ -158,8 +154,6 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
     for (int i = 1; i <= count; ++i)
     {
         std::unique_ptr<AddressUseRecord> tag = ReadTag(file, i, m_addressTriple);
-        if (tag == nullptr)
-            continue; // a lost tag costs only itself
         if (tag->m_Address.m_StationNumber > kLastStation)
             return 0;
         if (m_stationFlag == 0)

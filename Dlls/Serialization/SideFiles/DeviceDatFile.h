@@ -1,9 +1,9 @@
 // "Device.dat", the tags of a project of an earlier format in a scrambled section/key file: for every
 // tag its address, comment and the places where it is used. The list is filled with the tags the file
-// holds (a tag whose address is lost passed over, a lost use line read as an empty use, a count no
-// further than the highest entry there), and only from a file whose stations lie within 0 to 15; a
-// format that keeps its tags there writes it beside the old file, which it replaces only once every tag
-// is written.
+// holds, each in its place (a tag whose section or address is lost at a new record's address, a lost
+// use line read as an empty use, a count no further than the highest entry there), and only from a
+// file whose stations lie within 0 to 15; a format that keeps its tags there writes it beside the old
+// file, which it replaces only once every tag is written.
 #pragma once
 #include <windows.h>
 

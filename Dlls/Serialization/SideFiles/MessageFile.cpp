@@ -595,15 +595,27 @@ bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<U
 }
 
 // Each section's uses go to the message its number names, as they are read; a section without a number
-// (its key lost) names none, and its uses are passed over.
+// (its key lost) goes to the message in its place, the i-th the banks gave, so that a lost number costs
+// no message its uses.
 bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
 {
+    std::vector<LabelTable*> inPlace;
+    for (LabelTable* message : loaded)
+        if (message != nullptr)
+            inPlace.push_back(message);
+    size_t position = 0;
     LabelTable* target = nullptr;
     return WalkUseSections(
         folder, -1,
         [&](LPCSTR numberText)
         {
-            const int number = *numberText == '\0' ? -1 : atoi(numberText);
+            const size_t place = position++;
+            if (*numberText == '\0')
+            {
+                target = place < inPlace.size() ? inPlace[place] : nullptr;
+                return;
+            }
+            const int number = atoi(numberText);
             target = number < 0 || static_cast<size_t>(number) >= loaded.size() ? nullptr : loaded[number];
         },
         [&target](std::unique_ptr<LabelUsageEntry> use)

@@ -5,9 +5,10 @@
 // The save asks the message manager for every message and writes one bank file per bank the project
 // database names, the texts of Windows fonts rendered as bitmaps, then "Message.dat" with every
 // message's uses; all files are written beside the old ones and replace them together once complete.
-// The load reads every bank the database names and the uses, matched to their messages by number; a
-// damaged bank answers 0 and leaves the caller's set and the manager's banks as they were, while
-// "Message.dat" gives the uses it holds (a lost section or use line costs only itself).
+// The load reads every bank the database names and the uses, matched to their messages by number (a
+// section whose number is lost by its place); a damaged bank answers 0 and leaves the caller's set and
+// the manager's banks as they were, while "Message.dat" gives the uses it holds (a lost section or use
+// line costs only itself).
 #pragma once
 #include <array>
 #include <cstdint>

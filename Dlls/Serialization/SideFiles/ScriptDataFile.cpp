@@ -116,30 +116,29 @@ LRESULT ScriptDataFile::Read()
     const ScriptsByNumber scripts = LastOfEachNumber();
     for (int i = 0; i < count; ++i)
     {
-        const ReadScript& section = read[static_cast<size_t>(i)];
-        ScriptItemRecord* target = section.m_Held ? TargetOf(section, i, scripts) : nullptr;
-        if (section.m_Held && target == nullptr)
+        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i, scripts);
+        if (target == nullptr)
             return 0;
         targets.push_back(target);
     }
     for (int i = 0; i < count; ++i)
-        if (targets[static_cast<size_t>(i)] != nullptr)
-            Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
+        Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
     return 1;
 }
 
+// A section the file lacks reads as one without uses or addresses, and one without the number it is
+// matched by goes to the script in its place, so that the sections after it keep their scripts. One
+// address entry serves all lines of a section, so a field a line lacks, or a line lost whole, keeps the
+// line before's value.
 bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript& read)
 {
     const CString section = SectionOf(position);
-    read.m_Held = !file.HeldKeys(section).empty();
-    if (read.m_Held && m_layout.m_MatchByNumber)
+    if (m_layout.m_MatchByNumber)
     {
         const CString number = file.GetString("SID", kMissing, section);
-        read.m_Held = number != kMissing;
+        read.m_Numbered = number != kMissing;
         read.m_Number = atoi(number);
     }
-    if (!read.m_Held)
-        return true;
     const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int j = 1; j <= uses; ++j)
     {
@@ -148,13 +147,12 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
         read.m_Uses.push_back(usage);
     }
     const int devices = std::min(file.GetInt("DC", 0, section), HeldEntryNumbers::HighestKey(file, section, "DEV"));
+    NamedArrayRecord entry;
     for (int k = 1; k <= devices; ++k)
     {
         const CString text = file.GetString(NumberKey("DEV%d", k), kMissing, section);
-        if (text == kMissing)
-            continue; // a default line would register an address the script never names
-        NamedArrayRecord entry;
-        ParseDeviceEntry(text, entry, m_layout.m_DeviceLine);
+        if (text != kMissing)
+            ParseDeviceEntry(text, entry, m_layout.m_DeviceLine);
         if (entry.m_Address.m_Station > kLastStation)
             return false;
         read.m_Devices.push_back(entry);
@@ -177,7 +175,7 @@ ScriptDataFile::ScriptsByNumber ScriptDataFile::LastOfEachNumber() const
 ScriptItemRecord* ScriptDataFile::TargetOf(const ReadScript& read, int position,
                                            const ScriptsByNumber& scripts) const
 {
-    if (!m_layout.m_MatchByNumber)
+    if (!m_layout.m_MatchByNumber || !read.m_Numbered)
         return &m_scripts->At(position);
     const auto found = scripts.find(static_cast<uint16_t>(read.m_Number));
     return found != scripts.end() ? found->second : nullptr;

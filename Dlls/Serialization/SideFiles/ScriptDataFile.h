@@ -2,8 +2,8 @@
 // places where it is used and the device addresses it refers to, in a scrambled section/key file.
 // Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave, by
 // position or by stored number as the format's layout says. A count reads no further than the highest
-// entry the file holds; a lost use line reads as an empty use, a lost address line and a lost section
-// (or one without its number) are passed over, so the script keeps what the code file gave it.
+// entry the file holds; a lost use line reads as an empty use, a lost address line as a copy of the one
+// before it, and a lost section as one without uses or addresses, in its place.
 #pragma once
 #include <windows.h>
 
@@ -40,7 +40,7 @@ struct ScriptDataLayout
     LPCSTR m_CountSection;
     LPCSTR m_CountKey;
     // By number: a section goes to the script of its "SID" (compared in the 16 bits the binary code
-    // file keeps), and replaces the uses that script held.
+    // file keeps), and replaces the uses that script held; a section without one goes by position.
     bool m_MatchByNumber;
     DeviceLineForm m_DeviceLine = kDeviceLine470;
 };
@@ -76,7 +76,7 @@ public:
 private:
     struct ReadScript
     {
-        bool m_Held = true; // false for a section lost, or without the number it is matched by
+        bool m_Numbered = false; // the section holds the number it is matched by
         int32_t m_Number = 0;
         std::vector<UsageFields> m_Uses;
         std::vector<NamedArrayRecord> m_Devices;

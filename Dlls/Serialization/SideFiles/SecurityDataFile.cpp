@@ -22,8 +22,6 @@ const char kFileName[] = "PSec.dat";
 const char kHeadSection[] = "GRP";
 // Groups saved to the file at a time, so that the table in memory stays small.
 constexpr int kGroupsPerPortion = 200;
-// A default no stored value can be: a key the file lacks.
-const char kMissing[] = "\x7F";
 
 CString SectionOf(int number)
 {
@@ -147,23 +145,21 @@ LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
         for (int g = 1; g <= count; ++g)
         {
             auto group = std::make_unique<SecurityGroupRecord>();
-            if (ReadGroup(file, *group, g))
-                read.m_Groups.Add(std::move(group));
+            ReadGroup(file, *group, g);
+            read.m_Groups.Add(std::move(group));
         }
     }
     data->m_Groups = read.m_Groups;
     return 1;
 }
 
-// A group whose head the file lacks is passed over: without its number and name it cannot stand for the
-// group that was lost, and a group at its defaults would be one the user never made. A use line the file
-// lacks reads as an empty one, no further than the highest the section holds.
-bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number)
+// A group whose section or head the file lacks keeps its place with a new group's number and name, so
+// that the groups after it keep theirs. A use line the file lacks reads as an empty one, no further than
+// the highest the section holds.
+void SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number)
 {
     const CString section = SectionOf(number);
-    const CString head = file.GetString("GD", kMissing, section);
-    if (head == kMissing)
-        return false;
+    const CString head = file.GetString("GD", "", section);
     ParseGroupHead(head, group.m_Head);
     const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int k = 1; k <= uses; ++k)
@@ -174,7 +170,6 @@ bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int
         UsageLine::Parse(file.GetString(KeyOf(k), "", section), usage);
         UsageLine::Fill(usage, *use);
     }
-    return true;
 }
 
 CString SecurityDataFile::FormatGroupHead(const IndexedNameSetting& head)

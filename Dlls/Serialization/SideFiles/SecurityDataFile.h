@@ -1,7 +1,8 @@
 // "PSec.dat", the project's security groups: for each group its number and name and the places where it
 // is used, in a scrambled section/key file. Save writes it whole beside the old file; Load fills the
-// caller's record with the groups the file holds (a group whose head is lost passed over, a lost use
-// line read as an empty one, a count no further than the highest entry there).
+// caller's record with the groups the file holds, each in its place (a group whose head is lost with a
+// new group's number and name, a lost use line read as an empty one, a count no further than the
+// highest entry there).
 #pragma once
 #include <windows.h>
 
@@ -34,7 +35,7 @@ public:
 private:
     bool ResolvePath(const CString* folder);
     void WriteGroup(CIniFile& file, const SecurityGroupRecord& group, int number);
-    bool ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number);
+    void ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number);
 
     CString m_path;
 };

@@ -20,6 +20,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
 #include "InstallationFolder.h"
+#include "LostMessageSection.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
@@ -482,7 +483,7 @@ TEST_F(MessageFileRequestsTest, ADamagedFileAnswers0AndChangesNothing)
 
 // A "Message.dat" claiming more messages or uses than it holds, or that lost a section's number and
 // a section whole, still loads every message with the uses it holds: a count stops at the last entry
-// there, and a section without its number names no message.
+// there, and a section without its number gives its uses to the message in its place.
 TEST_F(MessageFileRequestsTest, ADamagedUsesFileLoadsTheMessagesWithTheUsesItHolds)
 {
     AddText(5, 0, "Hello", 2, 0);
@@ -510,7 +511,7 @@ TEST_F(MessageFileRequestsTest, ADamagedUsesFileLoadsTheMessagesWithTheUsesItHol
         const char* section = lostNumber ? "M3" : "M1";
         if (lostNumber)
         {
-            uses.WriteInt("OC", 1, "M1"); // its number lost, its use names no message
+            uses.WriteInt("OC", 1, "M1"); // its number lost, its use goes to the first message
             uses.WriteString("1", useLine, "M1");
         }
         uses.WriteString("MID", number, section);
@@ -524,8 +525,10 @@ TEST_F(MessageFileRequestsTest, ADamagedUsesFileLoadsTheMessagesWithTheUsesItHol
         int messages;
         const char* uses;
         bool lostNumber;
-    } cases[] = {{"MC 9", 9, "1", false}, {"OC 2147483647", 1, "2147483647", false},
-                 {"section 1's number and section 2 lost", 3, "1", true}};
+        int firstUses;
+    } cases[] = {{"MC 9", 9, "1", false, 1},
+                 {"OC 2147483647", 1, "2147483647", false, 1},
+                 {"section 1's number and section 2 lost", 3, "1", true, 2}};
     for (const auto& c : cases)
     {
         write(c.messages, c.uses, c.lostNumber);
@@ -533,9 +536,29 @@ TEST_F(MessageFileRequestsTest, ADamagedUsesFileLoadsTheMessagesWithTheUsesItHol
         ConditionListRecord set;
         EXPECT_EQ(Load(SLOT_SERIALIZER, set), 1) << c.what;
         ASSERT_EQ(set.m_Elements.GetSize(), 2) << c.what;
-        EXPECT_EQ(Element(set, 0).m_Usage.GetSize(), 1) << c.what;
+        EXPECT_EQ(Element(set, 0).m_Usage.GetSize(), c.firstUses) << c.what;
         EXPECT_EQ(Element(set, 1).m_Usage.GetSize(), 0) << c.what;
     }
+}
+
+// A message's section lost whole, or its number: the section's place keeps its message (no uses, or
+// the section's own), and the message after it keeps its own uses.
+TEST_F(MessageFileRequestsTest, ALostMiddleSectionKeepsItsMessagesPlace)
+{
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+        for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+        {
+            m_held = ConditionListRecord();
+            for (int number : {5, 6, 7})
+                AddText(number, 0, "Text", 2, 0);
+            ASSERT_EQ(Save(slot), 1) << loss.what;
+            ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(
+                m_folder.File("Message.dat"),
+                LostEntryFiles::Losing(LostMessageSection::ThreeMessages(), "M2", "MID", loss)));
+            ConditionListRecord set;
+            ASSERT_EQ(Load(slot, set), 1) << loss.what;
+            LostMessageSection::ExpectInPlace(set, loss);
+        }
 }
 
 TEST_F(MessageFileRequestsTest, ASaveThatCannotFinishKeepsEveryOldFile)

@@ -12,6 +12,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
 #include "ListFiles200Golden.h"
+#include "LostDeviceTag.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SectionFileImage.h"
@@ -91,6 +92,15 @@ TEST_F(DeviceDat200Test, TheDeviceListRequestReadsTheWrittenFileBack)
     EXPECT_EQ(static_cast<const AddressUseEntry*>(first.m_Uses[0])->m_ScreenKind, 1);
     EXPECT_EQ(second.m_Address.m_DeviceNumber, 16);
     EXPECT_EQ(second.m_Address.m_AddressNumber, 0x1A2Bu);
+}
+
+// Read as the fallback of the device list, a tag whose section or address is lost keeps its place at a
+// new tag's address; the tag after it keeps its own.
+TEST_F(DeviceDat200Test, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    LostDeviceTag::ExpectEveryLossInPlace(File("Device.dat"), true,
+                                          [this](DeviceFileRecord& list)
+                                          { return Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
 }
 
 // Without a folder or a list, the project folder's file takes the device manager's whole list.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "CIniFile.h"
 #include "ExpectedBytes.h"
+#include "LostEntryFiles.h"
 #include "SectionKeyImage.h"
 
 namespace golden200
@@ -17,15 +17,7 @@ namespace golden200
 // A scrambled section/key file of the keys, as another program would have written it.
 inline bool WriteSectionFile(const std::string& path, const SectionKeys& sections)
 {
-    ::DeleteFileA(path.c_str());
-    CIniFile file(path.c_str(), 1);
-    file.SetWholeFileMode(TRUE);
-    if (!file.Open(TRUE))
-        return false;
-    for (const auto& [section, keys] : sections)
-        for (const auto& [key, value] : keys)
-            file.WriteString(key.c_str(), value.c_str(), section.c_str());
-    return file.Save() != FALSE;
+    return LostEntryFiles::WriteSectionKeys(path, sections);
 }
 
 // "Screens.dat": four groups of five screens. Group 1 holds two base screens (file type 1), the first

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ListFiles200Golden.h"
+#include "LostMessageSection.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
@@ -236,5 +237,20 @@ TEST_F(MessageFile200Test, MutantsAreReadWithinTheFileOrRefused)
                                            return answer;
                                        });
     EXPECT_GT(refused, 0);
+}
+
+// A message's section lost whole, or its number: the section's place keeps its message (no uses, or
+// the section's own), and the message after it keeps its own uses.
+TEST_F(MessageFile200Test, ALostMiddleSectionKeepsItsMessagesPlace)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(
+            WriteUses(LostEntryFiles::Losing(LostMessageSection::ThreeMessages(), "M2", "MID", loss)));
+        ConditionListRecord read;
+        Load(golden200::MessageFile({{5, 4, 105, "A"}, {6, 4, 105, "B"}, {7, 4, 105, "C"}}), 1, read);
+        LostMessageSection::ExpectInPlace(read, loss);
+    }
 }
 } // namespace MessageFile200Tests

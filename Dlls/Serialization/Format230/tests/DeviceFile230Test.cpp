@@ -7,6 +7,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
+#include "LostDeviceTag.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SectionKeyImage.h"
@@ -45,4 +46,14 @@ TEST_F(DeviceFile230Test, TheTagsAreWrittenPackedAndReadBackAsTriples)
     EXPECT_EQ(first.m_Address.m_BitNumber, 4);
     EXPECT_STREQ(first.m_Comment, "Pump, main");
 }
+
+// A tag whose section or address is lost keeps its place at a new tag's address; the tag after it keeps
+// its own.
+TEST_F(DeviceFile230Test, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    LostDeviceTag::ExpectEveryLossInPlace(File("Device.dat"), true,
+                                          [this](DeviceFileRecord& list)
+                                          { return Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The format-2.30 message file load (1036) through the installed Lobi 2.30 library: the one text-set
 // file the project database names first, one text a message with its attribute and font, then the uses
-// of "Message.dat" matched to the messages by number. A damaged file answers 0 and leaves the set.
+// of "Message.dat" matched to the messages by number (a section whose number is lost by its place). A
+// damaged file answers 0 and leaves the set.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "ExpectedBytes.h"
 #include "Goldens230.h"
+#include "LostMessageSection.h"
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -147,5 +149,24 @@ TEST_F(TextSetFile230Test, MutantsAreReadWholeOrRefused)
                                            return answer;
                                        });
     EXPECT_GT(refused, 0);
+}
+
+// A message's section lost whole, or its number: the section's place keeps its message (no uses, or
+// the section's own), and the message after it keeps its own uses.
+TEST_F(TextSetFile230Test, ALostMiddleSectionKeepsItsMessagesPlace)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(
+            m_folder.File("Message.dat"),
+            LostEntryFiles::Losing(LostMessageSection::ThreeMessages(), "M2", "MID", loss)));
+        ConditionListRecord read;
+        Load(TextSet({{5, 4, 105, std::string("A\0\0\0", 4)},
+                      {6, 4, 105, std::string("B\0\0\0", 4)},
+                      {7, 4, 105, std::string("C\0\0\0", 4)}}),
+             1, read);
+        LostMessageSection::ExpectInPlace(read, loss);
+    }
 }
 } // namespace

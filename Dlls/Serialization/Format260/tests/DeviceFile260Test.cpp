@@ -11,6 +11,7 @@
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
+#include "LostDeviceTag.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SectionKeyImage.h"
@@ -106,4 +107,14 @@ TEST_F(DeviceFile260Test, AShortTripleKeepsTheNewTagsValuesAndNoDeviceWritesACou
     const SectionKeys expected = {{"DEV", {{"DC", "0"}}}};
     EXPECT_EQ(ReadSectionKeys(File("Device.dat"), true), expected);
 }
+
+// A tag whose section or address is lost keeps its place at a new tag's address; the tag after it keeps
+// its own.
+TEST_F(DeviceFile260Test, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    LostDeviceTag::ExpectEveryLossInPlace(File("Device.dat"), true,
+                                          [this](DeviceFileRecord& list)
+                                          { return Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
+}
+
 } // namespace

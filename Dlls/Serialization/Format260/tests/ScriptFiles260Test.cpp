@@ -18,6 +18,7 @@
 #include "DataFiles410Fixture.h"
 #include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
+#include "LostScriptSection.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptCatalog.h"
@@ -362,5 +363,15 @@ TEST_F(ScriptFiles260Test, TheCatalogGivesCategoriesAndFunctionCodes)
     ASSERT_EQ(function.m_DataTypes.GetSize(), 3);
     EXPECT_EQ(function.m_DataTypes[1], 5) << "BCD8, whatever its case";
     EXPECT_EQ(function.m_DataTypes[2], 0xFFFF) << "a name the table does not list";
+}
+
+// A script section lost whole, or its number, or one of its address lines: the section is read in its
+// place (without uses or addresses; with its own; the line before in place of the lost one), and the
+// script after it keeps its own.
+TEST_F(ScriptFiles260Test, ALostMiddleSectionIsReadInItsPlace)
+{
+    LostScriptSection::ExpectEveryLossInPlace(
+        File("Script.dat"), "SSG", "SC", LostScriptSection::DeviceLine::Four,
+        [this](UINT request, ScriptItemList& list) { return Ask(request, nullptr, &list); });
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "SectionKeyImage.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
+#include "LostDeviceTag.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 
@@ -204,4 +205,14 @@ TEST_F(DeviceFile270Test, AFailedWriteKeepsTheOldFileAndPacksNothing)
     EXPECT_EQ(m_boxes.Count(), boxes + 1);
     EXPECT_TRUE(m_packed.empty());
 }
+
+// A tag whose section or address is lost keeps its place at a new tag's address; the tag after it keeps
+// its own.
+TEST_F(DeviceFile270Test, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    LostDeviceTag::ExpectEveryLossInPlace(File("Device.dat"), false,
+                                          [this](DeviceFileRecord& list)
+                                          { return Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "LaterKeysScriptFiles.h"
+#include "LostScriptSection.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "ScriptDeviceEntries.h"
 #include "ScriptRecords410.h"
@@ -146,5 +147,15 @@ TEST_F(ScriptFiles290, ALineOfAStationBeyondTheLastRefusesTheFile)
     EXPECT_EQ(DeviceLine(1), "16,1,300,4,2,Far");
     EXPECT_TRUE(ReadBack(0).empty());
     EXPECT_TRUE(m_registered.empty());
+}
+
+// A script section lost whole, or its number, or one of its address lines: the section is read in its
+// place (without uses or addresses; with its own; the line before in place of the lost one), and the
+// script after it keeps its own.
+TEST_F(ScriptFiles290, ALostMiddleSectionIsReadInItsPlace)
+{
+    LostScriptSection::ExpectEveryLossInPlace(
+        File("Script.dat"), "SSG", "SC", LostScriptSection::DeviceLine::Six,
+        [this](UINT request, ScriptItemList& list) { return Ask(request, nullptr, &list); });
 }
 } // namespace ScriptFiles290Test

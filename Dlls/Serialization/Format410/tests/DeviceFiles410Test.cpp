@@ -3,6 +3,7 @@
 // written from one list and packed in the archive's order (1045), the empty tag-information files
 // (1099), and files that are damaged or cannot be written.
 #include "DataFiles410Fixture.h"
+#include "LostDeviceTag.h"
 
 #include <utility>
 
@@ -106,8 +107,8 @@ TEST_F(DeviceFiles410Test, DeviceDatIsTheWholeListAndComesBeforeTheTagFiles)
     EXPECT_EQ(m_suffix, ".A.tag") << "no tag file was looked for";
 }
 
-// A "Device.dat" naming more tags or uses than it holds gives the tags it holds; a tag whose address is
-// lost (the first here, before the two that follow it) is passed over, a lost use line is an empty use.
+// A "Device.dat" naming more tags or uses than it holds gives the tags it holds; a lost use line is an
+// empty use.
 TEST_F(DeviceFiles410Test, ADeviceDatNamingMoreThanItHoldsGivesTheTagsItHolds)
 {
     const struct
@@ -115,30 +116,34 @@ TEST_F(DeviceFiles410Test, ADeviceDatNamingMoreThanItHoldsGivesTheTagsItHolds)
         const char* what;
         int count;
         std::vector<std::pair<const char*, const char*>> keysOfD1;
-        int tags;
         int firstUses;
     } cases[] = {
-        {"more tags than sections", 2147483647, {{"DD", "1,1,100,5"}}, 3, 0},
-        {"more uses than lines", 3, {{"DD", "1,1,100,5"}, {"OC", "3"}, {"3", "1,2,0,0,3,P"}}, 3, 3},
-        {"the first tag's address lost", 3, {{"COM", "lost"}, {"OC", "1"}, {"1", "1,2,0,0,3,P"}}, 2, -1},
+        {"more tags than sections", 2147483647, {{"DD", "1,1,100,5"}}, 0},
+        {"more uses than lines", 3, {{"DD", "1,1,100,5"}, {"OC", "3"}, {"3", "1,2,0,0,3,P"}}, 3},
     };
     for (const auto& c : cases)
     {
         WriteDeviceDat(c.count, c.keysOfD1);
         DeviceFileRecord list;
         EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << c.what;
-        ASSERT_EQ(list.m_Addresses.GetSize(), c.tags) << c.what;
-        EXPECT_EQ(At(list, c.tags - 1).m_Address.m_BitNumber, 5) << c.what << ": the last tag";
-        if (c.firstUses >= 0)
-        {
-            ASSERT_EQ(At(list, 0).m_Uses.GetSize(), c.firstUses) << c.what;
-        }
+        ASSERT_EQ(list.m_Addresses.GetSize(), 3) << c.what;
+        EXPECT_EQ(At(list, 2).m_Address.m_BitNumber, 5) << c.what << ": the last tag";
+        ASSERT_EQ(At(list, 0).m_Uses.GetSize(), c.firstUses) << c.what;
         if (c.firstUses == 3)
         {
             EXPECT_STREQ(UseOf(At(list, 0), 1).m_Name, "") << "the lost line";
             EXPECT_STREQ(UseOf(At(list, 0), 2).m_Name, "P");
         }
     }
+}
+
+// A tag whose section or address is lost keeps its place at a new tag's address; the tag after it keeps
+// its own.
+TEST_F(DeviceFiles410Test, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    LostDeviceTag::ExpectEveryLossInPlace(File("Device.dat"), false,
+                                          [this](DeviceFileRecord& list)
+                                          { return Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
 }
 
 TEST_F(DeviceFiles410Test, WithoutDeviceDatTheProjectsTagFileAndTheInternalDevicesAreRead)

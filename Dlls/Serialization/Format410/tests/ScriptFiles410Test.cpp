@@ -15,6 +15,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
+#include "LostScriptSection.h"
 #include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
 #include "SeededMutation.h"
@@ -521,5 +522,15 @@ TEST_F(ScriptFiles410Test, UsedAddressesAreStoredAsTheDeviceManagerGivesThem)
         golden.U8(5).U8(0).U8(0).U8(0).U32(address);
     golden.U32(0).U32(0).Raw("Pump").Raw(std::string(4, '\0'));
     EXPECT_EQ(TempFolder::Read(StorePath()), golden.Bytes());
+}
+
+// A script section lost whole, or its number, or one of its address lines: the section is read in its
+// place (a section without its number by its place rather than by number; without uses or addresses; with its
+// own; the line before in place of the lost one), and the script after it keeps its own.
+TEST_F(ScriptFiles410Test, ALostMiddleSectionIsReadInItsPlace)
+{
+    LostScriptSection::ExpectEveryLossInPlace(
+        File("Script.dat"), "SC", "SSG", LostScriptSection::DeviceLine::Seven,
+        [this](UINT request, ScriptItemList& list) { return Ask(request, nullptr, &list); });
 }
 } // namespace

@@ -1,10 +1,12 @@
 // "PSec.dat" of format 4.10 through the installed serializer (1090 writes, 1089 reads): the unscrambled
 // sections and keys in portions of 200 groups, the security component's groups when no record is
-// given, a write that cannot complete, and files whose counts run past their keys (read as far as they
-// hold).
+// given, a write that cannot complete, files whose counts run past their keys (read as far as they
+// hold), and a lost group in its place, through the 4.10 and both 4.20 libraries.
 #include "DataFiles410Fixture.h"
+#include "LostSecurityGroup.h"
 
 #include <map>
+#include <string>
 
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -162,4 +164,35 @@ TEST_F(Security410Test, CountsPastTheFilesKeysReadWhatTheFileHolds)
     EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << "a missing file";
     EXPECT_EQ(data.GetCount(), 0);
 }
+// A group whose section or head is lost keeps its place with a new group's number and name; the group
+// after it keeps its own. The 4.20 libraries read the file as 4.10 does.
+struct Library
+{
+    const char* name;
+    const char* file;
+};
+
+class LostGroup : public DataFiles410Fixture, public ::testing::WithParamInterface<Library>
+{
+protected:
+    LostGroup() : DataFiles410Fixture(GetParam().file) {}
+};
+
+TEST_P(LostGroup, ALostMiddleGroupKeepsItsPlaceWithItsDefaults)
+{
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(LostSecurityGroup::Write(File("PSec.dat"), loss));
+        SecurityDataRecord data;
+        ASSERT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << loss.what;
+        LostSecurityGroup::ExpectInPlace(data, loss);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, LostGroup,
+                         ::testing::Values(Library{"Rask410", "Rask\\RaskSerialization_410.dll"},
+                                           Library{"Rask420", "Rask\\RaskSerialization_420.dll"},
+                                           Library{"Seva420", "Seva\\SevaSerialization_420.dll"}),
+                         [](const ::testing::TestParamInfo<Library>& info)
+                         { return std::string(info.param.name); });
 } // namespace Security410Tests

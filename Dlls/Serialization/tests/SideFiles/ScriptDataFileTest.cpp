@@ -2,6 +2,7 @@
 // 1061 reads): the unscrambled sections and keys, texts with commas kept whole, portions of 75 scripts,
 // the addresses registered with the device manager, and files naming more than they hold.
 #include "InstalledSerializers.h"
+#include "LostScriptSection.h"
 
 #include <vector>
 
@@ -191,5 +192,16 @@ TEST(ScriptDeviceEntry, FieldsArePlacedByPositionAndTheTextTakesItsCommas)
         EXPECT_STREQ(entry.m_Name, c.name) << c.text;
         EXPECT_EQ(entry.m_Kind, c.kind) << c.text;
     }
+}
+
+// A script section lost whole, or its number, or one of its address lines: the section is read in its
+// place (without uses or addresses; with its own; the line before in place of the lost one), and the
+// script after it keeps its own.
+TEST_F(ScriptDataFileTest, ALostMiddleSectionIsReadInItsPlace)
+{
+    for (int slot : kSlots)
+        LostScriptSection::ExpectEveryLossInPlace(File(), "SSG", "SC", LostScriptSection::DeviceLine::Seven,
+                                                  [&](UINT request, ScriptItemList& list)
+                                                  { return SendTo(slot, request, nullptr, &list); });
 }
 } // namespace ScriptDataFileTests

@@ -3,6 +3,7 @@
 // security component when no record is given, files that cannot be written, and files that run past
 // their keys, which give the groups and uses they hold.
 #include "InstalledSerializers.h"
+#include "LostSecurityGroup.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/SecurityGroupRecord.h"
@@ -145,7 +146,7 @@ TEST_F(SecurityDataFileTest, AWriteThatCannotCompleteLeavesTheOldFile)
 }
 
 // Counts past the file's sections and keys read the groups and uses it holds; a group whose head is
-// lost (section 2 here, before group 3) is passed over, a lost use line reads as an empty use.
+// lost (section 2 here, before group 3) keeps its place, a lost use line reads as an empty use.
 TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysReadTheGroupsItHolds)
 {
     CIniFile writer(m_project.File("PSec.dat").c_str(), "GRP", 1);
@@ -174,10 +175,11 @@ TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysReadTheGroupsItHolds)
             SecurityDataRecord data;
             data.m_Groups.Add(TakeOwnership(Group(9, "before")));
             EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << c.what;
-            ASSERT_EQ(data.GetCount(), 2) << c.what;
+            ASSERT_EQ(data.GetCount(), 3) << c.what;
             EXPECT_STREQ(data.At(0).m_Head.m_Name, "A") << c.what;
-            EXPECT_STREQ(data.At(1).m_Head.m_Name, "C") << c.what;
-            EXPECT_EQ(data.At(1).m_Head.m_Index, 3) << c.what;
+            EXPECT_EQ(data.At(1).m_Head.m_Index, -1) << c.what;
+            EXPECT_STREQ(data.At(2).m_Head.m_Name, "C") << c.what;
+            EXPECT_EQ(data.At(2).m_Head.m_Index, 3) << c.what;
             ASSERT_EQ(data.At(0).m_Uses.GetSize(), c.readUses) << c.what;
             if (c.readUses == 3)
             {
@@ -217,4 +219,20 @@ TEST(SecurityGroupHead, TheNameTakesEverythingBetweenTheNumberAndTheTrailingFiel
         EXPECT_STREQ(head.m_Name, c.name) << c.text;
     }
 }
+// A group whose section or head is lost keeps its place with a new group's number and name; the group
+// after it keeps its own.
+TEST_F(SecurityDataFileTest, ALostMiddleGroupKeepsItsPlaceWithItsDefaults)
+{
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(LostSecurityGroup::Write(File(), loss));
+        for (int slot : kSlots)
+        {
+            SecurityDataRecord data;
+            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << loss.what;
+            LostSecurityGroup::ExpectInPlace(data, loss);
+        }
+    }
+}
+
 } // namespace SecurityDataFileTests

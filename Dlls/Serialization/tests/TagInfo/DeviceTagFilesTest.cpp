@@ -3,6 +3,7 @@
 // the plain file's suffix found in the project folder, sound IDs and screen types of the uses, names
 // made from addresses, and one device's rewrite only where the native-tag link needs it (1111).
 #include "InstalledSerializers.h"
+#include "LostDeviceTag.h"
 
 #include <map>
 #include <utility>
@@ -237,6 +238,16 @@ TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationChangesNothingAndShortUsesRe
             }
         }
     }
+}
+
+// A tag whose section or address is lost keeps its place at a new tag's address, with what its section
+// still holds; the tag after it keeps its own place and address.
+TEST_F(DeviceTagFilesTest, ALostMiddleTagKeepsItsPlaceAtTheDefaultAddress)
+{
+    for (int slot : kSlots)
+        LostDeviceTag::ExpectEveryLossInPlace(
+            m_project.File("Device.dat"), false,
+            [&](DeviceFileRecord& list) { return SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list); });
 }
 
 TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTypes)
