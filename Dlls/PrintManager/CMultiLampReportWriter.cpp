@@ -43,18 +43,19 @@ void CMultiLampReportWriter::PrintStateGroup(MultiLampRecord& lamp, LampStateRec
     CString line;
     line.Format("%s %d", static_cast<LPCSTR>(PrintText(6814)), index);
     PrintTextLine(line, 0);
+    // A design the state dialog chose carries its name as the dialog showed it.
     if (lamp.DesignKind() == 0)
-        PrintTextIdValue(3069, DesignName(state.DesignNumber()), 1);
+        PrintTextIdValue(3069, state.m_Name.IsEmpty() ? DesignName(state.DesignNumber()) : state.m_Name, 1);
     else if (lamp.DesignKind() == 1)
         PrintTextIdValue(3069, PictureName(state.DesignNumber()), 1);
     if (lamp.SystemFontFlag() == 1)
     {
         LOGFONTA font = state.TextFont();
         font.lfHeight = GetFontHeight();
-        PrintTextIdValueInFont(3210, state.m_Name, font, 0);
+        PrintTextIdValueInFont(3210, state.m_Text, font, 0);
     }
     else
-        PrintTextIdValue(3210, state.m_Name, 1);
+        PrintTextIdValue(3210, state.m_Text, 1);
     PrintFillRows(state.Foreground(), state.Background(), state.Pattern());
     PrintColourRow(3130, state.Colour3130(), 1);
     PrintTextIdValue(3127, PrintText(state.Flag3127() == 1 ? 6606 : 6607), 1);

@@ -56,18 +56,21 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     lamp.DesignKind() = 0;
     lamp.m_StateTexts.RemoveAll();
     lamp.m_StateCount = 3; // one more than the record holds
+    // Each state's text and the name of the design its state dialog chose.
     LampStateRecord state;
-    state.m_Name = "Off";
+    state.m_Text = "Off";
+    state.m_Name = "Frame";
     lamp.m_StateTexts.Add(state);
-    state.m_Name = "On";
+    state.m_Text = "On";
+    state.m_Name = "Round";
     state.Flag3127() = 1;
     lamp.m_StateTexts.Add(state);
     CMultiLampReportWriter().Write(&lamp);
     EXPECT_TRUE(CallsAre(Before(From(Calls(), Row(20002, "3", 0)), Heading(3133)),
-                         {Row(20002, "3", 0), "PrintTextLine(\"T6814 0\",0)", Row(3069, "", 1),
+                         {Row(20002, "3", 0), "PrintTextLine(\"T6814 0\",0)", Row(3069, "Frame", 1),
                           Row(3210, "Off", 1), Row(3015, "", 1), Row(3016, "", 1), TextRow(3017, 3032, 1),
                           Row(3130, "", 1), TextRow(3127, 6607, 1), "PrintTextLine(\"T6814 1\",0)",
-                          Row(3069, "", 1), Row(3210, "On", 1), Row(3015, "", 1), Row(3016, "", 1),
+                          Row(3069, "Round", 1), Row(3210, "On", 1), Row(3015, "", 1), Row(3016, "", 1),
                           TextRow(3017, 3032, 1), Row(3130, "", 1), TextRow(3127, 6606, 1)}));
     EXPECT_EQ(Calls()[4], TextRow(20010, 3183, 0));
 
@@ -107,7 +110,7 @@ TEST_F(DisplayWritersTest, MultiLampStateTextsUseTheStateFontWithTheSystemFontFl
     lamp.SystemFontFlag() = 1;
     lamp.m_StateTexts.RemoveAll();
     LampStateRecord state;
-    state.m_Name = "Run";
+    state.m_Text = "Run";
     const char face[] = "Gothic";
     std::copy(std::begin(face), std::end(face), state.m_Font.begin() + offsetof(LOGFONTA, lfFaceName));
     lamp.m_StateTexts.Add(state);

@@ -113,6 +113,18 @@ TEST(ReportWordsTest, ARowPrintsItsValueAsItsPageListsIt)
         {"pen width 2", 7423, TXT_UI_PEN_WIDTH_2},
         {"pen width 3", 7424, TXT_UI_PEN_WIDTH_3},
         {"pen width 5", 7425, TXT_UI_PEN_WIDTH_5},
+        {"host station address label", 237, TXT_UI_HOST_STATION_COLUMN_ADDRESS},
+        {"host station port label", 238, TXT_UI_HOST_STATION_COLUMN_PORT},
+        {"alarm record label", 269, TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_B},
+        {"alarm record off", 270, TXT_UI_ALARM_CHANNEL_OPTION_B_OFF},
+        {"alarm record on", 271, TXT_UI_ALARM_CHANNEL_OPTION_B_ON},
+        {"alarm screen label", 80, TXT_UI_ALARM_CHANNEL_COLUMN_EXTRA},
+        {"printer size 0", 29061, TXT_UI_PRINTER_CHOICE_0},
+        {"printer size 3", 29064, TXT_UI_PRINTER_CHOICE_3},
+        {"base screen choice 0", 507, TXT_UI_BASE_CHOICE_0},
+        {"base screen choice 1", 532, TXT_UI_BASE_CHOICE_1},
+        {"system text size 1", 48, TXT_UI_SYSTEM_LIST1290_SECOND},
+        {"system word order 2", 229, TXT_UI_SYSTEM_LIST1302_THIRD},
     };
     for (const auto& c : cases)
     {
@@ -161,6 +173,9 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {514, "Right icon"},
         {29101, "Option 2"},
         {12007, "Use a list of accounts"},
+        {3042, "Separate OFF text"},
+        {79, "Message number"},
+        {30, "Signal level"},
         {124, "Feed after each print"},
         {125, "Print size"},
     };
