@@ -108,6 +108,16 @@ constexpr WordField kWordFields410[] = {{36, 0x180}, {56, 0x181}};
 constexpr WordField kWordFields310[] = {{48, 0x181}};
 // Format 2.60's alarm log first address (address E of its binary project file).
 constexpr uint32_t kAddressE260 = 0x184;
+// The 4.50 layout's status address at 36 and message languages' switch word at 288: their device bytes
+// (each a whole word, bit 255, as the golden holds it).
+constexpr size_t kWordDevices450[] = {36, 288};
+
+std::string WithWordDevices450(std::string image)
+{
+    for (size_t at : kWordDevices450)
+        image[at] = static_cast<char>(kWordDevice);
+    return image;
+}
 
 // A whole word of the word device in place of the reference the layout golden holds there.
 template <size_t N> std::string WithWordDevice(std::string image, const WordField (&fields)[N])
@@ -551,7 +561,7 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
 // data word and the recipes' addresses.
 const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                                  {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
-                                 {"Message switch", 1, 0, 255, 7, Area::MessageDefaults, false},
+                                 {"Message switch", kWordDevice, 0, 255, 7, Area::MessageDefaults, false},
                                  {"Alarm group", 1, 0, 255, 102, Area::AlarmChannel, false},
                                  {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
@@ -682,7 +692,7 @@ void TagArchive(const Project410Spec& spec, Files& files)
 void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 {
     const GoldenProjectForm form = {true, false, false, spec.model, 0x50};
-    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 
 // The same bundle in the 4.70 layout as a Rask 4.70 program saves it: both triggers, the Rask closing
@@ -690,7 +700,7 @@ void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 void BinaryProjectFile470(const Project410Spec& spec, Files& files)
 {
     const GoldenProjectForm form = {false, false, false, spec.model, 0x70};
-    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 
 // "Project.dat" of the same bundle, scrambled as the format keeps it.
@@ -881,7 +891,7 @@ void LoggingSettingsFile470(const Project410Spec& spec, Files& files)
 void BinaryProjectFileSeva450(const Project410Spec& spec, Files& files)
 {
     const GoldenProjectForm form = {true, true, true, spec.model, 0x50};
-    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 
 void BaseScreensSeva450(const Project410Spec& spec, Files& files)
@@ -1885,7 +1895,8 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
         places.push_back({tag.device, tag.station, tag.address, tag.area});
     if (OfDesignedBundle(spec))
     {
-        places.push_back({1, 0, 100, GeneratedTagArea::SystemAddress}); // the project file's first address
+        // the project file's status address
+        places.push_back({kWordDevice, 0, 100, GeneratedTagArea::SystemAddress});
         // its address A1, a controller tag the folder's device file does not hold
         places.push_back({2, 1, 5, GeneratedTagArea::SystemAddress});
     }

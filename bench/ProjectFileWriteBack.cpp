@@ -87,10 +87,11 @@ void HeaderByte22(std::string& image, const Context& context)
         image[kHeaderByte22] = '\0';
 }
 
-void RegisteredStations(std::string& image, const Context&)
+void RegisteredStations(std::string& image, const Context& context)
 {
     for (size_t at : kNoStationAddresses450)
-        if (image[at] != '\0' && static_cast<uint8_t>(image[at + kStationByte]) == kNoStation)
+        if (context.bitDevices.count(static_cast<uint8_t>(image[at])) != 0 &&
+            static_cast<uint8_t>(image[at + kStationByte]) == kNoStation)
             image[at + kStationByte] = '\0';
 }
 

@@ -46,6 +46,7 @@ struct ConvertedPair
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
+    {"Seva", "4.50", ".SVA", true, false, false, {kMessageLanguages}, {}},
     {"Rask", "4.20", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
     {"Rask", "4.10", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
     {"Tavo", "3.10", ".TVO", false, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
@@ -171,7 +172,7 @@ protected:
                     box = nullptr;
                 return box != nullptr || !IsWindow(dialog);
             },
-            kDialogLimit);
+            kStartLimit);
         return box;
     }
 
@@ -215,7 +216,9 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         HWND box = BoxOverOrClosed(program, dialog);
         if (box == nullptr)
         {
-            EXPECT_FALSE(IsWindow(dialog)) << "OK neither took nor said why";
+            EXPECT_FALSE(IsWindow(dialog)) << "OK neither took nor said why; the focus in "
+                                           << GetDlgCtrlID(ProgramUnderTest::FocusOf(dialog)) << " of page "
+                                           << WindowTitle(GetParent(ProgramUnderTest::FocusOf(dialog)));
             taken = true;
             continue;
         }
