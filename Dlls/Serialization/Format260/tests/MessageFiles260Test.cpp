@@ -14,6 +14,7 @@
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "LostMessageSection.h"
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/MessageFont.h"
@@ -306,5 +307,24 @@ TEST_F(MessageFiles260Test, MessageDatIsWrittenOutEveryHundredMessages)
     ASSERT_EQ(read.m_Elements.GetSize(), 250);
     for (int i : {100, 200})
         EXPECT_EQ(static_cast<const LabelTable*>(read.m_Elements[i])->m_Usage.GetSize(), 1) << i + 1;
+}
+
+// A message's section lost whole, or its number: the section's place keeps its message (no uses, or
+// the section's own), and the message after it keeps its own uses.
+TEST_F(MessageFiles260Test, ALostMiddleSectionKeepsItsMessagesPlace)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    for (int number : {5, 6, 7})
+        AddText(number, 0, "Text", 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(
+            m_folder.File("Message.dat"),
+            LostEntryFiles::Losing(LostMessageSection::ThreeMessages(), "M2", "MID", loss)));
+        ConditionListRecord read;
+        ASSERT_EQ(LoadSets(read), 1) << loss.what;
+        LostMessageSection::ExpectInPlace(read, loss);
+    }
 }
 } // namespace

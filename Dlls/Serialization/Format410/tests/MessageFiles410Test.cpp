@@ -27,6 +27,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
+#include "LostMessageSection.h"
 #include "MessageFiles410Fixture.h"
 
 namespace
@@ -204,5 +205,24 @@ TEST_F(MessageFileMutation410Test, EveryMutantOfATextSetFileIsReadWholeOrLeavesT
             ++refused;
     }
     EXPECT_GT(refused, kMessageMutants / 4);
+}
+
+// A message's section lost whole, or its number: the section's place keeps its message (no uses, or
+// the section's own), and the message after it keeps its own uses.
+TEST_F(MessageFiles410Test, ALostMiddleSectionKeepsItsMessagesPlace)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    for (int number : {5, 6, 7})
+        AddText(number, 0, "Text", 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    for (const LostEntryFiles::Loss& loss : LostEntryFiles::kLosses)
+    {
+        ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(
+            m_folder.File("Message.dat"),
+            LostEntryFiles::Losing(LostMessageSection::ThreeMessages(), "M2", "MID", loss)));
+        ConditionListRecord read;
+        ASSERT_EQ(LoadSets(read), 1) << loss.what;
+        LostMessageSection::ExpectInPlace(read, loss);
+    }
 }
 } // namespace
