@@ -13,6 +13,10 @@ const CodeTextTable kSamplingKindText = MakeCodeTextTable(kSamplingKindEntries, 
 // An item's sign and display format as the items page shows them: its data format is one of the
 // parts' value kinds, and its sign has texts of its own (the on and off texts name a switch).
 constexpr int kItemSignLabel = 29041;
+// The copy's items from the first one and its done bit, under texts of their own: the operation log
+// prints 20032 as a weekday and 20040 as its own end.
+constexpr int kFromTheFirstItemText = 29111;
+constexpr int kDoneBitLabel = 29112;
 constexpr int kSignedText = 29042;
 constexpr int kUnsignedText = 29043;
 constexpr int kSubItemHeadingText = 234; // of the program's own resources
@@ -65,9 +69,9 @@ void CLoggingSection::PrintEntry(const LogSettings& entry, int number, bool seco
     PrintTextIdValue(20074, named ? Decimal(static_cast<int32_t>(entry.m_TitleNumber)) : entry.m_TitleText,
                      1);
     PrintSubItems(entry);
-    if (entry.m_AuxMode == 1)
+    if (entry.m_AuxEnabled == 1)
         PrintStorageRows(entry);
-    else if (entry.m_AuxMode == 0)
+    else if (entry.m_AuxEnabled == 0)
         PrintTextIdValue(20019, PrintText(TEXT_NO), 1);
 }
 
@@ -116,32 +120,36 @@ void CLoggingSection::PrintSubItems(const LogSettings& entry)
     }
 }
 
+// The copy log data page's settings: the copy address, the target, the count, the option, the items
+// copied and the done bit.
 void CLoggingSection::PrintStorageRows(const LogSettings& entry)
 {
     PrintTextIdValue(20019, PrintText(TEXT_YES), 1);
-    PrintTextIdValue(20020, AddressText(entry.m_AuxModeTag), 1);
-    if (entry.m_OutputOption2 == 0 || entry.m_OutputOption2 == 1)
-        PrintTextIdValue(20021, PrintText(entry.m_OutputOption2 == 0 ? 20022 : 20023), 1);
-    else if (entry.m_OutputOption2 == 2)
-        PrintTextIdValue(20021, AddressText(entry.m_OutputTag2), 1);
-    if (entry.m_OutputOption3 == 0)
+    PrintTextIdValue(20020, AddressText(entry.m_AuxTag), 1);
+    if (entry.m_AuxMode == 0 || entry.m_AuxMode == 1)
+        PrintTextIdValue(20021, PrintText(entry.m_AuxMode == 0 ? 20022 : 20023), 1);
+    else if (entry.m_AuxMode == 2)
+        PrintTextIdValue(20021, AddressText(entry.m_AuxModeTag), 1);
+    if (entry.m_AuxValue1Tagged == 0)
         PrintTextIdValue(20025, Decimal(static_cast<int32_t>(entry.m_AuxValue1)), 1);
-    else if (entry.m_OutputOption3 == 1)
-        PrintTextIdValue(20025, AddressText(entry.m_OutputTag3), 1);
-    if (entry.m_OutputOption4 <= 1)
-        PrintTextIdValue(20027, PrintText(entry.m_OutputOption4 == 0 ? 20028 : 20029), 1);
+    else if (entry.m_AuxValue1Tagged == 1)
+        PrintTextIdValue(20025, AddressText(entry.m_AuxValue1Tag), 1);
+    if (entry.m_AuxOff <= 1)
+        PrintTextIdValue(20027, PrintText(entry.m_AuxOff == 0 ? 20028 : 20029), 1);
     PrintNameRows(entry);
-    if (entry.m_Signal1Enabled == 0)
-        PrintTextIdValue(20040, PrintText(20041), 1);
-    else if (entry.m_Signal1Enabled == 1)
-        PrintTextIdValue(20040, AddressText(entry.m_OutputTag4), 1);
+    if (entry.m_AuxLimitEnabled == 0)
+        PrintTextIdValue(kDoneBitLabel, PrintText(20041), 1);
+    else if (entry.m_AuxLimitEnabled == 1)
+        PrintTextIdValue(kDoneBitLabel, AddressText(entry.m_AuxLimitTag), 1);
 }
 
+// The items copied: from the first item, a range of them by numbers or by addresses, or both (from
+// the first to the range's end).
 void CLoggingSection::PrintNameRows(const LogSettings& entry)
 {
-    const bool nameSwitch = entry.m_FileName1Enabled == 1;
-    const bool nameAddressSwitch = entry.m_FileName2Enabled == 1;
-    const uint32_t nameKind = entry.m_AuxValue1Tagged;
+    const bool nameSwitch = entry.m_AuxFlag1 == 1;
+    const bool nameAddressSwitch = entry.m_AuxFlag2 == 1;
+    const uint32_t nameKind = entry.m_AuxValuesTagged;
     if (nameSwitch && nameAddressSwitch)
     {
         PrintTextIdValue(20030, PrintText(20031), 1);
@@ -149,13 +157,13 @@ void CLoggingSection::PrintNameRows(const LogSettings& entry)
             return;
         PrintTextIdValue(20034, PrintText(20035), 1);
         PrintTextIdValue(20038,
-                         nameKind == 0 ? Decimal(static_cast<int32_t>(entry.m_Signal2Width))
-                                       : AddressText(entry.m_Signal2Tag),
+                         nameKind == 0 ? Decimal(static_cast<int32_t>(entry.m_AuxValue3))
+                                       : AddressText(entry.m_AuxValue3Tag),
                          1);
     }
     else if (nameSwitch)
     {
-        PrintTextIdValue(20030, PrintText(20032), 1);
+        PrintTextIdValue(20030, PrintText(kFromTheFirstItemText), 1);
         PrintTextIdValue(20034, CString(), 0);
         PrintTextIdValue(20038, CString(), 0);
     }
@@ -164,13 +172,13 @@ void CLoggingSection::PrintNameRows(const LogSettings& entry)
         PrintTextIdValue(20030, PrintText(20033), 1);
         if (nameKind == 0)
         {
-            PrintTextIdValue(20034, Decimal(static_cast<int32_t>(entry.m_Signal1Width)), 1);
-            PrintTextIdValue(20038, Decimal(static_cast<int32_t>(entry.m_Signal2Width)), 1);
+            PrintTextIdValue(20034, Decimal(static_cast<int32_t>(entry.m_AuxValue2)), 1);
+            PrintTextIdValue(20038, Decimal(static_cast<int32_t>(entry.m_AuxValue3)), 1);
         }
         else if (nameKind == 1)
         {
-            PrintTextIdValue(20034, AddressText(entry.m_Signal1Tag), 1);
-            PrintTextIdValue(20038, AddressText(entry.m_Signal2Tag), 1);
+            PrintTextIdValue(20034, AddressText(entry.m_AuxValue2Tag), 1);
+            PrintTextIdValue(20038, AddressText(entry.m_AuxValue3Tag), 1);
         }
     }
 }

@@ -186,19 +186,22 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     item.m_ItemDisplayFlag = 0;
     item.m_ItemDataType = 2;
     entry.m_LogItems.Add(item);
-    entry.m_AuxMode = 1;
-    entry.m_AuxModeTag = 6;
-    entry.m_OutputOption2 = 2;
-    entry.m_OutputTag2 = 7;
-    entry.m_OutputOption3 = 0;
+    // The copy log data page's settings: copying on to its address, a target by address, a count of
+    // 3, appending, an item range by addresses and a done bit.
+    entry.m_AuxMode = 2;
+    entry.m_AuxModeTag = 7;
+    entry.m_AuxValue1Tagged = 0;
     entry.m_AuxValue1 = 3;
-    entry.m_OutputOption4 = 1;
-    entry.m_FileName2Enabled = 1; // only the name-address switch
-    entry.m_AuxValue1Tagged = 1;
-    entry.m_Signal1Tag = 10;
-    entry.m_Signal2Tag = 11;
-    entry.m_Signal1Enabled = 1;
-    entry.m_OutputTag4 = 12;
+    entry.m_AuxFlag1 = 0;
+    entry.m_AuxFlag2 = 1;
+    entry.m_AuxValuesTagged = 1;
+    entry.m_AuxValue2Tag = 10;
+    entry.m_AuxValue3Tag = 11;
+    entry.m_AuxLimitEnabled = 1;
+    entry.m_AuxLimitTag = 12;
+    // The memory-card outputs, which print no row, cannot switch the copy rows.
+    entry.m_FileName1Enabled = 1;
+    entry.m_OutputOption2 = 0;
     CLoggingSection().PrintLoggingBlock(m_logging);
     // The program's own sub-item heading is not in the test program: the heading line is empty.
     EXPECT_TRUE(CallsAre(Block(134), {Row(193, A(13), 0),      LabelRow(T(82) + " 1", "", 0),
@@ -207,17 +210,17 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
                                       Row(194, A(3), 1),       Row(20011, T(100), 1),
                                       Row(20012, "50", 1),     Row(20013, A(4), 1),
                                       Row(20079, T(150), 1),   Row(230, A(5), 1),
-                                      Row(129, T(151), 1),     Row(231, T(3043), 1),
+                                      Row(129, T(151), 1),     Row(231, A(12), 1),
                                       Row(232, "2", 1),        Row(20039, T(3044), 1),
                                       Row(20074, "77", 1),     "PrintTextLine(\"\",1)",
                                       Row(29041, T(29042), 2), Row(3051, T(3060), 2),
                                       Row(6816, "8", 2),       "PrintTextLine(\"\",1)",
                                       Row(29041, T(29043), 2), Row(3051, T(3059), 2),
                                       Row(6816, "8", 2),       Row(20019, T(100), 1),
-                                      Row(20020, A(6), 1),     Row(20021, A(7), 1),
+                                      Row(20020, A(5), 1),     Row(20021, A(7), 1),
                                       Row(20025, "3", 1),      Row(20027, T(20029), 1),
                                       Row(20030, T(20033), 1), Row(20034, A(10), 1),
-                                      Row(20038, A(11), 1),    Row(20040, A(12), 1)}));
+                                      Row(20038, A(11), 1),    Row(29112, A(12), 1)}));
 
     // The list's address and the second group are switched apart: with the address on and the group
     // off, row 193 names the address and rows 230 and 231 are left out.
@@ -227,7 +230,7 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     EXPECT_TRUE(Printed(Row(193, A(13), 0)));
     EXPECT_TRUE(Printed(Row(20079, T(150), 1)));
     EXPECT_FALSE(Printed(Row(230, A(5), 1)));
-    EXPECT_FALSE(Printed(Row(231, T(3043), 1)));
+    EXPECT_FALSE(Printed(Row(231, A(12), 1)));
 }
 
 TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
@@ -235,13 +238,14 @@ TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
     m_logging.m_EntryCount = 1;
     LogSettings& entry = m_logging.m_Entries[0];
     entry.m_LoggingCode = 0;
-    entry.m_AuxMode = 1;
+    entry.m_AuxEnabled = 1;
+    entry.m_AuxValue1Tagged = 0;
     entry.m_AuxValue1 = 0;
-    entry.m_OutputOption4 = 7;
-    entry.m_Signal1Enabled = 7;
-    entry.m_Signal1Width = 4;
-    entry.m_Signal2Width = 5;
-    entry.m_Signal2Tag = 11;
+    entry.m_AuxOff = 7;
+    entry.m_AuxLimitEnabled = 7;
+    entry.m_AuxValue2 = 4;
+    entry.m_AuxValue3 = 5;
+    entry.m_AuxValue3Tag = 11;
     struct Case
     {
         uint32_t nameSwitch, addressSwitch, kind;
@@ -249,15 +253,15 @@ TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
     } cases[] = {
         {1, 1, 0, {Row(20030, T(20031), 1), Row(20034, T(20035), 1), Row(20038, "5", 1)}},
         {1, 1, 1, {Row(20030, T(20031), 1), Row(20034, T(20035), 1), Row(20038, A(11), 1)}},
-        {1, 0, 0, {Row(20030, T(20032), 1), Row(20034, "", 0), Row(20038, "", 0)}},
+        {1, 0, 0, {Row(20030, T(29111), 1), Row(20034, "", 0), Row(20038, "", 0)}},
         {0, 1, 0, {Row(20030, T(20033), 1), Row(20034, "4", 1), Row(20038, "5", 1)}},
         {0, 0, 0, {}},
     };
     for (const Case& c : cases)
     {
-        entry.m_FileName1Enabled = c.nameSwitch;
-        entry.m_FileName2Enabled = c.addressSwitch;
-        entry.m_AuxValue1Tagged = c.kind;
+        entry.m_AuxFlag1 = c.nameSwitch;
+        entry.m_AuxFlag2 = c.addressSwitch;
+        entry.m_AuxValuesTagged = c.kind;
         ClearJournal();
         CLoggingSection().PrintLoggingBlock(m_logging);
         const CallList block = Block(134);
@@ -267,7 +271,7 @@ TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
             << c.nameSwitch << c.addressSwitch << c.kind;
     }
 
-    entry.m_AuxMode = 0;
+    entry.m_AuxEnabled = 0;
     ClearJournal();
     CLoggingSection().PrintLoggingBlock(m_logging);
     EXPECT_EQ(Block(134).back(), Row(20019, T(101), 1));

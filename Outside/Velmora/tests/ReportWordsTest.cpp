@@ -176,6 +176,12 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {3042, "Separate OFF text"},
         {79, "Message number"},
         {30, "Signal level"},
+        {20019, "Copy the log data"},
+        {20020, "Copy address"},
+        {20021, "Target"},
+        {20025, "Count"},
+        {20027, "Option"},
+        {29112, "Done bit"},
         {124, "Feed after each print"},
         {125, "Print size"},
     };
