@@ -91,8 +91,9 @@ LRESULT CScreenListWnd::RemapScreenObjects(DeviceReplacementNotice& notice)
         objects.m_OwnerKey = key;
         if (SendToSlot(SLOT_CORE, WM_CORE_GET_SCREEN_OBJECTS, 0, Ptr(&objects)) != 0)
         {
+            // The library reads wParam as the handle map itself, not the notice around it.
             result = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COLLECT_REFERENCES,
-                                reinterpret_cast<WPARAM>(&notice), Ptr(&objects));
+                                reinterpret_cast<WPARAM>(&notice.m_Handles), Ptr(&objects));
             if (record->m_Window != 0)
                 ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 1);
         }

@@ -2042,7 +2042,8 @@ TEST_F(ScreenListScreens, ScreenFilesAreListedSizedAndNotedWhenWritten)
     cached = 1;
     EXPECT_EQ(List().RemapScreenObjects(notice), 1);
     EXPECT_EQ(entities.WParamsOf(WM_SE_COLLECT_REFERENCES),
-              (std::vector<WPARAM>{reinterpret_cast<WPARAM>(&notice)}));
+              (std::vector<WPARAM>{reinterpret_cast<WPARAM>(&notice.m_Handles)}))
+        << "the library takes the handle map, not the notice";
     CStringArray written;
     List().GetWrittenFiles(written);
     ASSERT_EQ(written.GetSize(), 1);

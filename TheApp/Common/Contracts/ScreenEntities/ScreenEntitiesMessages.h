@@ -202,7 +202,8 @@ constexpr UINT WM_SE_SET_STYLE_17 = 1121;
 constexpr UINT WM_SE_GET_STYLE_OF_TYPE = 1122;
 // Clears flag bit wParam on the listed objects and the first-key word of a KeyButton listed first.
 constexpr UINT WM_SE_REFRESH_KEYPAD = 1123;
-// CollectReferences of the listed parts.
+// CollectReferences of the listed parts: wParam AddressHandleMap* (old handle to new), lParam
+// ScreenObjectRecord*.
 constexpr UINT WM_SE_COLLECT_REFERENCES = 1124;
 // Writes the kind of key group (504, 514, 513, 543) that the selection is.
 constexpr UINT WM_SE_GET_KEY_GROUP_KIND = 1125;
