@@ -352,7 +352,7 @@ protected:
     bool ConversionScaleFactors(ConversionScaleKind kind, ScaleFactors& factors, LRESULT& answer) const;
     LRESULT RemapEveryGroup(DeviceReplacementNotice& request);
     LRESULT RemapScreens(DeviceReplacementNotice& request);
-    static LRESULT ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam);
+    LRESULT RemapRecipes(const AddressHandleMap& handles);
     void RemapSettingsGroups(const AddressHandleMap& handles);
     void RemapSecondGroup(const AddressHandleMap& handles);
     void RemapAlarmLogAddresses(const AddressHandleMap& handles);
@@ -360,6 +360,8 @@ protected:
     void RemapTrendChannels(const AddressHandleMap& handles);
     void RemapMessageDefaults(const AddressHandleMap& handles);
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
+    LRESULT RemapTriggerCondition(ProjectTriggerSetting& trigger, const AddressHandleMap& handles,
+                                  std::set<uint32_t>& done);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
     // Port assignments

@@ -79,7 +79,7 @@ LRESULT CProjectManagerWnd::OnRemapAddressHandles(WPARAM wParam, LPARAM lParam)
         RemapTrendChannels(handles);
         return 1;
     case kRemapRecipes:
-        return ForwardRemapToSubHandler(m_recipeWindow.get(), wParam, lParam);
+        return RemapRecipes(handles);
     case kRemapMessageDefaults:
         RemapMessageDefaults(handles);
         return 1;
@@ -112,7 +112,7 @@ LRESULT CProjectManagerWnd::RemapEveryGroup(DeviceReplacementNotice& request)
     RemapAlarmLogTable(handles);
     RemapTrendChannels(handles);
     RemapScreens(request);
-    ForwardRemapToSubHandler(m_recipeWindow.get(), wParam, lParam);
+    RemapRecipes(handles);
     RemapProjectTrigger(handles);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REMAP_ADDRESSES, wParam, lParam);
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REMAP_ADDRESSES, wParam, lParam);
@@ -129,12 +129,15 @@ LRESULT CProjectManagerWnd::RemapScreens(DeviceReplacementNotice& request)
     return m_screenList != nullptr ? m_screenList->RemapScreenObjects(request) : 0;
 }
 
-LRESULT CProjectManagerWnd::ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam)
+// Called, not sent: the recipe window sees this window's messages first, so a handler of its own for
+// the request would take it from this one. Its channels go into the next save.
+LRESULT CProjectManagerWnd::RemapRecipes(const AddressHandleMap& handles)
 {
-    LRESULT answer = 0;
-    if (handler != nullptr)
-        handler->OnWndMsg(WM_PM_REMAP_ADDRESS_HANDLES, wParam, lParam, &answer);
-    return answer;
+    if (m_recipeWindow == nullptr)
+        return 0;
+    m_recipeWindow->RemapRecipeReferences(handles);
+    m_recipeWindow->SetModifiedFlag(1);
+    return 1;
 }
 
 // The first group's four addresses and the fifth group's three; the third and fourth groups keep
@@ -192,12 +195,27 @@ void CProjectManagerWnd::RemapMessageDefaults(const AddressHandleMap& handles)
                MSGM_LANGUAGES_PARTIAL);
 }
 
-// The project trigger's condition when its first item is an address of the map: the item takes the
-// new handle and its address text, and the condition is stored again.
+// The project trigger's condition, then those of the global script entries, each condition once: the
+// older series keep the project trigger in the first entry too, and a condition remapped twice would
+// move on along a shift's chain of handles. The answer is the project trigger's.
 LRESULT CProjectManagerWnd::RemapProjectTrigger(const AddressHandleMap& handles)
 {
-    ProjectTriggerSetting& trigger = m_settings.m_Trigger;
+    std::set<uint32_t> done;
+    const LRESULT answer = RemapTriggerCondition(m_settings.m_Trigger, handles, done);
+    auto& entries = m_settings.m_TriggerTable.m_Entries;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        RemapTriggerCondition(entries.ElementAt(i), handles, done);
+    return answer;
+}
+
+// A trigger's condition when its first item is an address of the map: the item takes the new handle
+// and its address text, and the condition is stored again.
+LRESULT CProjectManagerWnd::RemapTriggerCondition(ProjectTriggerSetting& trigger,
+                                                  const AddressHandleMap& handles, std::set<uint32_t>& done)
+{
     if (trigger.EnableFlag() != 1 || trigger.m_Condition.m_ConditionKind == kTriggerKindWithoutAddress)
+        return 1;
+    if (!done.insert(trigger.m_Condition.ConditionHandle()).second)
         return 1;
     FigureTextRecord condition;
     const LRESULT fetched = SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION,
@@ -214,8 +232,9 @@ LRESULT CProjectManagerWnd::RemapProjectTrigger(const AddressHandleMap& handles)
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, mapped, reinterpret_cast<LPARAM>(&item.m_Text));
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_STORE,
                reinterpret_cast<LPARAM>(&condition));
-    return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&trigger),
-                      reinterpret_cast<LPARAM>(&condition));
+    // The library keeps the condition under the number of the condition setting it is given.
+    return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION,
+                      reinterpret_cast<WPARAM>(&trigger.m_Condition), reinterpret_cast<LPARAM>(&condition));
 }
 
 void CProjectManagerWnd::RemapOperationLog(const AddressHandleMap& handles)

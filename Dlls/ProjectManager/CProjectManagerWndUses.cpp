@@ -338,14 +338,21 @@ LRESULT CProjectManagerWnd::OnGlobalScriptSettingsDialog(WPARAM, LPARAM)
 }
 
 // The older series' form: the project script sheet on a copy of the project's trigger setting, which
-// replaces it when confirmed.
+// replaces it when confirmed. Its trigger address and script use move as a global script entry's do, so
+// that the address counts as used and follows an address change before the project is opened again.
 LRESULT CProjectManagerWnd::RunProjectScriptSheet()
 {
     ProjectTriggerSetting edited;
     edited.CopyFrom(m_settings.m_Trigger);
+    // Read before the sheet: it stores the edited condition under the same number.
+    const uint32_t watched = TriggerAddressOf(m_settings.m_Trigger, m_settings);
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET,
                    reinterpret_cast<LPARAM>(&edited)) != 1)
         return 0;
+    SettingUses::Move(UseOwner::DeviceAddresses, watched, TriggerAddressOf(edited, m_settings),
+                      kGlobalTriggerKind);
+    SettingUses::Move(UseOwner::Scripts, m_settings.m_Trigger.ScriptNumber(), edited.ScriptNumber(),
+                      kGlobalScriptKind);
     m_settings.m_Trigger.CopyFrom(edited);
     m_modified = 1;
     return 1;

@@ -6,6 +6,7 @@
 
 #include "AlarmLogRoles.h"
 #include "CProjectManagerWnd.h"
+#include "CRecipeWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
@@ -283,5 +284,74 @@ TEST_F(ProjectManagerRemap, TheProjectTriggerMovesOnlyWhenEnabledAndAddressed)
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 1);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "its address is not in the map";
     EXPECT_EQ(Send(WM_PM_REMAP_ADDRESS_HANDLES, 0, 0), 0) << "no request";
+}
+// The global script entries' triggers move with the project trigger: each enabled entry's condition is
+// fetched, takes the new handle and is stored under its own number; a condition two settings share (the
+// older series keep the project trigger in the first entry) moves once, not on along the map.
+TEST_F(ProjectManagerRemap, EachGlobalScriptTriggerMovesOnceUnderItsOwnNumber)
+{
+    constexpr uint32_t kEntryCondition = 12;
+    constexpr uint32_t kOffCondition = 13;
+    // Condition n reads handle n + 60: 9 reads 69 (mapped to 169, which the map moves on to 269).
+    m_request.m_Handles[169] = 269;
+    std::vector<std::pair<WPARAM, int32_t>> stored;
+    m_triggers.SetScript(
+        [&stored](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+            if (message == WM_TRIG_GET_CONDITION)
+            {
+                TextValuesEntry item;
+                item.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
+                item.m_Values[1] = static_cast<int32_t>(wParam) + 60;
+                condition->m_FirstTexts.Add(item);
+                return 1;
+            }
+            if (message == WM_TRIG_STORE_CONDITION)
+                stored.emplace_back(wParam, condition->m_FirstTexts[0].m_Values[1]);
+            return 1;
+        });
+    auto& entries = m_window.Settings().m_TriggerTable.m_Entries;
+    for (int i : {0, 2, 5})
+    {
+        entries[i].m_EnableFlag = i == 5 ? 0 : 1;
+        entries[i].m_Condition.m_ConditionKind = 4;
+    }
+    entries[0].m_Condition.m_ConditionNumbers[0] = kTriggerCondition;
+    entries[2].m_Condition.m_ConditionNumbers[0] = kEntryCondition;
+    entries[5].m_Condition.m_ConditionNumbers[0] = kOffCondition;
+
+    Remap(8);
+    const auto conditionOf = [](const ProjectTriggerSetting& setting)
+    { return reinterpret_cast<WPARAM>(&setting.m_Condition); };
+    const std::vector<std::pair<WPARAM, int32_t>> expected = {
+        {conditionOf(m_window.Settings().m_Trigger), 169}, {conditionOf(entries[2]), 172}};
+    EXPECT_EQ(stored, expected) << "the shared condition once, the switched-off entry's not at all";
+    EXPECT_EQ(m_triggers.WParamsOf(WM_TRIG_GET_CONDITION),
+              (std::vector<WPARAM>{kTriggerCondition, kEntryCondition}));
+}
+
+// The recipe window's block and channel addresses take the new handles, with selector 6 alone and with
+// everything, and its channels are written by the next save.
+TEST_F(ProjectManagerRemap, TheRecipeChannelsTakeTheNewHandles)
+{
+    m_window.CreateSubHandlers();
+    for (WPARAM selector : {WPARAM{6}, WPARAM{0}})
+    {
+        CRecipeSettings recipes;
+        recipes.m_BlocksInUse = 1;
+        recipes.m_Blocks[0].m_Reference1 = 81;
+        recipes.m_Blocks[0].m_Reference2 = 82;
+        recipes.m_Blocks[0].m_Items[0].m_Reference = 83;
+        recipes.m_Blocks[0].m_Items[3].m_Reference = 250; // no new handle for it
+        ASSERT_EQ(Send(WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)), 1);
+        m_window.RecipeWindow()->SetModifiedFlag(0);
+        Remap(selector);
+        const CRecipeChannelRecord& block = m_window.RecipeWindow()->Settings().m_Blocks[0];
+        const std::vector<uint32_t> handles = {block.m_Reference1, block.m_Reference2,
+                                               block.m_Items[0].m_Reference, block.m_Items[3].m_Reference};
+        EXPECT_EQ(handles, (std::vector<uint32_t>{181, 182, 183, 250})) << selector;
+        EXPECT_EQ(m_window.RecipeWindow()->GetModifiedFlag(), 1) << selector;
+    }
 }
 } // namespace ProjectManagerRemapTests

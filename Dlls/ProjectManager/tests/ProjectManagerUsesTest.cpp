@@ -376,7 +376,8 @@ TEST_F(ProjectManagerUses, TheGlobalScriptDialogMovesTheUsesOnlyWhenConfirmed)
 
 // The older project managers' global scripts request (Lobi's 1164) runs the project script sheet,
 // code 72 of their dialog libraries, on a copy of the project's trigger setting, which replaces it only
-// when the sheet is confirmed; the table of sixteen stays as it was.
+// when the sheet is confirmed, its trigger address and script use moving with it; the table of sixteen
+// stays as it was.
 class OlderProjectManagerUses : public ProjectManagerUses
 {
 protected:
@@ -396,10 +397,11 @@ TEST_F(OlderProjectManagerUses, TheGlobalScriptRequestRunsTheProjectScriptSheetO
             code = wParam;
             auto* trigger = reinterpret_cast<ProjectTriggerSetting*>(lParam);
             trigger->m_ScriptNumber = 62;
+            trigger->m_Condition.m_ConditionNumbers[0] = 9; // trigger address 104 -> 109
             return answer;
         });
     PutDouble(SLOT_DIALOG_LOADER, loader);
-    m_window.Settings().m_Trigger.m_ScriptNumber = 61;
+    SetGlobalEntry(m_window.Settings().m_Trigger, 1, 1, 4, 61);
     m_window.Settings().m_TriggerTable.m_Entries[0].m_ScriptNumber = 5;
     const UINT lobiGlobalScripts = LobiProjectManagerSeries().messages.SeriesNumberOf(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG);
     ASSERT_EQ(lobiGlobalScripts, 1164u);
@@ -407,11 +409,14 @@ TEST_F(OlderProjectManagerUses, TheGlobalScriptRequestRunsTheProjectScriptSheetO
     EXPECT_EQ(Send(lobiGlobalScripts), 0);
     EXPECT_EQ(code, static_cast<WPARAM>(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET));
     EXPECT_EQ(m_window.Settings().m_Trigger.ScriptNumber(), 61u) << "cancelled";
+    EXPECT_TRUE(m_taken.empty() && m_released.empty());
     EXPECT_EQ(m_window.IsProjectModified(), 0);
 
     answer = 1;
     EXPECT_EQ(Send(lobiGlobalScripts), 1);
     EXPECT_EQ(m_window.Settings().m_Trigger.ScriptNumber(), 62u);
+    EXPECT_EQ(m_released, (std::vector<Use>{{104, 8, 8}, {61, 1, 6}})) << "the trigger's address and script";
+    EXPECT_EQ(m_taken, (std::vector<Use>{{109, 8, 8, 0, 0}, {62, 1, 6, 0, 0}}));
     EXPECT_EQ(m_window.Settings().m_TriggerTable.m_Entries[0].ScriptNumber(), 5u);
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 }
