@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Records/Devices/AddressHandleMap.h"
+#include "Records/Devices/PackedAddressConversion.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
@@ -157,11 +158,17 @@ LRESULT CScriptManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
             if (!handles->Lookup(reference.m_AddressHandle, mapped))
                 continue;
             const CString previous = BracketReferences::Bare(reference.m_Name);
+            // The editor writes a reference in the address's registered text, which the entry's own
+            // text (as the compiler read it) need not be: the source is rewritten where it holds either.
+            const CString registered = AddressText(reference.m_AddressHandle);
             const CString text = AddressText(mapped);
             reference.m_AddressHandle = mapped;
+            // The script's file keeps the reference by its address: it goes with the handle.
+            reference.m_Address = PackAddress(AddressOf(mapped));
             reference.m_Name = Bracketed(text);
-            if (!text.IsEmpty())
-                BracketReferences::Replace(script.m_SourceText, previous, text);
+            if (!text.IsEmpty() && BracketReferences::Replace(script.m_SourceText, previous, text) == 0 &&
+                !registered.IsEmpty())
+                BracketReferences::Replace(script.m_SourceText, registered, text);
             changed = true;
         }
         if (!changed)

@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Devices/PackedAddressConversion.h"
 #include "ScriptFunctionList.h"
 #include "ScriptSyntax.h"
 #include "ScriptTokenReader.h"
@@ -39,6 +42,7 @@ int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
     }
     Encode(source, kind, references.GetSize(), script->m_Bytes);
     KeepKnownAddresses(script->m_FirstArray, references);
+    ResolveAddresses(references);
     script->m_FirstArray.RemoveAll();
     for (int i = 0; i < references.GetSize(); ++i)
         script->m_FirstArray.Add(references[i]);
@@ -123,4 +127,29 @@ void QuilletCompiler::KeepKnownAddresses(const References& previous, References&
             references[i].m_Name = text;
             break;
         }
+}
+
+// A reference still without an address takes the one its text names, found or registered by the
+// device manager as an address field's text is: the callers register its use and keep it by its
+// address. A text the device manager does not take (a tag it does not know, a name of the script's
+// own) stays without one.
+void QuilletCompiler::ResolveAddresses(References& references)
+{
+    for (int i = 0; i < references.GetSize(); ++i)
+    {
+        NamedArrayRecord& reference = references[i];
+        if (reference.m_AddressHandle != 0)
+            continue;
+        AddressTextRequest request;
+        request.m_AddressText = reference.m_Name;
+        AddressHandle handle = 0;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+                       reinterpret_cast<LPARAM>(&handle)) != 1 ||
+            handle == 0)
+            continue;
+        DeviceAddress address;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address));
+        reference.m_AddressHandle = handle;
+        reference.m_Address = PackAddress(address);
+    }
 }

@@ -4,8 +4,9 @@
 // own: the signature "QLT1", the compile kind, the reference count and the source text after them. A
 // text it cannot read (empty, a bracket without its partner, an empty bracket, a statement the grammar
 // refuses) is refused and the record is left as it was; the record's editor window, when it has one,
-// is told the line of the first fault and why (WM_SCRIPT_CHECK_MESSAGE). A reference whose text the record's list held before keeps that entry's
-// address.
+// is told the line of the first fault and why (WM_SCRIPT_CHECK_MESSAGE). A reference whose text the
+// record's list held before keeps that entry's address; any other takes the address the device manager
+// finds or registers for its text (none when it takes no such text).
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,6 @@ private:
     static CString MessageText(UINT number);
     static void ReportFault(const DataBlockRecord& script, int line, const CString& text);
     static void KeepKnownAddresses(const References& previous, References& references);
+    static void ResolveAddresses(References& references);
     static void Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code);
 };

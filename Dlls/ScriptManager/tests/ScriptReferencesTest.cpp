@@ -161,11 +161,24 @@ TEST_F(ScriptReferencesTest, ARemappedHandleRewritesItsReferenceOnlyAndMarksTheS
     EXPECT_EQ(AskScripts(WM_SCRIPT_REMAP_ADDRESSES, 0, &request), 1);
     const DataBlockRecord moved = Script(3);
     EXPECT_STREQ(moved.m_SourceText, "[PLC1:D200] = [PLC1:D1000];");
+    EXPECT_EQ(moved.m_FirstArray[0].m_Address.m_Address, 200u)
+        << "the file keeps the reference by its address";
     EXPECT_EQ(moved.GetCompiledFlag(), 1u);
     EXPECT_EQ(Modified(), 1);
     ASSERT_EQ(AskScripts(WM_SCRIPT_REREGISTER_ADDRESSES, 0, nullptr), 1);
     EXPECT_EQ(Withdrawn(), std::vector<WPARAM>{41});
     EXPECT_EQ(Registered(), std::vector<WPARAM>{41});
+
+    // A source that writes the reference in the address's registered text is rewritten there.
+    AddAddress(42, 1, 300, 0, "D 00300");
+    AddAddress(43, 1, 310, 0, "D 00310");
+    ScriptItemRecord* written = NewScript(4, "Written", "[D 00300] = 1;");
+    written->m_FirstArray.Add(Reference(42, "D300", 1, 300));
+    SetScriptFile({written});
+    ASSERT_EQ(LoadScripts(), 1);
+    request.m_Handles[42] = 43;
+    EXPECT_EQ(AskScripts(WM_SCRIPT_REMAP_ADDRESSES, 0, &request), 1);
+    EXPECT_STREQ(Script(4).m_SourceText, "[D 00310] = 1;");
 }
 
 TEST_F(ScriptReferencesTest, TheWordCountAddsTheWordsOfExternalReferencesByTheirDataType)

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -216,6 +218,51 @@ protected:
     HINSTANCE m_strings = nullptr;
     HINSTANCE m_database = nullptr;
 };
+
+// A new reference takes the address the device manager finds or registers for its text; a text it does
+// not take keeps no address, and a reference written as before keeps its own.
+TEST_F(QuilletGrammarTest, ANewReferenceTakesTheAddressTheDeviceManagerFindsForItsText)
+{
+    std::vector<std::string> asked;
+    RecordingWindow devices(
+        [&asked](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_FIND_TAG)
+            {
+                auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
+                asked.push_back(static_cast<LPCSTR>(request->m_AddressText));
+                if (request->m_AddressText != "D 00110")
+                    return 0;
+                *reinterpret_cast<AddressHandle*>(lParam) = 77;
+                return 1;
+            }
+            if (message == WM_DM_GET_ADDRESS && wParam == 77)
+            {
+                auto* address = reinterpret_cast<DeviceAddress*>(lParam);
+                address->m_DeviceNumber = 3;
+                address->m_AddressNumber = 110;
+                return 1;
+            }
+            return 0;
+        });
+    ASSERT_TRUE(m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle()));
+    DataBlockRecord script;
+    script.m_SourceText = "[D 00110] = [Speed] + [PLC1:D100];";
+    NamedArrayRecord known;
+    known.m_Name = "[PLC1:D100]";
+    known.m_AddressHandle = 40;
+    script.m_FirstArray.Add(known);
+    ASSERT_EQ(m_compile(&script), 1);
+    m_process.Table().UnregisterSlot(devices.Handle());
+    ASSERT_EQ(script.m_FirstArray.GetSize(), 3);
+    EXPECT_EQ(script.m_FirstArray[0].m_AddressHandle, 77u);
+    EXPECT_EQ(script.m_FirstArray[0].m_Address.m_Device, 3);
+    EXPECT_EQ(script.m_FirstArray[0].m_Address.m_Address, 110u);
+    EXPECT_EQ(script.m_FirstArray[1].m_AddressHandle, 0u) << "a text the device manager does not read";
+    EXPECT_EQ(script.m_FirstArray[2].m_AddressHandle, 40u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"D 00110", "Speed"}))
+        << "only the new references are looked up";
+}
 
 TEST_F(QuilletGrammarTest, ScriptsBreakingTheGrammarAreRefusedWithTheLineAndTheReason)
 {
