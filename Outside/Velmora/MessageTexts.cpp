@@ -960,6 +960,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_ACH_LAST_BELOW_FIRST, "The last address lies below the first address."},
     {TXT_MSG_ACH_QUESTION, "Replace %s (%s %s) by %s (%s %s)?"},
     {TXT_MSG_ACH_DONE, "The addresses were changed."},
+    {TXT_MSG_ACH_NOTHING_CHANGED, "No address was changed."},
     {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
     {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
     {TXT_MSG_ALARM_LOG_COUNT_RANGE, "Enter a number of alarms from %d to %d."},

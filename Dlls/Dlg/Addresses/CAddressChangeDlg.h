@@ -105,6 +105,8 @@ private:
     int32_t m_notation = -1;
     AddressNotation m_addressNotation;
     bool m_processed = false;
+    // Set by a pass that moved the uses of at least one address; the closing note says whether it did.
+    bool m_moved = false;
     bool m_close = false;
     // Set once the device manager took over a list with moves: the dialog then answers OK, however it
     // closes.

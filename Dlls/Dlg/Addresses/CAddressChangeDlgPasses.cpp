@@ -105,13 +105,16 @@ int CAddressChangeDlg::Ask(const BrowserAddressEntry& source, const CString& des
 
 void CAddressChangeDlg::ApplyChange()
 {
+    m_moved = false;
     if (m_request->m_Mode == AddressChangeRequest::kShift)
         ShiftRange();
     else
         ReplaceRange();
     if (m_processed)
     {
-        if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ACH_DONE), nullptr, MB_OK | MB_ICONINFORMATION, 0) == IDOK)
+        // Every question answered No moved nothing: the note must not say the addresses were changed.
+        const int note = m_moved ? TXT_MSG_ACH_DONE : TXT_MSG_ACH_NOTHING_CHANGED;
+        if (AfxShowMessageBox(m_hWnd, MessageText(note), nullptr, MB_OK | MB_ICONINFORMATION, 0) == IDOK)
             m_close = true;
     }
     m_full.m_ReferenceFilterText = (m_scopeIndex == kScopeAllScreens || m_scopeIndex == kScopePickedScreens)
@@ -333,6 +336,7 @@ int CAddressChangeDlg::MoveUsages(const CString& sourceText, const CString& dest
         destination->m_Unit = kind;
 
     UsageGroupMove::Move(*source, *destination, [this](const CString& header) { return IsGroupInScope(header); });
+    m_moved = true;
     if (created)
     {
         if ((to.m_DeviceNumber >= 112 && to.m_DeviceNumber <= 127) || to.m_DeviceNumber >= 240)

@@ -161,6 +161,18 @@ TEST_F(AddressChangeDialogTest, AReplacedRunMovesEveryUseToItsDestination)
         EXPECT_FALSE(InUse(text)) << text;
     EXPECT_EQ(m_request.m_Count, 3u);
     EXPECT_EQ(m_request.m_Mode, AddressChangeRequest::kReplace);
+    EXPECT_EQ(m_boxes.Last().text, "The addresses were changed.");
+}
+
+// Answering No to the question moves nothing: the dialog still closes, and its note says nothing was
+// changed.
+TEST_F(AddressChangeDialogTest, NoToTheQuestionMovesNothingAndTheNoteSaysSo)
+{
+    Use("D100");
+    Replace("D100", "D200", "1", {IDNO}, "100", "200");
+    EXPECT_TRUE(InUse("D100"));
+    EXPECT_FALSE(InUse("D200"));
+    EXPECT_EQ(m_boxes.Last().text, "No address was changed.");
 }
 
 // Runs whose destination starts inside the source run are walked from the end, so every use moves once

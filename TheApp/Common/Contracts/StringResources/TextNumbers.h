@@ -1999,7 +1999,8 @@
     X(TXT_MSG_RECIPE_CHANNEL_OUTSIDE, 25983) \
     /* the address change dialog: an invalid address, the count and offset outside their ranges (%d, %d), \
        a last address below the first, the question's caption (the text of 186) and question (six %s), \
-       the completion, an unused address (%s), a shift step that fails */ \
+       the completion, the completion when nothing moved, an unused address (%s), a shift step that \
+       fails */ \
     X(TXT_MSG_ACH_INVALID_ADDRESS, 191) /* the text of TXT_MSG_SER_SUBHOST_ADDRESS_INVALID */ \
     X(TXT_MSG_ACH_COUNT_RANGE, 388) \
     X(TXT_MSG_ACH_OFFSET_RANGE, 192) \
@@ -2007,6 +2008,7 @@
     X(TXT_MSG_ACH_QUESTION_CAPTION, 186) \
     X(TXT_MSG_ACH_QUESTION, 506) \
     X(TXT_MSG_ACH_DONE, 507) \
+    X(TXT_MSG_ACH_NOTHING_CHANGED, 41251) \
     X(TXT_MSG_ACH_ADDRESS_UNUSED, 508) \
     X(TXT_MSG_ACH_STEP_FAILED, 247) \
     /* the alarm-log settings: the count ("%d" "%d": 6 and 500), the popup number, the memory size, a \
