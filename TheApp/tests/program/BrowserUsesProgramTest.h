@@ -4,6 +4,7 @@
 #include "SevaProjectTest.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,43 +42,109 @@ protected:
         return AddressesUnder(column, label);
     }
 
-    // Change Addresses replaces one word address by another, every question answered Yes.
-    static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to)
+    // Change Addresses replaces one address by another, every question answered Yes, each button clicked
+    // with the mouse once it is enabled: word addresses of the device the dialog offers first, or of the
+    // device whose name begins with the symbol; bit addresses where asked. The closing note's text goes
+    // to note when given.
+    static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to,
+                              const char* symbol = nullptr, bool bits = false, std::string* note = nullptr)
     {
         Choose(frame, kChangeAddresses);
         HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
         ASSERT_NE(nullptr, dialog) << "the address change dialog";
+        if (bits)
+        {
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDC_ACH_BIT_ADDRESSES));
+        }
+        for (int list : {IDC_ACH_SOURCE_DEVICE, IDC_ACH_DESTINATION_DEVICE})
+        {
+            if (symbol != nullptr)
+            {
+                ASSERT_NO_FATAL_FAILURE(ChooseDevice(dialog, list, symbol));
+            }
+        }
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
         const std::vector<HWND> open = program.TopLevelWindows();
         const std::string title = DialogDriver::WindowText(dialog);
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
         // Each question about a moved use, titled as the dialog, is answered Yes, the closing note OK,
         // until the dialog is gone.
         int questions = 0;
+        // A window clicked once is clicked again only when it still shows a while later: the first click
+        // may come before the window takes input.
+        std::map<HWND, DWORD> answered;
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
             [&]
             {
                 for (HWND window : program.TopLevelWindows())
                 {
+                    const auto clicked = answered.find(window);
                     if (window == dialog || !IsWindowVisible(window) ||
-                        std::find(open.begin(), open.end(), window) != open.end())
+                        std::find(open.begin(), open.end(), window) != open.end() ||
+                        (clicked != answered.end() && GetTickCount() - clicked->second < kClickAgainAfter))
                         continue;
-                    if (GetDlgItem(window, IDYES) != nullptr)
+                    const int button = GetDlgItem(window, IDYES) != nullptr  ? IDYES
+                                       : GetDlgItem(window, IDOK) != nullptr ? IDOK
+                                                                             : 0;
+                    if (button == 0)
+                        continue;
+                    const bool again = clicked != answered.end();
+                    answered[window] = GetTickCount();
+                    if (!again && button == IDYES)
                     {
                         ++questions;
                         EXPECT_EQ(title, DialogDriver::WindowText(window)) << "the question's title";
-                        DialogDriver::PressButton(window, IDYES);
                     }
-                    else if (GetDlgItem(window, IDOK) != nullptr)
-                        MessageBoxAnswerer::AnswerWindow(window, IDOK);
+                    else if (!again && note != nullptr)
+                        *note = MessageBoxAnswerer::TextOfWindow(window);
+                    ClickEnabled(window, button);
                 }
                 return !IsWindow(dialog) && program.FindDialog() == nullptr;
             },
             kStartLimit))
             << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         EXPECT_GT(questions, 0) << "no question about a moved use";
+    }
+
+    // A button of the dialog clicked with the mouse, as a user clicks it: it must be shown and enabled.
+    static void ClickEnabled(HWND dialog, int id)
+    {
+        HWND button = GetDlgItem(dialog, id);
+        ASSERT_NE(nullptr, button) << id;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowVisible(button) != FALSE && IsWindowEnabled(button) != FALSE; },
+            kDialogLimit))
+            << "button " << id << " is not enabled";
+        RECT area = {};
+        GetClientRect(button, &area);
+        RealClick(button, {area.right / 2, area.bottom / 2});
+    }
+
+    // The device list's entry whose name is the symbol, or begins with it before a character that is no
+    // letter; chosen as a user chooses it.
+    static void ChooseDevice(HWND dialog, int list, const std::string& symbol)
+    {
+        HWND box = GetDlgItem(dialog, list);
+        const int count = static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0));
+        std::string names;
+        for (int i = 0; i < count; ++i)
+        {
+            char name[128] = "";
+            if (SendMessageA(box, CB_GETLBTEXTLEN, i, 0) >= static_cast<LRESULT>(sizeof name))
+                continue;
+            SendMessageA(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
+            const std::string text = name;
+            names += "[" + text + "] ";
+            if (text.compare(0, symbol.size(), symbol) != 0 ||
+                (text.size() > symbol.size() && isalpha(static_cast<unsigned char>(text[symbol.size()]))))
+                continue;
+            SendMessageA(box, CB_SETCURSEL, i, 0);
+            RemoteControls::NotifyHandled(dialog, list, CBN_SELCHANGE);
+            return;
+        }
+        FAIL() << "no device " << symbol << " in " << names;
     }
 
     static std::string Described(const std::vector<std::string>& rows)
@@ -89,6 +156,7 @@ protected:
     }
 
 private:
+    static constexpr DWORD kClickAgainAfter = 1500;
     static constexpr WPARAM kChangeAddresses = 25602;
     static constexpr WPARAM kDeviceBrowser = 25411;
     static constexpr int kUsageList = 1280;

@@ -1,0 +1,287 @@
+// Change Addresses in the installed program, as an engineer meets it: with a screen open, the part on it
+// takes the replaced address at once, the program goes on and the project saved and opened again keeps
+// it; a recipe channel, the project script's trigger and the addresses a script reads move with a
+// replace too, and show their new addresses after a save and a restart.
+#include "BrowserUsesProgramTest.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
+#include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace AddressChangeProgramTests
+{
+constexpr WPARAM kNumericInputTool = 32852;
+constexpr POINT kInputFrom = {40, 40};
+constexpr POINT kInputTo = {120, 80};
+// The ribbon's global scripts command; an older series' project manager answers it with the project
+// script sheet.
+constexpr WPARAM kGlobalScripts = 32882;
+// The trigger page's kinds: the second is "while off".
+constexpr int kWhileOff = 1;
+} // namespace AddressChangeProgramTests
+
+class AddressChangeProgramTest : public BrowserUsesProgramTest
+{
+protected:
+    // An address as typed: the older series name it with a blank between the device and its number.
+    static std::string WithoutBlanks(std::string text)
+    {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    }
+
+    static bool Gone(HWND window)
+    {
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(window); }, kDialogLimit);
+    }
+
+    // The numeric input's address as its sheet's General page shows it.
+    static std::string InputAddress(ProgramUnderTest& program, HWND view)
+    {
+        using namespace AddressChangeProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
+        if (sheet == nullptr)
+            return "no sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
+        const std::string shown =
+            general != nullptr ? ProgramUnderTest::ControlText(general, IDC_NUMIN_ADDRESS) : "";
+        CloseSheet(program, sheet, IDCANCEL);
+        return WithoutBlanks(shown);
+    }
+
+    // The recipe data dialog from the project tree's node, its first block's first channel's sheet opened;
+    // null when it did not come. A project without blocks is given one.
+    static HWND OpenChannel(ProgramUnderTest& program, HWND& dialog)
+    {
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
+            << "the recipe node";
+        dialog = NextDialog(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+        if (dialog == nullptr)
+            return nullptr;
+        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+        if (RemoteControls::ListViewRows(grid) == 0)
+            DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        ClickEnabled(dialog, IDC_RECIPE_DATA_SHEET);
+        return NewWindowWith(program, open, IDC_RCPCHAN_NAME);
+    }
+
+    // The channel's name and address as its sheet shows them; both dialogs cancelled.
+    static std::pair<std::string, std::string> ShownChannel(ProgramUnderTest& program)
+    {
+        HWND dialog = nullptr;
+        HWND sheet = OpenChannel(program, dialog);
+        if (sheet == nullptr)
+            return {"no sheet", ""};
+        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+        const std::pair<std::string, std::string> shown = {
+            ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME),
+            WithoutBlanks(ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_ADDRESS))};
+        ClickEnabled(sheet, IDCANCEL);
+        EXPECT_TRUE(Gone(sheet));
+        ClickEnabled(dialog, IDCANCEL);
+        EXPECT_TRUE(Gone(dialog));
+        return shown;
+    }
+
+    static HWND OpenProjectScript(ProgramUnderTest& program, HWND frame)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        Choose(frame, AddressChangeProgramTests::kGlobalScripts);
+        return NewWindowWith(program, before, IDC_PSCRIPT_ENABLE);
+    }
+
+    // The project script sheet's script text and trigger condition, the sheet cancelled.
+    static std::pair<std::string, std::string> ShownProjectScript(ProgramUnderTest& program, HWND frame)
+    {
+        HWND sheet = OpenProjectScript(program, frame);
+        if (sheet == nullptr)
+            return {"no sheet", ""};
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
+        const std::string script =
+            general != nullptr ? ProgramUnderTest::ControlText(general, IDC_PSCRIPT_TEXT) : "";
+        HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
+        const std::string condition =
+            trigger != nullptr ? ProgramUnderTest::ControlText(trigger, IDC_PTRIG_CONDITION) : "";
+        CloseSheet(program, sheet, IDCANCEL);
+        return {WithoutBlanks(script), WithoutBlanks(condition)};
+    }
+
+    // The Script Browser from the project tree, a new script written in its editor and kept.
+    static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts, const std::string& script)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        HWND browser = nullptr;
+        // A new project's tree may still be filling when the node is first asked for.
+        for (int attempt = 0; attempt < 3 && browser == nullptr; ++attempt)
+        {
+            ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
+                                         "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
+            browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
+        }
+        ASSERT_NE(nullptr, browser) << "the Script Browser";
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(browser, IDC_SCRBR_NEW));
+        HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
+        ASSERT_NE(nullptr, editor) << "the script editor";
+        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(script.c_str()));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(editor, IDOK));
+        ASSERT_TRUE(Gone(editor)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(browser, IDC_SCRBR_CLOSE));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+    }
+};
+
+// With base screen 1 open and a numeric input at D 00100 on it, a replace of D100 by D110 goes through its
+// question and its note; the program goes on, the open screen's part shows D 00110 at once, and the
+// project saved and opened again keeps it.
+TEST_F(AddressChangeProgramTest, ThePartOfAnOpenScreenTakesTheReplacedAddressAndKeepsIt)
+{
+    using namespace AddressChangeProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}};
+    for (const SeriesProject& model : models)
+    {
+        SCOPED_TRACE(model.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + model.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model.model, frame, view));
+            DrawWithTool(frame, view, kNumericInputTool, kInputFrom, kInputTo);
+            HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
+            ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
+            ASSERT_NE(nullptr, general);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, "D00100"));
+            CloseSheet(program, sheet, IDOK);
+            ASSERT_EQ("D00100", InputAddress(program, view));
+
+            std::string note;
+            ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D", false, &note));
+            EXPECT_EQ("The addresses were changed.", note);
+            // The program goes on after the note: its window still answers a while later.
+            Sleep(1500);
+            ASSERT_TRUE(program.IsRunning()) << "the program ended after the address change";
+            ASSERT_TRUE(IsWindow(view));
+            EXPECT_EQ("D00110", InputAddress(program, view)) << "the open screen's part";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        EXPECT_EQ("D00110", InputAddress(program, view)) << "after a restart";
+        ExitCleanly(program, frame);
+    }
+}
+
+// A recipe channel at D100, named, moved by a replace of D100 by D110 with no screen open: its sheet shows
+// D 00110 and its name at once and after a save and a restart.
+TEST_F(AddressChangeProgramTest, ARecipeChannelTakesTheReplacedAddress)
+{
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND dialog = nullptr;
+        HWND sheet = OpenChannel(program, dialog);
+        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+        HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
+        ASSERT_NE(nullptr, block) << "the block page";
+        // The channels' names are kept in a block of named files.
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
+        for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
+            if (IsWindowEnabled(GetDlgItem(block, field)))
+            {
+                EXPECT_TRUE(DialogDriver::SetControlText(
+                    block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
+            }
+        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+        ASSERT_NE(nullptr, channel);
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
+        ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        const std::pair<std::string, std::string> set = {"Mix", "D00100"};
+        ASSERT_EQ(set, ShownChannel(program));
+
+        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
+        const std::pair<std::string, std::string> moved = {"Mix", "D00110"};
+        EXPECT_EQ(moved, ShownChannel(program)) << "at once";
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::pair<std::string, std::string> moved = {"Mix", "D00110"};
+    EXPECT_EQ(moved, ShownChannel(program)) << "after a restart";
+    ExitCleanly(program, frame);
+}
+
+// The project script reads D 0100 and D 0101 and runs while X 0130 is off; a replace of D100 by D110 moves
+// the script's address, one of X130 by X140 (bit addresses) the trigger's: the sheet shows both after a
+// save and a restart.
+TEST_F(AddressChangeProgramTest, AScriptsAddressAndTheProjectScriptsTriggerTakeTheReplacedAddresses)
+{
+    using namespace AddressChangeProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + ".LBO");
+    const std::pair<std::string, std::string> moved = {"[D00110]=[D00101]+1;", "X0140"};
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Lobi 21");
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
+        HWND sheet = OpenProjectScript(program, frame);
+        ASSERT_NE(nullptr, sheet) << "the project script sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
+        HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
+        ASSERT_NE(nullptr, trigger);
+        SendDlgItemMessageA(trigger, IDC_PTRIG_KIND, CB_SETCURSEL, kWhileOff, 0);
+        // the page takes the kind, and only then the condition it asks for
+        RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+        EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
+        ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        const std::pair<std::string, std::string> set = {"[D00100]=[D00101]+1;", "X0130"};
+        ASSERT_EQ(set, ShownProjectScript(program, frame));
+
+        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
+        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "130", "140", "X", true));
+        EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "at once";
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+    EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "after a restart";
+    ExitCleanly(program, frame);
+}
