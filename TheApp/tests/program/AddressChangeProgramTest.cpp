@@ -57,13 +57,25 @@ protected:
         return WithoutBlanks(shown);
     }
 
+    // The window a project tree node opens, holding the control; null when none came. A new project's
+    // tree may still be filling when the node is first asked for, a loaded machine slow to show it.
+    static HWND OpenFromTree(ProgramUnderTest& program, const std::string& node, int controlId)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        HWND window = nullptr;
+        for (int attempt = 0; attempt < 3 && window == nullptr; ++attempt)
+        {
+            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + node + "\"")) << node;
+            window = NewWindowWith(program, before, controlId);
+        }
+        return window;
+    }
+
     // The recipe data dialog from the project tree's node, its first block's first channel's sheet opened;
     // null when it did not come. A project without blocks is given one.
     static HWND OpenChannel(ProgramUnderTest& program, HWND& dialog)
     {
-        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
-            << "the recipe node";
-        dialog = NextDialog(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+        dialog = OpenFromTree(program, "Recipe settings", IDC_RECIPE_DATA_BLOCK_COUNT);
         if (dialog == nullptr)
             return nullptr;
         HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
@@ -120,15 +132,7 @@ protected:
     // The Script Browser from the project tree, a new script written in its editor and kept.
     static void WriteScript(ProgramUnderTest& program, const InstalledTexts& texts, const std::string& script)
     {
-        const std::vector<HWND> before = program.TopLevelWindows();
-        HWND browser = nullptr;
-        // A new project's tree may still be filling when the node is first asked for.
-        for (int attempt = 0; attempt < 3 && browser == nullptr; ++attempt)
-        {
-            ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
-                                         "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
-            browser = NewWindowWith(program, before, IDC_SCRBR_NEW);
-        }
+        HWND browser = OpenFromTree(program, texts.UiText(TXT_UI_TREE_SCRIPTS), IDC_SCRBR_NEW);
         ASSERT_NE(nullptr, browser) << "the Script Browser";
         ASSERT_NO_FATAL_FAILURE(ClickEnabled(browser, IDC_SCRBR_NEW));
         HWND editor = NewWindowWith(program, {browser}, IDC_SCRED_CHECK);
