@@ -312,7 +312,8 @@ void CPlainPictureBrowserDlg::UpdateControlStates()
 {
     const int32_t mode = m_record->m_KindWord;
     const bool manage = mode == MODE_MANAGE;
-    const bool chooses = mode == MODE_CHOOSE || mode == MODE_CHOOSE_ONLY;
+    const bool chooses = mode == MODE_CHOOSE || mode == MODE_CHOOSE_LIST || mode == MODE_CHOOSE_ONLY;
+    const bool several = mode == MODE_CHOOSE_LIST || mode == MODE_CHOOSE_ONLY;
     const size_t selected = SelectedRows().size();
     bool unused = false;
     ForEachListedPicture([&unused](CPictureEntry& picture) {
@@ -328,7 +329,7 @@ void CPlainPictureBrowserDlg::UpdateControlStates()
         {IDC_OPICBROWSER_DELETE, manage && selected > 0 && m_RenameDone == 0},
         {IDC_OPICBROWSER_EXPORT, manage && selected > 0},
         {IDC_OPICBROWSER_IMPORT, mode != MODE_CHOOSE_ONLY && m_groupsForImport != 0},
-        {IDC_OPICBROWSER_SELECT, chooses && (mode == MODE_CHOOSE_ONLY ? selected > 0 : selected == 1)},
+        {IDC_OPICBROWSER_SELECT, chooses && (several ? selected > 0 : selected == 1)},
     };
     for (const auto& state : states)
         ::EnableWindow(::GetDlgItem(m_hWnd, state.id), state.enabled ? TRUE : FALSE);

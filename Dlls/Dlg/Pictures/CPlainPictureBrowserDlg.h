@@ -4,7 +4,7 @@
 // with check boxes for their marks, and buttons to take, import, export, delete and rename pictures,
 // to edit the groups, to start the symbol editor and to copy the project's picture files to a folder.
 // The record is the picture manager's PictureChoiceSet, read as:
-//   m_PictureNumber the chosen picture, m_KindWord the mode (31 manage, 32 choose, 85 choose only),
+//   m_PictureNumber the chosen picture, m_KindWord the mode (31 manage, 32 choose, 33 choose a list, 85 choose only),
 //   m_Text the chosen name and the export folder, m_FirstText the group shown, m_SecondText the import
 //   folder, m_FirstTexts the export names, m_SecondTexts and m_Numbers the selected names and numbers,
 //   m_Names every picture by name, m_Libraries the groups, m_NumberH and m_NumberI the two import
@@ -32,6 +32,8 @@ class CPlainPictureBrowserDlg : public CBaseDlg
 public:
     static constexpr int32_t MODE_MANAGE = 31;
     static constexpr int32_t MODE_CHOOSE = 32;
+    // The picture display's picture list: one or more pictures, taken into its slots in list order.
+    static constexpr int32_t MODE_CHOOSE_LIST = 33;
     static constexpr int32_t MODE_CHOOSE_ONLY = 85;
     static constexpr uint32_t PICTURE_DELETED = PictureEntryBase::kDeleted;
     static constexpr uint32_t PICTURE_NEW = 1u << 3;

@@ -1,12 +1,14 @@
 // The older series' picture library browser in the installed program as an engineer uses it: its two
 // options for imported pictures, beside the pictures, each turned from what a new project's browser
 // shows; a picture imported, ticked for the memory card and imported again from its file in its place.
-// The browser opened again shows them so, and after a save and a restart.
+// The browser opened again shows them so, and after a save and a restart. A picture display placed on
+// a screen takes the library's own picture chosen in the browser from its View page.
 #include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
 #include "Contracts/ResourceLibrary/OlderPictureBrowserIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "RemoteControls.h"
 
 namespace OlderPictureBrowserProgramTests
@@ -15,6 +17,12 @@ namespace OlderPictureBrowserProgramTests
 constexpr WPARAM kPictureLibrary = 25410;
 constexpr int kOptions[] = {IDC_OPICBROWSER_OPTION_A, IDC_OPICBROWSER_OPTION_B};
 constexpr char kPictureName[] = "Logo";
+// The picture display's tool, where it is drawn, and the library's own picture it is given.
+constexpr WPARAM kPictureDisplayTool = 25629;
+constexpr POINT kDisplayFrom = {20, 20};
+constexpr POINT kDisplayTo = {120, 100};
+constexpr char kLibraryPicture[] = "Arrow";
+constexpr char kWord[] = "D00150";
 } // namespace OlderPictureBrowserProgramTests
 
 class OlderPictureBrowserProgramTest : public SetAndReopenTest
@@ -96,7 +104,78 @@ protected:
             },
             kDialogLimit);
     }
+
+    // The placed picture display's View page, as its sheet opens on it: the first slot's line.
+    static std::string FirstSlot(HWND page)
+    {
+        const std::vector<std::string> lines = RemoteControls::ListBoxTexts(GetDlgItem(page, IDC_PICVIEW_LIST));
+        return lines.empty() ? std::string("no slot") : lines.front();
+    }
+    static HWND ViewPage(ProgramUnderTest& program, HWND view, HWND& sheet)
+    {
+        using namespace OlderPictureBrowserProgramTests;
+        sheet = SheetOpenedAt(program, view, Between(kDisplayFrom, kDisplayTo));
+        // the General page before it shares some of its ids
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PICVIEW_UP) : nullptr;
+    }
 };
+
+// A picture display drawn on a new screen: its View page's Choose opens the browser, the library's own
+// picture is selected and Select clicked as a user clicks them (each enabled), and the sheet's OK takes
+// it; the View page names it in its first slot when the sheet is opened again and after a save and a
+// restart.
+TEST_F(OlderPictureBrowserProgramTest, APictureDisplayTakesThePictureChosenInTheBrowser)
+{
+    using namespace OlderPictureBrowserProgramTests;
+    const auto shownFirst = [](OpenScreen& screen, const char* when)
+    {
+        HWND sheet = nullptr;
+        HWND page = ViewPage(screen.program, screen.view, sheet);
+        ASSERT_NE(nullptr, page) << "the View page " << when;
+        EXPECT_NE(std::string::npos, FirstSlot(page).find(kLibraryPicture)) << when << ": " << FirstSlot(page);
+        CloseSheet(screen.program, sheet, IDCANCEL);
+    };
+    SetSaveAndReopen(
+        {{"Rask 40", ".RSK"}, {"Mivo 19", ".MVO"}},
+        [&](OpenScreen& screen)
+        {
+            DrawWithTool(screen.frame, screen.view, kPictureDisplayTool, kDisplayFrom, kDisplayTo);
+            HWND sheet = nullptr;
+            HWND page = ViewPage(screen.program, screen.view, sheet);
+            ASSERT_NE(nullptr, page) << "the picture display's View page";
+            const std::vector<HWND> open = screen.program.TopLevelWindows();
+            ASSERT_TRUE(RemoteControls::ClickEnabled(page, IDC_PICVIEW_CHOOSE, kDialogLimit)) << "Choose";
+            HWND browser = NewWindowWith(screen.program, open, IDC_OPICBROWSER_PICTURES);
+            ASSERT_NE(nullptr, browser) << "the browser of the View page";
+            HWND list = GetDlgItem(browser, IDC_OPICBROWSER_PICTURES);
+            int row = -1;
+            ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    for (int at = 0; at < RemoteControls::ListViewRows(list) && row < 0; ++at)
+                        if (RemoteControls::ListViewText(list, at) == kLibraryPicture)
+                            row = at;
+                    return row >= 0;
+                },
+                kDialogLimit);
+            ASSERT_GE(row, 0) << "the library's own picture";
+            RemoteControls::ClickListViewRow(list, row);
+            const bool selected = RemoteControls::ClickEnabled(browser, IDC_OPICBROWSER_SELECT, kDialogLimit);
+            if (!selected)
+                DialogDriver::PressButton(browser, IDCANCEL);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit));
+            ASSERT_TRUE(selected) << "the browser's Select stays greyed";
+            EXPECT_NE(std::string::npos, FirstSlot(page).find(kLibraryPicture)) << FirstSlot(page);
+            // the General page's word address, which OK asks for
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_PICDISP_ADDRESS);
+            ASSERT_TRUE(general != nullptr && DialogDriver::SetControlText(general, IDC_PICDISP_ADDRESS, kWord));
+            ASSERT_TRUE(RemoteControls::ClickEnabled(sheet, IDOK, kDialogLimit));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(screen.program.FindDialog());
+            shownFirst(screen, "after OK");
+        },
+        [&](OpenScreen& screen) { shownFirst(screen, "after the restart"); });
+}
 
 TEST_F(OlderPictureBrowserProgramTest, TheBrowsersImportOptionsAreKeptWhenItIsClosedAndAfterARestart)
 {

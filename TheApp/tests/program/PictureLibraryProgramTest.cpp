@@ -227,8 +227,7 @@ protected:
             return std::string();
         }
         const std::vector<HWND> open = program.TopLevelWindows();
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PICVIEW_CHOOSE, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PICVIEW_CHOOSE)));
+        EXPECT_TRUE(RemoteControls::ClickEnabled(page, IDC_PICVIEW_CHOOSE, kDialogLimit)) << "Choose";
         HWND browser = nullptr;
         ProgramUnderTest::WaitUntil(
             [&]
@@ -247,13 +246,17 @@ protected:
         }
         const int row = RowOf(browser, kPictureName);
         EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(browser, IDC_PICBROWSER_PICTURES), row));
-        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_PICBROWSER_SELECT));
+        if (!RemoteControls::ClickEnabled(browser, IDC_PICBROWSER_SELECT, kDialogLimit))
+        {
+            ADD_FAILURE() << "the browser's Select stays greyed";
+            DialogDriver::PressButton(browser, IDCANCEL);
+        }
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit));
         const std::string first = FirstLine(page);
         // the General page's word address, which OK asks for
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_PICDISP_ADDRESS);
         EXPECT_TRUE(general != nullptr && DialogDriver::SetControlText(general, IDC_PICDISP_ADDRESS, "D00150"));
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        EXPECT_TRUE(RemoteControls::ClickEnabled(sheet, IDOK, kDialogLimit));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         return first;

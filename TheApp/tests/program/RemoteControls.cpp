@@ -172,3 +172,39 @@ bool RemoteControls::Tick(HWND button, DWORD limitMilliseconds)
     return ProgramUnderTest::WaitUntil([&] { return Ask(button, BM_GETCHECK, 0, 0) == BST_CHECKED; },
                                        limitMilliseconds);
 }
+
+bool RemoteControls::ClickEnabled(HWND dialog, int buttonId, DWORD limitMilliseconds)
+{
+    HWND button = GetDlgItem(dialog, buttonId);
+    if (button == nullptr)
+        button = FindDescendant(dialog, buttonId);
+    if (button == nullptr ||
+        !ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(button) && IsWindowEnabled(button); },
+                                     limitMilliseconds))
+        return false;
+    return PostMessageA(button, BM_CLICK, 0, 0) != FALSE;
+}
+
+int RemoteControls::ComboData(HWND dialog, int comboId)
+{
+    HWND combo = GetDlgItem(dialog, comboId);
+    const LRESULT item = Ask(combo, CB_GETCURSEL, 0, 0);
+    return item == CB_ERR ? -1 : static_cast<int>(Ask(combo, CB_GETITEMDATA, static_cast<WPARAM>(item), 0));
+}
+
+bool RemoteControls::ChooseComboData(HWND dialog, int comboId, int value, DWORD limitMilliseconds)
+{
+    HWND combo = GetDlgItem(dialog, comboId);
+    if (combo == nullptr || !IsWindowVisible(combo) || !IsWindowEnabled(combo))
+        return false;
+    const int count = static_cast<int>(Ask(combo, CB_GETCOUNT, 0, 0));
+    for (int item = 0; item < count; ++item)
+        if (Ask(combo, CB_GETITEMDATA, static_cast<WPARAM>(item), 0) == value)
+        {
+            Ask(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+            Notify(dialog, comboId, CBN_SELCHANGE);
+            return ProgramUnderTest::WaitUntil([&] { return ComboData(dialog, comboId) == value; },
+                                               limitMilliseconds);
+        }
+    return false;
+}

@@ -21,6 +21,15 @@ public:
     // (the dialog has had the click); false when it does not show within the limit. The click is
     // posted, as the mouse's is, but what the test sends next would otherwise come first.
     static bool Tick(HWND button, DWORD limitMilliseconds);
+    // A push button clicked as a user clicks it, once it shows enabled within the limit; false, with
+    // no click, when it stays hidden or greyed (a click a greyed button would take from a posted
+    // command is no user's).
+    static bool ClickEnabled(HWND dialog, int buttonId, DWORD limitMilliseconds);
+
+    // Combo boxes: the item data of the selected item (-1 with none); an item chosen by its data as a
+    // user's choice tells the dialog, once the list shows it enabled (false when it has no such item).
+    static int ComboData(HWND dialog, int comboId);
+    static bool ChooseComboData(HWND dialog, int comboId, int value, DWORD limitMilliseconds);
 
     // List boxes: the lines' texts; the lines of the texts selected (multiple-selection lists: only
     // those), with the list's selection notice; false when a text is not in the list.

@@ -243,6 +243,48 @@ TEST_P(PlainPictureBrowserTest, TheNamedGroupIsShownAndOkTakesTheSelection)
     EXPECT_EQ(browser.record.m_NumberH, 1);
 }
 
+// OK follows the mode and the selection: one picture for a part, one or more for the picture display's
+// list (which takes them in list order) and for the choose-only mode, never in the managing mode.
+TEST_P(PlainPictureBrowserTest, OkIsOfferedForTheSelectionEachModeTakes)
+{
+    const struct
+    {
+        int32_t mode;
+        bool none, one, two;
+    } cases[] = {{Browser::MODE_MANAGE, false, false, false},
+                 {Browser::MODE_CHOOSE, false, true, false},
+                 {Browser::MODE_CHOOSE_LIST, false, true, true},
+                 {Browser::MODE_CHOOSE_ONLY, false, true, true}};
+    for (const auto& c : cases)
+    {
+        BrowserRecord browser(c.mode);
+        bool offered[3] = {true, false, false};
+        m_driver.Queue([&](CDialog& dialog) {
+            const std::vector<int> selections[3] = {{}, {0}, {0, 1}};
+            for (int i = 0; i < 3; ++i)
+            {
+                SelectRows(dialog, selections[i]);
+                offered[i] = IsEnabled(dialog.GetSafeHwnd(), IDC_OPICBROWSER_SELECT);
+            }
+            if (offered[2])
+                Press(dialog, IDC_OPICBROWSER_SELECT);
+            else
+                Press(dialog, IDCANCEL);
+        });
+        const int result = Run(DLG_PICTURE_BROWSER, &browser.record);
+        EXPECT_EQ(result, offered[2] ? IDOK : IDCANCEL) << c.mode;
+        EXPECT_EQ(offered[0], c.none) << c.mode;
+        EXPECT_EQ(offered[1], c.one) << c.mode;
+        EXPECT_EQ(offered[2], c.two) << c.mode;
+        if (c.two)
+        {
+            ASSERT_EQ(browser.record.m_Numbers.GetSize(), 2) << c.mode;
+            EXPECT_EQ(browser.record.m_SecondTexts[0], "Tank") << c.mode;
+            EXPECT_EQ(browser.record.m_SecondTexts[1], "Valve") << c.mode;
+        }
+    }
+}
+
 // Without groups the combo box shows UI text 52, the list is disabled and neither import nor the
 // symbol editor is offered; Close ends with 1117.
 TEST_P(PlainPictureBrowserTest, AnEmptyLibraryOffersNoImport)
