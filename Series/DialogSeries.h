@@ -209,6 +209,9 @@ struct DialogSeries
     // SERIAL2 may carry host communication and the O/I Link, and takes the host protocol's defaults and
     // the O/I Link role too (else SERIAL1 alone).
     bool commSerial2Host = false;
+    // SERIAL2 offers the eight baud rates from 1200 to 115200 whatever its use, the printer's too (else
+    // only host communication, the O/I Link and the user communications have rates to choose).
+    bool commSerial2EveryBaud = false;
     // The key button's General page and the key operation dialog have the settings of the keys the
     // older keypads lack: the file keys' names, folders and controller lines, and the two-way choice of
     // key 0xFE1A. Without them those controls stay hidden and the record's file settings are left as

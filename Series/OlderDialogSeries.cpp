@@ -84,6 +84,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pieChartRealType = false;
     row.pictureDisplaySwitching = false;
     row.oiLinkPortEveryParity = false;
+    row.commSerial2EveryBaud = true;
     row.trendDataTypeAtOnce = true;
     row.trendSourceRestartsBounds = true;
     row.trendResetKeepsTitleMessages = true;

@@ -47,6 +47,7 @@ const DialogSeries& RaskDialogSeries()
         row.popupFirstOptionsExclusive = true;
         row.pictureViewFlag = true;
         row.pictureImportNoColour = 0xFEFEFE;
+        row.commSerial2EveryBaud = true;
         row.cases = DialogCaseSet::Rask;
         row.hostPageButtons.linkEnabled = IDC_RASK_HIF_LINK_ENABLED;
         row.hostPageButtons.linkBrowse = IDC_RASK_HIF_LINK_BROWSE;

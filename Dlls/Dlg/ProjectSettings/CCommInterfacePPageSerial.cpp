@@ -122,6 +122,8 @@ std::vector<uint32_t> CCommInterfacePPage::SerialChoices(const LinkSetting* entr
     switch (setting)
     {
     case SERIAL_BAUD_RATE:
+        if (kind == PORT_SERIAL2 && DialogLibraryState::Series().commSerial2EveryBaud)
+            return kAllBauds;
         if (IsOiLinkRole(use))
             return kLinkBauds;
         if (userComm || use == USE_SUBHOST)

@@ -208,6 +208,48 @@ TEST_F(CommInterfacePageTest, TheOlderBuildsOfferHostCommunicationNoFurtherBaudR
     EXPECT_EQ(hostBauds, (std::vector<int>{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}));
 }
 
+// SERIAL2 kept for the printer shows its baud rate among the eight the older and the Rask builds offer
+// it for every use; the newest build offers the printer's port none.
+TEST_F(CommInterfacePageTest, TheOlderAndRaskBuildsShowThePrintersBaudRateOnSerial2)
+{
+    const std::vector<int> eight = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    const struct
+    {
+        const char* library;
+        std::vector<int> bauds;
+        int shown;
+    } cases[] = {{"Lobi\\LobiDlg.dll", eight, 9600}, {"Rask\\RaskDlg.dll", eight, 9600}, {"Seva\\SevaDlg.dll", {}, CB_ERR}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        AddPort<LinkSetting1>(record, 1, kSerialUses);
+        auto* serial2 = AddPort<LinkSetting2>(record, 8, {0, 8, 16});
+        std::vector<int> bauds;
+        int shown = CB_ERR;
+        bool chosen = false;
+        const int result = RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 1);
+                      bauds = ListData(page, IDC_CIF_BAUD_RATE);
+                      const LRESULT item = ::SendDlgItemMessageA(page, IDC_CIF_BAUD_RATE, CB_GETCURSEL, 0, 0);
+                      if (item != CB_ERR)
+                          shown = static_cast<int>(::SendDlgItemMessageA(page, IDC_CIF_BAUD_RATE, CB_GETITEMDATA, item, 0));
+                      chosen = Choose(page, IDC_CIF_BAUD_RATE, 19200);
+                  });
+        EXPECT_EQ(result, IDOK) << c.library;
+        EXPECT_EQ(bauds, c.bauds) << c.library;
+        EXPECT_EQ(shown, c.shown) << c.library;
+        EXPECT_EQ(serial2->PortBaudRate(), chosen ? 19200u : 9600u) << c.library;
+        if (chosen)
+        {
+            EXPECT_EQ(record.Serial2BaudRate(), 19200u) << c.library << ": the record's copy";
+        }
+    }
+}
+
 // A ticked channel tag is checked and registered by the channel's own use although another port is
 // selected; an empty tag refuses OK with the empty-address message.
 TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
