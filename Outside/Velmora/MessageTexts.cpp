@@ -1018,6 +1018,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE, "The index lies outside the tag's array."},
     {TXT_MSG_BROWSER_BIT_REQUIRED, "A bit address is required here."},
     {TXT_MSG_BROWSER_WORD_REQUIRED, "A word address is required here."},
+    {TXT_MSG_UCMD_PANEL_MEMORY_ONLY, "A command reads and writes the panel's own memory: give an address of the panel's data here."},
     {TXT_MSG_BROWSER_MEMBER_BIT_INVALID, "The member bit lies outside the tag's data type."},
     {TXT_MSG_BROWSER_MANUAL_POINT_INVALID, "Enter the point type, the logical number and the parameter as three numbers from 0 to 255, separated by commas."},
     {TXT_MSG_BROWSER_MANUAL_BIT_INVALID, "Enter a bit number from 0 to 31."},

@@ -140,14 +140,15 @@ BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request
     return CheckAnswer(page, editId, Validate(request, switchTagMode));
 }
 
-BOOL AddressCheck::CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode)
+BOOL AddressCheck::CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode,
+                                   int deviceNotTakenMessage)
 {
     HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
     CString text;
     if (edit != nullptr)
         CWnd::FromHandle(edit)->GetWindowText(text);
     request.m_AddressText = text;
-    const int refusal = text.IsEmpty() ? 0 : KindRefusal(request, switchTagMode);
+    const int refusal = text.IsEmpty() ? 0 : KindRefusal(request, switchTagMode, deviceNotTakenMessage);
     if (refusal != 0)
         return Refuse(page, edit, refusal);
     return CheckEdit(page, editId, request, switchTagMode);
@@ -155,7 +156,7 @@ BOOL AddressCheck::CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& r
 
 // The field's own usage first; then whether the text is an address at all; then whether it is of the
 // kind the usage takes, on any device.
-int AddressCheck::KindRefusal(const AddressTextRequest& request, bool switchTagMode)
+int AddressCheck::KindRefusal(const AddressTextRequest& request, bool switchTagMode, int deviceNotTakenMessage)
 {
     const int32_t kind = KindOfUsage(request.m_Usage);
     if (kind == kAnyAddress || PassesAs(request, request.m_Usage, switchTagMode) ||
@@ -163,7 +164,7 @@ int AddressCheck::KindRefusal(const AddressTextRequest& request, bool switchTagM
         return 0;
     if (!PassesAs(request, kind, switchTagMode))
         return kind == kAnyBit ? TXT_MSG_BROWSER_BIT_REQUIRED : TXT_MSG_BROWSER_WORD_REQUIRED;
-    return TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED;
+    return deviceNotTakenMessage != 0 ? deviceNotTakenMessage : TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED;
 }
 
 BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)

@@ -42,8 +42,9 @@ public:
     // The check of CheckEdit for a field that takes bits only or whole words only: an address of the
     // other kind is refused by saying which kind the field takes, and one of the right kind on a device
     // the field does not take (an input that is only read, where the field writes) as an address that
-    // cannot be used, rather than either as no address at all.
-    static BOOL CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode = true);
+    // cannot be used (or by the field's own message for that), rather than either as no address at all.
+    static BOOL CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode = true,
+                                int deviceNotTakenMessage = 0);
     // The outcome of a validation answer for the page's edit: TRUE when it passes, else the answer's
     // message with the focus in the edit.
     static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);
@@ -62,5 +63,5 @@ private:
     static BOOL Refuse(CWnd& page, HWND edit, int message);
     // The message of CheckEditOfKind's own refusals for the request's usage and text; 0 when the usage
     // takes the text or the text names no address at all.
-    static int KindRefusal(const AddressTextRequest& request, bool switchTagMode);
+    static int KindRefusal(const AddressTextRequest& request, bool switchTagMode, int deviceNotTakenMessage);
 };

@@ -389,12 +389,14 @@ LRESULT CUserCommSettingDlg::OnConditionRefused(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+// The first address takes a bit, the second a word, both of the panel's own memory: a refusal says
+// which, where the text is an address of another kind or device.
 BOOL CUserCommSettingDlg::CheckAddress(int editId, int purpose)
 {
-    int32_t protocolKind = 1;
-    const BOOL passed = GeneralPageSteps::CheckAddress(*this, AddressField{editId, 0, purpose, 1}, false, protocolKind);
-    m_tagProtocolKind = protocolKind;
-    return passed;
+    AddressTextRequest request = GeneralPageSteps::AddressRequest(*this, AddressField{editId, 0, purpose, 1});
+    m_tagProtocolKind = request.m_TextKind;
+    request.m_TextKind = AddressCheck::TextKindOfCheck(request.m_TextKind);
+    return AddressCheck::CheckEditOfKind(*this, editId, request, true, TXT_MSG_UCMD_PANEL_MEMORY_ONLY);
 }
 
 BOOL CUserCommSettingDlg::CheckCondition(FigureTextRecord& request)

@@ -2090,6 +2090,8 @@
     X(TXT_MSG_BROWSER_MEMBER_BIT_INVALID, 590) \
     X(TXT_MSG_BROWSER_MANUAL_POINT_INVALID, 40505) \
     X(TXT_MSG_BROWSER_MANUAL_BIT_INVALID, 40506) \
+    /* a user communication command's address on a device other than the panel's own memory */ \
+    X(TXT_MSG_UCMD_PANEL_MEMORY_ONLY, 40541) \
     /* a popup screen's width or height off the older panels' grid of 20 */ \
     X(TXT_MSG_POPUP_SIZE_OFF_GRID, 5027) \
 
