@@ -86,7 +86,7 @@ CFigurePropertiesDlg::CFigurePropertiesDlg(const Layout& layout, ColouredFigureR
     m_lineColour = m_record->m_LineColour;
     m_fillColour = m_record->m_SecondColour;
     m_pattern = m_record->m_FillPattern;
-    m_option = m_record->m_CheckOption;
+    m_option = static_cast<uint32_t>(m_record->OptionFlag());
     if (const RectangleFigureRecord* rectangle = Rectangle())
         m_radius = rectangle->m_CornerSize;
 }
@@ -402,7 +402,7 @@ void CFigurePropertiesDlg::StoreRecord()
     m_record->m_LineColour = m_lineColour;
     m_record->m_StartPoint = CPoint(m_x, m_y);
     m_record->m_EndPoint = CPoint(m_x + m_width - 1, m_y + m_height - 1);
-    m_record->m_CheckOption = m_option;
+    m_record->OptionFlag() = static_cast<int32_t>(m_option);
     if (m_layout.family == Family::Line)
         return;
     m_record->m_SecondColour = m_fillColour;

@@ -72,7 +72,7 @@ END_MESSAGE_MAP()
 
 CLinePropertiesDlg::CLinePropertiesDlg(ColouredFigureRecord* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_LINE_PROPERTIES, pParentWnd), m_record(record), m_width(record->m_LineWidth),
-      m_dash(record->m_LineStyle), m_colour(record->m_LineColour), m_option(record->OptionsCheckFlag() == 1 ? 1 : 0)
+      m_dash(record->m_LineStyle), m_colour(record->m_LineColour), m_option(record->OptionFlag() == 1 ? 1 : 0)
 {
 }
 
@@ -247,7 +247,7 @@ void CLinePropertiesDlg::WriteBack()
         GetDlgItemText(coordinate.edit, text);
         CoordinateOf(*m_record, coordinate.edit) = std::strtol(text, nullptr, 10);
     }
-    m_record->OptionsCheckFlag() = static_cast<uint32_t>(m_option);
+    m_record->OptionFlag() = static_cast<int32_t>(m_option);
 }
 
 void CLinePropertiesDlg::OnOK()

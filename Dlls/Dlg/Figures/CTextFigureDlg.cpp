@@ -208,7 +208,8 @@ BOOL CTextFigureDlg::OnInitDialog()
     ApplyMessageMode();
     // a font sized in points keeps the option off, whatever the record holds
     Steps::Check(*this, IDC_TXFIG_OPTION, m_record->m_VerticalWriting != 0 && !m_sizedFont);
-    ApplyOption();
+    // the stored alignment stands: only a click on the box sets the fixed one
+    EnableVerticalAlignment();
 
     ReadScreenSize();
     Steps::SetSpinRange(*this, IDC_TXFIG_X_SPIN, 0, m_screenWidth - 1);
@@ -476,10 +477,14 @@ void CTextFigureDlg::ApplyOption()
         Select(m_hWnd, IDC_TXFIG_VALIGN, 0);
         Select(m_hWnd, IDC_TXFIG_HALIGN, 1);
         ApplyHorizontalAlignment();
-        Steps::Enable(*this, {IDC_TXFIG_VALIGN}, false);
     }
-    else
-        Steps::Enable(*this, {IDC_TXFIG_VALIGN}, SelectedCode(IDC_TXFIG_HALIGN) != kSpreadHorizontal);
+    EnableVerticalAlignment();
+}
+
+void CTextFigureDlg::EnableVerticalAlignment()
+{
+    Steps::Enable(*this, {IDC_TXFIG_VALIGN},
+                  !Steps::IsChecked(*this, IDC_TXFIG_OPTION) && SelectedCode(IDC_TXFIG_HALIGN) != kSpreadHorizontal);
 }
 
 void CTextFigureDlg::ApplyFixedSize()

@@ -54,6 +54,7 @@ private:
     void ApplyMessageMode();
     void ApplyHorizontalAlignment();
     void ApplyOption();
+    void EnableVerticalAlignment();
     void ApplyFixedSize();
     void RefreshPreview();
     void UsePreviewFont(const LOGFONTA& font);

@@ -133,7 +133,9 @@ void CHostIFDriverPPage::LoadFromRecord()
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_HAS_OPTION_DEFAULT, 0, reinterpret_cast<LPARAM>(&m_optionAvailable));
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_HAS_PROTOCOL_OPTION, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(&m_optionDefault));
-    if (m_optionAvailable == 1 && g_firstOpening == 1 && m_optionDefault != 0)
+    // The host type's default is a new project's: a saved project keeps the option it was saved with,
+    // which the first opening after a new start took for the default's.
+    if (m_optionAvailable == 1 && g_firstOpening == 1 && m_optionDefault != 0 && r.SavedTime() == 0)
         m_option = m_optionDefault == 2;
     else
         m_option = r.m_HostProtocolOption == 1;

@@ -19,6 +19,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -34,6 +35,7 @@
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -200,6 +202,26 @@ void PartSheetPageFixture::SetUp()
     RegisterSlot(SLOT_TRIGGER_CONDITIONS, m_triggers.Handle());
     m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+}
+
+LRESULT PartSheetPageFixture::AnswerNumberedFonts(UINT message, LPARAM lParam, int count, int firstNumber)
+{
+    if (message != WM_FONT_LIST_NAMES && message != WM_FONT_GET_FONT_LIST)
+        return 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string name = "Font" + std::to_string(i);
+        if (message == WM_FONT_LIST_NAMES)
+        {
+            reinterpret_cast<CStringArray*>(lParam)->Add(name.c_str());
+            continue;
+        }
+        auto* entry = new FontEntry;
+        entry->m_FirstText = name.c_str();
+        entry->m_FontNumber = static_cast<uint8_t>(firstNumber + i);
+        reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+    }
+    return 1;
 }
 
 LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)

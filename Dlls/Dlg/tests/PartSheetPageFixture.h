@@ -51,6 +51,9 @@ public:
     // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's
     // hub.
     static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
+    // A font manager's list of `count` fonts named "Font0" on, numbered from `firstNumber` (apart from
+    // their places in the list): its names (WM_FONT_LIST_NAMES) and its entries (WM_FONT_GET_FONT_LIST).
+    static LRESULT AnswerNumberedFonts(UINT message, LPARAM lParam, int count, int firstNumber);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
 
 protected:

@@ -6,11 +6,15 @@
 #include "CArchive.h"
 #include "CException.h"
 #include "CFile.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Format470/ProjectExtraLayout.h"
 #include "Format470/ProjectExtraReader.h"
 #include "Format470/ProjectExtraWords.h"
 #include "Format470/ProjectExtraWriter.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -69,6 +73,45 @@ bool ReadExtraPayload(const CString& path, std::string& payload)
     return ProjectExtraLayout::Checksum(payload.data(), payload.size()) == head.payloadChecksum;
 }
 
+// The project database's grid settings of the open project, when it holds any.
+void WriteGridWords(ProjectExtraWriter& writer)
+{
+    GridFrameSettings settings;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_LOAD_GRID_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) != 1)
+        return;
+    ProjectExtraWords::GridWordValues grid;
+    grid.stored = 1;
+    grid.shown = settings.m_GridShown;
+    grid.snapOn = settings.m_SnapOn;
+    grid.style = settings.m_GridStyle;
+    grid.pitchX = settings.m_PitchX;
+    grid.pitchY = settings.m_PitchY;
+    grid.kind = settings.m_GridKind;
+    grid.colour = settings.m_Colour;
+    ProjectExtraWords::GridWords(writer, grid);
+}
+
+// Stored grid settings go back to the project database, and the grid-frame manager takes them from
+// there as it does at its start.
+void ReadGridWords(ProjectExtraReader& reader)
+{
+    ProjectExtraWords::GridWordValues grid;
+    ProjectExtraWords::GridWords(reader, grid);
+    if (grid.stored != 1)
+        return;
+    GridFrameSettings settings;
+    settings.m_GridShown = grid.shown;
+    settings.m_SnapOn = grid.snapOn;
+    settings.m_GridStyle = grid.style;
+    settings.m_PitchX = grid.pitchX;
+    settings.m_PitchY = grid.pitchY;
+    settings.m_GridKind = grid.kind;
+    settings.m_Colour = grid.colour;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_GRID_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    GridFrameSettings applied;
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, reinterpret_cast<LPARAM>(&applied));
+}
+
 bool OpenExtraWords(const ProjectSettings& settings, ProjectExtraReader& reader)
 {
     std::string payload;
@@ -110,6 +153,7 @@ int Save(ProjectSettingsBundle& bundle)
     ProjectExtraWords::ExtensionItemWords(writer, settings);
     if (LinkSetting4* ethernet = ExtraEthernetPortOf(settings))
         ProjectExtraWords::PortWords(writer, *ethernet);
+    WriteGridWords(writer);
     const std::string& payload = writer.Bytes();
     ProjectExtraLayout::Head head = {};
     std::memcpy(head.mark, ProjectExtraLayout::kMark, sizeof head.mark);
@@ -131,6 +175,7 @@ bool LoadProjectWords(ProjectSettingsBundle& bundle)
     if (!OpenExtraWords(bundle.m_Settings, reader))
         return false;
     ProjectExtraWords::ProjectWords(reader, bundle);
+    ReadGridWords(reader);
     return true;
 }
 

@@ -148,6 +148,33 @@ template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle
     TrendChannelWords(w, bundle.m_LoggingSettings);
 }
 
+// The editing grid's settings, which the project database holds for the open project and no file of
+// any series places: the grid setup's form, pitch and colour with the display and snap switches. Word
+// 700 says the project stored them; a project without it keeps the grid-frame manager's own.
+struct GridWordValues
+{
+    uint8_t stored = 0;
+    int32_t shown = 1;
+    int32_t snapOn = 1;
+    int32_t style = 0;
+    int32_t pitchX = 20;
+    int32_t pitchY = 20;
+    uint8_t kind = 0;
+    uint32_t colour = 0;
+};
+
+template <class Words> void GridWords(Words& w, GridWordValues& grid)
+{
+    w.Value(700, grid.stored);
+    w.Value(701, grid.shown);
+    w.Value(702, grid.snapOn);
+    w.Value(703, grid.style);
+    w.Value(704, grid.pitchX);
+    w.Value(705, grid.pitchY);
+    w.Value(706, grid.kind);
+    w.Value(707, grid.colour);
+}
+
 // Whether the Ethernet port's web server runs with the defaults, which the communication settings file
 // has no place for. (601 to 603, the web server's three options, are that file's three-way choice; 604,
 // option A, its option byte.)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format470/ProjectExtraFile.h"
 #include "Format470/ProjectExtraLayout.h"
@@ -16,7 +18,10 @@
 #include "Format470/ProjectExtraWords.h"
 #include "Format470/ProjectExtraWriter.h"
 #include "ProjectFilesFixture.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/TypedSettingValues.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
 
 namespace ProjectExtraFileTests
 {
@@ -177,6 +182,40 @@ TEST_F(ProjectExtraFileRequests, TheHeaderRequestGivesTheStationNetworkTheFileKe
         ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &without), 1);
         EXPECT_EQ(without.m_Settings.m_LinkFlag, 0u);
     }
+}
+
+// The project database holds the open project's grid settings, which no other file keeps: the save
+// writes them, and the open gives them back to the database and has the grid-frame manager take them.
+TEST_F(ProjectExtraFileRequests, TheGridSettingsTheDatabaseHoldsComeBackWithTheProject)
+{
+    RecordingWindow grid;
+    m_process.Table().RegisterSlot(SLOT_GRID_FRAME, grid.Handle());
+    GridFrameSettings chosen;
+    chosen.m_GridStyle = 0;
+    chosen.m_PitchX = 16;
+    chosen.m_PitchY = 24;
+    chosen.m_GridKind = 1;
+    chosen.m_Colour = 0x0000FF;
+    ASSERT_EQ(Ask(SLOT_PROJECT_DB, WM_PDB_STORE_GRID_SETTINGS, 0, &chosen), 1);
+    ProjectSettingsBundle saved;
+    Name(saved.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
+
+    GridFrameSettings other;
+    other.m_GridStyle = 1;
+    ASSERT_EQ(Ask(SLOT_PROJECT_DB, WM_PDB_STORE_GRID_SETTINGS, 0, &other), 1);
+    ProjectSettingsBundle loaded;
+    Name(loaded.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+    GridFrameSettings held;
+    ASSERT_EQ(Ask(SLOT_PROJECT_DB, WM_PDB_LOAD_GRID_SETTINGS, 0, &held), 1);
+    EXPECT_EQ(held.m_GridStyle, 0) << "lines";
+    EXPECT_EQ(held.m_PitchX, 16);
+    EXPECT_EQ(held.m_PitchY, 24);
+    EXPECT_EQ(held.m_GridKind, 1);
+    EXPECT_EQ(held.m_Colour, 0x0000FFu);
+    EXPECT_EQ(grid.Count(WM_GRID_LOAD_SETTINGS), 1) << "the grid-frame manager takes them";
+    m_process.Table().RegisterSlot(SLOT_GRID_FRAME, nullptr);
 }
 
 TEST_F(ProjectExtraFileRequests, AProjectWithoutAFolderWritesNoFile)

@@ -1,9 +1,11 @@
 // The alarm displays' sheets in the installed program, each where the value was met and in one other
 // series: an alarm list display's content chosen by its kind (the General page's third kind) shows
 // again after OK and after a save, an exit and a new start; an alarm log display's Options page offers
-// one security group, the one its screen file record keeps.
+// one security group, the one its screen file record keeps; an alarm list display's screen mode chosen
+// before any alarm is set up shows again after OK and after a restart.
 #include "SetAndReopenTest.h"
 
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "RemoteControls.h"
@@ -101,3 +103,44 @@ TEST_F(AlarmDisplaySheetProgramTest, TheAlarmLogDisplaysOptionsPageOffersOneSecu
         ExitCleanly(program, frame, IDNO);
     }
 }
+
+// A new project has no alarms set up: the alarm list display's Options page shows the screen mode
+// chosen there ("Base Screen") again after OK and after a restart; it came back as no screen.
+TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysScreenModeIsKeptWithoutAlarmsSetUp)
+{
+    using namespace AlarmDisplaySheetProgramTests;
+    constexpr int kBaseScreenMode = 1;
+    const auto shownMode = [](ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = DetailSheetAt(program, view, kInside, IDC_ALOPT_SCREEN_MODE);
+        HWND options = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_ALOPT_SCREEN_MODE) : nullptr;
+        const int mode = options != nullptr ? static_cast<int>(SendDlgItemMessageA(
+                                                  options, IDC_ALOPT_SCREEN_MODE, CB_GETCURSEL, 0, 0))
+                                            : -1;
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, IDCANCEL);
+        return mode;
+    };
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Cimo 16", ".CMO"}},
+        [&](OpenScreen& screen)
+        {
+            Place(screen.frame, screen.view, kAlarmListTool);
+            HWND sheet = DetailSheetAt(screen.program, screen.view, kInside, IDC_ALOPT_SCREEN_MODE);
+            ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
+            HWND options = nullptr;
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return (options = RemoteControls::ShowPageWith(sheet, IDC_ALOPT_SCREEN_MODE)) != nullptr; },
+                kDialogLimit))
+                << "the Options page";
+            HWND modes = GetDlgItem(options, IDC_ALOPT_SCREEN_MODE);
+            ASSERT_TRUE(IsWindowVisible(modes) && IsWindowEnabled(modes)) << "the screen mode is offered";
+            SendMessageA(modes, CB_SETCURSEL, kBaseScreenMode, 0);
+            RemoteControls::Notify(options, IDC_ALOPT_SCREEN_MODE, CBN_SELCHANGE);
+            CloseSheet(screen.program, sheet, IDOK);
+            EXPECT_EQ(kBaseScreenMode, shownMode(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen)
+        { EXPECT_EQ(kBaseScreenMode, shownMode(screen.program, screen.view)) << "after a restart"; });
+}
+

@@ -14,6 +14,7 @@
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
@@ -243,4 +244,64 @@ TEST_F(GraphSheetValuesProgramTest, ABarGraphsAddressRangeAndColourSetOnItsSheet
             Close(screen.program, sheet, IDCANCEL);
             EXPECT_EQ(afterOk, reopened);
         });
+}
+
+// A bar graph's scale title typed in "Courier New 16", the list's first font: the title's font list
+// shows it again after OK and after a restart, where the list's place had been kept for the font
+// manager's number and came back as the next font, "Bold Courier New 16".
+TEST_F(GraphSheetValuesProgramTest, ABarGraphsScaleTitleKeepsItsFontThroughARestart)
+{
+    using namespace GraphSheetValuesProgramTests;
+    constexpr char kFont[] = "Courier New 16";
+    // each title's box, font list and text
+    const int titles[][3] = {{IDC_GLABEL1_USED, IDC_GLABEL1_FONT, IDC_GLABEL1_TEXT},
+                             {IDC_GLABEL2_USED, IDC_GLABEL2_FONT, IDC_GLABEL2_TEXT}};
+    // the page of the titles (by the first title's font list: the View page has controls of those ids)
+    // and the title of the bar graph's direction, the one the page shows
+    const auto shownTitle = [&](HWND sheet, HWND& page) -> const int*
+    {
+        constexpr int kDetailViewButton = 100;
+        const auto find = [&] { return (page = RemoteControls::ShowPageWith(sheet, IDC_GLABEL1_FONT, "ComboBox")) != nullptr; };
+        if (!find())
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton)) << "the detail view";
+            ProgramUnderTest::WaitUntil(find, kDialogLimit);
+        }
+        if (page != nullptr)
+            for (const auto& title : titles)
+                if (Offered(page, title[0]))
+                    return title;
+        return nullptr;
+    };
+    const auto fontShown = [&](ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+        HWND page = nullptr;
+        const int* title = sheet != nullptr ? shownTitle(sheet, page) : nullptr;
+        const std::string font = title != nullptr ? DialogDriver::WindowText(GetDlgItem(page, title[1])) : "";
+        if (sheet != nullptr)
+            Close(program, sheet, IDCANCEL);
+        return font;
+    };
+    SetSaveAndReopen(
+        {{"Rask 40", ".RSK"}, {"Mivo 19", ".MVO"}},
+        [&](OpenScreen& screen)
+        {
+            Place(screen.frame, screen.view, kBarGraph);
+            ASSERT_NO_FATAL_FAILURE(SetRangeAndFirstBar(screen.program, screen.view));
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, Inside(kBarGraph));
+            ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+            HWND page = nullptr;
+            const int* title = shownTitle(sheet, page);
+            ASSERT_NE(nullptr, title) << "the scale title of the bar graph's direction";
+            ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, title[0]))) << "the title's box is offered";
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, title[0]), kDialogLimit)) << "the title used";
+            HWND fonts = GetDlgItem(page, title[1]);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(fonts) != FALSE; }, kDialogLimit));
+            ASSERT_TRUE(DialogDriver::ChooseListItem(page, title[1], kFont));
+            EXPECT_TRUE(DialogDriver::SetControlText(page, title[2], "Level"));
+            Close(screen.program, sheet, IDOK);
+            EXPECT_EQ(kFont, fontShown(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(kFont, fontShown(screen.program, screen.view)) << "after a restart"; });
 }

@@ -980,6 +980,29 @@ protected:
         Settle(page);
     }
 
+    // A control of the window clicked with the real mouse in its middle, once it is shown and enabled (a
+    // posted click would reach a disabled one too).
+    static void ClickEnabled(HWND window, int id)
+    {
+        HWND control = GetDlgItem(window, id);
+        ASSERT_NE(nullptr, control) << id;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowVisible(control) != FALSE && IsWindowEnabled(control) != FALSE; },
+            kDialogLimit))
+            << id << " is shown and enabled";
+        RECT area = {};
+        GetClientRect(control, &area);
+        RealClick(control, {area.right / 2, area.bottom / 2});
+    }
+
+    // The dialog left with its OK button, clicked as a user clicks it.
+    static void ConfirmWithOk(ProgramUnderTest& program, HWND dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The object list pane's table: the list control of the view inside the docking pane of that id.
     static constexpr int kObjectListPaneId = 35146;
     static constexpr int kObjectListId = 1000;

@@ -103,25 +103,23 @@ std::vector<int> CAlarmListDisplayOptionPPage::ConsecutiveNumbers(int first, int
     return numbers;
 }
 
-// The own list keeps its mode; with the alarm-log settings their word count and mode hold (both 0
-// when they cannot be read).
+// The own list keeps its mode; with the alarm-log settings their word count and mode hold. Without
+// alarms set up (no settings to read, or settings of no alarm word) there are no words, and the mode
+// the part was given stays: setting it to none lost the user's choice at the next opening, with
+// nothing to say so.
 int CAlarmListDisplayOptionPPage::WorkingMode()
 {
     AlarmListDisplayRecord& alarms = Alarms();
     if (alarms.m_AlarmSource == 1)
         return static_cast<int>(alarms.m_ScreenMode);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) ==
-        1)
-    {
-        alarms.m_AlarmWordCount = static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, static_cast<uint32_t>(MostWords())));
+    const bool read =
+        SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) == 1;
+    alarms.m_AlarmWordCount =
+        read ? static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, static_cast<uint32_t>(MostWords())))
+             : 0;
+    if (alarms.m_AlarmWordCount != 0)
         alarms.m_ScreenMode = settings.m_AlarmCode; // the settings' screen mode, 0 to 2
-    }
-    else
-    {
-        alarms.m_AlarmWordCount = 0;
-        alarms.m_ScreenMode = 0;
-    }
     return static_cast<int>(alarms.m_ScreenMode);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CStringArray.h"
+#include "CommonPages/DisplayFontList.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "CustomControls/CColorButton.h"
@@ -79,7 +80,7 @@ void GraphTitleBlock::Load(const DataLimitBlock& block, bool messages, TextFontR
 {
     m_used = block.m_TitleShown != 0;
     m_colour = block.m_TitleColour;
-    ::SendDlgItemMessageA(m_page.m_hWnd, Ids().font, CB_SETCURSEL, block.m_TitleFontNumber, 0);
+    DisplayFontList::SelectNumber(m_page, Ids().font, block.m_TitleFontNumber, 0);
     if (messages)
     {
         Steps::SetNumber(m_page, Ids().number, static_cast<int>(block.m_TitleMessageNumber));
@@ -148,8 +149,7 @@ void GraphTitleBlock::PreviewFont(bool messages)
 {
     if (messages)
         return;
-    const int selection = static_cast<int>(::SendDlgItemMessageA(m_page.m_hWnd, Ids().font, CB_GETCURSEL, 0, 0));
-    m_font = MessagePreview::PanelFont(selection < 0 ? 0 : selection);
+    m_font = MessagePreview::PanelFont(DisplayFontList::ChosenNumber(m_page, Ids().font));
     m_handle = MessagePreview::SetFont(::GetDlgItem(m_page.m_hWnd, Ids().text), m_handle, m_font);
 }
 
@@ -263,8 +263,7 @@ void GraphTitleBlock::Save(DataLimitBlock& block, bool messages) const
     }
     else
     {
-        const LRESULT selection = ::SendDlgItemMessageA(m_page.m_hWnd, Ids().font, CB_GETCURSEL, 0, 0);
-        block.m_TitleFontNumber = selection < 0 ? 0 : static_cast<uint32_t>(selection);
+        block.m_TitleFontNumber = DisplayFontList::ChosenNumber(m_page, Ids().font);
         block.m_TitleText = Steps::TextOf(m_page, Ids().text);
     }
     block.m_TitleColour = m_colour;

@@ -2,7 +2,8 @@
 // sheet's message-number mode, a registered message by number with its preview. The graph label page,
 // the older builds' Scale page and the Scale page of a build with scale titles keep two each, on the
 // same control ids (a template may leave out the colour, spin, choose and input controls), and route
-// their controls' commands here.
+// their controls' commands here. The record keeps the font manager's number of the chosen font, which
+// the files and the drawing take it for, never its place in the list.
 #pragma once
 #include <windows.h>
 

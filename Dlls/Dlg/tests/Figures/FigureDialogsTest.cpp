@@ -218,7 +218,7 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
     EXPECT_EQ(Run(DLG_LINE_FIGURE, &line), IDCANCEL) << "the preview kept the dialog open for the Cancel after it";
     EXPECT_EQ(m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
     EXPECT_EQ(line.m_LineWidth, 5) << "the preview stored the values";
-    EXPECT_EQ(line.m_CheckOption, 1u);
+    EXPECT_EQ(line.OptionFlag(), 1) << "the word the figure files keep";
     EXPECT_EQ(line.m_SecondColour, 0x123456u) << "a line has no filling";
     EXPECT_EQ(line.m_FillPattern, 7);
 }

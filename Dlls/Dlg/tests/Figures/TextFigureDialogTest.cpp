@@ -317,6 +317,42 @@ TEST_F(TextFigureDialogTest, SpreadAlignmentForcesTheFillItem)
     EXPECT_EQ(m_record.m_VerticalAlignment, 8);
 }
 
+
+// A click on the option box fixes the alignment at top and centre; a figure that opens with it ticked
+// shows and keeps the horizontal alignment it stored (chosen after the click), the vertical list locked.
+TEST_F(TextFigureDialogTest, TheOptionBoxFixesTheAlignmentOnlyWhenClicked)
+{
+    m_record.m_VerticalWriting = 1;
+    m_record.m_VerticalAlignment = 3;
+    m_record.m_HorizontalAlignment = 2;
+    std::string shownAtStart;
+    bool lockedAtStart = false;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      shownAtStart = SelectedText(dialog, IDC_TXFIG_HALIGN);
+                      lockedAtStart = !Enabled(dialog, IDC_TXFIG_VALIGN);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(shownAtStart, UiTextOf(TXT_UI_REGTEXT_ALIGN_RIGHT));
+    EXPECT_TRUE(lockedAtStart);
+    EXPECT_EQ(m_record.m_HorizontalAlignment, 2);
+    EXPECT_EQ(m_record.m_VerticalAlignment, 3);
+
+    m_record.m_VerticalWriting = 0;
+    m_record.m_VerticalAlignment = 4;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      Click(dialog, IDC_TXFIG_OPTION);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(m_record.m_VerticalWriting, 1);
+    EXPECT_EQ(m_record.m_HorizontalAlignment, 1);
+    EXPECT_EQ(m_record.m_VerticalAlignment, 3);
+}
 // The font list leaves out positions 10 to 12; the entry "Windows" stores the Windows font flag,
 // another entry clears it and stores its position.
 TEST_F(TextFigureDialogTest, FontListAndWindowsEntry)

@@ -216,6 +216,37 @@ TEST_F(HostIFDriverPageTest, OkStoresTheParametersLinkValuesAndTheDatabasesCodes
     EXPECT_EQ(record.m_HostPendingFlag, 0u);
 }
 
+// The first opening after the library is loaded proposes the host type's option default (off for
+// MODBUS RTU) to a project never saved; a saved project shows the option it was saved with. (The
+// library is loaded for the test; a cancelled sheet leaves its first opening to come.)
+TEST_F(HostIFDriverPageTest, TheOptionDefaultIsANewProjectsASavedProjectKeepsItsOption)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    struct Case
+    {
+        uint32_t savedTime;
+        bool ticked;
+    } cases[] = {{0, false}, {0x5F000000, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.savedTime);
+        ProjectSettings record = Record("MODBUS RTU");
+        record.m_HostProtocolOption = 1;
+        record.SavedTime() = c.savedTime;
+        bool shown = false, ticked = !c.ticked;
+        RunOnDriverPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                shown = Shown(page, IDC_HIF_OPTION);
+                ticked = Checked(page, IDC_HIF_OPTION);
+            },
+            IDCANCEL);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(ticked, c.ticked);
+    }
+}
+
 TEST_F(HostIFDriverPageTest, WithoutAPortListVariantEveryControlIsDisabledAndParameter4Hidden)
 {
     ProjectSettings record = Record("MODBUS RTU");

@@ -284,7 +284,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ProjectLogFlag = source.m_ProjectLogFlag;
     m_ProtocolParameter2 = source.m_ProtocolParameter2;
     m_ProtocolParameterFlag = source.m_ProtocolParameterFlag;
-    m_ProtocolOptionFlag = source.m_ProtocolOptionFlag;
     m_LampFontOption = source.m_LampFontOption;
     CopyBinaryFileSettings(source);
     m_SystemAddress6Used = source.m_SystemAddress6Used;

@@ -313,7 +313,6 @@ public:
     // The controller connection's remaining protocol values.
     int16_t m_ProtocolParameter2 = 0;
     uint32_t m_ProtocolParameterFlag = 0;
-    uint32_t m_ProtocolOptionFlag = 0;
     // With it set the multi lamp's lead text takes the font manager's current font.
     int32_t m_LampFontOption = 0;
     // The settings of the binary project file that have no word of their own above, each named after
@@ -538,7 +537,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // ports' values and modes (24).
 static_assert(sizeof(ProjectSettings) ==
                   1712 + 29 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 + 350 + 16 +
-                      10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 + kBinaryFileSettingsSize +
+                      10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 6 + 4 + kBinaryFileSettingsSize +
                       4 + 16 + sizeof(CString) + 4 * (3 + 7 + 1 + 1 + 2 + 1) + 2 * sizeof(CString) +
                       sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 4 + sizeof(CString) + 86 + 12 + 3 +
                       sizeof(CString) + 48 + 56 + 4 + 14 + sizeof(OlderBinaryFileSettings) + 24,

@@ -22,6 +22,10 @@ public:
     // operations
     virtual ColouredFigureRecord& CopyFrom(const ColouredFigureRecord& source);
 
+    // The figure dialogs' option box (1 ticked), the word the figure files keep as their option flag.
+    int32_t& OptionFlag() { return m_StyleWords[0]; }
+    int32_t OptionFlag() const { return m_StyleWords[0]; }
+
     // attributes
     uint32_t m_LineColour = 0xFFFFFF; // 9: also the foreground of fill patterns
     uint32_t m_SecondColour = 0;      // 10: the fill background

@@ -113,6 +113,33 @@ TEST_F(AlarmListOptionPageTest, TheRowsShowTheScreensAndOkWritesThem)
     EXPECT_EQ(alarms.m_PopupY, 6u);
 }
 
+// Alarms taken from the alarm-log settings while none are set up (the project manager gives no
+// settings): the screen mode chosen is kept by OK and shown again when the page opens next.
+TEST_F(AlarmListOptionPageTest, AScreenModeChosenBeforeAnyAlarmIsSetUpIsKept)
+{
+    AlarmListDisplayRecord alarms = Detailed();
+    alarms.m_AlarmSource = 0;
+    alarms.m_ScreenMode = 0;
+    const auto choose = [](CPropertySheet&, HWND page)
+    {
+        ::SendDlgItemMessageA(page, IDC_ALOPT_SCREEN_MODE, CB_SETCURSEL, 1, 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALOPT_SCREEN_MODE, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_ALOPT_SCREEN_MODE)));
+    };
+    EXPECT_EQ(RunOnPage(alarms, kOptionsPage, choose, IDOK), IDOK);
+    EXPECT_EQ(alarms.m_ScreenMode, 1u);
+    LRESULT shown = -1;
+    EXPECT_EQ(RunOnPage(
+                  alarms, kOptionsPage,
+                  [&](CPropertySheet&, HWND page)
+                  { shown = ::SendDlgItemMessageA(page, IDC_ALOPT_SCREEN_MODE, CB_GETCURSEL, 0, 0); },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(shown, 1) << "the base screen mode";
+    EXPECT_EQ(alarms.m_ScreenMode, 1u);
+    EXPECT_EQ(alarms.m_AlarmWordCount, 0u) << "no alarms to list";
+}
+
 // The screen table holds 64 words of 16 alarms in every build: 64 words give 1024 rows with their
 // stored screens and OK writes 1024 of them; a damaged count above 64 gets no more rows and OK adds
 // nothing past the table.

@@ -18,19 +18,17 @@
 
 namespace GraphLabelPageTests
 {
+constexpr int kFirstFontNumber = 20;
+
 class GraphLabelPageTest : public PartSheetPageFixture
 {
 protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_FONT_LIST_NAMES)
-                return 0;
-            for (int i = 0; i < 14; ++i)
-                reinterpret_cast<CStringArray*>(lParam)->Add(("Font" + std::to_string(i)).c_str());
-            return 1;
-        });
+        // fourteen fonts, numbered apart from their places in the list: the pages keep the number
+        m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam)
+                          { return AnswerNumberedFonts(message, lParam, 14, kFirstFontNumber); });
         RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
         m_messages.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message != WM_MSGM_GET_MESSAGE)
@@ -67,8 +65,9 @@ TEST(GraphLabelOffersTest, ABarGraphOffersTheLabelOfItsDirection)
 }
 
 // Direction 1 shows only label 2; the font lists leave out positions 8 to 12, and the ninth item is
-// stored as 8; the typed text and colour go into the second label block.
-TEST_F(GraphLabelPageTest, ABarGraphShowsTheLabelOfItsDirectionAndStoresTheFontPosition)
+// stored as its font's number (the fourteenth font's); the typed text and colour go into the second
+// label block.
+TEST_F(GraphLabelPageTest, ABarGraphShowsTheLabelOfItsDirectionAndStoresTheFontsNumber)
 {
     BarGraphRecord bar;
     bar.m_CommentFlag = 1; // the label page is one of the detail view's
@@ -90,7 +89,7 @@ TEST_F(GraphLabelPageTest, ABarGraphShowsTheLabelOfItsDirectionAndStoresTheFontP
     EXPECT_FALSE(firstShown);
     EXPECT_TRUE(secondShown);
     EXPECT_EQ(fonts, 9);
-    EXPECT_EQ(bar.m_LimitB.m_TitleFontNumber, 8u);
+    EXPECT_EQ(bar.m_LimitB.m_TitleFontNumber, static_cast<uint32_t>(kFirstFontNumber + 13));
     EXPECT_EQ(std::string(bar.m_LimitB.m_TitleText), "Level");
     EXPECT_EQ(bar.m_LimitB.m_TitleColour, 0x123456u);
     EXPECT_EQ(bar.m_LimitA.m_TitleShown, 0u);

@@ -26,6 +26,7 @@
 namespace OlderScalePageTests
 {
 constexpr char kPage[] = "COlderScalePPage";
+constexpr int kFirstFontNumber = 20;
 constexpr uint32_t kMessageOwnColour = 0xC8D0D4;
 
 // A part in the detail view, which shows the Scale page.
@@ -59,13 +60,9 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         UseSeriesLibrary("Lobi\\LobiDlg.dll");
-        m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_FONT_LIST_NAMES)
-                return 0;
-            for (int i = 0; i < 14; ++i)
-                reinterpret_cast<CStringArray*>(lParam)->Add(("Font" + std::to_string(i)).c_str());
-            return 1;
-        });
+        // fourteen fonts, numbered apart from their places in the list: the pages keep the number
+        m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam)
+                          { return AnswerNumberedFonts(message, lParam, 14, kFirstFontNumber); });
         RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
         // the series' installed message manager: message 1 of two lines, 2 to 10 the long one
         std::vector<std::pair<uint32_t, std::string>> messages = {{1, "First line\r\nsecond line"}};
@@ -202,7 +199,8 @@ TEST_F(OlderScalePageTest, OkWritesTheScaleItsValuesAndItsTitle)
     EXPECT_EQ(block.m_ScaleColour, 0x00FF00u);
     EXPECT_EQ(block.m_LineColour, 0x0000FFu);
     EXPECT_EQ(block.m_TitleShown, 1u);
-    EXPECT_EQ(block.m_TitleFontNumber, 9u) << "every panel font is listed";
+    EXPECT_EQ(block.m_TitleFontNumber, static_cast<uint32_t>(kFirstFontNumber + 9))
+        << "every panel font is listed, the number of the chosen one kept";
     EXPECT_EQ(std::string(block.m_TitleText), "Tank level");
     EXPECT_EQ(graph->MessageTextFlag(), 0u);
 

@@ -744,7 +744,7 @@ TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
     }
 }
 
-// The Rask titles: typed, each in its panel font from the whole list; from registered messages, each
+// The Rask titles: typed, each in its panel font from the whole list, kept by its number; from registered messages, each
 // shown scale's number with its message cut to 40 characters, and OK storing both texts empty, both
 // font numbers 0 and a title that is off as message 0; the check of registered messages is the
 // record's text source. A used title's number outside 1 to 32000 is refused and nothing applied.
@@ -753,7 +753,7 @@ TEST_F(ScalePageTest, TheRaskTitlesAreTypedOrRegisteredMessages)
     UseSeriesLibrary("Rask\\RaskDlg.dll");
     auto typed = Part(Kind::kTrendChart, 0);
     typed->m_LimitA.m_TitleShown = 1;
-    typed->m_LimitA.m_TitleFontNumber = 3;
+    typed->m_LimitA.m_TitleFontNumber = 7; // the font manager's number of "F4"
     typed->m_LimitA.m_TitleMessageNumber = 8;
     typed->m_LimitB.m_TitleShown = 1;
     int fonts = 0;
@@ -771,13 +771,13 @@ TEST_F(ScalePageTest, TheRaskTitlesAreTypedOrRegisteredMessages)
                   IDOK),
               IDOK);
     EXPECT_EQ(fonts, static_cast<int>(m_fontList.size()));
-    EXPECT_EQ(firstFont, "F3");
+    EXPECT_EQ(firstFont, "F4") << "the first font of the stored number";
     EXPECT_EQ(typed->MessageTextFlag(), 0u);
     EXPECT_EQ(std::string(typed->m_LimitA.m_TitleText), "Level");
-    EXPECT_EQ(typed->m_LimitA.m_TitleFontNumber, 3u);
+    EXPECT_EQ(typed->m_LimitA.m_TitleFontNumber, 7u);
     EXPECT_EQ(typed->m_LimitA.m_TitleMessageNumber, 8u) << "a typed title keeps its number";
     EXPECT_EQ(std::string(typed->m_LimitB.m_TitleText), "Flow");
-    EXPECT_EQ(typed->m_LimitB.m_TitleFontNumber, 13u);
+    EXPECT_EQ(typed->m_LimitB.m_TitleFontNumber, 34u) << "the number of the fourteenth font, \"Medium\"";
 
     auto numbered = Part(Kind::kTrendChart, 0);
     numbered->MessageTextFlag() = 1;
