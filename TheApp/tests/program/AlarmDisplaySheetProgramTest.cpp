@@ -2,8 +2,9 @@
 // series: an alarm list display's content chosen by its kind (the General page's third kind) shows
 // again after OK and after a save, an exit and a new start; an alarm log display's Options page offers
 // one security group, the one its screen file record keeps; an alarm list display's screen mode chosen
-// before any alarm is set up shows again after OK and after a restart.
-#include "SetAndReopenTest.h"
+// before any alarm is set up, and an alarm log display's second frame colour, show again after OK and
+// after a restart.
+#include "ColourButtonDriver.h"
 
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
@@ -20,7 +21,7 @@ constexpr int kExtraButton = 100;
 constexpr int kThirdKind = 2;
 } // namespace AlarmDisplaySheetProgramTests
 
-class AlarmDisplaySheetProgramTest : public SetAndReopenTest
+class AlarmDisplaySheetProgramTest : public ColourButtonDriver
 {
 protected:
     static void Place(HWND frame, HWND view, WPARAM tool)
@@ -144,3 +145,39 @@ TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysScreenModeIsKeptWithoutA
         { EXPECT_EQ(kBaseScreenMode, shownMode(screen.program, screen.view)) << "after a restart"; });
 }
 
+// The View page's second colour of the frame, chosen in the palette: the button shows it again after
+// OK and after a restart (it came back as colour 000).
+TEST_F(AlarmDisplaySheetProgramTest, AnAlarmLogDisplaysSecondFrameColourIsKept)
+{
+    using namespace AlarmDisplaySheetProgramTests;
+    uint32_t chosen = 0;
+    const auto shownColour = [](ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, kInside);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_ALOG_CHOOSE_DESIGN) : nullptr;
+        const uint32_t colour = page != nullptr ? PaintedColour(GetDlgItem(page, IDC_ALOG_FLANGE_COLOUR_2)) : 0;
+        EXPECT_NE(nullptr, page) << "the View page";
+        if (sheet != nullptr)
+            CloseSheet(program, sheet, IDCANCEL);
+        return colour;
+    };
+    SetSaveAndReopen(
+        {{"Seva 54", ".SVA"}, {"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}},
+        [&](OpenScreen& screen)
+        {
+            Place(screen.frame, screen.view, kAlarmLogTool);
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
+            ASSERT_NE(nullptr, sheet) << "the alarm log display's sheet";
+            HWND page = RemoteControls::ShowPageWith(sheet, IDC_ALOG_CHOOSE_DESIGN);
+            ASSERT_NE(nullptr, page) << "the View page";
+            HWND button = GetDlgItem(page, IDC_ALOG_FLANGE_COLOUR_2);
+            ASSERT_TRUE(IsWindowEnabled(button) && IsWindowVisible(button)) << "the second frame colour is offered";
+            const uint32_t before = PaintedColour(button);
+            ASSERT_NO_FATAL_FAILURE(ChooseOtherColour(screen.program, sheet, button));
+            ProgramUnderTest::WaitUntil([&] { return (chosen = PaintedColour(button)) != before; }, kDialogLimit);
+            ASSERT_NE(before, chosen) << "the button shows the chosen colour";
+            CloseSheet(screen.program, sheet, IDOK);
+            EXPECT_EQ(chosen, shownColour(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(chosen, shownColour(screen.program, screen.view)) << "after a restart"; });
+}

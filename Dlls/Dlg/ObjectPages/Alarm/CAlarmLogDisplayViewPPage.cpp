@@ -32,15 +32,16 @@ constexpr int kDefaultHeight = 240;
 constexpr int kSmallestSide = 20;
 
 // The colour buttons and the view field each edits: the frame shape's pair, the list area's pair, the
-// plate and the extra colour.
+// plate and the extra colour. The frame is the list layer's, which is drawn, and kept in the screen
+// file, in the OFF words, as the alarm list display's View page has them; the ON words are the area's.
 struct ColourControl
 {
     int button;
     uint32_t AlarmLogRecord::*field;
 };
 const ColourControl kColours[6] = {
-    {IDC_ALOG_FLANGE_COLOUR, &AlarmLogRecord::m_Colour1},   {IDC_ALOG_FLANGE_COLOUR_2, &AlarmLogRecord::m_OnColour2},
-    {IDC_ALOG_OFF_COLOUR, &AlarmLogRecord::m_Colour2},      {IDC_ALOG_OFF_COLOUR_2, &AlarmLogRecord::m_OffColour2},
+    {IDC_ALOG_FLANGE_COLOUR, &AlarmLogRecord::m_Colour2},   {IDC_ALOG_FLANGE_COLOUR_2, &AlarmLogRecord::m_OffColour2},
+    {IDC_ALOG_OFF_COLOUR, &AlarmLogRecord::m_Colour1},      {IDC_ALOG_OFF_COLOUR_2, &AlarmLogRecord::m_OnColour2},
     {IDC_ALOG_PLATE_COLOUR, &AlarmLogRecord::m_Colour3},    {IDC_ALOG_EXTRA_COLOUR, &AlarmLogRecord::m_ExtraColor},
 };
 
@@ -140,9 +141,9 @@ void CAlarmLogDisplayViewPPage::LoadStyleButtons()
     if (log.m_ExtraColorOn == 1)
         m_colours[5]->Refresh(log.m_ExtraColor, TRUE);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_FLANGE_PATTERN, BM_SETIMAGE, IMAGE_ICON,
-                          reinterpret_cast<LPARAM>(PatternIcon(log.m_OnFillPattern)));
-    ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_OFF_PATTERN, BM_SETIMAGE, IMAGE_ICON,
                           reinterpret_cast<LPARAM>(PatternIcon(log.m_OffFillPattern)));
+    ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_OFF_PATTERN, BM_SETIMAGE, IMAGE_ICON,
+                          reinterpret_cast<LPARAM>(PatternIcon(log.m_OnFillPattern)));
     GeneralPageSteps::Enable(*this, {IDC_ALOG_FLANGE_PATTERN}, true);
 }
 
@@ -208,7 +209,7 @@ void CAlarmLogDisplayViewPPage::OnColorButton(int index)
 
 void CAlarmLogDisplayViewPPage::OnPatternButton(bool off)
 {
-    uint32_t& field = off ? Log().m_OffFillPattern : Log().m_OnFillPattern;
+    uint32_t& field = off ? Log().m_OnFillPattern : Log().m_OffFillPattern;
     PatternChoice choice;
     choice.m_PatternNumber = static_cast<int32_t>(field);
     choice.m_ShowFlag = 1;
