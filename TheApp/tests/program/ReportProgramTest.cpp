@@ -906,6 +906,28 @@ protected:
         rows.push_back({"Printer", texts.PrintText(kSizeLabel), DialogDriver::WindowText(sizes)});
     }
 
+    // The Ethernet port's keep alive ticked on the communication interface page, where the model has
+    // an Ethernet port.
+    void SetKeepAlive(HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using namespace ReportProgramTests;
+        InstalledTexts texts;
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+        ASSERT_NE(nullptr, page) << "the communication interface page";
+        HWND keepAlive = GetDlgItem(page, IDC_CIF_OPTION_A);
+        for (int row = 0; row < RemoteControls::ListViewRows(GetDlgItem(page, IDC_CIF_PORT_LIST)); ++row)
+            if (ClickPort(page, row) && IsWindowVisible(keepAlive) && IsWindowEnabled(keepAlive))
+            {
+                if (SendMessageA(keepAlive, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                {
+                    EXPECT_TRUE(RemoteControls::Tick(keepAlive, kDialogLimit));
+                }
+                rows.push_back({"Communication interface", CaptionOf(GetDlgItem(page, IDC_CIF_LABEL_5118)),
+                                texts.PrintText(100)});
+                return;
+            }
+    }
+
     // Every window row has a report row of its label that prints its value.
     static void ExpectRows(const std::vector<ReportRow>& printed,
                            const std::vector<ReportProgramTests::WindowRow>& set)
@@ -922,19 +944,31 @@ protected:
         HWND sheet = nullptr;
         HWND system = SettingsPageWith(program, frame, IDC_SYS_CHECK_1281, sheet);
         ASSERT_NE(nullptr, system) << "the System page";
+        // The detail view shows the page's further options, the error buzzer among them.
+        constexpr int kDetailsButton = 100;
+        if (!IsWindowVisible(GetDlgItem(system, IDC_SYS_CHECK_1022)))
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailsButton));
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowVisible(GetDlgItem(system, IDC_SYS_CHECK_1022)) != FALSE; },
+                kDialogLimit))
+                << "the System page's detail view";
+        }
         SetSystemOptions(system, rows);
         HWND printer = RemoteControls::ShowPageWith(sheet, IDC_PRN_SWITCH);
         ASSERT_NE(nullptr, printer) << "the Printer page";
         ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
+        SetKeepAlive(sheet, rows);
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 };
 
-// A new Seva 54 project's System options each switched from their first state and its printer set to
-// colour, a feed after each print and the last print size, OK: the report prints each under the name
-// the page gives it, with the value the page shows.
+// A new Seva 54 project's System options each switched from their first state (the detail view's too),
+// its printer set to colour, a feed after each print and the last print size, and its Ethernet port's
+// keep alive ticked, OK: the report prints each under the name the page gives it, with the value the
+// page shows.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     TempFolder folder;
