@@ -1,8 +1,9 @@
 // A user protocol as an engineer makes one in the installed program: on the communication interface
 // page a serial port given the first user communication, on the User Communication page its interface
 // given a new protocol of a send and a receive command, each with the addresses of the panel's memory
-// it reads and writes, OK. The page shows the protocol and its commands' addresses again after a save
-// and a restart.
+// it reads and writes (the receive command's word picked in its device browser), OK; a word where the
+// state bit goes and a controller's address are refused by saying what the field takes. The page shows
+// the protocol and its commands' addresses again after a save and a restart.
 #include "SetAndReopenTest.h"
 
 #include <commctrl.h>
@@ -23,14 +24,22 @@ constexpr char kProtocolName[] = "Line";
 constexpr int kFirstAddressColumn = 2;
 constexpr int kSecondAddressColumn = 3;
 
-// A command as it is typed: its mode radio, its state bit and its data word.
+// The device browser's controls: its area box, address field and Select.
+constexpr int kBrowserArea = 1125;
+constexpr int kBrowserAddress = 1126;
+constexpr int kBrowserSelect = 1138;
+
+// A command as it is made: its mode radio, its state bit and its data word, the word typed or (with
+// the number to pick) picked in the device browser of its field.
 struct Command
 {
     int mode;
     const char* bit;
     const char* word;
+    const char* pickedNumber;
 };
-const Command kCommands[] = {{IDC_UCMD_MODE_0, "PD0300.01", "PD0400"}, {IDC_UCMD_MODE_1, "PD0301.02", "PD0410"}};
+const Command kCommands[] = {{IDC_UCMD_MODE_0, "PD0300.01", "PD0400", nullptr},
+                             {IDC_UCMD_MODE_1, "PD0301.02", "PD 0410", "410"}};
 } // namespace UserProtocolProgramTests
 
 class UserProtocolProgramTest : public SetAndReopenTest
@@ -142,8 +151,27 @@ protected:
             ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return program.FindDialog() == command; }, kDialogLimit));
         }
         EXPECT_TRUE(DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_1, made.bit));
-        EXPECT_TRUE(DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_2, made.word));
+        EXPECT_TRUE(DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_2, made.pickedNumber ? "" : made.word));
+        if (made.pickedNumber != nullptr)
+        {
+            ASSERT_NO_FATAL_FAILURE(PickWord(program, command, made.pickedNumber, made.word));
+        }
         ASSERT_NO_FATAL_FAILURE(Close(program, command, IDOK));
+    }
+
+    // The second address picked in its device browser: the panel's data area, the number, Select.
+    static void PickWord(ProgramUnderTest& program, HWND command, const char* number, const std::string& shown)
+    {
+        using namespace UserProtocolProgramTests;
+        HWND browser = ClickFor(program, command, IDC_UCMD_ADDRESS_2_BROWSE, kBrowserArea);
+        ASSERT_NE(nullptr, browser) << "the device browser";
+        ASSERT_NE(-1, SendMessageA(GetDlgItem(browser, kBrowserArea), CB_GETCURSEL, 0, 0)) << "an area offered";
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, kBrowserAddress, number));
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, kBrowserSelect, kDialogLimit)) << "Select";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ProgramUnderTest::ControlText(command, IDC_UCMD_ADDRESS_2) == shown; },
+                                                kDialogLimit))
+            << ProgramUnderTest::ControlText(command, IDC_UCMD_ADDRESS_2) << "; open: "
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // The first user communication's interface given a new protocol of both commands.
