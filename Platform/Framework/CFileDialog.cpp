@@ -5,6 +5,8 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "FrameworkResource.h"
+#include "MessageBox.h"
 #include "Module.h"
 
 namespace
@@ -81,6 +83,9 @@ INT_PTR CFileDialog::DoModal()
         request.Flags |= OFN_ENABLESIZING;
     request.lpfnHook = HookProc;
     request.lCustData = reinterpret_cast<LPARAM>(this);
+    // The system checks that the file exists before it appends the default extension, and so refuses a
+    // name typed without it ("B0001" for "B0001.csv"): the check is made here, on the whole name.
+    request.Flags &= ~static_cast<DWORD>(OFN_FILEMUSTEXIST);
     const BOOL chosen = m_open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
     m_hChild = nullptr;
     m_ofn.nFilterIndex = request.nFilterIndex;
@@ -157,13 +162,32 @@ UINT_PTR CFileDialog::OnDialogNotice(HWND dialog, UINT code)
         return FALSE;
     case CDN_FILEOK:
     {
-        const BOOL refused = OnFileNameOK();
+        const BOOL refused = RefusedAsMissing() || OnFileNameOK();
         ::SetWindowLongPtrA(dialog, DWLP_MSGRESULT, refused ? 1 : 0);
         return refused ? TRUE : FALSE;
     }
     default:
         return FALSE;
     }
+}
+
+// Every chosen file of an open dialog that wants existing files must be there; the box names the first
+// that is not.
+BOOL CFileDialog::RefusedAsMissing() const
+{
+    if (!m_open || (m_ofn.Flags & OFN_FILEMUSTEXIST) == 0)
+        return FALSE;
+    for (const CString& path : GetPathNames())
+        if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        {
+            CString format, text;
+            format.LoadString(AFX_IDP_FILE_NOT_FOUND);
+            text.Format(format, static_cast<LPCSTR>(path));
+            AfxShowMessageBox(m_hChild != nullptr ? GetFrameWindow() : AfxGetSafeOwnerWindow(), text, nullptr,
+                              MB_OK | MB_ICONEXCLAMATION, 0);
+            return TRUE;
+        }
+    return FALSE;
 }
 
 CString CFileDialog::GetFileExt() const

@@ -78,6 +78,8 @@ protected:
     virtual BOOL OnInitDialog() { return TRUE; }
     // When a name is chosen: nonzero refuses it and keeps the dialog open.
     virtual BOOL OnFileNameOK() { return FALSE; }
+    // With OFN_FILEMUSTEXIST, TRUE (after a box) when a chosen file is not there.
+    BOOL RefusedAsMissing() const;
     // When the chosen file changes in the system dialog.
     virtual void OnFileNameChange() {}
     // A command of a child template's control: TRUE when handled.

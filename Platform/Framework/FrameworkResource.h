@@ -11,3 +11,6 @@
 #define AFX_IDS_PREVIEW_CLOSE 61705
 // A mail the mail system could not send.
 #define AFX_IDP_FAILED_MAPI_SEND 61706
+// An open dialog's chosen file that is not there (the name as the user typed it, with its default
+// extension).
+#define AFX_IDP_FILE_NOT_FOUND 61707
