@@ -638,6 +638,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_LIMIT_2_EXCEEDED,          "The project holds %d parts; the panel model takes at most %d."},
     {TXT_MSG_LIMIT_3_EXCEEDED,          "The project exceeds the panel model's memory limit."},
     {TXT_MSG_SCRIPTS_NOT_COMPILED,      "Not every script of the project compiles."},
+    {TXT_MSG_IMPORT_NO_ROW_CHOSEN,      "Select the messages to import in the list, or press Cancel."},
+    {TXT_MSG_SCRIPT_NOT_COMPILED_NAMED, "Not every script of the project compiles: script %u (%s) does not. Correct it in the Script Browser."},
     // the screen preview's picture saving
     {TXT_MSG_PICTURE_FILE_EXISTS,       "%s already exists.\nDo you want to replace it?"},
     {TXT_MSG_PICTURE_NOT_WRITTEN,       "The picture could not be written to %s."},

@@ -244,6 +244,13 @@ BOOL CMessageImportDlg::ReadFile(const CString& path, char separator)
 
 void CMessageImportDlg::OnOK()
 {
+    // Listed rows of which none is chosen would import nothing without a word.
+    if (m_grid.GetItemCount() > 0 && m_grid.GetNextItem(-1, LVNI_SELECTED) < 0)
+    {
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_IMPORT_NO_ROW_CHOSEN), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
+        ::SetFocus(m_grid.GetSafeHwnd());
+        return;
+    }
     if (m_rows != nullptr)
         for (int item = m_grid.GetNextItem(-1, LVNI_SELECTED); item >= 0;
              item = m_grid.GetNextItem(item, LVNI_SELECTED))

@@ -1440,6 +1440,8 @@
     X(TXT_MSG_LIMIT_2_EXCEEDED, 5061) /* "%d %d": the count and the limit */ \
     X(TXT_MSG_LIMIT_3_EXCEEDED, 5062) \
     X(TXT_MSG_SCRIPTS_NOT_COMPILED, 5093) \
+    X(TXT_MSG_SCRIPT_NOT_COMPILED_NAMED, 41291) /* "%u %s": the first such script's number and name */ \
+    X(TXT_MSG_IMPORT_NO_ROW_CHOSEN, 41292) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
     /* a message display's applied text: too long, markers other than its values, a broken marker */ \
     X(TXT_MSG_DISPLAY_TEXT_TOO_LONG, 68) \

@@ -83,6 +83,44 @@ TEST_F(MessageImportDialogTest, TheSelectedRowsOfTheChosenFileReachTheCaller)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// OK while the file's rows are listed and none is chosen says what is wanted and keeps the dialog open;
+// the row chosen then is imported.
+TEST_F(MessageImportDialogTest, OkWithListedRowsOfWhichNoneIsChosenAsksForAChoice)
+{
+    TempFolder folder;
+    const std::string western = Ui(TXT_UI_FONT_KIND_2);
+    folder.Write("texts.csv", "No," + western + "\r\n1," + western + ",\"Pump on\",009\r\n");
+    FileDialogAnswerer files;
+    files.Choose(folder.File("texts.csv"), 1);
+    MessageImportRows rows;
+    size_t boxesAfterFirstOk = 0;
+    int rowsAfterFirstOk = -1;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            PressFile(window);
+            LVITEMA none = {};
+            none.stateMask = LVIS_SELECTED;
+            ::SendDlgItemMessageA(window, IDC_IMPORT_GRID, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                                  reinterpret_cast<LPARAM>(&none));
+            // sent, so that the answer to this OK is known before the row is chosen
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+            boxesAfterFirstOk = m_boxes.Count();
+            rowsAfterFirstOk = rows.GetSize();
+            Select(window, 0);
+            Click(window, IDOK);
+        });
+    ASSERT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDOK);
+    EXPECT_EQ(rowsAfterFirstOk, 0) << "nothing imported by the first OK";
+    EXPECT_EQ(boxesAfterFirstOk, 1u);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_IMPORT_NO_ROW_CHOSEN));
+    ASSERT_EQ(rows.GetSize(), 1);
+    EXPECT_EQ(std::string(rows[0].m_Texts[3]), "009") << "the colour column as the file gives it";
+}
+
 // A bad second record: message 54, the first row kept. Choosing again and cancelling empties the grid;
 // OK then appends nothing.
 TEST_F(MessageImportDialogTest, ABadRecordKeepsTheRowsBeforeItAndACancelledChoiceEmptiesTheGrid)
