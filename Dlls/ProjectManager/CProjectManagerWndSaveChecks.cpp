@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "ProjectStatistics.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SettingsAddressPairs.h"
 #include "SlotTable.h"
 #include "TrendChannelAddresses.h"
@@ -58,6 +59,28 @@ int ShowIncomplete(UINT area)
     FetchMessageText(TXT_MSG_PROJECT_INCOMPLETE, format);
     FetchUiText(area, name);
     text.Format(format, static_cast<LPCSTR>(name));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return 0;
+}
+
+// The refusal of a project whose scripts do not all compile names the lowest-numbered script that does
+// not, so that the user knows which to open.
+int ShowScriptNotCompiled()
+{
+    ScriptItemList scripts;
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ALL, 0, reinterpret_cast<LPARAM>(&scripts));
+    const ScriptItemRecord* first = nullptr;
+    for (int i = 0; i < scripts.GetCount(); ++i)
+    {
+        const ScriptItemRecord& script = scripts.At(i);
+        if (script.m_CompiledFlag == 0 && (first == nullptr || script.m_ScriptNumber < first->m_ScriptNumber))
+            first = &script;
+    }
+    if (first == nullptr)
+        return ShowError(TXT_MSG_SCRIPTS_NOT_COMPILED);
+    CString format, text;
+    FetchMessageText(TXT_MSG_SCRIPT_NOT_COMPILED_NAMED, format);
+    text.Format(format, static_cast<unsigned>(first->m_ScriptNumber), static_cast<LPCSTR>(first->m_Name));
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return 0;
 }
@@ -198,10 +221,7 @@ int CProjectManagerWnd::CheckTransferReady()
     int32_t compiled = 0;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_ALL_COMPILED, 0, reinterpret_cast<LPARAM>(&compiled));
     if (compiled == 0)
-    {
-        AfxMessageBox(MessageBoxText(TXT_MSG_SCRIPTS_NOT_COMPILED), MB_OK);
-        return 0;
-    }
+        return ShowScriptNotCompiled();
     int32_t memoryLimit = 0;
     if (AskLimit(WM_PDB_GET_MEMORY_LIMIT, memoryLimit) &&
         static_cast<int64_t>(memoryLimit) < static_cast<int64_t>(m_settings.m_LimitThreeValue))

@@ -16,6 +16,7 @@
 #include "NumberedTexts.h"
 #include "ProjectManagerFixture.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Scripts/ScriptItemList.h"
 
 namespace SaveChecksTests
 {
@@ -25,7 +26,7 @@ public: // the cases arrange the doubles' answers
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
-        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}}));
+        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}}));
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -45,6 +46,15 @@ public: // the cases arrange the doubles' answers
                     *reinterpret_cast<int32_t*>(lParam) = m_scriptAddresses;
                 if (message == WM_SCRIPT_ALL_COMPILED)
                     *reinterpret_cast<int32_t*>(lParam) = m_compiled;
+                if (message == WM_SCRIPT_GET_ALL)
+                    for (const auto& script : m_scriptList)
+                    {
+                        auto* entry = new ScriptItemRecord;
+                        entry->m_ScriptNumber = script.number;
+                        entry->m_Name = script.name;
+                        entry->SetCompiledFlag(script.compiled);
+                        reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(entry));
+                    }
                 return 1;
             });
         m_protocols.SetScript(
@@ -95,6 +105,13 @@ public: // the cases arrange the doubles' answers
     MessageBoxAnswerer m_boxes;
     int32_t m_screenLimit = 2, m_partLimit = 0, m_memoryLimit = 0;
     int32_t m_scriptAddresses = 0, m_compiled = 1;
+    struct ListedScript
+    {
+        uint32_t number;
+        const char* name;
+        uint32_t compiled;
+    };
+    std::vector<ListedScript> m_scriptList;
     LRESULT m_conditionValid = 1, m_linkAreas = 1;
     std::vector<WPARAM> m_conditionsChecked;
 };
@@ -237,6 +254,13 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M270 U5485"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
+        // the lowest-numbered script that does not compile, whatever order the manager lists them in
+        {[](SaveChecksTest& t, CProjectManagerWnd&)
+         {
+             t.m_compiled = 0;
+             t.m_scriptList = {{3, "Pump", 1}, {12, "Valve", 0}, {7, "Fan", 0}};
+         },
+         "M41291 7 Fan"},
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_LimitThreeValue = 1; }, "M5062"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_conditionValid = 0; }, "M392"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_linkAreas = 0; }, "M588"},
@@ -255,6 +279,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         m_window.Settings().CopyFrom(settings);
         m_screenLimit = screenLimit;
         m_compiled = 1;
+        m_scriptList.clear();
         m_conditionValid = 1;
         m_linkAreas = 1;
     }
