@@ -137,7 +137,7 @@ BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request
     request.m_AddressText = text;
     if (text.IsEmpty())
         return Refuse(page, edit, TXT_MSG_ADDRESS_EMPTY);
-    return CheckAnswer(page, editId, Validate(request, switchTagMode));
+    return CheckAnswer(page, editId, request, Validate(request, switchTagMode), switchTagMode);
 }
 
 BOOL AddressCheck::CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode,
@@ -165,6 +165,25 @@ int AddressCheck::KindRefusal(const AddressTextRequest& request, bool switchTagM
     if (!PassesAs(request, kind, switchTagMode))
         return kind == kAnyBit ? TXT_MSG_BROWSER_BIT_REQUIRED : TXT_MSG_BROWSER_WORD_REQUIRED;
     return deviceNotTakenMessage != 0 ? deviceNotTakenMessage : TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED;
+}
+
+BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, const AddressTextRequest& request, LRESULT answer,
+                               bool switchTagMode)
+{
+    const int message = RefusalOf(request, answer, switchTagMode);
+    return message == 0 ? TRUE : Refuse(page, ::GetDlgItem(page.GetSafeHwnd(), editId), message);
+}
+
+// A field that takes one kind only refuses an address of the other kind by saying which kind it takes;
+// any other refusal keeps the answer's own message.
+int AddressCheck::RefusalOf(const AddressTextRequest& request, LRESULT answer, bool switchTagMode)
+{
+    const int message = MessageOfAnswer(answer);
+    const int32_t kind = KindOfUsage(request.m_Usage);
+    if (message == 0 || kind == kAnyAddress || request.m_AddressText.IsEmpty() ||
+        !PassesAs(request, kAnyAddress, switchTagMode) || PassesAs(request, kind, switchTagMode))
+        return message;
+    return kind == kAnyBit ? TXT_MSG_BROWSER_BIT_REQUIRED : TXT_MSG_BROWSER_WORD_REQUIRED;
 }
 
 BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)

@@ -48,6 +48,12 @@ public:
     // The outcome of a validation answer for the page's edit: TRUE when it passes, else the answer's
     // message with the focus in the edit.
     static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);
+    // CheckAnswer for the request's text: a field that takes bits only or whole words only refuses an
+    // address of the other kind by saying which kind it takes.
+    static BOOL CheckAnswer(CWnd& page, int editId, const AddressTextRequest& request, LRESULT answer,
+                            bool switchTagMode = true);
+    // The message CheckAnswer shows for the request's answer; 0 when it passes.
+    static int RefusalOf(const AddressTextRequest& request, LRESULT answer, bool switchTagMode = true);
     // The device manager's two range refusals (answers 4 and 5, messages 352 and 558), which some
     // fields report with their message alone.
     static bool IsRangeRefusal(LRESULT answer);

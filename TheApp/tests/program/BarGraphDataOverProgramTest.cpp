@@ -7,6 +7,8 @@
 
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace BarGraphDataOverProgramTests
@@ -122,4 +124,38 @@ TEST_F(BarGraphDataOverProgramTest, TheLimitsTheOverAddressAndTheOptionSetOnTheS
             EXPECT_NE("", afterOk.address);
         },
         [&](OpenScreen& screen) { EXPECT_EQ(afterOk, ShownAndCancelled(screen.program, screen.view)); });
+}
+
+// The over bit's field given a word address: OK says that the field takes a bit address, with the
+// page kept open on the field.
+TEST_F(BarGraphDataOverProgramTest, AWordAddressForTheOverBitIsRefusedBySayingThatABitAddressIsWanted)
+{
+    using namespace BarGraphDataOverProgramTests;
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    OnNewScreen({"Seva 54", "Lobi 21"},
+                [&](OpenScreen& screen)
+                {
+                    DrawWithTool(screen.frame, screen.view, kBarGraphTool, kFrom, kTo);
+                    HWND sheet = DetailSheet(screen.program, screen.view);
+                    ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+                    HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
+                    ASSERT_NE(nullptr, bars) << "the Bars page";
+                    RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
+                    Settle(bars);
+                    EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
+                    PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
+                    Settle(bars);
+                    HWND page = RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON);
+                    ASSERT_NE(nullptr, page) << "the Data over page";
+                    Tick(page, IDC_DATAOVER_ADDRESS_ON);
+                    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_DATAOVER_ADDRESS, "D00300"));
+                    HWND ok = GetDlgItem(sheet, IDOK);
+                    ASSERT_TRUE(IsWindowEnabled(ok));
+                    PostMessageA(ok, BM_CLICK, 0, 0);
+                    EXPECT_EQ(texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED),
+                              AnswerBoxOver(screen.program, {screen.frame, sheet}, IDOK));
+                    ASSERT_TRUE(IsWindow(sheet)) << "the sheet stays open";
+                    CloseSheet(screen.program, sheet, IDCANCEL);
+                });
 }

@@ -97,7 +97,7 @@ BOOL GeneralPageSteps::CheckAddress(CWnd& page, const AddressField& field, bool 
         return AddressCheck::CheckEdit(page, field.edit, request);
     const LRESULT answer = AddressCheck::Validate(request);
     if (answer != kTagAnswer)
-        return AddressCheck::CheckAnswer(page, field.edit, answer);
+        return AddressCheck::CheckAnswer(page, field.edit, request, answer);
     ShowLibraryString(page, IDS_SEVA_FIRST_ADDRESS_TAG_REFUSED, MB_OK | MB_ICONSTOP);
     FocusAndSelect(page, field.edit);
     return FALSE;

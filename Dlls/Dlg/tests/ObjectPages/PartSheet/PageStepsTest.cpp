@@ -161,6 +161,52 @@ TEST_F(PageStepsTest, ARefusedAddressShowsItsMessageAndSelectsTheEdit)
     EXPECT_EQ(answerer.Count(), 2u);
 }
 
+// A field that takes bits only (usage 3) or whole words only (usage 1) and is given an address of the
+// other kind says which kind it takes; a text that is no address at all, and a field that takes
+// either kind, keep the device manager's own refusal.
+TEST_F(PageStepsTest, AnAddressOfTheOtherKindIsRefusedBySayingWhichKindTheFieldTakes)
+{
+    RecordingWindow page;
+    HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, page.Handle(),
+                                  reinterpret_cast<HMENU>(1000), nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    // "D100" is a word, "M5" a bit: each passes as any address and as its own kind only.
+    m_deviceManager.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_VALIDATE_ADDRESS)
+                return 0;
+            const auto* asked = reinterpret_cast<AddressTextRequest*>(lParam);
+            const CString text = asked->m_AddressText;
+            if (text != "D100" && text != "M5")
+                return 0;
+            return asked->m_Usage == 0 || asked->m_Usage == (text == "M5" ? 3 : 1) ? 1 : 0;
+        });
+    const struct
+    {
+        int32_t usage;
+        const char* text;
+        const char* shown; // null: passes
+    } cases[] = {{3, "D100", "text 577"}, {1, "M5", "text 578"},  {3, "M5", nullptr},
+                 {3, "Q9", "text 47"},    {0, "Q9", "text 47"}, {1, "D100", nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text) + " for usage " + std::to_string(c.usage));
+        MessageBoxAnswerer answerer;
+        ::SetWindowTextA(edit, c.text);
+        AddressTextRequest request;
+        request.m_Usage = c.usage;
+        EXPECT_EQ(AddressCheck::CheckEdit(*CWnd::FromHandle(page.Handle()), 1000, request), c.shown == nullptr);
+        if (c.shown == nullptr)
+            EXPECT_EQ(answerer.Count(), 0u);
+        else
+        {
+            ASSERT_EQ(answerer.Count(), 1u);
+            EXPECT_EQ(answerer.Last().text, c.shown);
+        }
+    }
+}
+
 TEST_F(PageStepsTest, AnAddressThatNamesNoTagIsWrittenInCapitals)
 {
     m_deviceManager.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
