@@ -60,11 +60,19 @@ CString RefreshedText(const DataBlockRecord& script, CStringArray* oldTexts, CSt
     {
         const NamedArrayRecord& reference = script.m_FirstArray[i];
         DeviceAddress address;
-        SendToDeviceManager(WM_DM_GET_ADDRESS, reference.m_AddressHandle,
-                   reinterpret_cast<LPARAM>(&address));
+        const bool known = SendToDeviceManager(WM_DM_GET_ADDRESS, reference.m_AddressHandle,
+                                               reinterpret_cast<LPARAM>(&address)) != 0;
         CString formatted;
-        SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
-                   reinterpret_cast<LPARAM>(&formatted));
+        if (known)
+            SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+                                reinterpret_cast<LPARAM>(&formatted));
+        // A handle the device manager does not hold (yet) names no address: the reference's own
+        // address is formatted instead, and one that cannot be stays as the script wrote it, rather
+        // than leaving empty brackets.
+        if (!known)
+            formatted = FormattedText(reference);
+        if (formatted.IsEmpty())
+            continue;
         CString registered;
         SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, reference.m_AddressHandle,
                    reinterpret_cast<LPARAM>(&registered));
