@@ -149,7 +149,11 @@ TEST_F(LampPagesTest, TheMultiStateLampRefusesAnEmptyOrInvalidAddress)
                   IDCANCEL)
             << c.text;
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.text;
-        EXPECT_EQ(m_devices.Count(WM_DM_VALIDATE_ADDRESS), *c.text == '\0' ? 0 : 1) << c.text;
+        // a refused text is also asked as an address of any kind, to say which kind the field takes
+        if (*c.text == '\0')
+            EXPECT_EQ(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 0) << "asked before the device manager";
+        else
+            EXPECT_GE(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 1) << c.text;
         EXPECT_EQ(lamp.m_StatePageOptionFlag, 1u) << "the radio writes the record at once";
         EXPECT_EQ(lamp.m_MonitoredAddress, 0u);
     }
