@@ -164,6 +164,43 @@ void ProjectOperations::DeleteIfMade(const CString& folder)
 
 // --- closing and opening
 
+// Only the working copy of a packed project file is the editor's own: a project kept as a folder (one
+// opened for recovery among them) is the user's work even where it lies.
+CString ProjectOperations::OpenWorkingFolder()
+{
+    ProjectOpenRecord settings;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, RecordParam(settings));
+    if (settings.SaveMode() != SOURCE_KIND_PROJECT_FILE)
+        return CString();
+    CString temp;
+    CString folder = ProjectRequests::ProjectManagerText(WM_PM_GET_PROJECT_FOLDER);
+    if (folder.IsEmpty() || !ProjectRequests::GetTempFolder(temp) || folder.GetLength() <= temp.GetLength() ||
+        folder.Left(temp.GetLength()).CompareNoCase(temp) != 0)
+        return CString();
+    while (folder.Right(1) == "\\")
+        folder = folder.Left(folder.GetLength() - 1);
+    return ProjectFolders::LastComponent(folder).Left(1) == "~" ? folder : CString();
+}
+
+// The project manager empties a closed project's working folder, but only of what it knows, and not
+// when a file of it was still held (a save's last step or another program reading it while the exit
+// came): what is left of the closed session goes here, so that no exit leaves it in the temp folder.
+void ProjectOperations::RemoveLeftWorkingFolder(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return;
+    // A file still held lets go within a moment: a few tries, a short while apart.
+    constexpr int kTries = 10;
+    constexpr DWORD kPause = 100;
+    for (const CString& left : {folder, folder + "_ORG"})
+        for (int attempt = 0; attempt < kTries && FolderServices::IsFolder(left); ++attempt)
+        {
+            if (attempt > 0)
+                ::Sleep(kPause);
+            FolderServices::DeleteFolder(left);
+        }
+}
+
 int ProjectOperations::CloseCurrentProject(int mode, UINT boxType, int saveCode)
 {
     // A request that comes while a dialog runs (posted from outside: the frame under the dialog
@@ -175,9 +212,11 @@ int ProjectOperations::CloseCurrentProject(int mode, UINT boxType, int saveCode)
     if (model != MODEL_NONE)
     {
         m_host.SetCurrentModel(model);
+        const CString workingFolder = OpenWorkingFolder();
         result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_CLOSE_PROJECT, boxType, saveCode));
         if (result == 1)
         {
+            RemoveLeftWorkingFolder(workingFolder);
             int keepInList = m_host.GetProjectClosingFlag();
             SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_FREE_LIBRARIES, static_cast<WPARAM>(model),
                        DLGLOADER_FREE_ON_PROJECT_CLOSE);

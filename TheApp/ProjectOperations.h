@@ -116,6 +116,10 @@ private:
     void ListWorkingFolders(CStringArray& folders);
     BOOL IsMadeFolder(const CString& folder) const;
     void DeleteIfMade(const CString& folder);
+    // The open project's folder when it is a working folder ("~...") of the temp folder; else empty.
+    CString OpenWorkingFolder();
+    // A closed project's working folder and its copies, where the close left them.
+    static void RemoveLeftWorkingFolder(const CString& folder);
 
     ProjectOperationsHost& m_host;
     CStringArray m_madeFolders;

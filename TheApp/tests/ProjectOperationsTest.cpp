@@ -262,6 +262,9 @@ protected:
         case WM_PM_GET_PROJECT_FOLDER:
             TextAt(lParam) = m_pmFolder.c_str();
             return 1;
+        case WM_PM_GET_PROJECT_SETTINGS:
+            reinterpret_cast<ProjectSettings*>(lParam)->SaveMode() = m_pmSaveMode;
+            return 1;
         case WM_PM_GET_PROJECT_FILE_FOLDER:
             TextAt(lParam) = m_pmFileFolder.c_str();
             return m_pmFileFolder.empty() ? 0 : 1;
@@ -384,6 +387,7 @@ protected:
     std::vector<HINSTANCE> m_libraries;
     HINSTANCE m_core = nullptr;
     std::string m_tempFolder;
+    uint32_t m_pmSaveMode = 0;
 
     // host state
     int m_currentModel = -1;
@@ -734,6 +738,30 @@ TEST_F(ProjectOperationsTest, CloseRecordsTheProjectAndReturnsToTheIndependentCo
         }
     }
     EXPECT_EQ(3, m_tagEditor.Count(WM_EXT_CLOSE));
+}
+
+// What the project manager's clean-up left of a closed packed project's working folder and its copies (a
+// file another program still held) goes with the close; a project folder outside the temp folder, the
+// user's own, keeps its files, and so does a folder project in the temp folder (SecondChooser...).
+TEST_F(ProjectOperationsTest, CloseRemovesWhatIsLeftOfTheProjectsWorkingFolder)
+{
+    OpenSeriesProject(m_root.Path() + "p\\", "Converted");
+    m_pmSaveMode = SOURCE_KIND_PROJECT_FILE;
+    ASSERT_TRUE(FolderServices::CreateFolderPath(m_pmFolder.c_str()));
+    const std::string copies = m_pmFolder.substr(0, m_pmFolder.size() - 1) + "_ORG\\";
+    ASSERT_TRUE(FolderServices::CreateFolderPath(copies.c_str()));
+    std::ofstream(m_pmFolder + "B0001.SCT") << "screen";
+    std::ofstream(copies + "Converted.RSK") << "project";
+    EXPECT_EQ(1, m_operations.OnCloseProject(0, 0));
+    EXPECT_FALSE(FolderServices::IsFolder(m_pmFolder.c_str())) << "the working folder";
+    EXPECT_FALSE(FolderServices::IsFolder(copies.c_str())) << "its copies";
+
+    OpenSeriesProject(m_root.Path() + "p\\", "Own");
+    m_pmFolder = m_root.Path() + "own\\";
+    ASSERT_TRUE(FolderServices::CreateFolderPath(m_pmFolder.c_str()));
+    std::ofstream(m_pmFolder + "Screens.dat") << "screens";
+    EXPECT_EQ(1, m_operations.OnCloseProject(0, 0));
+    EXPECT_TRUE(FolderServices::PathExists((m_pmFolder + "Screens.dat").c_str())) << "the user's own folder";
 }
 
 // A close that comes while a dialog runs (a post dispatched inside the dialog's loop) would free the
