@@ -12,6 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -24,8 +25,6 @@ constexpr POINT kInputTo = {120, 80};
 // The ribbon's global scripts command; an older series' project manager answers it with the project
 // script sheet.
 constexpr WPARAM kGlobalScripts = 32882;
-// The trigger page's kinds: the second is "while off".
-constexpr int kWhileOff = 1;
 } // namespace AddressChangeProgramTests
 
 class AddressChangeProgramTest : public BrowserUsesProgramTest
@@ -106,17 +105,51 @@ protected:
         return shown;
     }
 
-    static HWND OpenProjectScript(ProgramUnderTest& program, HWND frame)
+    // The project script sheet of the global scripts command: Seva's global scripts' table shows first,
+    // whose first entry's sheet Edit opens (the table goes to table); an older series' project manager
+    // opens the sheet itself. Null when no sheet came.
+    static HWND OpenProjectScript(ProgramUnderTest& program, HWND frame, HWND& table)
     {
         const std::vector<HWND> before = program.TopLevelWindows();
         Choose(frame, AddressChangeProgramTests::kGlobalScripts);
-        return NewWindowWith(program, before, IDC_PSCRIPT_ENABLE);
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) &&
+                        std::find(before.begin(), before.end(), window) == before.end() &&
+                        (RemoteControls::FindDescendant(window, IDC_PSCRIPT_ENABLE) != nullptr ||
+                         GetDlgItem(window, IDC_GLOBAL_SCRIPTS_GRID) != nullptr))
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        table = shown != nullptr && GetDlgItem(shown, IDC_GLOBAL_SCRIPTS_GRID) != nullptr ? shown : nullptr;
+        if (table == nullptr)
+            return shown;
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(table, IDC_GLOBAL_SCRIPTS_GRID), 0));
+        ClickEnabled(table, IDC_GLOBAL_SCRIPTS_EDIT);
+        return NewWindowWith(program, {table}, IDC_PSCRIPT_ENABLE);
+    }
+
+    // The sheet ended with the button, then the table, where there is one, with its own.
+    static void CloseProjectScript(ProgramUnderTest& program, HWND sheet, HWND table, int button)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, button));
+        ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (table == nullptr)
+            return;
+        ASSERT_NO_FATAL_FAILURE(
+            ClickEnabled(table, button == IDOK ? IDC_GLOBAL_SCRIPTS_OK : IDC_GLOBAL_SCRIPTS_CANCEL));
+        ASSERT_TRUE(Gone(table)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // The project script sheet's script text and trigger condition, the sheet cancelled.
     static std::pair<std::string, std::string> ShownProjectScript(ProgramUnderTest& program, HWND frame)
     {
-        HWND sheet = OpenProjectScript(program, frame);
+        HWND table = nullptr;
+        HWND sheet = OpenProjectScript(program, frame, table);
         if (sheet == nullptr)
             return {"no sheet", ""};
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
@@ -125,7 +158,7 @@ protected:
         HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
         const std::string condition =
             trigger != nullptr ? ProgramUnderTest::ControlText(trigger, IDC_PTRIG_CONDITION) : "";
-        CloseSheet(program, sheet, IDCANCEL);
+        CloseProjectScript(program, sheet, table, IDCANCEL);
         return {WithoutBlanks(script), WithoutBlanks(condition)};
     }
 
@@ -243,49 +276,55 @@ TEST_F(AddressChangeProgramTest, ARecipeChannelTakesTheReplacedAddress)
     ExitCleanly(program, frame);
 }
 
-// The project script reads D 0100 and D 0101 and runs while X 0130 is off; a replace of D100 by D110 moves
-// the script's address, one of X130 by X140 (bit addresses) the trigger's: the sheet shows both after a
-// save and a restart.
+// The project script (Seva's first global script) reads D 0100 and D 0101 and runs while X 0130 is off;
+// a replace of D100 by D110 moves the script's address, one of X130 by X140 (bit addresses) the
+// trigger's: the sheet shows both at once and after a save and a restart.
 TEST_F(AddressChangeProgramTest, AScriptsAddressAndTheProjectScriptsTriggerTakeTheReplacedAddresses)
 {
-    using namespace AddressChangeProgramTests;
     const InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
-    const std::string projectFile = m_folder.File(std::string(kProjectName) + ".LBO");
+    const std::pair<std::string, std::string> set = {"[D00100]=[D00101]+1;", "X0130"};
     const std::pair<std::string, std::string> moved = {"[D00110]=[D00101]+1;", "X0140"};
+    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const SeriesProject& model : models)
     {
-        ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Lobi 21");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
-        HWND sheet = OpenProjectScript(program, frame);
-        ASSERT_NE(nullptr, sheet) << "the project script sheet";
-        HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
-        ASSERT_NE(nullptr, general);
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
-        HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
-        ASSERT_NE(nullptr, trigger);
-        SendDlgItemMessageA(trigger, IDC_PTRIG_KIND, CB_SETCURSEL, kWhileOff, 0);
-        // the page takes the kind, and only then the condition it asks for
-        RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
-        EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
-        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
-        ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        const std::pair<std::string, std::string> set = {"[D00100]=[D00101]+1;", "X0130"};
-        ASSERT_EQ(set, ShownProjectScript(program, frame));
+        SCOPED_TRACE(model.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + model.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), model.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
+            HWND table = nullptr;
+            HWND sheet = OpenProjectScript(program, frame, table);
+            ASSERT_NE(nullptr, sheet) << "the project script sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
+            ASSERT_NE(nullptr, general);
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
+            HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
+            ASSERT_NE(nullptr, trigger);
+            EXPECT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND,
+                                                     texts.UiText(TXT_UI_TRIGGER_WHILE_OFF)));
+            // the page takes the kind, and only then the condition it asks for
+            RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+            EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
+            ASSERT_NO_FATAL_FAILURE(CloseProjectScript(program, sheet, table, IDOK));
+            ASSERT_EQ(set, ShownProjectScript(program, frame));
 
-        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
-        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "130", "140", "X", true));
-        EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "at once";
-        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
+            ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "130", "140", "X", true));
+            EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "at once";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "after a restart";
         ExitCleanly(program, frame);
     }
-    ProgramUnderTest program;
-    HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-    EXPECT_EQ(moved, ShownProjectScript(program, frame)) << "after a restart";
-    ExitCleanly(program, frame);
 }

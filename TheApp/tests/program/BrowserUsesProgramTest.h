@@ -68,7 +68,14 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
         const std::vector<HWND> open = program.TopLevelWindows();
         const std::string title = DialogDriver::WindowText(dialog);
-        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+        // A click that came before the dialog took input is given again: OK opens a question or a note.
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+            if (ProgramUnderTest::WaitUntil(
+                    [&] { return !IsWindow(dialog) || program.TopLevelWindows() != open; }, kClickAgainAfter))
+                break;
+        }
         // Each question about a moved use, titled as the dialog, is answered Yes, the closing note OK,
         // until the dialog is gone.
         int questions = 0;
