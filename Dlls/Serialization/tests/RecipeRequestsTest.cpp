@@ -275,6 +275,26 @@ TEST_F(RecipeSettingsFileTest, TheSettingsFileIsTheLayoutByteForByteAndLoadsBack
     }
 }
 
+// A channel's name in a block of numbered files is kept with its mark, as a named block keeps it; an
+// unnamed channel stores no name text (the golden above).
+TEST_F(RecipeSettingsFileTest, ANumberedBlocksChannelNameLoadsBack)
+{
+    for (int slot : kSerializerSlots)
+    {
+        SCOPED_TRACE(slot);
+        CRecipeSettings settings;
+        Fill(settings);
+        settings.m_Blocks[0].m_DeviceUseMode = 2;
+        settings.m_Blocks[0].m_Items[0].m_Name = "FlowB";
+        ASSERT_EQ(Ask(slot, WM_SER_SAVE_RECIPE_FILE, 0, &settings), 1);
+        CRecipeSettings loaded;
+        ASSERT_EQ(Ask(slot, WM_SER_LOAD_RECIPE_FILE, 0, &loaded), 1);
+        EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 1u) << "numbered files";
+        EXPECT_EQ(std::string(loaded.m_Blocks[0].m_Items[0].m_Name), "FlowB");
+        EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_TextCount, 3u) << "the channel after the name";
+    }
+}
+
 TEST_F(RecipeSettingsFileTest, ADamagedSettingsFileLeavesTheSettingsAsTheyWere)
 {
     const std::string golden = GoldenSettingsFile();

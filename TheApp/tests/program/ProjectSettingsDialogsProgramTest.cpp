@@ -680,3 +680,73 @@ TEST_F(ProjectSettingsDialogsProgramTest, AKeyOnTheChannelPageOfAChannelNotInUse
     EXPECT_TRUE(Gone(dialog));
     ExitCleanly(program, sevaFrame, IDNO);
 }
+
+// A recipe channel named in a block of numbered files, the block's second address alone in use (the
+// channel page's name came back empty after a save and a restart; a block of named files kept it).
+TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsNameInABlockOfNumberedFilesIsKept)
+{
+    const SeriesProject models[] = {{"Brax 14", ".BRX"}, {"Seva 54", ".SVA"}};
+    for (const SeriesProject& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        const std::string folder = m_folder.Path() + (series.fileEnding + 1) + "\\";
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+        const std::string projectFile = folder + kProjectName + series.fileEnding;
+        auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
+        {
+            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
+            dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+            if (dialog == nullptr)
+                return nullptr;
+            HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+            if (RemoteControls::ListViewRows(grid) == 0)
+                DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+            ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
+            EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
+            return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+        };
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder, series.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND dialog = nullptr;
+            HWND sheet = openChannel(program, dialog);
+            ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+            HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
+            ASSERT_NE(nullptr, block) << "the block page";
+            ASSERT_TRUE(Checked(block, IDC_RCPBLOCK_NUMBERED_FILES)) << "a new block's numbered files";
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(block, IDC_RCPBLOCK_MODE_SECOND));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Checked(block, IDC_RCPBLOCK_MODE_SECOND); },
+                                                    kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(block, IDC_RCPBLOCK_SECOND_ADDRESS, "D300"));
+            HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+            ASSERT_NE(nullptr, channel);
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(channel, IDC_RCPCHAN_USED));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "FlowB"));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "2"));
+            ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_EQ("FlowB", RemoteControls::ListViewText(GetDlgItem(dialog, IDC_RECIPE_DATA_GRID), 0, 6))
+                << "after OK";
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+            ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND dialog = nullptr;
+        HWND sheet = openChannel(program, dialog);
+        ASSERT_NE(nullptr, sheet);
+        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+        EXPECT_EQ("FlowB", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME)) << "after a restart";
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        EXPECT_TRUE(Gone(dialog));
+        ExitCleanly(program, frame);
+    }
+}
