@@ -143,6 +143,20 @@ public:
     // 1 when every switched-on function has its address, else 0 with the text that names the first
     // incomplete function's settings area; sets the script-count flag.
     int CheckProjectComplete(UINT* incompleteArea = nullptr);
+    // Where the transfer check stopped: the texts of the settings area and of its field (0: none named).
+    struct FunctionPlace
+    {
+        UINT area = 0;
+        UINT field = 0;
+    };
+    // The System page's four addresses in the order of the first address group, each with the device
+    // filter kind its field takes.
+    struct SystemField
+    {
+        FunctionPlace place;
+        int32_t kind;
+    };
+    static const SystemField kSystemFields[4];
     // 1 when transfer data may be built, 0 after one error message.
     int CheckTransferReady();
     // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
@@ -308,6 +322,8 @@ protected:
     void CheckTriggerAndScripts();
     int CountTriggerWords(uint32_t condition) const;
     UINT FirstIncompleteArea() const;
+    FunctionPlace FirstIncompleteFunction() const;
+    FunctionPlace FirstSystemAddressOfWrongKind() const;
     bool TrendChannelsComplete() const;
     int FillStatisticsAndCompare(bool forSave, UINT style);
     LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);

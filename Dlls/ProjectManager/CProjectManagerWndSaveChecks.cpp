@@ -1,11 +1,13 @@
 // The checks before saving and transfer: the model's limits, which the save only warns about and
 // the transfer refuses, and the completeness of every switched-on function.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -52,13 +54,23 @@ int ShowError(UINT textNumber)
     return 0;
 }
 
-// The refusal names the settings area that holds the function, so that the user knows where to mend it.
-int ShowIncomplete(UINT area)
+// The refusal names the settings area that holds the function, and its field where the check knows it,
+// so that the user knows where to mend it.
+int ShowIncomplete(UINT message, const CProjectManagerWnd::FunctionPlace& place)
 {
-    CString format, name, text;
-    FetchMessageText(TXT_MSG_PROJECT_INCOMPLETE, format);
-    FetchUiText(area, name);
-    text.Format(format, static_cast<LPCSTR>(name));
+    CString format, area, field, text;
+    FetchUiText(place.area, area);
+    if (place.field == 0)
+    {
+        FetchMessageText(TXT_MSG_PROJECT_INCOMPLETE, format);
+        text.Format(format, static_cast<LPCSTR>(area));
+    }
+    else
+    {
+        FetchMessageText(message, format);
+        FetchUiText(place.field, field);
+        text.Format(format, static_cast<LPCSTR>(field), static_cast<LPCSTR>(area));
+    }
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return 0;
 }
@@ -83,6 +95,19 @@ int ShowScriptNotCompiled()
     text.Format(format, static_cast<unsigned>(first->m_ScriptNumber), static_cast<LPCSTR>(first->m_Name));
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return 0;
+}
+
+// Whether the device manager takes the address of the handle for a field of the kind, as the settings
+// page checks the field's text.
+bool TakesAddressOfKind(uint32_t handle, int32_t kind)
+{
+    AddressTextRequest request;
+    request.m_Usage = kind;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&request.m_AddressText)) ==
+            0 ||
+        request.m_AddressText.IsEmpty())
+        return true; // an address the device manager cannot name is no kind to refuse
+    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) > 0;
 }
 
 // Every running communication's trigger condition is described and checked; false at the first
@@ -110,6 +135,15 @@ bool ProtocolTriggersValid()
     return true;
 }
 } // namespace
+
+// The status address takes a word, the operation control and screen number addresses a word that can be
+// written, the backlight address a bit, as the System page checks them.
+const CProjectManagerWnd::SystemField CProjectManagerWnd::kSystemFields[4] = {
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_STATUS}, 6},
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_OPERATION_CONTROL}, 2},
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_SCREEN_NUMBER}, 2},
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_BACKLIGHT}, 5},
+};
 
 // The first warning's Cancel ends the save without the second.
 int CProjectManagerWnd::ConfirmSaveLimits()
@@ -155,12 +189,12 @@ bool CProjectManagerWnd::TrendChannelsComplete() const
         });
 }
 
-// The first switched-on function without its address, as the text that names the settings area a
-// user mends it in; 0 when every function is complete. The order is the check's: three addresses of
-// the first group, the alarm log's four control addresses, the first group's fourth, the fifth group's
-// three, the alarm log's table, the trend channels, the second group's address and the trend
-// channels' common one, the recipes, and the two blocking flags.
-UINT CProjectManagerWnd::FirstIncompleteArea() const
+// The first switched-on function without its address, as the texts that name the settings area a user
+// mends it in and its field; area 0 when every function is complete. The order is the check's: three
+// addresses of the first group, the alarm log's four control addresses, the first group's fourth, the
+// fifth group's three, the alarm log's table, the trend channels, the second group's address and the
+// trend channels' common one, the recipes, and the two blocking flags.
+CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstIncompleteFunction() const
 {
     using Pairs = SettingsAddressPairs;
     const auto s = Pairs::ValuesOf(m_settings);
@@ -168,35 +202,59 @@ UINT CProjectManagerWnd::FirstIncompleteArea() const
     const struct
     {
         std::pair<uint32_t, uint32_t> pair;
-        UINT area;
-    } pairs[] = {{s[Pairs::kFirstGroup], TXT_UI_CHECK_AREA_SYSTEM},
-                 {s[Pairs::kFirstGroup + 1], TXT_UI_CHECK_AREA_SYSTEM},
-                 {s[Pairs::kFirstGroup + 2], TXT_UI_CHECK_AREA_SYSTEM},
-                 {{a.m_AlarmTag1Enabled, a.m_AlarmTag1}, TXT_UI_CHECK_AREA_ALARM_LOG},
-                 {{a.m_AlarmTag2Enabled, a.m_AlarmTag2}, TXT_UI_CHECK_AREA_ALARM_LOG},
-                 {{a.m_AlarmTag3Enabled, a.m_AlarmTag3}, TXT_UI_CHECK_AREA_ALARM_LOG},
-                 {{a.m_AlarmTag4Enabled, a.m_AlarmTag4}, TXT_UI_CHECK_AREA_ALARM_LOG},
-                 {s[Pairs::kFirstGroup + 3], TXT_UI_CHECK_AREA_SYSTEM},
-                 {s[Pairs::kFifthGroup], TXT_UI_CHECK_AREA_PROJECT_SETTINGS},
-                 {s[Pairs::kFifthGroup + 1], TXT_UI_CHECK_AREA_PROJECT_SETTINGS},
-                 {s[Pairs::kFifthGroup + 2], TXT_UI_CHECK_AREA_PROJECT_SETTINGS}};
+        FunctionPlace place;
+    } pairs[] = {{s[Pairs::kFirstGroup], kSystemFields[0].place},
+                 {s[Pairs::kFirstGroup + 1], kSystemFields[1].place},
+                 {s[Pairs::kFirstGroup + 2], kSystemFields[2].place},
+                 {{a.m_AlarmTag1Enabled, a.m_AlarmTag1}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_1}},
+                 {{a.m_AlarmTag2Enabled, a.m_AlarmTag2}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2}},
+                 {{a.m_AlarmTag3Enabled, a.m_AlarmTag3}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3}},
+                 {{a.m_AlarmTag4Enabled, a.m_AlarmTag4}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4}},
+                 {s[Pairs::kFirstGroup + 3], kSystemFields[3].place},
+                 {s[Pairs::kFifthGroup], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}},
+                 {s[Pairs::kFifthGroup + 1], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}},
+                 {s[Pairs::kFifthGroup + 2], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}}};
     for (const auto& p : pairs)
         if (IsIncomplete(p.pair.first, p.pair.second))
-            return p.area;
+            return p.place;
     if (AlarmLogTableFails(m_alarmLogSettings.InRowMode()))
-        return TXT_UI_CHECK_AREA_ALARM_LOG;
+        return {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_CHANNEL};
     if (!TrendChannelsComplete())
-        return TXT_UI_CHECK_AREA_TREND_CHANNELS;
+        return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_CHANNEL};
     const auto secondGroup = s[Pairs::kSecondGroup];
     if (IsIncomplete(secondGroup.first, secondGroup.second))
-        return TXT_UI_CHECK_AREA_MEMORY_CARD;
+        return {TXT_UI_CHECK_AREA_MEMORY_CARD, 0};
     if (IsIncomplete(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag))
-        return TXT_UI_CHECK_AREA_TREND_CHANNELS;
+        return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_SHARED_BIT};
     if (m_recipeWindow != nullptr && m_recipeWindow->CheckRecipeReferences() != 1)
-        return TXT_UI_CHECK_AREA_RECIPES;
+        return {TXT_UI_CHECK_AREA_RECIPES, 0};
     if (m_settings.m_TransferBlockFlags[0] == 1 || m_settings.m_TransferBlockFlags[1] == 1)
-        return TXT_UI_CHECK_AREA_PROJECT_SETTINGS;
-    return 0;
+        return {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0};
+    return {};
+}
+
+UINT CProjectManagerWnd::FirstIncompleteArea() const
+{
+    return FirstIncompleteFunction().area;
+}
+
+// The first switched-on address of the System page whose kind its field does not take (a bit address
+// where a word is wanted), checked as the page checks it; area 0 when there is none.
+CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstSystemAddressOfWrongKind() const
+{
+    // A project of named tags checks its texts in the device manager's tag mode, which a page switches
+    // on around its check: its addresses are left to the pages.
+    constexpr uint32_t kPlainAddresses = 1;
+    if (m_settings.m_TagProtocolKind != kPlainAddresses)
+        return {};
+    const auto s = SettingsAddressPairs::ValuesOf(m_settings);
+    for (size_t i = 0; i < std::size(kSystemFields); ++i)
+    {
+        const auto& pair = s[SettingsAddressPairs::kFirstGroup + i];
+        if (pair.first == kFlagOn && pair.second != 0 && !TakesAddressOfKind(pair.second, kSystemFields[i].kind))
+            return kSystemFields[i].place;
+    }
+    return {};
 }
 
 int CProjectManagerWnd::CheckProjectComplete(UINT* incompleteArea)
@@ -213,9 +271,11 @@ int CProjectManagerWnd::CheckProjectComplete(UINT* incompleteArea)
 
 int CProjectManagerWnd::CheckTransferReady()
 {
-    UINT incompleteArea = 0;
-    if (CheckProjectComplete(&incompleteArea) == 0)
-        return ShowIncomplete(incompleteArea);
+    if (CheckProjectComplete() == 0)
+        return ShowIncomplete(TXT_MSG_PROJECT_FIELD_INCOMPLETE, FirstIncompleteFunction());
+    const FunctionPlace wrongKind = FirstSystemAddressOfWrongKind();
+    if (wrongKind.area != 0)
+        return ShowIncomplete(TXT_MSG_PROJECT_ADDRESS_KIND_WRONG, wrongKind);
     if (FillStatisticsAndCompare(false, MB_OK | MB_ICONERROR) == 0)
         return 0;
     int32_t compiled = 0;

@@ -1645,6 +1645,17 @@ static const TextRow kRows[] = {
     // the transfer check's settings areas of its own
     {TXT_UI_CHECK_AREA_SYSTEM, "Project settings, System page"},
     {TXT_UI_CHECK_AREA_MEMORY_CARD, "Project settings, Memory Card page"},
+    {TXT_UI_CHECK_FIELD_STATUS, "status address"},
+    {TXT_UI_CHECK_FIELD_OPERATION_CONTROL, "operation control address"},
+    {TXT_UI_CHECK_FIELD_SCREEN_NUMBER, "address the screen number is written to"},
+    {TXT_UI_CHECK_FIELD_BACKLIGHT, "address the backlight state is written to"},
+    {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_1, "first address"},
+    {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2, "second address"},
+    {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3, "third address"},
+    {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4, "fourth address"},
+    {TXT_UI_CHECK_FIELD_ALARM_CHANNEL, "address of an alarm channel in use"},
+    {TXT_UI_CHECK_FIELD_TREND_CHANNEL, "address of a function of a trend channel in use"},
+    {TXT_UI_CHECK_FIELD_TREND_SHARED_BIT, "shared bit address"},
 };
 // clang-format on
 

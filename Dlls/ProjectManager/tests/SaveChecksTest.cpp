@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -26,7 +28,8 @@ public: // the cases arrange the doubles' answers
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
-        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}}));
+        m_strings.SetScript(NumberedTexts(
+            {{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}, {41270, " %s %s"}, {41260, " %s %s"}}));
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -80,8 +83,22 @@ public: // the cases arrange the doubles' answers
                     m_conditionsChecked.push_back(wParam);
                 return message == WM_TRIG_CHECK_CONDITION ? m_conditionValid : 1;
             });
-        m_device.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
-                           { return message == WM_DM_CHECK_LINK_AREA_ADDRESSES ? m_linkAreas : 0; });
+        m_device.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_GET_ADDRESS_TEXT && m_addressTexts.count(wParam) != 0)
+                {
+                    *reinterpret_cast<CString*>(lParam) = m_addressTexts[wParam].c_str();
+                    return 1;
+                }
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                {
+                    const auto* request = reinterpret_cast<const AddressTextRequest*>(lParam);
+                    m_validated.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
+                    return m_kindTaken;
+                }
+                return message == WM_DM_CHECK_LINK_AREA_ADDRESSES ? m_linkAreas : 0;
+            });
         m_hub.SetScript(HubWithMainWindow(m_mainWindow));
         PutDouble(SLOT_STRING_RESOURCES, m_strings);
         PutDouble(SLOT_PROJECT_DB, m_database);
@@ -113,6 +130,9 @@ public: // the cases arrange the doubles' answers
     };
     std::vector<ListedScript> m_scriptList;
     LRESULT m_conditionValid = 1, m_linkAreas = 1;
+    std::map<WPARAM, std::string> m_addressTexts; // the device manager's texts of handles
+    LRESULT m_kindTaken = 1;                      // its answer to a field's kind and text
+    std::vector<std::string> m_validated;         // "kind:text" of each validation asked
     std::vector<WPARAM> m_conditionsChecked;
 };
 
@@ -228,6 +248,30 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "row mode, the row's address in its first cell";
 }
 
+// A switched-on System page address the device manager does not take for its field's kind (a bit
+// address in the status word, as a converted project may hold): the transfer names the field and the
+// page; each address is checked with its field's kind, and one of the right kind passes.
+TEST_F(SaveChecksTest, ASystemAddressOfAKindItsFieldDoesNotTakeRefusesTheTransferByItsField)
+{
+    ProjectSettings& s = m_window.Settings();
+    s.m_Opt34b6 = 1;
+    s.m_Addr36 = 12;
+    s.m_Opt98 = 1;
+    s.m_Addr100 = 13;
+    m_addressTexts = {{12, "X0064"}, {13, "D0010"}};
+    m_boxes.Queue(IDOK);
+    m_kindTaken = 0;
+    EXPECT_EQ(m_window.CheckTransferReady(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M41260 U41262 U5484") << "the status address on the System page";
+    EXPECT_EQ(m_validated, (std::vector<std::string>{"6:X0064"}));
+    m_kindTaken = 1;
+    m_validated.clear();
+    EXPECT_EQ(m_window.CheckTransferReady(), 1);
+    EXPECT_EQ(m_validated, (std::vector<std::string>{"6:X0064", "5:D0010"})) << "each with its field's kind";
+    EXPECT_EQ(m_boxes.Count(), 1u);
+}
+
 TEST_F(SaveChecksTest, MoreThan256ScriptAddressesRefuseTheTransfer)
 {
     m_scriptAddresses = 256;
@@ -250,8 +294,14 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         Arrange arrange;
         const char* text;
     } refusals[] = {
-        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M270 U5484"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M41270 U41263 U5484"},
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M270 U5485"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w)
+         {
+             w.AlarmLogSettings().m_SingleChannelAddress = 1;
+             w.AlarmLogSettings().RowsInUse() = 1;
+         },
+         "M41270 U41271 U306"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
         // the lowest-numbered script that does not compile, whatever order the manager lists them in
@@ -270,6 +320,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         SCOPED_TRACE(refusal.text);
         m_boxes.Queue(IDOK);
         ProjectSettings settings(m_window.Settings());
+        CellTableSetting alarms(m_window.AlarmLogSettings());
         const int32_t screenLimit = m_screenLimit;
         refusal.arrange(*this, m_window);
         const size_t before = m_boxes.Count();
@@ -277,6 +328,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, refusal.text);
         m_window.Settings().CopyFrom(settings);
+        m_window.AlarmLogSettings() = alarms;
         m_screenLimit = screenLimit;
         m_compiled = 1;
         m_scriptList.clear();

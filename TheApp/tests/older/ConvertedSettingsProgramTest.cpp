@@ -253,3 +253,4 @@ INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedSettingsProgramTest,
                              name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
                              return name;
                          });
+

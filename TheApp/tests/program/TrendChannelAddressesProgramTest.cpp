@@ -208,8 +208,9 @@ TEST_F(TrendChannelAddressesProgramTest, AChannelsSwitchedOnControlWithoutAnAddr
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     Choose(frame, kBuildTransferData);
-    EXPECT_EQ(InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_INCOMPLETE),
-                                        {texts.UiText(TXT_UI_CHECK_AREA_TREND_CHANNELS)}),
+    EXPECT_EQ(InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
+                                        {texts.UiText(TXT_UI_CHECK_FIELD_TREND_CHANNEL),
+                                         texts.UiText(TXT_UI_CHECK_AREA_TREND_CHANNELS)}),
               AnswerBox(program, IDOK));
     EXPECT_EQ(nullptr, program.FindDialog())
         << "one box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());

@@ -1324,6 +1324,18 @@
     X(TXT_UI_CHECK_AREA_ALARM_LOG, 306) \
     X(TXT_UI_CHECK_AREA_TREND_CHANNELS, 5305) \
     X(TXT_UI_CHECK_AREA_RECIPES, 5306) \
+    /* the fields of those areas the refusal names with its area */ \
+    X(TXT_UI_CHECK_FIELD_STATUS, 41262) \
+    X(TXT_UI_CHECK_FIELD_OPERATION_CONTROL, 41263) \
+    X(TXT_UI_CHECK_FIELD_SCREEN_NUMBER, 41264) \
+    X(TXT_UI_CHECK_FIELD_BACKLIGHT, 41265) \
+    X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_1, 41266) \
+    X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2, 41267) \
+    X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3, 41268) \
+    X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4, 41269) \
+    X(TXT_UI_CHECK_FIELD_ALARM_CHANNEL, 41271) \
+    X(TXT_UI_CHECK_FIELD_TREND_CHANNEL, 41272) \
+    X(TXT_UI_CHECK_FIELD_TREND_SHARED_BIT, 41273) \
     /* the note of the older print pages */ \
     X(TXT_UI_PRINT_PAGE_NOTE, 331) \
     X(TXT_UI_OLDER_RECIPE_BLOCK_NOTE, 331) /* the text of TXT_UI_PRINT_PAGE_NOTE */ \
@@ -1428,6 +1440,8 @@
     /* a switched-on function whose field holds an address of another kind than it takes: %s the field, \
        %s the settings area */ \
     X(TXT_MSG_PROJECT_ADDRESS_KIND_WRONG, 41260) \
+    /* a switched-on function without its address, named by its field: %s the field, %s the area */ \
+    X(TXT_MSG_PROJECT_FIELD_INCOMPLETE, 41270) \
     /* a typed text longer than its field takes ("%d" the characters) */ \
     X(TXT_MSG_TEXT_TOO_LONG, 41261) \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
