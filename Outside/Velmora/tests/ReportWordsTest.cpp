@@ -125,6 +125,10 @@ TEST(ReportWordsTest, ARowPrintsItsValueAsItsPageListsIt)
         {"base screen choice 1", 532, TXT_UI_BASE_CHOICE_1},
         {"system text size 1", 48, TXT_UI_SYSTEM_LIST1290_SECOND},
         {"system word order 2", 229, TXT_UI_SYSTEM_LIST1302_THIRD},
+        {"selector switch position 0", 4820, TXT_UI_SELSW_POSITION_1},
+        {"selector switch position 1", 4821, TXT_UI_SELSW_POSITION_2},
+        {"selector switch position 2", 4822, TXT_UI_SELSW_POSITION_3},
+        {"selector switch position 3", 4823, TXT_UI_SELSW_POSITION_4},
     };
     for (const auto& c : cases)
     {
