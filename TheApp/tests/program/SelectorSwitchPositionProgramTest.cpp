@@ -4,7 +4,7 @@
 // used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
 // sheet shows each position's address and text again, and the Options page's input operation ticked.
 // The second position is edited on the row a click on the list selected.
-#include "SetAndReopenTest.h"
+#include "ColourButtonDriver.h"
 
 #include <commctrl.h>
 
@@ -235,4 +235,35 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
             EXPECT_TRUE(InputOperationTicked(options)) << "the input operation";
             Close(screen.program, sheet, IDCANCEL);
         });
+}
+
+// A position given a colour in the notch dialog: the notch list names the colour by its number in the
+// colour table, as the colour buttons do, not by its colour value.
+TEST_F(SelectorSwitchPositionProgramTest, ANotchsColourShowsInTheListByItsColourNumber)
+{
+    using namespace SelectorSwitchPositionProgramTests;
+    OnNewScreen({"Seva 54", "Cimo 16"},
+                [&](OpenScreen& screen)
+                {
+                    Choose(screen.frame, kSelectorSwitchTool);
+                    Settle(screen.view);
+                    Drag(screen.view, kFrom, kTo);
+                    Settle(screen.view);
+                    HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
+                    ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
+                    HWND general = GeneralPage(sheet);
+                    ASSERT_NE(nullptr, general) << "its General page";
+                    HWND dialog = OpenNotchDialog(screen.program, general, 0);
+                    ASSERT_NE(nullptr, dialog) << "the notch dialog";
+                    HWND button = GetDlgItem(dialog, IDC_STATEDLG_COLOUR3);
+                    ASSERT_TRUE(IsWindowEnabled(button));
+                    ASSERT_NO_FATAL_FAILURE(ColourButtonDriver::ChooseOtherColour(screen.program, dialog, button));
+                    ASSERT_TRUE(TakePosition(screen.program, dialog, kPositions[0]));
+                    Settle(general);
+                    const std::string shown =
+                        RemoteControls::ListViewText(GetDlgItem(general, IDC_SELSW_NOTCHES), 0, 3);
+                    EXPECT_EQ(3u, shown.size()) << shown;
+                    EXPECT_EQ("012", shown) << "the full palette's colour 12";
+                    Close(screen.program, sheet, IDCANCEL);
+                });
 }

@@ -14,6 +14,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -210,9 +211,21 @@ void CSelectorSwitchGeneralPPage::FillList()
                                                  : CPartsObjectPSheet::EscapeLineBreaks(notch.label));
         if (!MessageMode())
             m_grid.SetCellFont(m_labelFont, 2, row);
-        m_grid.SetItemText(row, 3, Number(notch.colour, "%u"));
+        m_grid.SetItemText(row, 3, ColourText(notch.colour));
     }
     SelectRow(selected < m_notchCount ? selected : m_notchCount - 1);
+}
+
+// The colour as the colour buttons name it (its number in the project's colour table); a colour the
+// table cannot name, and "no colour", keep the value itself.
+CString CSelectorSwitchGeneralPPage::ColourText(uint32_t colour)
+{
+    TextItemRecord entry;
+    if (colour != kNoColour &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, static_cast<WPARAM>(colour), reinterpret_cast<LPARAM>(&entry)) == 1 &&
+        !entry.m_Text.IsEmpty())
+        return entry.m_Text;
+    return Number(colour, "%u");
 }
 
 int CSelectorSwitchGeneralPPage::SelectedRow() const

@@ -58,6 +58,7 @@ private:
     void SetUpGrid();
     void RenewLabelFont();
     void FillList();
+    static CString ColourText(uint32_t colour);
     int SelectedRow() const;
     void SelectRow(int row);
     void ApplyRowRule();
