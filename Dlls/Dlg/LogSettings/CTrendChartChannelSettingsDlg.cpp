@@ -913,7 +913,9 @@ bool CTrendChartChannelSettingsDlg::StoreRows()
                 (eventMethod && event.IsEmpty()))
             {
                 AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ADDRESS_EMPTY), nullptr, MB_OK | MB_ICONSTOP, 0);
+                // the channel's row, chosen and in view, takes the focus, so that Edit opens its addresses
                 SelectOnly(row);
+                m_grid.SetFocus();
                 return false;
             }
             channel.m_SourceTag = Register(source, kWordKind);

@@ -353,24 +353,28 @@ TEST_F(TrendChannelSettingsDialogTest, OkRegistersTheAddressesOfTheChannelsThatA
 }
 
 // The refusals of OK, each keeping the dialog open: a channel on without a source (122, its row
-// selected), more than 128 words a sample (5108; 128 pass), an empty shared bit address (122, focus
+// selected and focused), more than 128 words a sample (5108; 128 pass), an empty shared bit address (122, focus
 // there), and no samples for channels that are on (503: Yes runs the allocation on the channels).
 TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndNoSamples)
 {
     {
         LogSettingsTable table = Channels();
         int selected = -1;
+        bool focused = false;
         RunOn(table,
               [&](HWND dialog, HWND list)
               {
                   DoubleClick(list, 3, 1);
+                  ::SetFocus(::GetDlgItem(dialog, IDOK)); // as a click on OK leaves it
                   Press(dialog, IDOK);
                   selected = Selected(list);
+                  focused = ::GetFocus() == list;
                   Click(dialog, IDCANCEL);
               });
         ASSERT_EQ(m_boxes.Count(), 1u);
         EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_ADDRESS_EMPTY));
         EXPECT_EQ(selected, 3);
+        EXPECT_TRUE(focused) << "the refused channel's row takes the focus";
     }
     {
         LogSettingsTable table = Channels();
