@@ -108,6 +108,8 @@ constexpr WordField kWordFields410[] = {{36, 0x180}, {56, 0x181}};
 constexpr WordField kWordFields310[] = {{48, 0x181}};
 // Format 2.60's alarm log first address (address E of its binary project file).
 constexpr uint32_t kAddressE260 = 0x184;
+// The source words of its two logging entries in use.
+constexpr uint32_t kLoggingSource260 = 0x185;
 // The 4.50 layout's status address at 36 and message languages' switch word at 288: their device bytes
 // (each a whole word, bit 255, as the golden holds it).
 constexpr size_t kWordDevices450[] = {36, 288};
@@ -1192,6 +1194,9 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
         golden260::Put<uint8_t>(file, at, 1);
         golden260::Put<uint8_t>(file, at + 1, 0);
         golden260::Put<uint8_t>(file, at + 12, static_cast<uint8_t>(9 + entry));
+        // an entry in use logs a source word, which its editor asks for
+        constexpr size_t kSource = 4;
+        golden260::PutAddress(file, at + kSource, kWordDevice, static_cast<uint32_t>(kLoggingSource260 + entry));
     }
     golden260::Put<uint8_t>(file, kAlarmBlockCode, 1);
     golden260::Put<uint8_t>(file, kSecondChannelCode, 0);
