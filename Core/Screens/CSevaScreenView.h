@@ -230,6 +230,7 @@ private:
     // The security setting of the selected parts; FALSE when the library cannot edit them.
     BOOL EditPartSecurity();
     void ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT& bounds);
+    static bool TakesExtent(const CObjectGroupList& list);
     void ApplySingleEntry(UINT fieldId, const RECT& rect, const RECT& bounds);
 
     HACCEL m_accelerators = nullptr;

@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CDocumentEx.h"
 #include "Screens/CSevaScreenView.h"
+#include "Screens/SelectionTypeCodes.h"
 #include "Screens/CommandRows.h"
 #include "Screens/GridFrameSuspension.h"
 #include "Screens/LibraryViewScale.h"
@@ -466,6 +467,16 @@ int CSevaScreenView::ApplyPositionEntry(BOOL block, UINT fieldId, const RECT& re
     return 1;
 }
 
+// The library sizes one object (but a line, whose words are its end point) by its extent from its left
+// and top edges, and several objects by the edges of their common rectangle.
+bool CSevaScreenView::TakesExtent(const CObjectGroupList& list)
+{
+    if (list.GetItemCount() != 1)
+        return false;
+    CDWordArray codes;
+    return GetSelectionTypeCodes(list, codes) && codes.GetSize() == 1 && static_cast<int32_t>(codes[0]) != TYPE_LINE;
+}
+
 // A block ends in the mode it started in: vertex editing again after vertex editing, else idle.
 void CSevaScreenView::ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT& bounds)
 {
@@ -480,6 +491,9 @@ void CSevaScreenView::ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT
     target.m_StartPoint = CPoint(bounds.left, bounds.top);
     target.m_EndPoint = CPoint(bounds.right, bounds.bottom);
     RECT values = rect;
+    if (size && TakesExtent(target.m_Objects))
+        values = RECT{rect.left, rect.top, rect.right - KeptOr(rect.left, bounds.left),
+                      rect.bottom - KeptOr(rect.top, bounds.top)};
     if (!size)
         target.m_EndPoint = CPoint(KeptOr(rect.left, bounds.left), KeptOr(rect.top, bounds.top));
     const UINT request = size ? WM_SE_SET_POSITION : WM_SE_MOVE_TO;
