@@ -8,6 +8,7 @@
 #include "DataExchangeNumbers.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/ScreenPropertiesMode.h"
+#include "CommonPages/DisplayFontList.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -137,7 +138,9 @@ BOOL CScreenPropGeneralPPage::OnInitDialog()
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kPanelFontNames, reinterpret_cast<LPARAM>(&names));
     for (int i = 0; i < static_cast<int>(names.GetSize()) - kFontsLeftOut; ++i)
         ::SendDlgItemMessageA(m_hWnd, IDC_SCREEN_TITLE_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(names[i])));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCREEN_TITLE_FONT, CB_SETCURSEL, m_record->m_Font, 0);
+    // The record keeps the font manager's number of the title font, which the screen file and the
+    // title bar take it for, never its place in the list.
+    DisplayFontList::SelectNumber(*this, IDC_SCREEN_TITLE_FONT, m_record->m_Font, 0);
 
     Steps::Enable(*this, {IDC_SCREEN_KIND}, mode == SCREEN_PROP_NEW);
     if (mode == SCREEN_PROP_EDIT)
@@ -330,8 +333,8 @@ void CScreenPropGeneralPPage::ApplyFontOfBox()
     const int selected = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCREEN_TITLE_FONT, CB_GETCURSEL, 0, 0));
     if (m_record == nullptr || selected < 0)
         return;
-    m_record->m_Font = static_cast<uint32_t>(selected);
-    UseTitleFont(PanelFont(selected));
+    m_record->m_Font = DisplayFontList::ChosenNumber(*this, IDC_SCREEN_TITLE_FONT);
+    UseTitleFont(PanelFont(static_cast<int32_t>(m_record->m_Font)));
 }
 
 void CScreenPropGeneralPPage::ApplyMessage(int32_t number)
@@ -359,8 +362,7 @@ void CScreenPropGeneralPPage::ChooseMessage()
 // running launch.
 void CScreenPropGeneralPPage::StartConverter()
 {
-    const int selected = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCREEN_TITLE_FONT, CB_GETCURSEL, 0, 0));
-    const LOGFONTA font = PanelFont(selected < 0 ? 0 : selected);
+    const LOGFONTA font = PanelFont(DisplayFontList::ChosenNumber(*this, IDC_SCREEN_TITLE_FONT));
     CTextInputReceiver::Start(m_hWnd, 0, Steps::TextOf(*this, IDC_SCREEN_NAME), font);
 }
 
@@ -534,8 +536,7 @@ void CScreenPropGeneralPPage::OnOK()
         ScreenListRows::SaveColumnWidths(m_list, kWidthKey);
     if (popup)
     {
-        const int selected = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCREEN_TITLE_FONT, CB_GETCURSEL, 0, 0));
-        m_record->m_Font = static_cast<uint32_t>(selected < 0 ? 0 : selected);
+        m_record->m_Font = DisplayFontList::ChosenNumber(*this, IDC_SCREEN_TITLE_FONT);
         m_record->m_TitleFromText = Steps::IsChecked(*this, IDC_SCREEN_TITLE_FROM_MESSAGE) ? 1 : 0;
         if (m_record->m_TitleFromText == 1)
         {

@@ -27,6 +27,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -40,6 +41,7 @@ namespace ScreenPropertiesSheetTests
 constexpr int32_t kPanelWidth = 320;
 constexpr int32_t kPanelHeight = 240;
 constexpr int32_t kSmallestPopup = 40;
+const char* const kFontNames[] = {"Small", "Large", "Gothic", "Mincho", "Symbol", "Icons"};
 const char* const kLongMessage = "Line one\r\nline two of a title that runs past forty characters";
 
 // The record the screen list builds: the mode, the kind, and every base and popup screen listed.
@@ -166,8 +168,21 @@ protected:
         m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message == WM_FONT_LIST_NAMES)
             {
-                for (const char* name : {"Small", "Large", "Gothic", "Mincho", "Symbol", "Icons"})
+                for (const char* name : kFontNames)
                     reinterpret_cast<CStringArray*>(lParam)->Add(name);
+                return 1;
+            }
+            // The font manager numbers its fonts from 1, in the order of its list.
+            if (message == WM_FONT_GET_FONT_LIST)
+            {
+                uint8_t number = 1;
+                for (const char* name : kFontNames)
+                {
+                    auto* entry = new FontEntry;
+                    entry->m_FirstText = name;
+                    entry->m_FontNumber = number++;
+                    reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+                }
                 return 1;
             }
             if (message == WM_FONT_GET_LOGFONT)
@@ -295,6 +310,36 @@ TEST_F(ScreenPropertiesSheetTest, ANewPopupScreenTakesItsNumberSizeAndMessageTit
     EXPECT_EQ(r.m_TitleTextId, 12u);
     EXPECT_EQ(r.m_Font, 1u) << "the message's font number";
     EXPECT_EQ(m_storedWidths["NEW_SCREENS"], (std::vector<int>{60, 100, 70}));
+}
+
+// A popup's title font is kept by the font manager's number: the box shows the font of the record's
+// number, and the font chosen goes back as its number, in the title preview too.
+TEST_F(ScreenPropertiesSheetTest, APopupsTitleFontIsShownAndKeptByItsNumber)
+{
+    ScreenRecord21 record(SCREEN_PROP_EDIT, 1, 3, "Keypad");
+    record.Get().m_Font = 2;
+    record.Get().m_Width = 100;
+    record.Get().m_Height = 60;
+    std::string shown, chosen;
+    LONG previewHeight = 0;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        shown = Text(page, IDC_SCREEN_TITLE_FONT);
+        Choose(page, IDC_SCREEN_TITLE_FONT, 0);
+        chosen = Text(page, IDC_SCREEN_TITLE_FONT);
+        LOGFONTA font = {};
+        ::GetObjectA(reinterpret_cast<HFONT>(::SendDlgItemMessageA(page, IDC_SCREEN_NAME, WM_GETFONT, 0, 0)),
+                     sizeof font, &font);
+        previewHeight = font.lfHeight;
+        PressOk(sheet);
+        if (::IsWindow(sheet.GetSafeHwnd()))
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_SCREEN_PROP_PSHEET, &record.Get()), IDOK) << m_boxes.Last().text;
+    EXPECT_EQ(shown, "Large") << "font number 2";
+    EXPECT_EQ(chosen, "Small");
+    EXPECT_EQ(previewHeight, -13) << "the name box shows font number 1";
+    EXPECT_EQ(record.Get().m_Font, 1u) << "the first font's number";
 }
 
 // Each refusal of the General page shows its text, puts the focus into its box and leaves the record
