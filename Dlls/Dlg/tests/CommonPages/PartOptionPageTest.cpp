@@ -354,11 +354,17 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     // The sheet's OK checks every page and the page's OK checks once more, on the text the first check
     // left in the edit: each check looks the references up anew and the last lookup's handle stays.
     ASSERT_FALSE(m_lookups.empty());
-    // (the General page stores the input address "D1" under kind 2 besides)
+    // (the General page stores the input address "D1" under kind 2 besides, and the compiler, which
+    // the check runs, finds each new reference's text as an address field's text, under kind 0)
     for (const std::string& lookup : m_lookups)
-        if (lookup != "2:D1")
+        if (lookup != "2:D1" && lookup.substr(0, 2) != "0:")
         {
             EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
+        }
+    for (const std::string& lookup : m_lookups)
+        if (lookup.substr(0, 2) == "0:")
+        {
+            EXPECT_TRUE(lookup == "0:PLC1: D 100" || lookup == "0:PLC1:D100") << lookup;
         }
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
     ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
