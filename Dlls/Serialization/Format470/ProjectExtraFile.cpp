@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CArchive.h"
 #include "CException.h"
@@ -14,6 +16,7 @@
 #include "Format470/ProjectExtraWriter.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
+#include "SideFiles/NumberedBlockNames.h"
 #include "SlotTable.h"
 
 namespace
@@ -154,6 +157,8 @@ int Save(ProjectSettingsBundle& bundle)
     if (LinkSetting4* ethernet = ExtraEthernetPortOf(settings))
         ProjectExtraWords::PortWords(writer, *ethernet);
     WriteGridWords(writer);
+    std::vector<RecipeChannelName> recipeNames = NumberedBlockNames::Held();
+    ProjectExtraWords::RecipeNameWords(writer, recipeNames);
     const std::string& payload = writer.Bytes();
     ProjectExtraLayout::Head head = {};
     std::memcpy(head.mark, ProjectExtraLayout::kMark, sizeof head.mark);
@@ -177,6 +182,19 @@ bool LoadProjectWords(ProjectSettingsBundle& bundle)
     ProjectExtraWords::ProjectWords(reader, bundle);
     ReadGridWords(reader);
     return true;
+}
+
+bool LoadRecipeNameWords(const CString& projectFolder)
+{
+    std::vector<RecipeChannelName> names;
+    ProjectExtraReader reader;
+    std::string payload;
+    const bool read = !projectFolder.IsEmpty() && ReadExtraPayload(projectFolder + kFileName, payload) &&
+                      reader.Take(payload);
+    if (read)
+        ProjectExtraWords::RecipeNameWords(reader, names);
+    NumberedBlockNames::Replace(std::move(names));
+    return read;
 }
 
 bool LoadHeadWords(ProjectSettings& settings)

@@ -148,3 +148,20 @@ void ProjectExtraReader::Items(uint16_t id, RecordPointerList& items)
     for (auto& item : read)
         items.m_Settings.Add(std::move(item));
 }
+
+void ProjectExtraReader::Names(uint16_t id, std::vector<RecipeChannelName>& names)
+{
+    const std::string* word = WordOf(id);
+    if (word == nullptr)
+        return;
+    ExtraWordCursor cursor(*word);
+    uint32_t count = 0;
+    if (!cursor.Read(count) || count > word->size())
+        return;
+    std::vector<RecipeChannelName> read(count);
+    for (RecipeChannelName& entry : read)
+        if (!cursor.Read(entry.block) || !cursor.Read(entry.channel) || !cursor.Text(entry.name))
+            return;
+    if (cursor.AtEnd())
+        names.swap(read);
+}

@@ -9,9 +9,11 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "CString.h"
 #include "Records/Project/RecordPointerList.h"
+#include "SideFiles/NumberedBlockNames.h"
 
 class ProjectExtraReader
 {
@@ -38,6 +40,8 @@ public:
     }
     // New typed settings of the kinds, names and bounds the word holds, with their default values.
     void Items(uint16_t id, RecordPointerList& items);
+    // The recipe channel names the word holds, taken only whole.
+    void Names(uint16_t id, std::vector<RecipeChannelName>& names);
 
 private:
     const std::string* WordOf(uint16_t id) const;

@@ -5,6 +5,7 @@
 #pragma once
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SideFiles/NumberedBlockNames.h"
 
 namespace ProjectExtraWords
 {
@@ -173,6 +174,13 @@ template <class Words> void GridWords(Words& w, GridWordValues& grid)
     w.Value(705, grid.pitchY);
     w.Value(706, grid.kind);
     w.Value(707, grid.colour);
+}
+
+// The channel names of the recipe blocks that keep numbered files, which the recipe settings file
+// stores no name text for.
+template <class Words> void RecipeNameWords(Words& w, std::vector<RecipeChannelName>& names)
+{
+    w.Names(800, names);
 }
 
 // Whether the Ethernet port's web server runs with the defaults, which the communication settings file

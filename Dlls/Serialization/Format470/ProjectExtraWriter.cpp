@@ -88,3 +88,17 @@ void ProjectExtraWriter::Items(uint16_t id, const RecordPointerList& items)
     }
     Word(id, bytes.data(), bytes.size());
 }
+
+// The count, then each name: its block and channel (16-bit each) and its text.
+void ProjectExtraWriter::Names(uint16_t id, const std::vector<RecipeChannelName>& names)
+{
+    std::string bytes;
+    AppendExtraNumber(bytes, static_cast<uint32_t>(names.size()));
+    for (const RecipeChannelName& entry : names)
+    {
+        AppendExtraNumber(bytes, entry.block);
+        AppendExtraNumber(bytes, entry.channel);
+        AppendExtraText(bytes, entry.name);
+    }
+    Word(id, bytes.data(), bytes.size());
+}

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "CString.h"
 #include "Records/Project/RecordPointerList.h"
+#include "SideFiles/NumberedBlockNames.h"
 
 class ProjectExtraWriter
 {
@@ -33,6 +35,8 @@ public:
     }
     // The typed settings' kinds, names and bounds, without their values.
     void Items(uint16_t id, const RecordPointerList& items);
+    // Recipe channel names, each with its block and channel.
+    void Names(uint16_t id, const std::vector<RecipeChannelName>& names);
 
     const std::string& Bytes() const { return m_bytes; }
 

@@ -2,6 +2,8 @@
 // for the request and answers what the worker answers.
 #include "Service/CSerializerWnd.h"
 
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Format470/ProjectExtraFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
@@ -9,6 +11,7 @@
 #include "SideFiles/CRecipeFile.h"
 #include "SideFiles/RecipeListFile.h"
 #include "SideFiles/SoundLibraryFile.h"
+#include "SlotTable.h"
 
 LRESULT CSerializerWnd::OnLoadSoundLibrary(WPARAM wParam, LPARAM lParam)
 {
@@ -47,12 +50,20 @@ LRESULT CSerializerWnd::OnSaveRecipeFile(WPARAM, LPARAM lParam)
     return CRecipeFile(RecipeFiles()).Save(reinterpret_cast<CRecipeSettings*>(lParam));
 }
 
-// wParam null for the project's own file, or the CString* path of another.
+// wParam null for the project's own file, or the CString* path of another. The project's own file takes
+// its numbered blocks' channel names from the project's extra settings file, which an open reads only
+// after the recipes.
 LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM wParam, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CRecipeSettings*>(lParam);
     if (const auto* path = reinterpret_cast<const CString*>(wParam))
         return CRecipeFile(*path, RecipeFiles()).Load(settings);
+    if (Profile().switches.keepsProjectExtraFile && settings != nullptr)
+    {
+        CString folder;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+        ProjectExtraFile::LoadRecipeNameWords(folder);
+    }
     return CRecipeFile(RecipeFiles()).Load(settings);
 }
 

@@ -11,6 +11,7 @@
 #include "Records/Project/RecipeSettings.h"
 #include "Service/DeviceReadingScope.h"
 #include "SideFiles/CRecipeDataFile.h"
+#include "SideFiles/NumberedBlockNames.h"
 #include "SlotTable.h"
 
 namespace
@@ -70,6 +71,8 @@ LRESULT CRecipeFile::Save(CRecipeSettings* settings)
             ar.Close();
         }
         written.Commit();
+        if (m_projectsOwn)
+            NumberedBlockNames::TakeFrom(*settings, m_format.channelLayout);
         return 1;
     }
     catch (CException* error)
@@ -139,7 +142,24 @@ LRESULT CRecipeFile::Load(CRecipeSettings* settings)
     const DeviceReadingScope reading;
     for (size_t i = 0; i < m_blocks.size(); ++i)
         m_blocks[i]->ToEditorObject(settings->m_Blocks[i], m_names);
+    if (m_projectsOwn && m_format.channelLayout == RecipeChannelLayout::NotUsedFlagAndFileName)
+        GiveKeptNames(*settings);
     return 1;
+}
+
+// A channel of a numbered block whose file stored no name text takes the name the project keeps for
+// it, or none.
+void CRecipeFile::GiveKeptNames(CRecipeSettings& settings) const
+{
+    for (size_t b = 0; b < m_blocks.size(); ++b)
+    {
+        CRecipeChannelRecord& block = settings.m_Blocks[b];
+        if (block.m_FileMode == 0)
+            continue;
+        for (size_t c = 0; c < m_blocks[b]->m_Channels.size() && c < block.m_Items.size(); ++c)
+            if (m_blocks[b]->m_Channels[c].m_NameTextSize == 0)
+                block.m_Items[c].m_Name = NumberedBlockNames::NameOf(static_cast<int>(b), static_cast<int>(c));
+    }
 }
 
 LRESULT CRecipeFile::AddCrossReferences(CCrossRefRegistry& registry) const

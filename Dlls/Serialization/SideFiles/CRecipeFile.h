@@ -1,7 +1,8 @@
 // The recipe settings file of requests 1054 and 1055: a header (the first block's offset and the block
 // count), the offset of each block, then each block as CRecipeBlockFileRecord stores it. A load reads
 // every block before it changes the settings, and refuses more blocks than the settings hold or a
-// recipe with more values than the recipe data buffers.
+// recipe with more values than the recipe data buffers. A block of numbered files stores no channel
+// names: the project's own file leaves them to NumberedBlockNames.
 #pragma once
 #include <windows.h>
 
@@ -24,7 +25,7 @@ public:
     explicit CRecipeFile(const RecipeFilesFormat& format = RecipeFilesFormat::kFormat470);
     // The recipe settings file at a path (the rebuild reads a folder's own).
     explicit CRecipeFile(const CString& path, const RecipeFilesFormat& format = RecipeFilesFormat::kFormat470)
-        : m_path(path), m_format(format)
+        : m_path(path), m_format(format), m_projectsOwn(false)
     {
     }
 
@@ -43,9 +44,12 @@ public:
 private:
     void Store(CArchive& ar);
     void ReadBlocks(CArchive& ar, DWORD fileLength);
+    void GiveKeptNames(CRecipeSettings& settings) const;
 
     CString m_path;
     RecipeFilesFormat m_format;
+    // The open project's own file, whose numbered blocks' names the extra settings file keeps.
+    bool m_projectsOwn = true;
     std::vector<std::unique_ptr<CRecipeBlockFileRecord>> m_blocks;
     RecipeNameTexts m_names;
 };

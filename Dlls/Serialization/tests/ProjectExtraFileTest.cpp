@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -117,6 +118,38 @@ TEST(ProjectExtraWords, TheExtensionItemsAreTakenOnlyWholeAndWithoutTheirValues)
         reader.Items(204, held);
         ASSERT_EQ(held.m_Settings.GetSize(), 1);
         EXPECT_EQ(held.m_Settings[0]->m_Name, "Kept");
+    }
+}
+
+// The recipe channel names read back with their blocks and channels; a word cut short, or one whose count
+// runs past its bytes, leaves the names held as they were.
+TEST(ProjectExtraWords, TheRecipeNamesAreTakenOnlyWhole)
+{
+    ProjectExtraWriter writer;
+    std::vector<RecipeChannelName> names = {{0, 0, "FlowB"}, {63, 15, ""}, {2, 7, "Mix"}};
+    writer.Names(800, names);
+    ProjectExtraReader reader;
+    ASSERT_TRUE(reader.Take(writer.Bytes()));
+    std::vector<RecipeChannelName> read;
+    reader.Names(800, read);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].block, 63);
+    EXPECT_EQ(read[1].channel, 15);
+    EXPECT_EQ(read[2].block, 2);
+    EXPECT_EQ(read[2].channel, 7);
+    EXPECT_EQ(read[2].name, "Mix");
+
+    const std::string bytes = writer.Bytes().substr(sizeof(ProjectExtraLayout::WordHead));
+    std::string longCount = bytes;
+    longCount[0] = 4;
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), longCount})
+    {
+        ProjectExtraReader damagedReader;
+        ASSERT_TRUE(damagedReader.Take(RawWord(800, damaged)));
+        std::vector<RecipeChannelName> held = {{1, 1, "Kept"}};
+        damagedReader.Names(800, held);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].name, "Kept");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "NamedProjectFixture.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
 #include "CCrossRefRegistry.h"
 #include "SideFiles/CRecipeFile.h"
@@ -39,8 +40,9 @@ bool IsHex(const CString& text)
 class RecipeRequestsTest : public NamedProjectFixture
 {
 protected:
-    RecipeRequestsTest()
-        : m_database(
+    explicit RecipeRequestsTest(const char* versionLibrary = kVersion470Library)
+        : NamedProjectFixture(versionLibrary),
+          m_database(
               [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
               {
                   CString& text = *reinterpret_cast<CString*>(lParam);
@@ -238,6 +240,22 @@ std::string GoldenSettingsFile()
 class RecipeSettingsFileTest : public RecipeRequestsTest
 {
 protected:
+    explicit RecipeSettingsFileTest(const char* versionLibrary = kVersion470Library)
+        : RecipeRequestsTest(versionLibrary)
+    {
+    }
+    // The settings file written again without the channel names: the same bytes, and the serializer
+    // holds no name but what the project's extra file gives.
+    void ForgetNames(const CRecipeSettings& named)
+    {
+        CRecipeSettings unnamed = named;
+        for (CRecipeBlockRecord& channel : unnamed.m_Blocks[0].m_Items)
+            channel.m_Name.Empty();
+        const std::string before = TempFolder::Read(ProjectFile(".rcs"));
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0, &unnamed), 1);
+        ASSERT_EQ(TempFolder::Read(ProjectFile(".rcs")), before);
+    }
+
     void Fill(CRecipeSettings& settings) const
     {
         settings.m_BlocksInUse = 1;
@@ -275,24 +293,85 @@ TEST_F(RecipeSettingsFileTest, TheSettingsFileIsTheLayoutByteForByteAndLoadsBack
     }
 }
 
-// A channel's name in a block of numbered files is kept with its mark, as a named block keeps it; an
-// unnamed channel stores no name text (the golden above).
-TEST_F(RecipeSettingsFileTest, ANumberedBlocksChannelNameLoadsBack)
+// The names of a numbered block's channels are not the settings file's: its bytes stay the layout's
+// whatever the names. The project's extra settings file keeps them (word 800: the count, then each
+// name's block, channel and text), so that they come back with the project; a project whose extra file
+// holds none gives the channels no name, whatever an earlier project left. (The program row
+// ProjectSettingsDialogsProgramTest.ARecipeChannelsNameInABlockOfNumberedFilesIsKept restarts the program.)
+TEST_F(RecipeSettingsFileTest, ANumberedBlocksChannelNamesStayOutOfTheFileAndComeBackThroughTheExtraFile)
 {
+    CRecipeSettings settings;
+    Fill(settings);
+    settings.m_Blocks[0].m_Items[0].m_Name = "FlowB";
+    settings.m_Blocks[0].m_Items[5].m_Name = "Seven";
     for (int slot : kSerializerSlots)
     {
         SCOPED_TRACE(slot);
-        CRecipeSettings settings;
-        Fill(settings);
-        settings.m_Blocks[0].m_DeviceUseMode = 2;
-        settings.m_Blocks[0].m_Items[0].m_Name = "FlowB";
         ASSERT_EQ(Ask(slot, WM_SER_SAVE_RECIPE_FILE, 0, &settings), 1);
-        CRecipeSettings loaded;
-        ASSERT_EQ(Ask(slot, WM_SER_LOAD_RECIPE_FILE, 0, &loaded), 1);
-        EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 1u) << "numbered files";
-        EXPECT_EQ(std::string(loaded.m_Blocks[0].m_Items[0].m_Name), "FlowB");
-        EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_TextCount, 3u) << "the channel after the name";
+        EXPECT_EQ(TempFolder::Read(ProjectFile(".rcs")), GoldenSettingsFile()) << "no name texts";
     }
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+    const std::string names = ExpectedBytes()
+                                  .U16(800)
+                                  .U32(4 + 2 * 8 + 10)
+                                  .U32(2)
+                                  .U16(0).U16(0).U32(5).Raw("FlowB")
+                                  .U16(0).U16(5).U32(5).Raw("Seven")
+                                  .Bytes();
+    const std::string extraFile = TempFolder::Read(m_folder.File("ProjectExtra.dat"));
+    EXPECT_NE(extraFile.find(names), std::string::npos) << "the names' word";
+
+    ASSERT_NO_FATAL_FAILURE(ForgetNames(settings));
+    auto openAndRead = [&]
+    {
+        CRecipeSettings loaded;
+        EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE, 0, &loaded), 1);
+        return loaded;
+    };
+    CRecipeSettings loaded = openAndRead();
+    EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 1u) << "numbered files";
+    EXPECT_EQ(std::string(loaded.m_Blocks[0].m_Items[0].m_Name), "FlowB");
+    EXPECT_EQ(std::string(loaded.m_Blocks[0].m_Items[5].m_Name), "Seven");
+    EXPECT_TRUE(loaded.m_Blocks[0].m_Items[1].m_Name.IsEmpty());
+    EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_TextCount, 3u);
+
+    // An extra file of a project saved before the names were kept: its head and no words.
+    m_folder.Write("ProjectExtra.dat", ExpectedBytes().Raw("VQXS").U32(1).U32(0).U32(0).Bytes());
+    loaded = openAndRead();
+    EXPECT_TRUE(loaded.m_Blocks[0].m_Items[0].m_Name.IsEmpty());
+    EXPECT_TRUE(loaded.m_Blocks[0].m_Items[5].m_Name.IsEmpty());
+}
+
+// A Seva 4.20 project's recipe settings file keeps a channel's name as the channel's text, in a block
+// of numbered files too: converted, the name goes to the extra settings file at the first save and
+// comes back with the project.
+class OlderRecipeSettingsFileTest : public RecipeSettingsFileTest
+{
+protected:
+    OlderRecipeSettingsFileTest() : RecipeSettingsFileTest("Seva\\SevaSerialization_420.dll") {}
+};
+
+TEST_F(OlderRecipeSettingsFileTest, AConvertedProjectsNumberedBlockNamesComeThrough)
+{
+    CRecipeSettings older;
+    Fill(older);
+    older.m_Blocks[0].m_Items[0].m_Name = "FlowB";
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0, &older), 1);
+    CRecipeSettings converted;
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE, 0, &converted), 1);
+    ASSERT_EQ(std::string(converted.m_Blocks[0].m_Items[0].m_Name), "FlowB") << "the older file keeps it";
+    ASSERT_EQ(converted.m_Blocks[0].m_FileMode, 1u);
+
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0, &converted), 1);
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+    ASSERT_NO_FATAL_FAILURE(ForgetNames(converted));
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE, 0, &loaded), 1);
+    EXPECT_EQ(std::string(loaded.m_Blocks[0].m_Items[0].m_Name), "FlowB");
 }
 
 TEST_F(RecipeSettingsFileTest, ADamagedSettingsFileLeavesTheSettingsAsTheyWere)

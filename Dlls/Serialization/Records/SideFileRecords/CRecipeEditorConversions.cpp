@@ -134,9 +134,7 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
-    // A block of numbered files keeps a channel's name too when it has one (the read takes a name text
-    // whatever the block): leaving it out lost the name at every save.
-    if (editorChannel.m_BlockFileNaming == 0 || !editorChannel.m_Name.IsEmpty())
+    if (editorChannel.m_BlockFileNaming == 0)
     {
         const CString name = editorChannel.m_Name + nameMark;
         names.Add(name);
