@@ -1,5 +1,6 @@
 #include "CPopupScreenReportWriter.h"
 
+#include "PanelFontLookup.h"
 #include "PrintManagerSeries.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -25,8 +26,9 @@ void CPopupScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
     const uint32_t titleFromText = record.TitleFromTextFlag();
     PrintTextIdValue(502, FormatNumber(record.ScreenWidth()), 0);
     PrintTextIdValue(503, FormatNumber(record.ScreenHeight()), 0);
+    // The title font by its number, under the name the popup's font list shows for it.
     if (titleFromText == 0)
-        PrintTextIdValue(1503, PanelFontName(record.ScreenFont()), 0);
+        PrintTextIdValue(1503, PanelFontLookup::NameOf(record.ScreenFont()), 0);
     PrintFlagRow(10004, titleFromText);
     if (titleFromText == 1)
         PrintTextIdValue(188, FormatNumber(static_cast<int32_t>(record.TitleTextNumber())), 0);

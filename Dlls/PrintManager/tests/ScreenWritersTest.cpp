@@ -7,11 +7,13 @@
 #include "CLibraryScreenReportWriter.h"
 #include "CPopupScreenReportWriter.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "PrintManagerSeries.h"
 #include "ReportFixture.h"
 #include "SlotTable.h"
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 
 namespace
@@ -121,6 +123,31 @@ TEST_F(ScreenWritersTest, PopupWithTitleFromTheMessageTextsPrintsItsNumber)
         EXPECT_EQ(call.find("(94,"), std::string::npos) << call;
         EXPECT_EQ(call.find("(513,"), std::string::npos) << call;
     }
+}
+
+// A popup's title font prints as the popup's font list names it, found by the font number the record
+// keeps, with the installed font manager: not the font at that place of the list, nor the font's own
+// name where the list shows a Windows font by its type.
+TEST_F(ScreenWritersTest, APopupsTitleFontPrintsAsItsFontListNamesTheFontOfItsNumber)
+{
+    HINSTANCE fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr);
+    const struct
+    {
+        uint32_t number;
+        std::string shown;
+    } cases[] = {{1, "Courier New 16"}, {3, "Tall Courier New 16"}, {4, "Courier New 24"},
+                 {20, FONT_TYPE_NAME_WINDOWS}, {99, ""}};
+    m_screen.TitleFromTextFlag() = 0;
+    for (const auto& c : cases)
+    {
+        RecordingOutputDevice::Journal().clear();
+        m_screen.ScreenFont() = c.number;
+        CPopupScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
+        EXPECT_TRUE(Printed("PrintTextIdValue(1503,\"" + c.shown + "\",0)")) << "font number " << c.number;
+    }
+    AfxFreeLibrary(fonts);
 }
 
 // A popup's options page writes its k-th option check into option word k; the newer build has its title
