@@ -1185,6 +1185,9 @@ static const TextRow kRows[] = {
     {TXT_UI_WORD_OPERATION_MULTIPLY,     "Multiply"},
     {TXT_UI_WORD_OPERATION_DIVIDE,       "Divide"},
     {TXT_UI_WORD_OPERATION_REMAINDER,    "Remainder"},
+    {TXT_UI_WORD_OPERATION_AND,          "AND"},
+    {TXT_UI_WORD_OPERATION_OR,           "OR"},
+    {TXT_UI_WORD_OPERATION_XOR,          "XOR"},
     {TXT_UI_WORD_OPERAND_VALUE,          "Value:"},
     {TXT_UI_WORD_OPERAND_SECOND,         "Operand:"},
     // the screen dialogs, the confirmation and the value entry (48 and 101 are shared above)

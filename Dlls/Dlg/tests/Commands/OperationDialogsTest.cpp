@@ -743,7 +743,8 @@ TEST_F(OperationDialogsTest, EachBuildsWordOperationListsItsOperationsAndTheirTy
         int text;
         bool unsignedOnly;
     } operations[] = {{396, false}, {248, true},   {5453, false}, {249, false}, {250, false}, {251, false},
-                      {252, false}, {5173, false}, {253, true},   {254, true},  {255, true}};
+                      {252, false}, {5173, false}, {TXT_UI_WORD_OPERATION_AND, true},
+                      {TXT_UI_WORD_OPERATION_OR, true}, {TXT_UI_WORD_OPERATION_XOR, true}};
     const struct
     {
         const char* library;

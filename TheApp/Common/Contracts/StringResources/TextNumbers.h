@@ -670,7 +670,8 @@
     X(TXT_UI_TEXT_FIGURE_TEXT_CAPTION, 59427) \
     X(TXT_UI_TEXT_FIGURE_MESSAGE_CAPTION, 59428) \
     /* the word button's General page: the operations, the operand's captions (the data types are the \
-       monitor's TXT_UI_MONITOR_TYPE_ texts; 253 to 255 share the serializer's texts of those numbers) */ \
+       monitor's TXT_UI_MONITOR_TYPE_ texts; the logical operations have numbers of their own, as 253 to \
+       255 are the serializer's group texts and the first check method) */ \
     X(TXT_UI_WORD_OPERATION_WRITE, 396) \
     X(TXT_UI_WORD_OPERATION_COPY, 248) \
     X(TXT_UI_WORD_OPERATION_ALTERNATE, 191) \
@@ -680,9 +681,9 @@
     X(TXT_UI_WORD_OPERATION_MULTIPLY, 251) \
     X(TXT_UI_WORD_OPERATION_DIVIDE, 252) \
     X(TXT_UI_WORD_OPERATION_REMAINDER, 5173) \
-    X(TXT_UI_WORD_OPERATION_AND, 253) \
-    X(TXT_UI_WORD_OPERATION_OR, 254) \
-    X(TXT_UI_WORD_OPERATION_XOR, 255) \
+    X(TXT_UI_WORD_OPERATION_AND, 41351) \
+    X(TXT_UI_WORD_OPERATION_OR, 41352) \
+    X(TXT_UI_WORD_OPERATION_XOR, 41353) \
     X(TXT_UI_WORD_OPERAND_VALUE, 5205) \
     X(TXT_UI_WORD_OPERAND_SECOND, 5206) \
     /* the screen dialogs, the confirmation and the value entry: the default question caption, the \
