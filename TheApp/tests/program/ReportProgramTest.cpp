@@ -11,6 +11,7 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
@@ -464,6 +465,42 @@ TEST_F(ReportProgramTest, APrintedPopupKeepsItsTitleBarWhenAPartCannotDrawAllOfI
             barPixels += popup.At(x, y) == bar ? 1 : 0;
     EXPECT_GT(barPixels, (popup.width - 2 * kTitleBarHeight) * (kTitleBarHeight - 1) / 2)
         << "the title bar's colour across the picture's top";
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A new popup given a title font on its properties page, OK, prints that font under the title font row
+// as the page's list named it: the list's Windows font too, which the font manager lists by its type.
+TEST_F(ReportProgramTest, APopupsTitleFontPrintsAsItsPropertiesPageNamedIt)
+{
+    using namespace ReportProgramTests;
+    constexpr UINT kTitleFontLabel = 1503;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path());
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kNewPopupScreen);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND general = RemoteControls::ShowPageWith(sheet, IDC_SCREEN_TITLE_FONT);
+    ASSERT_NE(nullptr, general);
+    HWND fonts = GetDlgItem(general, IDC_SCREEN_TITLE_FONT);
+    ASSERT_TRUE(IsWindowEnabled(fonts)) << "a popup's title font box";
+    const LRESULT windowsFont = SendMessageA(fonts, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                             reinterpret_cast<LPARAM>(FONT_TYPE_NAME_WINDOWS));
+    ASSERT_NE(CB_ERR, windowsFont) << "the list's Windows font";
+    SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(windowsFont), 0);
+    RemoteControls::Notify(general, IDC_SCREEN_TITLE_FONT, CBN_SELCHANGE);
+    const std::string chosen = ProgramUnderTest::ControlText(general, IDC_SCREEN_TITLE_FONT);
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::string report = PrintToDocument(program, frame, folder.Path(), {IDC_PRN_SCREENS});
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(chosen, ValueOf(TableRows(report), texts.PrintText(kTitleFontLabel)));
     ExitCleanly(program, frame, IDNO);
 }
 
