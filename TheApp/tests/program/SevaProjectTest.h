@@ -1160,20 +1160,37 @@ protected:
     // A base screen added as the user adds it: the ribbon's New Screen button clicked with the real
     // mouse, its menu's first entry chosen with the keys and the screen's properties confirmed; false
     // when a step's window did not come. With screens open already, the new one is among those open.
-    static bool NewBaseScreen(const ProgramUnderTest& program, HWND frame, size_t openAfter = 1)
+    // The ribbon's New Screen button clicked and its menu's first entry chosen with the keyboard, as a
+    // user does: the new screen's sheet. On a busy machine the menu can come after its keys were typed,
+    // or close under them; the user then sees no sheet and tries again, once the menu is gone.
+    static HWND ChooseNewBaseScreen(const ProgramUnderTest& program, HWND frame)
     {
         HWND ribbon = GetDlgItem(frame, kRibbonBarId);
         const POINT onButton = ribbon != nullptr ? PointWithTip(program, ribbon, kNewScreenTip) : POINT{-1, -1};
         if (onButton.x == -1)
-            return false;
-        RealClick(ribbon, onButton);
-        if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
-                                         kDialogLimit))
-            return false;
-        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
-        RealKey(menu, VK_DOWN);
-        RealKey(menu, VK_RETURN);
-        HWND sheet = program.WaitForDialog(kDialogLimit);
+            return nullptr;
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            if (HWND sheet = program.FindDialog())
+                return sheet;
+            RealClick(ribbon, onButton);
+            if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                             kDialogLimit))
+                continue;
+            const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+            RealKey(menu, VK_DOWN);
+            RealKey(menu, VK_RETURN);
+            if (HWND sheet = program.WaitForDialog(kDialogLimit))
+                return sheet;
+            for (HWND open : ShownWindowsOfClass(program, kMenuClass))
+                RealKey(open, VK_ESCAPE);
+        }
+        return program.FindDialog();
+    }
+
+    static bool NewBaseScreen(const ProgramUnderTest& program, HWND frame, size_t openAfter = 1)
+    {
+        HWND sheet = ChooseNewBaseScreen(program, frame);
         return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
                ProgramUnderTest::WaitUntil(
                    [&]
