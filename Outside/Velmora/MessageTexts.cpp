@@ -283,7 +283,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_FIRST_LIMIT_RANGE,  "The lower limit lies outside the range of the data type."},
     {TXT_MSG_SER_SECOND_LIMIT_RANGE, "The upper limit lies outside the range of the data type."},
     {TXT_MSG_SER_VALUE_RANGE,        "The value lies outside the range of the data type."},
-    {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit is smaller than the lower limit."},
+    {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit must not be smaller than the lower limit."},
     {TXT_MSG_SER_ALARM_WORD_COUNT,   "An alarm list holds at most 64 alarm words."},
     {TXT_MSG_SER_BASE_OUTSIDE_RANGE, "The base value must lie between the minimum and the maximum."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
@@ -928,6 +928,9 @@ static const TextRow kRows[] = {
     // the user settings and the zoom dialog
     {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
     {TXT_MSG_AUTOSAVE_FOLDER_NEEDED, "Choose a folder for the automatic saves."},
+    // the bar graph, meter and trend chart ranges
+    {TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, "The upper limit must be greater than the lower limit."},
+    {TXT_MSG_TREND_SAMPLE_COUNT_WANTED, "Enter a sample count from %d to %d."},
     {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
     // the operator account sheets
     {TXT_MSG_NO_ACCOUNT, "Add at least one account."},

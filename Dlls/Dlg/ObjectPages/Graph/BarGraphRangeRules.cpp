@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogLibraryState.h"
 
 namespace
@@ -286,7 +287,7 @@ int BarGraphRangeRules::CheckOrder(const CString (&texts)[kValueCount], const in
     if (minimumConstant && maximumConstant && !(maximum > minimum))
     {
         refused = kMinimum;
-        return 5063;
+        return TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER;
     }
     bool outside = false;
     if (baseConstant && minimumConstant && maximumConstant)

@@ -77,7 +77,7 @@ public:
     // The message of a refused constant: 124, 125 or 126.
     static int RefusalOf(Value value);
     // The order checks over the three texts and their sources (1 device): 0 when they pass, else the
-    // message (5063 maximum not above minimum, 259 base value outside them) and the refused value.
+    // message (the maximum not above the minimum, 259 base value outside them) and the refused value.
     static int CheckOrder(const CString (&texts)[kValueCount], const int (&sources)[kValueCount],
                           int dataType, int hexNotation, Value& refused);
     // The value of a constant's text as the record keeps it.

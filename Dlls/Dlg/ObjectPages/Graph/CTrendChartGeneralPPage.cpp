@@ -708,9 +708,14 @@ BOOL CTrendChartGeneralPPage::OnKillActive()
 
 bool CTrendChartGeneralPPage::Refuse(int edit, int message, UINT icon, bool uiText)
 {
+    return RefuseText(edit, uiText ? UiText(message) : MessageText(message), icon);
+}
+
+bool CTrendChartGeneralPPage::RefuseText(int edit, const CString& text, UINT icon)
+{
     if (m_sheet != nullptr && m_sheet->GetActivePage() != this)
         m_sheet->SetActivePage(this);
-    AfxShowMessageBox(m_hWnd, uiText ? UiText(message) : MessageText(message), nullptr, icon, 0);
+    AfxShowMessageBox(m_hWnd, text, nullptr, icon, 0);
     GeneralPageSteps::FocusAndSelect(*this, edit);
     return false;
 }
@@ -745,7 +750,11 @@ bool CTrendChartGeneralPPage::CheckCounts()
     {
         const int first = CountOf(kFirstCount);
         if (first < CountLowest(kFirstCount) || first > m_panelLimit)
-            return Refuse(IDC_TRENDGEN_FIRST_COUNT, TXT_MSG_TREND_FIRST_COUNT_RANGE, MB_ICONSTOP);
+        {
+            CString wanted;
+            wanted.Format(MessageText(TXT_MSG_TREND_SAMPLE_COUNT_WANTED), CountLowest(kFirstCount), m_panelLimit);
+            return RefuseText(IDC_TRENDGEN_FIRST_COUNT, wanted, MB_ICONSTOP);
+        }
     }
     if (source != 0)
         return true;

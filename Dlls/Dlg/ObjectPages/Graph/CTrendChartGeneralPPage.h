@@ -103,6 +103,7 @@ private:
     void OnKillFocus(Value value);
     void ResetDetailSettings();
     bool Refuse(int edit, int message, UINT icon, bool uiText = false);
+    bool RefuseText(int edit, const CString& text, UINT icon);
     bool CheckCounts();
     bool CheckBounds();
 

@@ -181,7 +181,7 @@ TEST_F(BarGraphPagesTest, RefusedValuesShowTheirMessagesAndWriteNothing)
         {0, 0, "0", "65536", "100", TXT_MSG_LOWER_LIMIT_INVALID, IDC_BARGEN_MINIMUM},
         {0, 0, "65535.5", "0", "100", TXT_MSG_BAR_BASE_INVALID, IDC_BARGEN_BASE},
         {6, 0, "0", "0", "1e+39", TXT_MSG_UPPER_LIMIT_INVALID, IDC_BARGEN_MAXIMUM},
-        {0, 0, "0", "10", "10", TXT_MSG_LIMITS_OUT_OF_ORDER, IDC_BARGEN_MINIMUM},
+        {0, 0, "0", "10", "10", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, IDC_BARGEN_MINIMUM},
         {0, 0, "150", "0", "100", TXT_MSG_BAR_BASE_OUTSIDE_RANGE, IDC_BARGEN_BASE},
         // hexadecimal constants are checked in base 16: "A0" is 160, "10000" above 65535
         {0, 1, "0", "0", "10000", TXT_MSG_UPPER_LIMIT_INVALID, IDC_BARGEN_MAXIMUM},

@@ -3,6 +3,7 @@
 // reading into the record (hexadecimal texts checked and read in their base) and the digit count.
 #include <gtest/gtest.h>
 
+#include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
 
 namespace
@@ -197,7 +198,7 @@ TEST(BarGraphRangeRulesTest, TheOrderChecksByTheSources)
         int message;
         Rules::Value refused;
     } cases[] = {
-        {"0", "10", "10", {0, 0, 0}, 0, 5063, Rules::kMinimum},
+        {"0", "10", "10", {0, 0, 0}, 0, TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, Rules::kMinimum},
         {"150", "0", "100", {0, 0, 0}, 0, 259, Rules::kBase},
         {"150", "0", "", {0, 0, 1}, 0, 0, Rules::kBase},
         {"-5", "0", "", {0, 0, 1}, 0, 259, Rules::kBase},

@@ -308,8 +308,8 @@ TEST_F(MeterPagesTest, TheBoundsAreCheckedAgainstTheirTypeAndEachOther)
         {6, "0", "1e+40", TXT_MSG_UPPER_LIMIT_INVALID, IDC_METERGEN_MAXIMUM},
         {6, "1e-40", "100", TXT_MSG_LOWER_LIMIT_INVALID, IDC_METERGEN_MINIMUM},
         {6, "0", "2e+10", 0, 0},
-        {6, "1.5", "1.25", TXT_MSG_LIMITS_OUT_OF_ORDER, IDC_METERGEN_MINIMUM},
-        {0, "100", "100", TXT_MSG_LIMITS_OUT_OF_ORDER, IDC_METERGEN_MINIMUM},
+        {6, "1.5", "1.25", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, IDC_METERGEN_MINIMUM},
+        {0, "100", "100", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, IDC_METERGEN_MINIMUM},
     };
     for (const auto& c : cases)
     {

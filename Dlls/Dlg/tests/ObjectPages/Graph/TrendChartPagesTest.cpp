@@ -4,6 +4,7 @@
 // project's channels, and the device pen's line lists.
 #include "PartSheetPageFixture.h"
 
+#include <cstdio>
 #include <commctrl.h>
 
 #include <algorithm>
@@ -88,6 +89,14 @@ TrendPenEntry Pen(uint32_t channel, uint32_t colour, uint32_t style, uint32_t wi
 class TrendChartPagesTest : public PartSheetPageFixture
 {
 protected:
+    // The refusal of a sample count outside 2 to the panel's limit, which says what the page takes.
+    static std::string SampleCountWanted(int limit)
+    {
+        char text[256];
+        std::snprintf(text, sizeof text, MessageTextOf(TXT_MSG_TREND_SAMPLE_COUNT_WANTED).c_str(), 2, limit);
+        return text;
+    }
+
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
@@ -367,13 +376,13 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
         int message;
         bool uiText;
     } cases[] = {
-        {0, "0", "100", "1", "1", TXT_MSG_TREND_FIRST_COUNT_RANGE, false},
-        {0, "0", "100", "999", "40", TXT_MSG_TREND_FIRST_COUNT_RANGE, false},
+        {0, "0", "100", "1", "1", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, false},
+        {0, "0", "100", "999", "40", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, false},
         {0, "0", "100", "100", "0", TXT_UI_TREND_SECOND_COUNT_RANGE, true},
         {0, "0", "100", "100", "101", TXT_MSG_TREND_SECOND_ABOVE_FIRST, false},
         {0, "0", "12.5", "100", "40", TXT_MSG_UPPER_LIMIT_INVALID, false},
         {0, "-1", "100", "100", "40", TXT_MSG_LOWER_LIMIT_INVALID, false},
-        {0, "100", "100", "100", "40", TXT_MSG_LIMITS_OUT_OF_ORDER, false},
+        {0, "100", "100", "100", "40", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, false},
         {6, "1e-39", "100.0", "100", "40", TXT_MSG_LOWER_LIMIT_INVALID, false},
         {6, "0", "1e5", "100", "40", TXT_MSG_UPPER_LIMIT_INVALID, false},
     };
@@ -393,7 +402,9 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
                            }),
                   IDCANCEL)
             << c.minimum << " " << c.maximum << " " << c.first << " " << c.second;
-        const std::string expected = c.uiText ? UiTextOf(static_cast<UINT>(c.message)) : MessageTextOf(static_cast<UINT>(c.message));
+        std::string expected = c.uiText ? UiTextOf(static_cast<UINT>(c.message)) : MessageTextOf(static_cast<UINT>(c.message));
+        if (c.message == TXT_MSG_TREND_SAMPLE_COUNT_WANTED)
+            expected = SampleCountWanted(kPanelLimit);
         EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{expected}) << c.maximum << " " << c.first;
         EXPECT_STREQ(chart.m_KindName, "TrendChart");
         EXPECT_EQ(chart.m_ScaleMaximum, 100.0);
@@ -434,8 +445,8 @@ TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
         {"Seva\\SevaDlg.dll", 0, -1, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
         // the older bounds may meet; only a maximum below the minimum is out of order
         {"Lobi\\LobiDlg.dll", 0, -1, "50", "50", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, 0},
-        {"Lobi\\LobiDlg.dll", 0, -1, "49", "50", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LIMITS_OUT_OF_ORDER},
-        {"Seva\\SevaDlg.dll", 0, -1, "50", "50", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LIMITS_OUT_OF_ORDER},
+        {"Lobi\\LobiDlg.dll", 0, -1, "49", "50", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER},
+        {"Seva\\SevaDlg.dll", 0, -1, "50", "50", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER},
     };
     for (const auto& c : cases)
     {
@@ -1037,7 +1048,7 @@ TEST_F(TrendChartPagesTest, EachBuildTakesACountLimitOfOne)
             else
             {
                 EXPECT_EQ(result, IDCANCEL) << at;
-                EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{MessageTextOf(TXT_MSG_TREND_FIRST_COUNT_RANGE)})
+                EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{SampleCountWanted(1)})
                     << at;
             }
         }
