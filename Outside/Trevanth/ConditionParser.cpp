@@ -92,7 +92,7 @@ bool ConditionParser::Parse(FigureTextRecord& condition, int trigger, CString* r
         read.Add(entry);
     }
     if (read.IsEmpty())
-        why = "The condition is empty.";
+        why = "Enter a condition.";
     else if (depth != 0)
         why = "A bracket of the condition is not closed.";
     else if (operandDue)

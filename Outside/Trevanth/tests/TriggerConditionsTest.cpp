@@ -605,7 +605,7 @@ TEST_F(TriggerConditionsWithTagsTest, ARefusalsReasonGoesToTheRequestsWindow)
         {"(D100 = 1", "A bracket of the condition is not closed."},
         {"= 1", "An operand is missing before \"=\"."},
         {"D100 1", "An operator is missing before \"1\"."},
-        {"", "The condition is empty."},
+        {"", "Enter a condition."},
     };
     for (const auto& c : cases)
     {

@@ -493,6 +493,8 @@ BOOL CCalendarAlarmPPage::OnApply()
         if (Used(c))
             return TRUE;
     AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_CALENDAR_NO_COMPONENT), nullptr, MB_OK | MB_ICONHAND, 0);
+    // the first part's check box, where a part of the alarm time is chosen
+    ::SetFocus(::GetDlgItem(m_hWnd, kControls[0].check));
     return FALSE;
 }
 

@@ -343,6 +343,8 @@ bool KeyChoiceSteps::CheckKeyChosen()
     if (m_keyCode != kNoKey || !Key().m_KeyText.IsEmpty())
         return true;
     AfxShowMessageBox(Window(), MessageText(TXT_MSG_NO_KEY_CHOSEN), nullptr, MB_OK | MB_ICONSTOP, 0);
+    // the button that chooses the key, so that the user sees where to set it
+    ::SetFocus(::GetDlgItem(Window(), IDC_KEYBTN_CHOOSE_KEY));
     return false;
 }
 

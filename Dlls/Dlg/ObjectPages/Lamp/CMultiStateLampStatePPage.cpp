@@ -412,6 +412,8 @@ BOOL CMultiStateLampStatePPage::OnApply()
             SelectRow(i + 1);
             m_currentDesign = 0;
             AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_MLAMP_STATE_WITHOUT_LOOK), nullptr, MB_OK | MB_ICONSTOP, 0);
+            // the state list, its state without a design chosen
+            m_grid.SetFocus();
             return FALSE;
         }
     return TRUE;

@@ -602,11 +602,13 @@ BOOL CSelectorSwitchGeneralPPage::OnApply()
         AfxShowMessageBox(m_hWnd, MessageText(message), nullptr, type, 0);
         if (row >= 0)
             SelectRow(row);
+        // the notch list, where the refused notch is set
+        m_grid.SetFocus();
         return FALSE;
     };
     for (int row = 0; row < m_notchCount; ++row)
         if (!HasAddress(m_notches[static_cast<size_t>(row)]))
-            return refuse(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, MB_OK | MB_ICONSTOP, -1);
+            return refuse(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, MB_OK | MB_ICONSTOP, row);
     if (!ResolveAddresses())
         return refuse(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, MB_OK | MB_ICONSTOP, -1);
     for (int row = 0; row < m_notchCount; ++row)
