@@ -207,8 +207,9 @@ std::vector<ConvertedDeviceFile::LostUseRule> LostScreenUses()
 {
     const PartGoldens200::OnDevice onWords = {true, kWordDevice};
     std::vector<ConvertedDeviceFile::LostUseRule> rules;
+    // The stored station-and-bit value says the word or its bit; the generated controller is station 0.
     const auto add = [&rules](const char* name, const char* reason, const PartGoldens200::Address& address)
-    { rules.push_back({name, reason, address.device, static_cast<uint8_t>(address.station), address.number}); };
+    { rules.push_back({name, reason, address.device, 0, address.number}); };
     const PartGoldens200::TrendChart chart;
     constexpr uint8_t kSingleAddressMode = 2;
     if (chart.mode != kSingleAddressMode)

@@ -27,7 +27,7 @@ constexpr uint32_t kCommandHeader = 24;
 ActionTail BitOperation(const OnDevice& on)
 {
     ActionTail bit;
-    bit.bit = on(bit.bit);
+    bit.bit = on.Bit(bit.bit);
     bit.actionFlags = 0x10;
     bit.code = 1;
     return bit;
@@ -36,7 +36,7 @@ ActionTail BitOperation(const OnDevice& on)
 ActionTail KeyOperation(const OnDevice& on)
 {
     ActionTail key;
-    key.bit = on(key.bit);
+    key.bit = on.Bit(key.bit);
     key.keyMark = 1;
     key.code = 133;
     return key;
@@ -79,6 +79,8 @@ TrendChart TrendChartOn(const OnDevice& on)
 {
     TrendChart chart;
     chart.single = on(chart.single);
+    if (on.moved)
+        chart.upper = 1000; // the goldens' unsigned edge lies outside the chart's data type
     for (Address& address : chart.addresses)
         address = on(address);
     return chart;
@@ -129,7 +131,7 @@ MessageGoldens200::MessageSwitch MessageSwitchOn(const OnDevice& on)
 std::vector<PartKindRow> OperationAndInputParts(const OnDevice& on)
 {
     const std::string button = ButtonBytes(ButtonOn(on));
-    const std::string command = CommandHeaderBytes(on({2, 255, 20}));
+    const std::string command = CommandHeaderBytes(on.Bit({2, 255, 20}));
     const auto buttonAhead = static_cast<uint32_t>(button.size());
     const ScreenTail fixedScreen = {{"Go", 71, 0, 0}, 7000};
     SelectorSwitch selector = OneStateSelector();

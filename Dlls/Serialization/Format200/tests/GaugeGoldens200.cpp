@@ -167,6 +167,8 @@ std::vector<golden260::StoredPart> GaugesAndBarGraphs(const PartGoldens200::OnDe
     for (BarGraph* graph : {&constantLimits, &addressLimits})
     {
         graph->address = on(graph->address);
+        if (on.moved)
+            graph->firstValue = graph->secondValue; // the base value within the minimum and maximum
         for (Bar& bar : graph->bars)
             bar.address = on(bar.address);
     }

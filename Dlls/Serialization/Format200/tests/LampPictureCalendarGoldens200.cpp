@@ -89,7 +89,7 @@ std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens20
     using namespace LampPictureCalendarGoldens200;
     constexpr uint8_t kPartCategory = 2;
     Lamp plain;
-    plain.address = on(plain.address);
+    plain.address = on.Bit(plain.address);
     Lamp pictures = plain;
     pictures.lampMode = 1;
     pictures.displayMode = 3;

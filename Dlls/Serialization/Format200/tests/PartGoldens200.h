@@ -27,13 +27,20 @@ constexpr uint32_t DeviceDigits(uint32_t number)
 }
 static_assert(DeviceDigits(300) == 0x300 && DeviceDigits(60) == 0x60 && DeviceDigits(7) == 7, "DeviceDigits");
 
-// A golden's address as it stands, or its number as the device given counts it, at station 0: the shape
-// in which a generated project's controller of that one word device takes every address the goldens name.
+// A golden's address as it stands, or its number as the device given counts it: the shape in which a
+// generated project's controller of that one word device takes every address the goldens name. The
+// stored station-and-bit value stays the golden's (255, the whole word) for a word field; a bit field
+// takes bit 0 of its word. Moved, the parts also hold the values the older editor's pages take (a
+// generated project's parts, not the goldens' edge cases).
 struct OnDevice
 {
     bool moved = false;
     uint8_t device = 0;
     Address operator()(const Address& address) const
+    {
+        return moved ? Address{device, address.station, DeviceDigits(address.number)} : address;
+    }
+    Address Bit(const Address& address) const
     {
         return moved ? Address{device, 0, DeviceDigits(address.number)} : address;
     }

@@ -15,7 +15,8 @@ using golden410::StoredAddress;
 constexpr int32_t kKeyCommand = 537, kScriptButton = 538;
 constexpr uint8_t kPressedMode = 0x04; // button mode 3 in the button flags
 constexpr uint16_t kPotentioMeterRevision = 1, kSelectorSwitchRevision = 3;
-constexpr uint8_t kSigned16 = 2; // the stored data-type code of the editor's first type: 3.30 has no floating one
+// the stored data-type code of signed 16 bits (3.30 has no floating one): the golden lower limit is -5
+constexpr uint8_t kSigned16 = 3;
 constexpr uint32_t kExtendedKindBlock = 24; // after the extended head
 
 uint8_t PaddedSize(const std::string& text)
@@ -75,12 +76,13 @@ ExpectedBytes BitSection(uint16_t number, const std::string& kind, const std::st
     return StoredAddress(bytes, kWordDevice, 100, 3).U8(momentary ? 5 : 6).U8(0).U16(0);
 }
 
-// The block copy (operation 5) of three words from word 200 to the bits from bit 3 of word 100.
+// The block copy (operation 5) of three words from bit 0 of word 200 to the bits from bit 3 of word 100:
+// the page takes the source as a bit address, as it takes the destination.
 ExpectedBytes BlockCopySection(uint16_t number)
 {
     ExpectedBytes bytes = KindHead(52, number, 0x00010001, "Copy", "Block");
     bytes.U8(0x84).U8(3).U8(3).U8(0);
-    StoredAddress(bytes, kWordDevice, 200);
+    StoredAddress(bytes, kWordDevice, 200, 0);
     StoredAddress(bytes, kWordDevice, 100, 3);
     return bytes.U32(0).U32(0).U32(0).U32(0);
 }

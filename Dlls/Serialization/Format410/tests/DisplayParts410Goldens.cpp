@@ -13,6 +13,9 @@ namespace
 {
 constexpr int kBaseScreen = 0;
 constexpr uint8_t kPanelFont = 1;
+// The stored data-type code of signed 16 bits: the potentiometer's page offers no floating type, and
+// its golden lower limit is -5.
+constexpr uint8_t kSigned16Code = 3;
 
 // The design double's layout block of a part's size: design 77, its two first items and one second.
 ExpectedBytes& DesignLists(ExpectedBytes& bytes)
@@ -336,7 +339,7 @@ std::vector<PartGolden> DisplayPartGoldens()
             {TYPE_PIE_CHART, PieChartGolden(false, kWordDevice)},
             {TYPE_PICTURE_DISPLAY, PictureDisplayGolden(false, 0, {}, kWordDevice)},
             {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
-            {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice)},
+            {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice, 10, kSigned16Code)},
             {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
     parts[0].screenRects = {kAlarmListAreaAt};
     parts[1].screenRects = {kAlarmLogAreaAt};

@@ -272,10 +272,10 @@ std::vector<PartGolden> OperationParts(const LibraryGroups* library)
     parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
     parts.back().scripts = {2};
 
-    // the timer of a constant period of 90 without a period address, started while bit 3 of word 100
-    // is on (the stored kind 4 of the editor's tag condition 1)
+    // timer 2 of a constant period of 90 without a period address, started while bit 3 of word 100 is
+    // on (the stored kind 4 of the editor's tag condition 1); the editor numbers a timer from 0 to 31
     ExpectedBytes tick = KindHead(58, 1, 0, "Tick", "");
-    StoredAddress(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 0);
+    StoredAddress(tick.I16(2).U8(0).U8(0).U16(90).U16(0), 0, 0);
     const uint16_t timer = ++commands;
     ExpectedBytes started;
     started.U8(12).U8(2).U16(timer).U32(0).U32(0);
