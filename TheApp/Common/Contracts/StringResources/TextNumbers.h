@@ -1688,9 +1688,9 @@
     X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
     X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063) \
     /* the bar graph, meter and trend chart ranges: the maximum is not above the minimum */ \
-    X(TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, 41251) \
+    X(TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER, 41341) \
     /* the trend chart's sample count outside the range the panel takes (%d to %d) */ \
-    X(TXT_MSG_TREND_SAMPLE_COUNT_WANTED, 41252) \
+    X(TXT_MSG_TREND_SAMPLE_COUNT_WANTED, 41342) \
     /* the multi-function button page: an action that cannot move up, a button without actions */ \
     X(TXT_MSG_CANNOT_MOVE_FURTHER, 58) \
     X(TXT_MSG_MBTN_NO_ACTION, 25020)                                                                                 \
