@@ -174,6 +174,8 @@ std::vector<golden260::StoredPart> GaugesAndBarGraphs(const PartGoldens200::OnDe
     }
     addressLimits.firstLimit.address = on(addressLimits.firstLimit.address);
     addressLimits.secondLimit.address = on(addressLimits.secondLimit.address);
+    if (on.moved)
+        constantLimits.firstLimit = {10}; // the lower limit below the upper one, of the unsigned type
     BarGraph noBars = constantLimits;
     noBars.bars.clear();
     constexpr uint8_t kDataPart = 2;

@@ -102,7 +102,7 @@ std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens20
     PictureDisplay empty = shown;
     empty.pictures = {};
     Calendar fixed;
-    fixed.address = on(fixed.address);
+    fixed.address = on.Bit(fixed.address); // the alarm output
     fixed.fixedFlags = 0x5F;
     fixed.fixedBytes = {0x12, 0x98, 0x10, 0x25, 0, 0x30, 3};
     Calendar withoutDesign;
