@@ -1,0 +1,295 @@
+// Every part of a converted older project opened from the object list, as a user opens it, and its sheet
+// left with OK and nothing changed: each sheet of the kinds a row checks takes it, but for the values the
+// older file itself lacks (its editor kept a part without them, as a new part of the kind), whose sheet
+// says in a box what to set and then shows that field with the focus in it.
+#include "OlderProjectProgramTest.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <set>
+
+#include "RemoteBlock.h"
+
+namespace ConvertedPartSheetsProgramTests
+{
+// A refusal the older file gives cause for: the sheet's kind as its title names it and the box's text,
+// by its number (0: the trigger-condition library's own text of an empty condition).
+struct ExpectedRefusal
+{
+    const char* kind;
+    int text;
+    std::vector<std::string> values = {}; // what the text's %d places name
+};
+constexpr int kEmptyCondition = 0;
+constexpr char kEmptyConditionText[] = "Enter a condition.";
+
+// A pair's project, the kinds whose sheets it checks and the refusals among them.
+struct ConvertedPair
+{
+    const char* series;
+    const char* format;
+    std::vector<const char*> checkedKinds;
+    std::vector<ExpectedRefusal> refusals;
+};
+
+// The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
+// address, a key, a condition or a channel. The commands and lamps of the other formats' goldens hold
+// no condition, the alarm list displays no address and the picture display no picture, as their older
+// files lay them out.
+const ConvertedPair kPairs[] = {
+    {"Seva", "4.50",
+     {"Bar graph", "Trend chart", "Key button", "Numeric input", "Word button", "Word command", "Numeric display",
+      "Message switch", "Lamp", "Pie chart"},
+     {{"Bar graph", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER}, {"Trend chart", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, {"2", "800"}},
+      {"Key button", TXT_MSG_NO_KEY_CHOSEN}, {"Numeric input", TXT_MSG_ADDRESS_EMPTY},
+      {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Word command", TXT_MSG_ADDRESS_EMPTY},
+      {"Numeric display", TXT_MSG_ADDRESS_EMPTY}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
+      {"Lamp", kEmptyCondition}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}}},
+    {"Rask", "4.20",
+     {"Bit command", "Word command", "Screen command", "Script Command", "Multi-function command", "Timer",
+      "Multi-state lamp", "Alarm list display", "Picture display"},
+     {{"Bit command", kEmptyCondition}, {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
+      {"Script Command", kEmptyCondition}, {"Multi-function command", kEmptyCondition},
+      {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK}, {"Alarm list display", TXT_MSG_ADDRESS_EMPTY},
+      {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}},
+    {"Tavo", "3.10",
+     {"Alarm list display", "Bit button", "Bit command", "Word command", "Screen command", "Print command",
+      "Potentiometer"},
+     {{"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", kEmptyCondition},
+      {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
+      {"Print command", kEmptyCondition}}},
+    {"Lobi", "2.60", {"Bar graph"}, {{"Bar graph", TXT_MSG_BAR_NONE}}},
+    {"Mivo", "2.30", {}, {}},
+    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar"}, {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}},
+};
+
+const OlderProjectProgramTests::OlderCase kProjects[] = {
+    {"Seva", "4.50", ".SVA", true, false, false}, {"Rask", "4.20", ".RSK", true, false, false},
+    {"Tavo", "3.10", ".TVO", false, false, false}, {"Lobi", "2.60", ".LBO", true, true, true},
+    {"Mivo", "2.30", ".MVO", true, false, true},  {"Brax", "2.00", ".BRX", true, false, true},
+};
+
+const ConvertedPair& PairOf(const OlderProjectProgramTests::OlderCase& project)
+{
+    for (const ConvertedPair& pair : kPairs)
+        if (std::string(pair.series) == project.series && std::string(pair.format) == project.format)
+            return pair;
+    return kPairs[0];
+}
+
+// A sheet's OK that a box refused: where, the box's text, and whether the focus then stood in a field
+// of the sheet that shows.
+struct Refusal
+{
+    std::string screen;
+    std::string row;
+    std::string sheet;
+    std::string text;
+    bool fieldShown = false;
+    int field = 0;
+};
+} // namespace ConvertedPartSheetsProgramTests
+
+class ConvertedPartSheetsProgramTest
+    : public OlderProjectProgramTest
+{
+protected:
+    // A double click on the row's first cell, where the object list opens the object's sheet.
+    static void DoubleClickRow(HWND list, int row)
+    {
+        RemoteBlock block(list);
+        RECT rect = {LVIR_LABEL, 0, 0, 0};
+        block.Write(rect);
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
+        rect = block.Read<RECT>();
+        const LPARAM at = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+        PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(list, WM_LBUTTONUP, 0, at);
+        PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageA(list, WM_LBUTTONUP, 0, at);
+    }
+
+    // A box over the sheet once one shows, or null once the sheet has closed. A question OK asks (a
+    // keypad screen to create, a pen's sampling to confirm) is no refusal: it is answered as a user who
+    // keeps the part as it is answers it.
+    static HWND BoxOverOrClosed(ProgramUnderTest& program, HWND sheet)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                box = program.FindDialog();
+                if (box == sheet || (box != nullptr && MessageBoxAnswerer::TextOfWindow(box).empty()))
+                    box = nullptr;
+                if (box != nullptr && (GetDlgItem(box, IDNO) != nullptr || GetDlgItem(box, IDCANCEL) != nullptr))
+                {
+                    // No to a Yes/No question, OK to go on past an OK/Cancel one
+                    MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDNO) != nullptr ? IDNO : IDOK);
+                    box = nullptr;
+                }
+                return box != nullptr || !IsWindow(sheet);
+            },
+            kDialogLimit);
+        return box;
+    }
+
+    // The window left as a user leaves it: Cancel, else its close box; a box that comes meanwhile is
+    // answered (No where it asks, else OK). A sheet a box keeps open is tried again.
+    static void Leave(ProgramUnderTest& program, HWND window)
+    {
+        constexpr int kAttempts = 3;
+        for (int attempt = 0; attempt < kAttempts && IsWindow(window); ++attempt)
+        {
+            if (!DialogDriver::PressButton(window, IDCANCEL))
+                PostMessageA(window, WM_CLOSE, 0, 0);
+            ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    HWND box = program.FindDialog();
+                    if (box != nullptr && box != window && IsWindow(window))
+                        MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDNO) != nullptr ? IDNO : IDOK);
+                    return !IsWindow(window);
+                },
+                kDialogLimit);
+        }
+    }
+
+    // The row's sheet left with OK: the refusal, if a box came (the sheet then left).
+    static bool OkRefused(ProgramUnderTest& program, HWND frame, int row,
+                          ConvertedPartSheetsProgramTests::Refusal& refusal)
+    {
+        HWND list = ObjectListOf(frame);
+        const std::vector<HWND> open = program.TopLevelWindows();
+        DoubleClickRow(list, row);
+        HWND sheet = WindowShownBesides(program, open);
+        if (sheet == nullptr)
+        {
+            refusal.text = "no sheet opened";
+            return true;
+        }
+        Settle(sheet);
+        refusal.sheet = WindowTitle(sheet);
+        if (!DialogDriver::PressButton(sheet, IDOK))
+        {
+            refusal.text = "no OK";
+            Leave(program, sheet);
+            return true;
+        }
+        HWND box = BoxOverOrClosed(program, sheet);
+        if (box == nullptr)
+        {
+            if (!IsWindow(sheet))
+                return false;
+            refusal.text = "stays open without a box";
+            Leave(program, sheet);
+            return true;
+        }
+        refusal.text = MessageBoxAnswerer::TextOfWindow(box);
+        MessageBoxAnswerer::AnswerWindow(box, IDOK);
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        Settle(sheet);
+        HWND focus = ProgramUnderTest::FocusOf(sheet);
+        // a control of a page that shows: not one of the sheet's own buttons (OK, the view switch)
+        refusal.field = focus != nullptr ? GetDlgCtrlID(focus) : 0;
+        refusal.fieldShown = focus != nullptr && IsChild(sheet, focus) && IsWindowVisible(focus) &&
+                             GetParent(focus) != sheet;
+        Leave(program, sheet);
+        return true;
+    }
+
+    // Every object of every screen opened and its sheet left with OK: the refusals.
+    std::vector<ConvertedPartSheetsProgramTests::Refusal> EveryRefusal(ProgramUnderTest& program, HWND frame)
+    {
+        std::vector<ConvertedPartSheetsProgramTests::Refusal> refusals;
+        const std::string listing = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+        for (const char* kind : {"base", "popup"})
+            for (int number : OlderProjectProgramTests::ScreenNumbers(listing, kind))
+            {
+                const std::string screen = std::string(kind) + ":" + std::to_string(number);
+                EXPECT_TRUE(OpenScreensWithDriver(screen)) << screen;
+                const std::vector<std::string> rows = SettledObjectRows(frame);
+                for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+                {
+                    ConvertedPartSheetsProgramTests::Refusal refusal{screen, rows[static_cast<size_t>(row)]};
+                    if (OkRefused(program, frame, row, refusal))
+                        refusals.push_back(refusal);
+                }
+            }
+        return refusals;
+    }
+};
+
+using ConvertedPartSheetsCaseTest = ConvertedPartSheetsProgramTest;
+
+// Each of the six formats the sample tools make: the sheets of the kinds the row checks, every part of
+// theirs on every screen, take OK with nothing changed, or name what the older file lacks with its field
+// shown; each refusal the row expects comes.
+TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFieldTheOlderFileLacks)
+{
+    using namespace ConvertedPartSheetsProgramTests;
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const OlderProjectProgramTests::OlderCase& c = GetParam();
+    const ConvertedPair& pair = PairOf(c);
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+
+    const auto kindOf = [](const std::string& title)
+    {
+        const std::string lead = "Properties - ";
+        return title.rfind(lead, 0) == 0 ? title.substr(lead.size()) : title;
+    };
+    const auto textOf = [&](const ExpectedRefusal& e)
+    {
+        if (e.text == kEmptyCondition)
+            return std::string(kEmptyConditionText);
+        std::string text = texts.MessageText(static_cast<UINT>(e.text));
+        for (const std::string& value : e.values)
+            if (const size_t at = text.find("%d"); at != std::string::npos)
+                text.replace(at, 2, value);
+        return text;
+    };
+    std::vector<std::string> unexpected, elsewhere;
+    std::set<size_t> seen;
+    for (const Refusal& refusal : EveryRefusal(program, frame))
+    {
+        const std::string kind = kindOf(refusal.sheet);
+        const std::string where = refusal.screen + " " + kind + ": " + refusal.text;
+        if (std::find(pair.checkedKinds.begin(), pair.checkedKinds.end(), kind) == pair.checkedKinds.end())
+        {
+            elsewhere.push_back(where);
+            continue;
+        }
+        size_t known = 0;
+        while (known < pair.refusals.size() &&
+               (kind != pair.refusals[known].kind || refusal.text != textOf(pair.refusals[known])))
+            ++known;
+        if (known == pair.refusals.size())
+        {
+            unexpected.push_back(where);
+            continue;
+        }
+        seen.insert(known);
+        EXPECT_TRUE(refusal.fieldShown) << where << ": the focus in control " << refusal.field
+                                        << ", no field of a page shown";
+    }
+    EXPECT_EQ(std::vector<std::string>{}, unexpected) << "sheets refusing OK unchanged";
+    for (size_t i = 0; i < pair.refusals.size(); ++i)
+        EXPECT_EQ(1u, seen.count(i)) << pair.refusals[i].kind << ": no refusal \"" << textOf(pair.refusals[i])
+                                     << "\"";
+    // The kinds the row does not check, for the reader of the run.
+    for (const std::string& line : elsewhere)
+        printf("not checked: %s\n", line.c_str());
+    ExitCleanly(program, frame, IDNO);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixFormats, ConvertedPartSheetsCaseTest,
+                         testing::ValuesIn(ConvertedPartSheetsProgramTests::kProjects),
+                         OlderProjectProgramTests::CaseName);
