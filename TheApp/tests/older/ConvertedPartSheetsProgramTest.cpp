@@ -31,6 +31,9 @@ struct ConvertedPair
     const char* format;
     std::vector<const char*> checkedKinds;
     std::vector<ExpectedRefusal> refusals;
+    // The base screens alone: the generator lays the popup screen's parts out past the popup's size,
+    // which their sheets' positions refuse.
+    bool baseScreensOnly = false;
 };
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
@@ -61,7 +64,7 @@ const ConvertedPair kPairs[] = {
       {"Print command", kEmptyCondition}}},
     {"Lobi", "2.60", {"Bar graph"}, {{"Bar graph", TXT_MSG_BAR_NONE}}},
     {"Mivo", "2.30", {}, {}},
-    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar"}, {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}},
+    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar"}, {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
 };
 
 const OlderProjectProgramTests::OlderCase kProjects[] = {
@@ -199,13 +202,16 @@ protected:
     }
 
     // Every object of every screen opened and its sheet left with OK: the refusals.
-    std::vector<ConvertedPartSheetsProgramTests::Refusal> EveryRefusal(ProgramUnderTest& program, HWND frame)
+    std::vector<ConvertedPartSheetsProgramTests::Refusal> EveryRefusal(ProgramUnderTest& program, HWND frame,
+                                                                       bool baseScreensOnly)
     {
         std::vector<ConvertedPartSheetsProgramTests::Refusal> refusals;
         const std::string listing = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
         for (const char* kind : {"base", "popup"})
             for (int number : OlderProjectProgramTests::ScreenNumbers(listing, kind))
             {
+                if (baseScreensOnly && std::string(kind) == "popup")
+                    continue;
                 const std::string screen = std::string(kind) + ":" + std::to_string(number);
                 EXPECT_TRUE(OpenScreensWithDriver(screen)) << screen;
                 const std::vector<std::string> rows = SettledObjectRows(frame);
@@ -258,7 +264,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     };
     std::vector<std::string> unexpected, elsewhere;
     std::set<size_t> seen;
-    for (const Refusal& refusal : EveryRefusal(program, frame))
+    for (const Refusal& refusal : EveryRefusal(program, frame, pair.baseScreensOnly))
     {
         const std::string kind = kindOf(refusal.sheet);
         const std::string where = refusal.screen + " " + kind + ": " + refusal.text;
