@@ -10,11 +10,12 @@ namespace
 {
 using Expected = std::map<std::string, std::string>;
 
-// A word address of the device as the comparison names a tag: the device manager gives it station 0
-// and bit 0.
+// A word address of the device as the comparison names a tag: the device manager gives it station 0,
+// and bit 0 on the input relays (device 1, a bit device), the whole word's 255 on a word device.
 std::string WordAddress(uint8_t device, uint32_t number)
 {
-    return std::to_string(device) + ".0.0." + std::to_string(number);
+    constexpr uint8_t kInputRelays = 1;
+    return std::to_string(device) + ".0." + (device == kInputRelays ? "0." : "255.") + std::to_string(number);
 }
 
 // The alarm items of the channels: item k = 16 i + b of channel i. The stored code goes through the swap
@@ -32,7 +33,7 @@ void AddAlarmItems(const GeneratedProjectFile230& file, Expected& expected)
             expected[item + "BitCode"] = std::to_string(code);
             expected[item + "NotUsed"] = (channel.firstMask >> bit & 1) == 0 ? "1" : "0";
             expected[item + "OptionB"] = (channel.secondMask >> bit & 1) != 0 ? "1" : "0";
-            expected[item + "BitTag"] = WordAddress(1, channel.address);
+            expected[item + "BitTag"] = WordAddress(file.addressEDevice, channel.address);
             expected[item + "MessageNo"] = std::to_string(16 * i + bit + 1);
         }
     }
@@ -62,7 +63,7 @@ std::vector<std::string> Differences(const GeneratedProjectFile230& file, int mo
 {
     Expected expected = {{"project ModelCode", std::to_string(model)},
                          {"alarm log ChannelCount", std::to_string(file.channels.size())},
-                         {"alarm log AlarmTag1", WordAddress(file.device, file.addressE)}};
+                         {"alarm log AlarmTag1", WordAddress(file.addressEDevice, file.addressE)}};
     AddAlarmItems(file, expected);
     AddLoggingEntries(file, expected);
     std::vector<std::string> found;

@@ -106,9 +106,9 @@ struct WordField
 };
 constexpr WordField kWordFields410[] = {{36, 0x180}, {56, 0x181}};
 constexpr WordField kWordFields310[] = {{48, 0x181}};
-// Format 2.60's alarm log first address (address E of its binary project file).
+// Format 2.60's alarm log first address (address E of its binary project file; 2.30's alike).
 constexpr uint32_t kAddressE260 = 0x184;
-// The source words of its two logging entries in use.
+// The source words of its two logging entries in use (and of format 2.30's).
 constexpr uint32_t kLoggingSource260 = 0x185;
 // The 4.50 layout's status address at 36 and message languages' switch word at 288: their device bytes
 // (each a whole word, bit 255, as the golden holds it).
@@ -119,6 +119,16 @@ std::string WithWordDevices450(std::string image)
     for (size_t at : kWordDevices450)
         image[at] = static_cast<char>(kWordDevice);
     return image;
+}
+
+// The older alarm log's channel page takes a word of a word device for each alarm channel: the 2.60 and
+// 2.30 layout goldens name the input relays, so the generated files put each channel's address (at 8 of
+// its 16 bytes) on the word device, as the device file's tags do.
+void ChannelsOnWordDevice(std::string& file, size_t firstChannel, size_t channels)
+{
+    constexpr size_t kChannelBytes = 16, kAddress = 8;
+    for (size_t i = 0; i < channels; ++i)
+        file[firstChannel + i * kChannelBytes + kAddress] = static_cast<char>(kWordDevice);
 }
 
 // A whole word of the word device in place of the reference the layout golden holds there.
@@ -998,9 +1008,35 @@ LoggingDesignNumbers ControllerLoggingNumbers()
     return numbers;
 }
 
+// The older alarm log page takes a whole word of a word device as its first address (address A) and
+// its popup's position in multiples of 20, ticked or not, and its channel dialog a word for each group:
+// the layout golden names input relays there and places the popup at 2, 3, which no older editor
+// stores, so the generated file names words of the word device and a position on the grid.
+constexpr uint32_t kAlarmAddress330 = 0x186, kFirstGroup330 = 0x187;
+constexpr uint16_t kAlarmPopupX330 = 0, kAlarmPopupY330 = 0; // the panel's corner, on the grid whatever its size
+
+std::string WithEditorsAlarmLog330(std::string image)
+{
+    // the alarm section's fixed part: before the groups' heads, addresses and values (80 bytes each)
+    constexpr size_t kGroupBytes = 80, kFixedPart = 104, kPopupX = 4, kAddressA = 12; // Y follows X
+    const size_t alarm = image.size() - kAlarmGroups330 * kGroupBytes - kFixedPart;
+    const std::string position = ExpectedBytes().U16(kAlarmPopupX330).U16(kAlarmPopupY330).Bytes();
+    image.replace(alarm + kPopupX, position.size(), position);
+    const auto word = [](uint32_t number)
+    { return ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(number).Bytes(); };
+    image.replace(alarm + kAddressA, 8, word(kAlarmAddress330));
+    // each group's address after its 8-byte head (the golden names the first one's only; the channel
+    // dialog asks for every word's)
+    constexpr size_t kGroupHead = 8, kGroupEntry = 16;
+    for (uint32_t g = 0; g < kAlarmGroups330; ++g)
+        image.replace(alarm + kFixedPart + g * kGroupEntry + kGroupHead, 8, word(kFirstGroup330 + g));
+    return image;
+}
+
 void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers());
+    files[spec.name + "." + spec.loggingExtension] =
+        WithEditorsAlarmLog330(golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers()));
 }
 
 // Format 3.10: the binary project file of a station entry, its script switched off.
@@ -1186,6 +1222,8 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
     golden260::HeaderBytes header;
     header.model = spec.model;
     std::string file = golden260::ProjectOfTwoChannels(header);
+    constexpr size_t kFirstChannel260 = 1400;
+    ChannelsOnWordDevice(file, kFirstChannel260, 2);
     constexpr size_t kLoggingEntries = 276, kLoggingEntrySize = 44, kAlarmBlockCode = 1374;
     constexpr size_t kSecondChannelCode = 1400 + 16 + 4;
     for (size_t entry = 0; entry < 2; ++entry)
@@ -1269,8 +1307,10 @@ void DeviceFile260(const Project410Spec&, Files& files)
 
 // Format 2.30: the binary project file of two alarm channels of the project's model in its 2.30 layout,
 // its codes as the 2.60 one's (both logging entries in use with a plain sampling value, the second
-// channel's code 0); addresses A and E (the alarm bit set's bit 1) on words of the generated
-// controller's device 1; the project password word.
+// channel's code 0); address A on a word of the generated controller's device 1 and address E (the
+// alarm bit set's bit 1), the alarm log's first address, a word field, on a word of its word device; the
+// host link's retry value and the alarm log's popup screen as the older editor starts them (the layout
+// golden leaves both 0, which its pages refuse); the project password word.
 std::string ProjectFileBytes230(const Project410Spec& spec)
 {
     using Layout = golden230::ProjectFileLayout;
@@ -1284,11 +1324,19 @@ std::string ProjectFileBytes230(const Project410Spec& spec)
         const size_t at = Layout::kLogging + entry * Layout::kLoggingEntry;
         golden260::Put<uint8_t>(file, at, 1);
         golden260::Put<uint8_t>(file, at + 12, values.samplingValues[entry]);
+        // an entry in use logs a source word, which its editor asks for
+        constexpr size_t kSource = 4;
+        golden260::PutAddress(file, at + kSource, kWordDevice, static_cast<uint32_t>(kLoggingSource260 + entry));
     }
     constexpr uint8_t kUsesAddressE = 0x02;
     golden260::Put<uint8_t>(file, Layout::kAlarmSettings + 1, kUsesAddressE);
     golden260::PutAddress(file, Layout::kAddressA, values.device, values.addressA);
-    golden260::PutAddress(file, Layout::kAddressE, values.device, values.addressE);
+    golden260::PutAddress(file, Layout::kAddressE, values.addressEDevice, values.addressE);
+    ChannelsOnWordDevice(file, Layout::kChannels, values.channels.size());
+    constexpr size_t kLinkValue = 65, kAlarmScreen = Layout::kAlarmSettings + 2;
+    constexpr uint8_t kEditorsLinkValue = 20;
+    golden260::Put<uint8_t>(file, kLinkValue, kEditorsLinkValue);
+    golden260::Put<uint16_t>(file, kAlarmScreen, static_cast<uint16_t>(spec.baseScreens + 1));
     return file;
 }
 
@@ -1845,7 +1893,7 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
 
 GeneratedProjectFile230 Project410Generator::ProjectFile230()
 {
-    return {{{0, 0, 1, 50}, {0, 0xFFFF, 0, 51}}, 1, 0x24, 0x25, {9, 10}, 0x0AF3};
+    return {{{0, 0, 1, 50}, {0, 0xFFFF, 0, 51}}, 1, 0x24, kAddressE260, {9, 10}, 0x0AF3, kWordDevice};
 }
 
 std::vector<std::string> Project410Generator::MessageSetNames()
@@ -2225,6 +2273,6 @@ std::vector<GeneratedDeviceTag> Project410Generator::DeviceFileTags260()
 {
     // Addresses A and E (BinaryProjectFile260) and the two alarm channels' (golden260::ProjectOfTwoChannels),
     // one of no comment.
-    return {{0, 1, 0x24, 255, "Address A"}, {0, kWordDevice, kAddressE260, 255, "Address E"}, {0, 1, 50, 255, "Channel 1"},
-            {0, 1, 51, 255, ""}};
+    return {{0, 1, 0x24, 255, "Address A"}, {0, kWordDevice, kAddressE260, 255, "Address E"},
+            {0, kWordDevice, 50, 255, "Channel 1"}, {0, kWordDevice, 51, 255, ""}};
 }

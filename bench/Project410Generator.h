@@ -158,6 +158,7 @@ struct GeneratedProjectFile230
     uint32_t addressE;
     uint8_t samplingValues[2];
     uint16_t passwordWord;
+    uint8_t addressEDevice; // the alarm log's first address and its channels are words of the word device
 };
 
 struct GeneratedMessage

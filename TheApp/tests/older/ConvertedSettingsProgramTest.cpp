@@ -28,6 +28,7 @@ struct SettingsWindow
 const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSettings};
 const SettingsWindow kMessageLanguages = {"Message Languages", 0};
 const SettingsWindow kTrendChannels = {"Trend chart channels", 25309};
+const SettingsWindow kAlarmLog = {"Alarm log", 25308};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
@@ -50,9 +51,11 @@ const ConvertedPair kPairs[] = {
     {"Seva", "4.50", ".SVA", true, false, false, {kMessageLanguages}, {}},
     {"Rask", "4.20", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
     {"Rask", "4.10", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
-    {"Tavo", "3.10", ".TVO", false, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
-    {"Lobi", "2.60", ".LBO", true, true, true, {kProjectSettingsWindow, kTrendChannels}, {}},
+    {"Tavo", "3.10", ".TVO", false, false, false, {kProjectSettingsWindow, kMessageLanguages, kAlarmLog},
+     kNoAddressesOfTheirOwn},
+    {"Lobi", "2.60", ".LBO", true, true, true, {kProjectSettingsWindow, kTrendChannels, kAlarmLog}, {}},
     {"Brax", "2.00", ".BRX", true, false, true, {kProjectSettingsWindow}, {}},
+    {"Mivo", "2.30", ".MVO", true, false, true, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
 };
 
 constexpr char kOlderName[] = "Line";

@@ -21,9 +21,11 @@ namespace
 constexpr uint8_t kSerial2BaudCode = 4;
 constexpr uint8_t kSerial2DataBitsCode = 1;
 // The alarm bit set's bits this format keeps (0 to 3); bit 1 and bit 2 switch addresses E and F, and
-// while either is set the value at 10 is not the settings'.
+// while either is set the value at 10 is not the settings' log size: the log then takes the size the
+// alarm log page starts with, as 0 is no size the page takes.
 constexpr uint8_t kAlarmBits = 0x0F;
 constexpr uint8_t kAlarmAddressBits = 0x06;
+constexpr uint16_t kStartingLogSize = 20;
 // The alarm-bit table's size, which the file does not store.
 constexpr int16_t kAlarmBitItems = 1024;
 constexpr int kHighestNameCode = 5;
@@ -46,7 +48,7 @@ ser260::AlarmSettingsBlock AlarmOf(const ser260::AlarmSettingsBlock& alarm)
     block.bits1 = static_cast<uint8_t>(alarm.bits1 & kAlarmBits);
     block.values[3] = static_cast<uint16_t>(kAlarmBitItems);
     if ((alarm.bits1 & kAlarmAddressBits) != 0)
-        block.values[4] = 0;
+        block.values[4] = kStartingLogSize;
     return block;
 }
 

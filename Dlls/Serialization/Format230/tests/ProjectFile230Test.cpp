@@ -215,7 +215,7 @@ TEST_F(ProjectLoad230Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(alarms.m_AlarmTag1, e);
     EXPECT_EQ(alarms.m_AlarmTag2, 0u) << "bit 2 clear: address F unused";
     EXPECT_EQ(alarms.m_AlarmValueC, 3);
-    EXPECT_EQ(alarms.m_AlarmValueD, 0) << "address E in use: the value at 10 is not taken";
+    EXPECT_EQ(alarms.m_AlarmValueD, 20) << "address E in use: the log takes the page's starting size";
     EXPECT_EQ(alarms.m_AlarmLogEntryCount, 1024) << "the alarm-bit table's size, not the value at 8";
     EXPECT_EQ(alarms.m_AlarmCode, 4u);
     ASSERT_EQ(alarms.m_Cells.GetSize(), 1024);
