@@ -39,6 +39,7 @@
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings420Golden.h"
 #include "LoggingSettings450Golden.h"
+#include "ModelTable.h"
 #include "NewPartDesign450.h"
 #include "ProjectFile410Golden.h"
 #include "KeyParts420Golden.h"
@@ -289,17 +290,30 @@ void ScriptCodeFile260(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({script});
 }
 
+// The communication settings file of the project's own values, its Ethernet port used for the host
+// link: the older editors offer the Ethernet port for the host or for nothing, so the printer use the
+// layout's file gives it is no use an older project could hold there (its data end that of the host
+// link, after the port records).
+std::string CommSettingsFileOfOwnUses(const golden410::CommPanel& panel)
+{
+    constexpr uint16_t kEthernetCode = 3, kHostUse = 1;
+    constexpr uint32_t kEthernetPayload = 24;
+    std::string file = golden410::CommSettingsFileOfOwnValues(panel);
+    file.replace(4 + 16 * kEthernetCode, 16,
+                 golden410::CommIndex(kEthernetCode, kHostUse, 1, kEthernetPayload, golden410::kCommPortBytes));
+    return file;
+}
+
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] =
-        golden410::CommSettingsFileOfOwnValues(spec.commPanel);
+    files[spec.name + "." + spec.commSettingsExtension] = CommSettingsFileOfOwnUses(spec.commPanel);
 }
 
 void CommSettingsFile420(const Project410Spec& spec, Files& files)
 {
     golden410::CommPanel panel = spec.commPanel;
     panel.fixedFirstCode = 6;
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(panel);
+    files[spec.name + "." + spec.commSettingsExtension] = CommSettingsFileOfOwnUses(panel);
 }
 
 // The logging entries, alarm groups and texts the project's description holds (LoggingLayout gives them all).
@@ -412,6 +426,44 @@ void ScriptData260(const Project410Spec&, Files& files)
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "1,36,255,Mix level"}}}});
 }
 
+// The 2.00 and 2.20 folders lay their screens out apart, at the size of their 320 x 240 panels. The 3.30
+// files stay at 320 x 240 on the 300 x 100 panel: the conversion check's rules for the parts counted
+// outside the screen do not yet explain the 3.30 parts that would lie past so small a screen.
+bool TakesModelSize(const Project410Spec& spec)
+{
+    constexpr uint8_t kSmallPanelModel = 23;
+    return spec.format != 200 && spec.format != 220 && !(spec.format == 330 && spec.model == kSmallPanelModel);
+}
+
+// A base screen is as large as the model's panel, as the older editor made it (320 x 240 for a model
+// the table does not know).
+SIZE BaseScreenSize(const Project410Spec& spec)
+{
+    const ModelRow* model = TakesModelSize(spec) ? FindModel(spec.model) : nullptr;
+    return model != nullptr && model->panelWidth > 0 ? SIZE{model->panelWidth, model->panelHeight} : SIZE{320, 240};
+}
+
+// Every format's screen header keeps the screen's width and height as 16-bit words at bytes 4 and 6:
+// the base screens the goldens lay out at 320 x 240 take the model's size there.
+void BaseScreensOfModelSize(const Project410Spec& spec, Files& files)
+{
+    constexpr size_t kWidthByte = 4, kHeightByte = 6;
+    if (!TakesModelSize(spec))
+        return;
+    const SIZE size = BaseScreenSize(spec);
+    for (int number = 1; number <= spec.baseScreens; ++number)
+    {
+        const auto file = files.find(ScreenFileName(spec.basePrefix, number, spec.screenExtension));
+        if (file == files.end() || file->second.size() < kHeightByte + 2)
+            continue;
+        std::string& bytes = file->second;
+        bytes[kWidthByte] = static_cast<char>(size.cx & 0xFF);
+        bytes[kWidthByte + 1] = static_cast<char>((size.cx >> 8) & 0xFF);
+        bytes[kHeightByte] = static_cast<char>(size.cy & 0xFF);
+        bytes[kHeightByte + 1] = static_cast<char>((size.cy >> 8) & 0xFF);
+    }
+}
+
 // Format 2.40 keeps the folder of 2.30: its screen list, screens' objects and picture uses.
 bool KeepsDesign230(int format)
 {
@@ -432,8 +484,10 @@ void ScreenList(const Project410Spec& spec, Files& files)
     {
         int first, count;
         const char *storedKind, *title, *width, *height;
-    } groups[] = {{1, spec.baseScreens, "1", "MAIN", "320", "240"},
+    } groups[] = {{1, spec.baseScreens, "1", "MAIN", "", ""},
                   {spec.baseScreens + 1, spec.popupScreens, "7", "AB", "200", "100"}};
+    const SIZE base = BaseScreenSize(spec);
+    const std::string baseWidth = std::to_string(base.cx), baseHeight = std::to_string(base.cy);
     for (int g = 0; g < 2; ++g)
     {
         const std::string group = "T" + std::to_string(g + 1);
@@ -442,8 +496,8 @@ void ScreenList(const Project410Spec& spec, Files& files)
         {
             const int number = groups[g].first + i;
             std::vector<std::pair<std::string, std::string>> keys = {
-                {"SNO", std::to_string(number)}, {"ST", groups[g].title}, {"ZF", "1"}, {"Width", groups[g].width},
-                {"Height", groups[g].height}};
+                {"SNO", std::to_string(number)}, {"ST", groups[g].title}, {"ZF", "1"},
+                {"Width", g == 0 ? baseWidth : groups[g].width}, {"Height", g == 0 ? baseHeight : groups[g].height}};
             if (fontKeys)
                 keys.insert(keys.end(), {{"Font", "0"}, {"UTB", "0"}, {"TEXTID", "0"}});
             for (const char* counter : counters)
@@ -989,7 +1043,7 @@ golden410::CommPanel CommPanel330(const Project410Spec& spec)
 
 void CommSettingsFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(CommPanel330(spec));
+    files[spec.name + "." + spec.commSettingsExtension] = CommSettingsFileOfOwnUses(CommPanel330(spec));
 }
 
 // The logging list with its two entries in use and an alarm log of three groups.
@@ -1066,7 +1120,7 @@ constexpr size_t kCommAddressTable330 = 24;
 void CommSettingsFile310(const Project410Spec& spec, Files& files)
 {
     const golden410::CommPanel panel = CommPanel330(spec);
-    std::string file = golden410::CommSettingsFileOfOwnValues(panel);
+    std::string file = CommSettingsFileOfOwnUses(panel);
     const size_t lists = static_cast<size_t>(panel.triggerLists) * golden410::CommTriggerListOfNoCommand().size();
     file.erase(file.size() - lists - kCommAddressTable330, kCommAddressTable330);
     files[spec.name + "." + spec.commSettingsExtension] = file;
@@ -1825,6 +1879,7 @@ std::map<std::string, std::string> Project410Generator::Files(const Project410Sp
     {
         for (const FileRow row : kRowsSeva450)
             row(spec, files);
+        BaseScreensOfModelSize(spec, files);
         return files;
     }
     for (const FormatRows& rows : kFormatRows)
@@ -1833,6 +1888,7 @@ std::map<std::string, std::string> Project410Generator::Files(const Project410Sp
                 (*row)(spec, files);
     if (spec.version342)
         UnderVersion342(spec, files);
+    BaseScreensOfModelSize(spec, files);
     return files;
 }
 

@@ -920,6 +920,8 @@ static const TextRow kRows[] = {
     // the user communication page, the user protocol dialogs, the memory card page
     {TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, "A protocol may be assigned to one interface only."},
     {TXT_MSG_UCOMM_PROTOCOL_MISSING, "Assign a protocol to every user communication interface in use."},
+    {TXT_MSG_UCOMM_PROTOCOL_MISSING_AT,
+     "%s is used for the user communication interface \"%s\", which has no protocol: choose one for it here."},
     {TXT_MSG_UCOMM_NAME_NOT_A_PATH, "The protocol name cannot be used as a file path."},
     {TXT_MSG_UCOMM_NAME_INVALID, "The protocol name is no valid file name."},
     {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},

@@ -22,12 +22,6 @@ namespace
 constexpr char kColumnKey[] = "COMMUNICATION_INTERFACE_KEY";
 constexpr int kColumnMinimum = 25;
 
-// The UI text of each port kind's row; the compact models name their serial ports otherwise.
-const int kPortNames[10] = {
-    TXT_UI_COMM_PORT_OILINK,   TXT_UI_COMM_PORT_SERIAL1,  TXT_UI_COMM_PORT_SERIAL2, TXT_UI_COMM_PORT_USB,
-    TXT_UI_COMM_PORT_ETHERNET, TXT_UI_COMM_PORT_PARALLEL, TXT_UI_COMM_PORT_EXTRA,   TXT_UI_COMM_PORT_CHANNEL1,
-    TXT_UI_COMM_PORT_CHANNEL2, TXT_UI_COMM_PORT_CHANNEL3,
-};
 
 // The uses a list variant and port kind take away from a port.
 struct AvailabilityRule
@@ -269,9 +263,7 @@ CString CCommInterfacePPage::PortName(int kind) const
 {
     if (!IsKnownKind(kind))
         return CString();
-    if (IsCompactModel(m_record->m_ModelCode) && IsSerialPort(kind))
-        return UiText(kind == PORT_SERIAL1 ? TXT_UI_COMM_PORT_SERIAL1_ALT : TXT_UI_COMM_PORT_SERIAL2_ALT);
-    return UiText(kPortNames[kind]);
+    return UiText(PortNameText(kind, m_record->m_ModelCode));
 }
 
 void CCommInterfacePPage::FillPortList()

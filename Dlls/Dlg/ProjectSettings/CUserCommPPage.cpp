@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProjectSettings/CProjectSettingPSheet.h"
+#include "ProjectSettings/CommInterfaceTables.h"
 #include "Frame/ColumnWidths.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -349,16 +350,45 @@ bool CUserCommPPage::CheckAssigned()
         if (!IsUsed(use.function))
             continue;
         CString protocol;
+        int interfaceRow = -1;
         for (int row = 0; row < InterfaceCount(); ++row)
             if (InterfaceAt(row) != nullptr && InterfaceAt(row)->m_InterfaceName == UiText(use.name))
+            {
                 protocol = InterfaceAt(row)->m_ProtocolName;
+                interfaceRow = row;
+            }
         if (protocol == none)
-        {
-            Lists::ShowStop(m_hWnd, TXT_MSG_UCOMM_PROTOCOL_MISSING);
-            return false;
-        }
+            return RefuseUnassigned(use.function, UiText(use.name), interfaceRow);
     }
     return true;
+}
+
+// The page comes up with the interface's row chosen and the focus in its list, and the box names the
+// port that uses the interface.
+bool CUserCommPPage::RefuseUnassigned(int function, const CString& interfaceName, int interfaceRow)
+{
+    if (CProjectSettingPSheet* sheet = Sheet(); sheet != nullptr && sheet->GetActivePage() != this)
+        sheet->SetActivePage(this);
+    if (interfaceRow >= 0 && m_interfaces.GetSafeHwnd() != nullptr)
+    {
+        Lists::SelectRow(m_interfaces, interfaceRow);
+        FillCommands(0);
+    }
+    CString port;
+    const auto& links = m_record->PortList().m_Links;
+    for (INT_PTR i = 0; i < links.GetSize() && port.IsEmpty(); ++i)
+    {
+        const auto* link = static_cast<const LinkSetting*>(links.GetAt(i));
+        if (link != nullptr && link->Function() == function)
+            port = UiText(CommInterface::PortNameText(link->m_Kind, m_record->m_ModelCode));
+    }
+    CString text;
+    text.Format(MessageText(TXT_MSG_UCOMM_PROTOCOL_MISSING_AT), static_cast<LPCSTR>(port),
+                static_cast<LPCSTR>(interfaceName));
+    AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONSTOP, 0);
+    if (m_interfaces.GetSafeHwnd() != nullptr)
+        ::SetFocus(m_interfaces.GetSafeHwnd());
+    return false;
 }
 
 // The conditions of the protocols in use, typed as tag names, become committed conditions; the first

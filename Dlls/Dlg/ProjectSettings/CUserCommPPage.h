@@ -74,6 +74,7 @@ private:
     // Apply's steps.
     bool CheckDuplicates();
     bool CheckAssigned();
+    bool RefuseUnassigned(int function, const CString& interfaceName, int interfaceRow);
     bool CommitConditions();
 
     ProjectSettings* m_record = nullptr;

@@ -44,4 +44,19 @@ bool IsCompactModel(int32_t modelCode)
 {
     return modelCode == 48 || modelCode == 52 || modelCode == 54;
 }
+
+// The UI text of each port kind's row; the compact models name their serial ports otherwise.
+int PortNameText(int kind, int32_t modelCode)
+{
+    static const int kPortNames[10] = {
+        TXT_UI_COMM_PORT_OILINK,   TXT_UI_COMM_PORT_SERIAL1,  TXT_UI_COMM_PORT_SERIAL2, TXT_UI_COMM_PORT_USB,
+        TXT_UI_COMM_PORT_ETHERNET, TXT_UI_COMM_PORT_PARALLEL, TXT_UI_COMM_PORT_EXTRA,   TXT_UI_COMM_PORT_CHANNEL1,
+        TXT_UI_COMM_PORT_CHANNEL2, TXT_UI_COMM_PORT_CHANNEL3,
+    };
+    if (kind < 0 || kind >= 10)
+        return 0;
+    if (IsCompactModel(modelCode) && IsSerialPort(kind))
+        return kind == PORT_SERIAL1 ? TXT_UI_COMM_PORT_SERIAL1_ALT : TXT_UI_COMM_PORT_SERIAL2_ALT;
+    return kPortNames[kind];
+}
 } // namespace CommInterface

@@ -53,4 +53,6 @@ bool IsChannel(int kind);
 bool IsSerialPort(int kind);
 // The models that name their serial ports otherwise and have the host and O/I Link slave rule.
 bool IsCompactModel(int32_t modelCode);
+// The UI text number that names a port of the kind on the model's page; 0 for a kind of no name.
+int PortNameText(int kind, int32_t modelCode);
 } // namespace CommInterface

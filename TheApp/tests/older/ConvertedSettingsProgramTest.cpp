@@ -9,8 +9,11 @@
 #include "ArchivePacker.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RemoteBlock.h"
 #include "RemoteControls.h"
 
 namespace ConvertedSettingsProgramTests
@@ -258,3 +261,144 @@ INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedSettingsProgramTest,
                              return name;
                          });
 
+
+namespace ConvertedSettingsProgramTests
+{
+// The converted projects whose panel is not 320 x 240, each with its model's screen size.
+struct SizedPair
+{
+    ConvertedPair pair;
+    SIZE screen;
+};
+const SizedPair kSizedPairs[] = {
+    {{"Seva", "4.50", ".SVA", true, false, false, {}, {}}, {800, 600}},
+    {{"Tavo", "3.10", ".TVO", false, false, false, {}, {}}, {300, 100}},
+    {{"Lobi", "2.60", ".LBO", true, true, true, {}, {}}, {800, 600}},
+    {{"Mivo", "2.30", ".MVO", true, true, false, {}, {}}, {640, 480}},
+};
+} // namespace ConvertedSettingsProgramTests
+
+class ConvertedScreenSizeProgramTest : public ConvertedSettingsProgramTest
+{
+};
+
+// A converted base screen opened from the project tree comes in a window as large as the model's
+// panel, as the older file gives its size: the frame's client area is the screen with the sizing
+// border added once more.
+TEST_P(ConvertedScreenSizeProgramTest, ABaseScreenOpensAtTheModelsSize)
+{
+    const Pair& c = GetParam();
+    SIZE expected = {};
+    for (const auto& sized : ConvertedSettingsProgramTests::kSizedPairs)
+        if (std::string(sized.pair.series) == c.series && std::string(sized.pair.format) == c.format)
+            expected = sized.screen;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, frame));
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    HWND view = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (view = OnlyScreenView(frame)) != nullptr; }, kStartLimit));
+    RECT client = {};
+    GetClientRect(GetParent(view), &client);
+    EXPECT_EQ(expected.cx, client.right - GetSystemMetrics(SM_CXFRAME));
+    EXPECT_EQ(expected.cy, client.bottom - GetSystemMetrics(SM_CYFRAME));
+    ExitCleanly(program, frame, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedScreenSizeProgramTest,
+                         testing::Values(ConvertedSettingsProgramTests::kSizedPairs[0].pair,
+                                         ConvertedSettingsProgramTests::kSizedPairs[1].pair,
+                                         ConvertedSettingsProgramTests::kSizedPairs[2].pair,
+                                         ConvertedSettingsProgramTests::kSizedPairs[3].pair),
+                         [](const testing::TestParamInfo<ConvertedSettingsProgramTests::ConvertedPair>& info)
+                         {
+                             std::string name = std::string(info.param.series) + info.param.format;
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return name;
+                         });
+
+class ConvertedPortsProgramTest : public ConvertedSettingsProgramTest
+{
+protected:
+    // The list row's middle, in the list's client area.
+    static POINT MiddleOfRow(HWND list, int row)
+    {
+        RemoteBlock block(list);
+        RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+        block.Write(rect);
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
+        rect = block.Read<RECT>();
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+};
+
+// A converted Rask 4.20 project's Ethernet port keeps the use its older file gives it when its row on
+// the communication interface page is clicked: the use list offers it, and the row still names it.
+TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseWhenClicked)
+{
+    const Pair& rask = ConvertedSettingsProgramTests::kPairs[1];
+    ASSERT_STREQ("4.20", rask.format);
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, rask, frame));
+    HWND sheet = Open(program, frame, ConvertedSettingsProgramTests::kProjectSettingsWindow);
+    ASSERT_NE(nullptr, sheet) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+    ASSERT_NE(nullptr, page);
+    HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    int ethernet = -1;
+    for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
+        if (RemoteControls::ListViewText(ports, row) == texts.UiText(TXT_UI_COMM_PORT_ETHERNET))
+            ethernet = row;
+    ASSERT_NE(-1, ethernet);
+    const std::string use = RemoteControls::ListViewText(ports, ethernet, 1);
+    RealClick(ports, MiddleOfRow(ports, ethernet));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return SendMessageA(ports, LVM_GETSELECTIONMARK, 0, 0) == ethernet; }, kDialogLimit));
+    Settle(page);
+    EXPECT_EQ(use, RemoteControls::ListViewText(ports, ethernet, 1));
+    char chosen[128] = {};
+    GetDlgItemTextA(page, IDC_CIF_USE, chosen, sizeof chosen);
+    EXPECT_EQ(use, chosen) << "the use list shows the port's use";
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    ExitCleanly(program, frame, 0);
+}
+
+// A converted Seva 4.50 project whose older file puts the second network channel on the first user
+// communication without a protocol: a real click on Project settings' OK names the port and the
+// interface in a box, over the user communication page with the interface's row chosen and the focus
+// in its list.
+TEST_F(ConvertedPortsProgramTest, ProjectSettingsNameTheUserCommunicationPortWithoutAProtocol)
+{
+    const Pair& seva = ConvertedSettingsProgramTests::kPairs[0];
+    ASSERT_STREQ("4.50", seva.format);
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, seva, frame));
+    HWND sheet = Open(program, frame, ConvertedSettingsProgramTests::kProjectSettingsWindow);
+    ASSERT_NE(nullptr, sheet) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_NO_FATAL_FAILURE(ClickOk(sheet));
+    HWND box = BoxOverOrClosed(program, sheet);
+    ASSERT_NE(nullptr, box) << "OK took a user communication without a protocol";
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string interfaceName = texts.UiText(TXT_UI_BUILT_IN_PROTOCOL_16);
+    char expected[512] = {};
+    _snprintf(expected, sizeof expected - 1, texts.MessageText(TXT_MSG_UCOMM_PROTOCOL_MISSING_AT).c_str(),
+              texts.UiText(TXT_UI_COMM_PORT_CHANNEL2).c_str(), interfaceName.c_str());
+    EXPECT_EQ(expected, MessageBoxAnswerer::TextOfWindow(box));
+    EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, IDOK));
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+    Settle(sheet);
+    EXPECT_TRUE(FocusShown(sheet)) << "the interface list is not in view";
+    HWND focus = ProgramUnderTest::FocusOf(sheet);
+    EXPECT_EQ(IDC_UCP_INTERFACES, GetDlgCtrlID(focus));
+    const int chosen = static_cast<int>(SendMessageA(focus, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    EXPECT_EQ(interfaceName, RemoteControls::ListViewText(focus, chosen)) << "the interface's row is chosen";
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    ExitCleanly(program, frame, 0);
+}

@@ -12,6 +12,7 @@
 
 #include "CustomControls/CColorStatic.h"
 #include "ProjectSettings/CFileDetailsPPage.h"
+#include "ProjectSettings/CommInterfaceTables.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -598,8 +599,9 @@ std::vector<std::string> ProtocolsOf(const ProjectSettings& record)
     return names;
 }
 
-// Apply refuses a protocol given twice (384) and a used interface without protocol (390); an empty
-// interface list passes; OK drops the protocol of every interface no port uses.
+// Apply refuses a protocol given twice (384) and a used interface without protocol, naming the port
+// that uses it and the interface; an empty interface list passes; OK drops the protocol of every
+// interface no port uses.
 TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOnes)
 {
     const std::string none = UiTextOf(TXT_UI_USER_PROTOCOL);
@@ -613,7 +615,7 @@ TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOn
         std::vector<std::string> after; // the protocols after OK
     } cases[] = {
         {{"P1", "P1", ""}, {16, 32}, TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, {}},
-        {{"", "P2", ""}, {16, 32}, TXT_MSG_UCOMM_PROTOCOL_MISSING, {}},
+        {{"", "P2", ""}, {16, 32}, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT, {}},
         {{"P1", "P2", "P3"}, {16}, 0, {"P1", none, none}},
         {{"P1", "", "P3"}, {16, 64}, 0, {"P1", none, "P3"}},
         {{}, {16}, 0, {}},
@@ -622,10 +624,11 @@ TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOn
     {
         ProjectSettings record;
         UserCommRecord(record, {}, c.protocols, none, interfaces);
-        for (int use : c.uses)
+        for (size_t p = 0; p < c.uses.size(); ++p)
         {
             auto* port = new LinkSetting3;
-            port->Function() = use;
+            port->m_Kind = CommInterface::PORT_NET_CHANNEL1 + static_cast<int>(p); // the network channels
+            port->Function() = c.uses[p];
             record.PortList().m_Links.Add(TakeOwnership(port));
         }
         record.m_UserCommFlag = 1;
@@ -637,7 +640,11 @@ TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOn
         {
             EXPECT_NE(result, IDOK) << label;
             ASSERT_GT(m_boxes.Count(), boxes) << label;
-            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << label;
+            CString expected = MessageTextOf(c.message).c_str();
+            if (c.message == TXT_MSG_UCOMM_PROTOCOL_MISSING_AT) // the first channel's, of the first interface
+                expected.Format(MessageTextOf(c.message).c_str(), UiTextOf(TXT_UI_COMM_PORT_CHANNEL1).c_str(),
+                                interfaces[0].c_str());
+            EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(expected)) << label;
             continue;
         }
         EXPECT_EQ(result, IDOK) << label;

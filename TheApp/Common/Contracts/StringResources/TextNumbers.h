@@ -1964,6 +1964,7 @@
        the memory card page without an option */ \
     X(TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, 384) \
     X(TXT_MSG_UCOMM_PROTOCOL_MISSING, 390) \
+    X(TXT_MSG_UCOMM_PROTOCOL_MISSING_AT, 41300) /* "%s %s": the port and the interface it is used for */ \
     X(TXT_MSG_UCOMM_NAME_NOT_A_PATH, 381) \
     X(TXT_MSG_UCOMM_NAME_INVALID, 353) \
     X(TXT_MSG_UCOMM_FILE_UNREADABLE, 387) \
