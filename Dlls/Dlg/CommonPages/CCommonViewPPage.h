@@ -93,6 +93,7 @@ protected:
     // the record's (or the backup's) colours and patterns into the buttons
     void LoadViewControls(PartAppearanceRecord& view);
     void TakeShownColours(PartAppearanceRecord& view);
+    void TakeWhatAPlainFrameKeeps(PartAppearanceRecord& view) const;
     void ShowPattern(int button, uint32_t pattern);
 
     // enabling

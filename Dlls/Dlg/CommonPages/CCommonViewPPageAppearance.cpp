@@ -10,6 +10,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Frame/DialogLibraryState.h"
@@ -46,6 +47,9 @@ struct PatternControl
     int button;
     uint32_t PartAppearanceRecord::*field;
 };
+
+// The colour number a character input's file keeps for the plate of a part drawn without a design.
+constexpr WPARAM kNoPlateColourNumber = 248;
 
 constexpr PatternControl kPatterns[2] = {
     {IDC_VIEW_OFF_PATTERN, &PartAppearanceRecord::m_OffFillPattern},
@@ -105,6 +109,21 @@ void CCommonViewPPage::TakeShownColours(PartAppearanceRecord& view)
     for (size_t i = 0; i < m_colourButtons.size(); ++i)
         if (m_colourButtons[i] != nullptr && m_colourButtons[i]->GetColorEntry() != nullptr)
             view.*kColours[i].field = m_colourButtons[i]->GetColor();
+}
+
+// A character input drawn without a design keeps neither its design's colours nor its plate in its
+// file: the greyed buttons show what it keeps, so that it comes back after a new start as it was left.
+void CCommonViewPPage::TakeWhatAPlainFrameKeeps(PartAppearanceRecord& view) const
+{
+    if (TypeCode() != kCharacterInputKind)
+        return;
+    const PartAppearanceRecord fresh;
+    for (const ColourControl& colour : kColours)
+        view.*colour.field = fresh.*colour.field;
+    for (const PatternControl& pattern : kPatterns)
+        view.*pattern.field = fresh.*pattern.field;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, kNoPlateColourNumber,
+               reinterpret_cast<LPARAM>(&view.m_Colour3));
 }
 
 void CCommonViewPPage::ShowPattern(int button, uint32_t pattern)
@@ -409,6 +428,7 @@ void CCommonViewPPage::OnPlainView()
     Show(IDC_VIEW_CHOOSE, false);
     Parts()->SecondDesignNumber() = m_offPicture;
     Parts()->FirstDesignNumber() = m_onPicture;
+    TakeWhatAPlainFrameKeeps(*Parts());
     LoadViewControls(*Parts());
     EnableColourControls(false);
     SetSpinRanges();

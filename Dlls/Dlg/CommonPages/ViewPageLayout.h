@@ -43,3 +43,4 @@ constexpr int32_t kBarGraphKind = 516;
 constexpr int32_t kMessageDisplayKind = 511;
 constexpr int32_t kMeterKind = 519;
 constexpr int32_t kCalendarKind = 520;
+constexpr int32_t kCharacterInputKind = 508;

@@ -32,6 +32,7 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -441,6 +442,37 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
     EXPECT_EQ(kindChosen, 1);
     ASSERT_EQ(m_boxes.Count() - before, 1u);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_VIEW_NO_OFF_PICTURE));
+}
+
+// A character input's file keeps neither design colours nor a plate for a part without a design: "No
+// design" gives the part what it keeps (the colours of a new part, the plate "no colour", palette 248),
+// which the greyed buttons then show, so that a new start shows what OK showed.
+TEST_F(ViewPageTest, NoDesignGivesACharacterInputTheColoursItsFileKeeps)
+{
+    ChrInputRecord input;
+    input.DesignKind() = 0;
+    input.SecondDesignNumber() = input.FirstDesignNumber() = 7;
+    input.m_Colour2 = 0x0A0A0A;
+    input.m_OffColour2 = 0x0B0B0B;
+    input.m_Colour3 = 0x0F0F0F;
+    input.m_OffFillPattern = 3;
+    Place(input, 0, 0, 49, 29);
+    EXPECT_EQ(RunOnView(
+                  input,
+                  [&](HWND page)
+                  {
+                      Click(page, IDC_VIEW_KIND_NONE);
+                      for (int button : {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, IDC_VIEW_PLATE})
+                          EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, button))) << button;
+                  },
+                  IDOK),
+              IDOK);
+    const PartAppearanceRecord fresh;
+    EXPECT_EQ(input.DesignKind(), 2);
+    EXPECT_EQ(input.m_Colour2, fresh.m_Colour2);
+    EXPECT_EQ(input.m_OffColour2, fresh.m_OffColour2);
+    EXPECT_EQ(input.m_OffFillPattern, fresh.m_OffFillPattern);
+    EXPECT_EQ(input.m_Colour3, 0x010101u * 248);
 }
 
 // A view kind outside the table (a damaged record) opens with no kind checked and OK keeps it and the
