@@ -14,6 +14,11 @@ constexpr int kBitChannelsText = 29022;
 constexpr int kChannelKindLabel = 29021;
 // The popup screen's number under a label of its own: the key button's Alt value prints under 64.
 constexpr int kPopupNumberLabel = 29072;
+// The memory card page's internal word of the triggered output and internal word and bit of the
+// continuous one, under their own names: the device log prints 20079, 230 and 231 for its own rows.
+constexpr int kTriggeredInternalWordLabel = 29121;
+constexpr int kContinuousInternalWordLabel = 29122;
+constexpr int kContinuousInternalBitLabel = 29123;
 
 // The stored alarm blocks: no more than the table's cells hold.
 int StoredBlocks(const CellTableSetting& log)
@@ -70,15 +75,15 @@ void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
     const auto optional = [&log](size_t i)
     { return AddressOr(log.*kOptionalFlags[i], log.*kOptional[i], TEXT_NOT_SET); };
     PrintTextIdLine(133, 0);
-    PrintTextIdValue(20079, optional(0), 1);
+    PrintTextIdValue(kTriggeredInternalWordLabel, optional(0), 1);
     if (secondGroup)
-        PrintTextIdValue(230, optional(1), 1);
+        PrintTextIdValue(kContinuousInternalWordLabel, optional(1), 1);
     const uint32_t secondFlags[] = {log.m_StateFlags[0], log.m_StateFlags[1], log.m_StateFlags[2],
                                     log.m_StateFlag3};
     for (int i = 0; i < 4; ++i)
         PrintSetUnsetRow(129 + i, secondFlags[i], 1);
     if (secondGroup)
-        PrintTextIdValue(231, optional(2), 1);
+        PrintTextIdValue(kContinuousInternalBitLabel, optional(2), 1);
 
     PrintTextIdLine(264, 0);
     PrintTextIdValue(192, YesNoText(log.m_AlarmFlag), 1);

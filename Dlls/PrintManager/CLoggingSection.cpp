@@ -21,7 +21,6 @@ constexpr int kSignedText = 29042;
 constexpr int kUnsignedText = 29043;
 constexpr int kSubItemHeadingText = 234; // of the program's own resources
 constexpr int TEXT_STATE_OFF = 150;
-constexpr int TEXT_STATE_ON = 151;
 
 // The stored entries: no more than the table holds.
 int StoredEntries(const LogSettingsTable& logging)
@@ -34,17 +33,15 @@ int StoredEntries(const LogSettingsTable& logging)
 void CLoggingSection::PrintLoggingBlock(LogSettingsTable& logging)
 {
     BeginBlock(134);
-    // The list's address is the channels' shared bit address, with its own enable flag; the second
-    // group's rows follow the list's own flag byte, a switch apart from it.
+    // The list's address is the channels' shared bit address, with its own enable flag.
     PrintTextIdValue(193, AddressOr(logging.m_ListFlag1, logging.m_ListTag, TEXT_NO), 0);
-    const bool secondGroup = logging.m_ListFlag2 == 1;
     const int entries = StoredEntries(logging);
     for (int i = 0; i < entries; ++i)
-        PrintEntry(logging.m_Entries[i], i + 1, secondGroup);
+        PrintEntry(logging.m_Entries[i], i + 1);
     EndBlock();
 }
 
-void CLoggingSection::PrintEntry(const LogSettings& entry, int number, bool secondGroup)
+void CLoggingSection::PrintEntry(const LogSettings& entry, int number)
 {
     PrintLabelValue(PrintText(82) + " " + Decimal(number), CString(), 0);
     PrintTextIdValue(20083, TextOfCode(kSourceKindText, static_cast<int32_t>(entry.m_LoggingCode)), 1);
@@ -58,11 +55,9 @@ void CLoggingSection::PrintEntry(const LogSettings& entry, int number, bool seco
         PrintTextIdValue(84, Decimal(static_cast<int32_t>(entry.m_SamplingPeriod)), 1);
     PrintTriggerRows(entry);
     PrintTextIdValue(20079, AddressOr(entry.m_GroupBitEnabled, entry.m_GroupBitTag, TEXT_STATE_OFF), 1);
-    if (secondGroup)
-        PrintTextIdValue(230, AddressOr(entry.m_AuxEnabled, entry.m_AuxTag, TEXT_NOT_SET), 1);
-    PrintTextIdValue(129, PrintText(entry.m_AuxOff == 1 ? TEXT_STATE_ON : TEXT_STATE_OFF), 1);
-    if (secondGroup)
-        PrintTextIdValue(231, AddressOr(entry.m_AuxLimitEnabled, entry.m_AuxLimitTag, TEXT_NOT_SET), 1);
+    // A log keeps no state flag and no second or third group address: no page sets them, and the
+    // copy's switch, option and done bit print with the copy rows below, so no "State", "Third
+    // address" or "Fourth address" row stands here, whatever the list's second-group switch says.
     PrintTextIdValue(232, Decimal(entry.m_LogItems.GetSize()), 1);
     const bool named = entry.m_NumericColumnNames == 1;
     PrintTextIdValue(20039, PrintText(named ? TEXT_SET : TEXT_NOT_SET), 1);

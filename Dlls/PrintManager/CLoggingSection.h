@@ -13,7 +13,7 @@ public:
     void PrintLoggingBlock(LogSettingsTable& logging);
 
 private:
-    void PrintEntry(const LogSettings& entry, int number, bool secondGroup);
+    void PrintEntry(const LogSettings& entry, int number);
     void PrintTriggerRows(const LogSettings& entry);
     void PrintLimitRows(uint32_t limitSwitch, uint32_t number, uint32_t handle, int switchRow, int numberRow);
     void PrintSubItems(const LogSettings& entry);

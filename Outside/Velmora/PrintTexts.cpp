@@ -1028,6 +1028,10 @@ static const TextRow kRows[] = {
     // The copy log data page's items from the first one and its done bit.
     {29111, "From the first item"},
     {29112, "Done bit"},
+    // The alarm log's memory card addresses, as its memory card page names them.
+    {29121, "Triggered internal word"},
+    {29122, "Continuous internal word"},
+    {29123, "Continuous internal bit"},
     // The kind title of the video display, a part of some series only, in the screen reports.
     {7036, "Video display"},
 };

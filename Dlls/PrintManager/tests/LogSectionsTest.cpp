@@ -81,12 +81,12 @@ TEST_F(LogSectionsTest, AlarmLogRowsUpToTheBlocksFollowTheirFlags)
                                      Row(132, T(3044), 1),
                                      Row(239, T(3043), 1),
                                      Line(133, 0),
-                                     Row(20079, A(20), 1),
-                                     Row(230, T(3043), 1),
+                                     Row(29121, A(20), 1),
+                                     Row(29122, T(3043), 1),
                                      Row(129, T(3043), 1),
                                      Row(130, T(3044), 1),
                                      Row(131, T(3044), 1),
-                                     Row(231, A(22), 1),
+                                     Row(29123, A(22), 1),
                                      Line(264, 0),
                                      Row(192, T(100), 1),
                                      Row(265, T(101), 1),
@@ -209,28 +209,25 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
                                       Row(85, T(88), 1),       Row(89, A(2), 1),
                                       Row(194, A(3), 1),       Row(20011, T(100), 1),
                                       Row(20012, "50", 1),     Row(20013, A(4), 1),
-                                      Row(20079, T(150), 1),   Row(230, A(5), 1),
-                                      Row(129, T(151), 1),     Row(231, A(12), 1),
-                                      Row(232, "2", 1),        Row(20039, T(3044), 1),
-                                      Row(20074, "77", 1),     "PrintTextLine(\"\",1)",
-                                      Row(29041, T(29042), 2), Row(3051, T(3060), 2),
-                                      Row(6816, "8", 2),       "PrintTextLine(\"\",1)",
-                                      Row(29041, T(29043), 2), Row(3051, T(3059), 2),
-                                      Row(6816, "8", 2),       Row(20019, T(100), 1),
-                                      Row(20020, A(5), 1),     Row(20021, A(7), 1),
-                                      Row(20025, "3", 1),      Row(20027, T(20029), 1),
-                                      Row(20030, T(20033), 1), Row(20034, A(10), 1),
-                                      Row(20038, A(11), 1),    Row(29112, A(12), 1)}));
+                                      Row(20079, T(150), 1),   Row(232, "2", 1),
+                                      Row(20039, T(3044), 1),  Row(20074, "77", 1),
+                                      "PrintTextLine(\"\",1)", Row(29041, T(29042), 2),
+                                      Row(3051, T(3060), 2),   Row(6816, "8", 2),
+                                      "PrintTextLine(\"\",1)", Row(29041, T(29043), 2),
+                                      Row(3051, T(3059), 2),   Row(6816, "8", 2),
+                                      Row(20019, T(100), 1),   Row(20020, A(5), 1),
+                                      Row(20021, A(7), 1),     Row(20025, "3", 1),
+                                      Row(20027, T(20029), 1), Row(20030, T(20033), 1),
+                                      Row(20034, A(10), 1),    Row(20038, A(11), 1),
+                                      Row(29112, A(12), 1)}));
 
-    // The list's address and the second group are switched apart: with the address on and the group
-    // off, row 193 names the address and rows 230 and 231 are left out.
+    // The list's address and its second-group switch are apart: with the address on and the switch
+    // off, row 193 still names the address.
     m_logging.m_ListFlag2 = 0;
     ClearJournal();
     CLoggingSection().PrintLoggingBlock(m_logging);
     EXPECT_TRUE(Printed(Row(193, A(13), 0)));
     EXPECT_TRUE(Printed(Row(20079, T(150), 1)));
-    EXPECT_FALSE(Printed(Row(230, A(5), 1)));
-    EXPECT_FALSE(Printed(Row(231, A(12), 1)));
 }
 
 TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)

@@ -191,6 +191,9 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {20025, "Count"},
         {20027, "Option"},
         {29112, "Done bit"},
+        {29121, "Triggered internal word"},
+        {29122, "Continuous internal word"},
+        {29123, "Continuous internal bit"},
         {124, "Feed after each print"},
         {125, "Print size"},
     };
