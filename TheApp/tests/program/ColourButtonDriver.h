@@ -66,8 +66,9 @@ struct ColourButtonDriver : SetAndReopenTest
     }
 
     // The colour button clicked and, in the palette it opens, a colour other than the button's chosen: the
-    // full palette's colour 12, or on a black and white model the other swatch.
-    static void ChooseOtherColour(ProgramUnderTest& program, HWND sheet, HWND button)
+    // full palette's colour 12, or on a black and white model the other swatch; the colour that choice
+    // shows goes to `chosen` when given.
+    static void ChooseOtherColour(ProgramUnderTest& program, HWND sheet, HWND button, uint32_t* chosen = nullptr)
     {
         const uint32_t before = PaintedColour(button);
         PostMessageA(button, BM_CLICK, 0, 0);
@@ -90,6 +91,8 @@ struct ColourButtonDriver : SetAndReopenTest
             }
         }
         ASSERT_NE(nullptr, choice) << "a colour other than the button's";
+        if (chosen != nullptr)
+            *chosen = PaintedColour(choice);
         PostMessageA(choice, BM_CLICK, 0, 0);
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit));
     }
