@@ -44,8 +44,8 @@ constexpr AddressField kSourceField = {IDC_WORD_SOURCE, IDC_WORD_SOURCE_BROWSE, 
 constexpr AddressField kExtraAField = {IDC_WORD_EXTRA_A_EDIT, IDC_WORD_EXTRA_A_BROWSE, kOperandKind, 0};
 constexpr AddressField kExtraBField = {IDC_WORD_EXTRA_B_EDIT, IDC_WORD_EXTRA_B_BROWSE, kOperandKind, 0};
 
-constexpr ButtonLampControls kLampControls = {IDC_WORD_NAME,         IDC_WORD_CONDITION_FRAME, IDC_WORD_LAMP_NONE,
-                                              IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_OWN,        IDC_WORD_LAMP_EDIT,
+constexpr ButtonLampControls kLampControls = {IDC_WORD_NAME,         IDC_WORD_CONDITION_FRAME, IDC_WORD_LAMP_OWN,
+                                              IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_NONE,       IDC_WORD_LAMP_EDIT,
                                               IDC_WORD_LAMP_BROWSE,  IDC_WORD_COPY_FIRST,      IDC_WORD_COPY_SECOND};
 
 bool TwoConstants(int32_t code)
