@@ -235,7 +235,7 @@ TEST_F(ProjectFiles200Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(alarms.m_AlarmTag1, alarm1);
     EXPECT_EQ(alarms.m_AlarmTag2, 0u) << "bit 2 clear";
     EXPECT_EQ(alarms.m_AlarmValueC, 3);
-    EXPECT_EQ(alarms.m_AlarmValueD, 0) << "the first alarm address in use: no code count";
+    EXPECT_EQ(alarms.m_AlarmValueD, 20) << "the first alarm address in use: the size the alarm log page starts with";
     EXPECT_EQ(alarms.m_AlarmLogEntryCount, 1024);
     EXPECT_EQ(alarms.m_AlarmCode, 4u);
     ASSERT_EQ(alarms.m_Cells.GetSize(), 1024);
