@@ -427,12 +427,13 @@ void ScriptData260(const Project410Spec&, Files& files)
 }
 
 // The 2.00 and 2.20 folders lay their screens out apart, at the size of their 320 x 240 panels. The 3.30
-// files stay at 320 x 240 on the 300 x 100 panel: the conversion check's rules for the parts counted
-// outside the screen do not yet explain the 3.30 parts that would lie past so small a screen.
+// and 3.10 files stay at 320 x 240 on the 300 x 100 panel: their goldens lay parts out past so small a
+// screen (a potentiometer below its last line), and the conversion check's rules for the parts counted
+// outside the screen do not yet explain the 3.30 ones.
 bool TakesModelSize(const Project410Spec& spec)
 {
     constexpr uint8_t kSmallPanelModel = 23;
-    return spec.format != 200 && spec.format != 220 && !(spec.format == 330 && spec.model == kSmallPanelModel);
+    return spec.format != 200 && spec.format != 220 && spec.model != kSmallPanelModel;
 }
 
 // A base screen is as large as the model's panel, as the older editor made it (320 x 240 for a model

@@ -2,11 +2,10 @@
 // project tree's node) and left with OK and nothing changed: each takes it, but for what the older file
 // itself lacks, which a box names; the field the box names then shows, with the focus in it, never
 // hidden behind a short view.
-#include "SevaProjectTest.h"
+#include "OlderProjectProgramTest.h"
 
 #include <sstream>
 
-#include "ArchivePacker.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
@@ -38,12 +37,7 @@ const SettingsWindow kAlarmLog = {"Alarm log", 25308};
 // message languages' switch by a device word on without an address (their editors kept them so).
 struct ConvertedPair
 {
-    const char* series;
-    const char* format;
-    const char* fileEnding;
-    bool packed;
-    bool securityEntries; // the open offers the project's security entries
-    bool warned;          // the series warns of a project this old
+    OlderProjectProgramTests::OlderCase older;
     std::vector<SettingsWindow> windows;
     std::vector<std::pair<const char*, UINT>> refusals; // the window's name and the box's text
 };
@@ -51,97 +45,35 @@ struct ConvertedPair
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
-    {"Seva", "4.50", ".SVA", true, false, false, {kMessageLanguages}, {}},
-    {"Rask", "4.20", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
-    {"Rask", "4.10", ".RSK", true, false, false, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
-    {"Tavo", "3.10", ".TVO", false, false, false, {kProjectSettingsWindow, kMessageLanguages, kAlarmLog},
+    {{"Seva", "4.50", ".SVA", true, false, false}, {kMessageLanguages}, {}},
+    {{"Rask", "4.20", ".RSK", true, false, false}, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {{"Rask", "4.10", ".RSK", true, false, false}, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {{"Tavo", "3.10", ".TVO", false, false, false}, {kProjectSettingsWindow, kMessageLanguages, kAlarmLog},
      kNoAddressesOfTheirOwn},
-    {"Lobi", "2.60", ".LBO", true, true, true, {kProjectSettingsWindow, kTrendChannels, kAlarmLog}, {}},
-    {"Brax", "2.00", ".BRX", true, false, true, {kProjectSettingsWindow}, {}},
-    {"Mivo", "2.30", ".MVO", true, false, true, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
+    {{"Lobi", "2.60", ".LBO", true, true, true}, {kProjectSettingsWindow, kTrendChannels, kAlarmLog}, {}},
+    {{"Brax", "2.00", ".BRX", true, false, true}, {kProjectSettingsWindow}, {}},
+    {{"Mivo", "2.30", ".MVO", true, false, true}, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
 };
 
-constexpr char kOlderName[] = "Line";
 } // namespace ConvertedSettingsProgramTests
 
 class ConvertedSettingsProgramTest
-    : public SevaProjectTest,
+    : public OlderProjectSteps,
       public testing::WithParamInterface<ConvertedSettingsProgramTests::ConvertedPair>
 {
 protected:
     using Pair = ConvertedSettingsProgramTests::ConvertedPair;
     using Window = ConvertedSettingsProgramTests::SettingsWindow;
 
-    // The generator's older project of the pair, packed as its older editor packed it where it did.
-    std::string MakeOlderProject(const Pair& c)
-    {
-        const std::string parent = m_folder.Path() + "older";
-        int exitCode = -1;
-        const std::string output = OutputOfBuildProgram(
-            "OlderProjectConversionHost.exe",
-            "\"" + parent + "\" open --series=" + c.series + " --format=" + c.format, &exitCode);
-        EXPECT_EQ(0, exitCode) << output;
-        const std::string folder = parent + "\\" + ConvertedSettingsProgramTests::kOlderName;
-        if (exitCode != 0 || !Exists(folder))
-            return std::string();
-        if (!c.packed)
-            return folder;
-        std::vector<std::string> files;
-        for (const auto& file : TreeOf(folder + "\\"))
-            files.push_back(folder + "\\" + file.first);
-        const std::string packed = folder + c.fileEnding;
-        return ArchivePacker::Pack(files, packed, folder + "\\", ArchivePacker::MissingFile::Fails) ? packed
-                                                                                                    : std::string();
-    }
-
-    // The older project opened from the command line and its conversion answered as a user answers it:
-    // the converted project's main window.
+    // The generator's older project of the pair opened from the command line and converted as a user
+    // converts it: the converted project's main window.
     void StartAndConvert(ProgramUnderTest& program, const Pair& c, HWND& frame)
     {
-        const std::string older = MakeOlderProject(c);
-        ASSERT_FALSE(older.empty());
+        const std::string older = MakeOlderProject(c.older);
+        ASSERT_FALSE(older.empty()) << m_generated;
         const std::string target = m_folder.Path() + "converted";
         ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-        ASSERT_TRUE(program.Start("\"" + older + "\""));
-        HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
-        ASSERT_NE(nullptr, question) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
-        HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
-        ASSERT_NE(nullptr, chooser) << "the converted project's folder";
-        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, target));
-        ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
-        if (c.securityEntries)
-        {
-            HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
-            ASSERT_NE(nullptr, entries) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
-        }
-        if (c.warned)
-        {
-            InstalledTexts texts;
-            ASSERT_TRUE(texts.IsLoaded());
-            // The progress window shows its own texts before the warning comes.
-            const std::string warning = texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT);
-            HWND box = nullptr;
-            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-                [&]
-                {
-                    box = program.FindDialog();
-                    return box != nullptr && MessageBoxAnswerer::TextOfWindow(box) == warning;
-                },
-                kStartLimit))
-                << "the series' warning; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, IDOK));
-        }
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                frame = program.WaitForSettledMainWindow(kDialogLimit);
-                return frame != nullptr &&
-                       WindowTitle(frame).find(ConvertedSettingsProgramTests::kOlderName) != std::string::npos;
-            },
-            kStartLimit);
-        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(OlderProjectSteps::StartAndConvert(program, c.older, older, target, frame));
     }
 
     // The window opened as a user opens it; null when it did not come.
@@ -256,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedSettingsProgramTest,
                          testing::ValuesIn(ConvertedSettingsProgramTests::kPairs),
                          [](const testing::TestParamInfo<ConvertedSettingsProgramTests::ConvertedPair>& info)
                          {
-                             std::string name = std::string(info.param.series) + info.param.format;
+                             std::string name = std::string(info.param.older.series) + info.param.older.format;
                              name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
                              return name;
                          });
@@ -271,10 +203,9 @@ struct SizedPair
     SIZE screen;
 };
 const SizedPair kSizedPairs[] = {
-    {{"Seva", "4.50", ".SVA", true, false, false, {}, {}}, {800, 600}},
-    {{"Tavo", "3.10", ".TVO", false, false, false, {}, {}}, {300, 100}},
-    {{"Lobi", "2.60", ".LBO", true, true, true, {}, {}}, {800, 600}},
-    {{"Mivo", "2.30", ".MVO", true, true, false, {}, {}}, {640, 480}},
+    {{{"Seva", "4.50", ".SVA", true, false, false}, {}, {}}, {800, 600}},
+    {{{"Lobi", "2.60", ".LBO", true, true, true}, {}, {}}, {800, 600}},
+    {{{"Mivo", "2.30", ".MVO", true, false, true}, {}, {}}, {640, 480}},
 };
 } // namespace ConvertedSettingsProgramTests
 
@@ -290,7 +221,7 @@ TEST_P(ConvertedScreenSizeProgramTest, ABaseScreenOpensAtTheModelsSize)
     const Pair& c = GetParam();
     SIZE expected = {};
     for (const auto& sized : ConvertedSettingsProgramTests::kSizedPairs)
-        if (std::string(sized.pair.series) == c.series && std::string(sized.pair.format) == c.format)
+        if (std::string(sized.pair.older.series) == c.older.series && std::string(sized.pair.older.format) == c.older.format)
             expected = sized.screen;
     ProgramUnderTest program;
     HWND frame = nullptr;
@@ -308,11 +239,10 @@ TEST_P(ConvertedScreenSizeProgramTest, ABaseScreenOpensAtTheModelsSize)
 INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedScreenSizeProgramTest,
                          testing::Values(ConvertedSettingsProgramTests::kSizedPairs[0].pair,
                                          ConvertedSettingsProgramTests::kSizedPairs[1].pair,
-                                         ConvertedSettingsProgramTests::kSizedPairs[2].pair,
-                                         ConvertedSettingsProgramTests::kSizedPairs[3].pair),
+                                         ConvertedSettingsProgramTests::kSizedPairs[2].pair),
                          [](const testing::TestParamInfo<ConvertedSettingsProgramTests::ConvertedPair>& info)
                          {
-                             std::string name = std::string(info.param.series) + info.param.format;
+                             std::string name = std::string(info.param.older.series) + info.param.older.format;
                              name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
                              return name;
                          });
@@ -337,7 +267,7 @@ protected:
 TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseWhenClicked)
 {
     const Pair& rask = ConvertedSettingsProgramTests::kPairs[1];
-    ASSERT_STREQ("4.20", rask.format);
+    ASSERT_STREQ("4.20", rask.older.format);
     ProgramUnderTest program;
     HWND frame = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, rask, frame));
@@ -374,7 +304,7 @@ TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseWhenClicked)
 TEST_F(ConvertedPortsProgramTest, ProjectSettingsNameTheUserCommunicationPortWithoutAProtocol)
 {
     const Pair& seva = ConvertedSettingsProgramTests::kPairs[0];
-    ASSERT_STREQ("4.50", seva.format);
+    ASSERT_STREQ("4.50", seva.older.format);
     ProgramUnderTest program;
     HWND frame = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, seva, frame));

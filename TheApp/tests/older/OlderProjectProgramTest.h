@@ -59,8 +59,8 @@ std::string CaseName(const testing::TestParamInfo<OlderCase>& info);
 } // namespace OlderProjectProgramTests
 
 
-class OlderProjectProgramTest : public BrowserUsesProgramTest,
-                                public testing::WithParamInterface<OlderProjectProgramTests::OlderCase>
+// The steps on the generator's older projects that the converted-project rows share.
+class OlderProjectSteps : public BrowserUsesProgramTest
 {
 protected:
     using Screens = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -278,4 +278,9 @@ protected:
     }
 
     std::string m_generated;
+};
+
+class OlderProjectProgramTest : public OlderProjectSteps,
+                                public testing::WithParamInterface<OlderProjectProgramTests::OlderCase>
+{
 };
