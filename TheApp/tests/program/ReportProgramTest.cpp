@@ -902,6 +902,30 @@ constexpr int kSystemOptionBoxes[] = {
 class ReportRowsProgramTest : public ReportProgramTest
 {
 protected:
+    // A new project of the model with its System and Printer settings set as SetProjectSettings sets
+    // them: the project's main window, and the rows the report must print.
+    void NewProjectWithSettingsSet(ProgramUnderTest& program, const std::string& folder, const char* model,
+                                   HWND& frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        frame = NewProject(program, mainWindow, folder, model);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+    }
+
+    // Those settings of a new project of the model printed: each row as its window shows it.
+    void ExpectProjectSettingsPrintedAsShown(const char* model)
+    {
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        std::vector<ReportProgramTests::WindowRow> rows;
+        ASSERT_NO_FATAL_FAILURE(NewProjectWithSettingsSet(program, folder.Path(), model, frame, rows));
+        ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
+        ExitCleanly(program, frame, IDNO);
+    }
+
     // The System page's option boxes, each clicked: one row a box, its caption as the label and yes or
     // no as the box shows it.
     void SetSystemOptions(HWND page, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1008,16 +1032,7 @@ protected:
 // page shows.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
-    TempFolder folder;
-    ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    std::vector<ReportProgramTests::WindowRow> rows;
-    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
-    ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
-    ExitCleanly(program, frame, IDNO);
+    ExpectProjectSettingsPrintedAsShown("Seva 54");
 }
 
 // A new Rask 40 project's System and Printer settings as above, and a popup screen whose right title
@@ -1029,12 +1044,9 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIc
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
     std::vector<WindowRow> rows;
-    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+    ASSERT_NO_FATAL_FAILURE(NewProjectWithSettingsSet(program, folder.Path(), "Rask 40", frame, rows));
 
     Choose(frame, kNewPopupScreen);
     HWND sheet = program.WaitForDialog(kDialogLimit);
@@ -1045,7 +1057,9 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIc
         << "a title bar";
     for (int icon : {IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3})
         if (SendDlgItemMessageA(options, icon, BM_GETCHECK, 0, 0) == BST_CHECKED)
-            PostMessageA(GetDlgItem(options, icon), BM_CLICK, 0, 0);
+        {
+            ASSERT_TRUE(RemoteControls::ClickEnabled(options, icon, kDialogLimit));
+        }
     ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_POPUP_OPTION_3), kDialogLimit));
     ASSERT_TRUE(ProgramUnderTest::WaitUntil(
         [&] { return SendDlgItemMessageA(options, IDC_POPUP_OPTION_2, BM_GETCHECK, 0, 0) == BST_UNCHECKED; },
@@ -1073,14 +1087,5 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIc
 // the report prints them as the pages show them.
 TEST_F(ReportRowsProgramTest, AnOlderSeriesProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
-    TempFolder folder;
-    ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Lobi 21");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    std::vector<ReportProgramTests::WindowRow> rows;
-    ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
-    ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
-    ExitCleanly(program, frame, IDNO);
+    ExpectProjectSettingsPrintedAsShown("Lobi 21");
 }
