@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <commctrl.h>
@@ -12,6 +13,11 @@
 #include <shlwapi.h>
 
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
@@ -199,6 +205,22 @@ protected:
     std::string PrintToDocument(ProgramUnderTest& program, HWND frame, const std::string& folder,
                                 std::initializer_list<int> sections)
     {
+        return PrintSections(program, frame, folder, sections, false);
+    }
+
+    // The same with every section the print page offers ticked.
+    std::string PrintEverySection(ProgramUnderTest& program, HWND frame, const std::string& folder)
+    {
+        return PrintSections(program, frame, folder,
+                             {IDC_PRN_PROJECT_INFO, IDC_PRN_SCREENS, IDC_PRN_ALL_SCREENS, IDC_PRN_DEVICES, IDC_PRN_PICTURES,
+                              IDC_PRN_LIBRARY, IDC_PRN_MESSAGES, IDC_PRN_SCRIPTS, IDC_PRN_USER_COMM},
+                             true);
+    }
+
+    // Those sections ticked; a section the page does not offer is passed over where `offeredOnly`.
+    std::string PrintSections(ProgramUnderTest& program, HWND frame, const std::string& folder,
+                              const std::vector<int>& sections, bool offeredOnly)
+    {
         InstalledTexts texts;
         Choose(frame, kPrint);
         HWND sheet = program.WaitForDialog(kDialogLimit);
@@ -206,8 +228,13 @@ protected:
         if (page == nullptr || !DialogDriver::ChooseListItem(page, IDC_PRN_PRINTER, texts.UiText(kDocumentEntryText)))
             return std::string();
         for (int section : sections)
-            if (!RemoteControls::Tick(GetDlgItem(page, section), kDialogLimit))
+        {
+            HWND box = GetDlgItem(page, section);
+            if (offeredOnly && (box == nullptr || !IsWindowVisible(box) || !IsWindowEnabled(box)))
+                continue;
+            if (SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED && !RemoteControls::Tick(box, kDialogLimit))
                 return std::string();
+        }
         if (!DialogDriver::PressButton(sheet, IDOK))
             return std::string();
         HWND saveAs = nullptr;
@@ -880,6 +907,21 @@ struct WindowRow
     std::string window;
     std::string label;
     std::string value;
+    // the report prints one row of the label, not a second one of another value
+    bool once = false;
+    // the name of the part whose rows hold it, empty for the project's settings
+    std::string part;
+};
+
+// A part drawn from its tool on a new screen and given a name and its values on its sheet by its step,
+// which adds the rows the report must print for them.
+struct PartOnScreen
+{
+    const char* name;
+    WPARAM tool;
+    POINT from, to;
+    int nameBox;
+    std::function<void(ProgramUnderTest&, HWND sheet, std::vector<WindowRow>&)> set;
 };
 
 // A control's caption as the row names it: without its access-key marks and closing colon.
@@ -902,8 +944,8 @@ constexpr int kSystemOptionBoxes[] = {
 class ReportRowsProgramTest : public ReportProgramTest
 {
 protected:
-    // A new project of the model with its System and Printer settings set as SetProjectSettings sets
-    // them: the project's main window, and the rows the report must print.
+    // A new project of the model with its settings set as SetProjectSettings sets them: the project's
+    // main window, and the rows the report must print.
     void NewProjectWithSettingsSet(ProgramUnderTest& program, const std::string& folder, const char* model,
                                    HWND& frame, std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -914,7 +956,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
     }
 
-    // Those settings of a new project of the model printed: each row as its window shows it.
+    // Those settings of a new project of the model printed with every section: each row as its window
+    // shows it.
     void ExpectProjectSettingsPrintedAsShown(const char* model)
     {
         TempFolder folder;
@@ -922,7 +965,7 @@ protected:
         HWND frame = nullptr;
         std::vector<ReportProgramTests::WindowRow> rows;
         ASSERT_NO_FATAL_FAILURE(NewProjectWithSettingsSet(program, folder.Path(), model, frame, rows));
-        ExpectRows(TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO})), rows);
+        ExpectRows(TableRows(PrintEverySection(program, frame, folder.Path())), rows);
         ExitCleanly(program, frame, IDNO);
     }
 
@@ -995,10 +1038,264 @@ protected:
     {
         ASSERT_FALSE(printed.empty());
         for (const ReportProgramTests::WindowRow& row : set)
-            EXPECT_EQ(row.value, ValueOf(printed, row.label)) << row.window << ": " << row.label;
+        {
+            const std::vector<ReportRow> rows = row.part.empty() ? printed : RowsOfPart(printed, row.part);
+            // the report writes its words in sentence case where a list may capitalise each word
+            const std::string printed = ValueOf(rows, row.label);
+            EXPECT_EQ(0, _stricmp(row.value.c_str(), printed.c_str()))
+                << row.window << ": " << row.label << " shows " << row.value << ", prints " << printed;
+            if (row.once)
+            {
+                EXPECT_EQ(1, std::count_if(rows.begin(), rows.end(),
+                                           [&](const ReportRow& r) { return r.label == row.label; }))
+                    << row.window << ": " << row.label;
+            }
+        }
     }
 
-    // The project settings' System and Printer pages of a new project of the model set, OK: their rows.
+    // The rows of the part of that name: from its name's row to the next part's.
+    static std::vector<ReportRow> RowsOfPart(const std::vector<ReportRow>& printed, const std::string& name)
+    {
+        constexpr UINT kNameLabel = 1005;
+        const std::string nameLabel = InstalledTexts().PrintText(kNameLabel);
+        auto first = std::find_if(printed.begin(), printed.end(),
+                                  [&](const ReportRow& r) { return r.label == nameLabel && r.value == name; });
+        if (first == printed.end())
+            return {};
+        auto last = std::find_if(first + 1, printed.end(), [&](const ReportRow& r) { return r.label == nameLabel; });
+        return std::vector<ReportRow>(first, last);
+    }
+
+    // The sheet's page holding the control, in the detail view where the simple one lacks the page or
+    // leaves the control disabled; null when no page has it.
+    static HWND PageFor(HWND sheet, int control, const char* controlClass = nullptr)
+    {
+        constexpr int kDetailButton = 100;
+        HWND page = RemoteControls::ShowPageWith(sheet, control, controlClass);
+        if (page != nullptr && IsWindowEnabled(GetDlgItem(page, control)))
+            return page;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailButton)) << "the detail view";
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                page = RemoteControls::ShowPageWith(sheet, control, controlClass);
+                return page != nullptr && IsWindowEnabled(GetDlgItem(page, control));
+            },
+            kDialogLimit);
+        return page;
+    }
+
+    // A new project of the model with a screen holding each part, set on its sheet as its step sets
+    // it, printed with every section: each row as its sheet showed it, among the part's own rows.
+    void ExpectPartsPrintedAsShown(const char* model)
+    {
+        using namespace ReportProgramTests;
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        std::vector<WindowRow> rows;
+        for (const PartOnScreen& part : PartsOnScreen())
+        {
+            SCOPED_TRACE(part.name);
+            DrawWithTool(frame, view, part.tool, part.from, part.to);
+            HWND sheet = SheetOpenedAt(program, view, Between(part.from, part.to));
+            ASSERT_NE(nullptr, sheet) << "the sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, part.nameBox);
+            ASSERT_NE(nullptr, general) << "the General page";
+            EXPECT_TRUE(DialogDriver::SetControlText(general, part.nameBox, part.name));
+            const size_t before = rows.size();
+            ASSERT_NO_FATAL_FAILURE(part.set(program, sheet, rows));
+            for (size_t i = before; i < rows.size(); ++i)
+                rows[i].part = part.name;
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+        ExpectRows(TableRows(PrintEverySection(program, frame, folder.Path())), rows);
+        ExitCleanly(program, frame, IDNO);
+    }
+
+    // The parts and their values: a bit button's action and a word button's operation, a selector
+    // switch's kind, notches and weight, a meter's kind and a bar graph's direction and range, each
+    // other than a new part's.
+    static std::vector<ReportProgramTests::PartOnScreen> PartsOnScreen()
+    {
+        using namespace ReportProgramTests;
+        constexpr WPARAM kBitButtonTool = 25618;
+        constexpr WPARAM kWordButtonTool = 25619;
+        constexpr WPARAM kSelectorSwitchTool = 25623;
+        constexpr WPARAM kMeterTool = 25637;
+        constexpr WPARAM kBarGraphTool = 25634;
+        constexpr UINT kOperationLabel = 3002;
+        constexpr UINT kSwitchKindLabel = 4803;
+        constexpr UINT kWeightLabel = 3028;
+        constexpr UINT kMeterKindLabel = 7802;
+        constexpr UINT kDirectionLabel = 7203;
+        constexpr UINT kMinimumLabel = 7206;
+        constexpr UINT kMaximumLabel = 29011;
+        constexpr UINT kBaseLabel = 29012;
+        const auto label = [](UINT number) { return InstalledTexts().PrintText(number); };
+        return {
+            {"Pump", kBitButtonTool, {10, 10}, {90, 50}, IDC_BITBTN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_BITBTN_ACTION);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Bit button", label(kOperationLabel), ChooseNext(page, IDC_BITBTN_ACTION)});
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_BITBTN_ADDRESS, "Y0501"));
+             }},
+            {"Mask", kWordButtonTool, {110, 10}, {190, 50}, IDC_WORD_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_WORD_OPERATION);
+                 ASSERT_NE(nullptr, page);
+                 ASSERT_TRUE(DialogDriver::ChooseListItem(page, IDC_WORD_OPERATION, "AND")) << "the AND operation";
+                 RemoteControls::Notify(page, IDC_WORD_OPERATION, CBN_SELCHANGE);
+                 rows.push_back(
+                     {"Word button", label(kOperationLabel), DialogDriver::WindowText(GetDlgItem(page, IDC_WORD_OPERATION))});
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_OPERAND, "15"));
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100"));
+                 if (IsWindowEnabled(GetDlgItem(page, IDC_WORD_SOURCE)))
+                 {
+                     EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_SOURCE, "D00101"));
+                 }
+             }},
+            {"Speed", kSelectorSwitchTool, {210, 10}, {300, 60}, IDC_SELSW_NAME,
+             [=](ProgramUnderTest& program, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_SELSW_TYPE);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Selector switch", label(kSwitchKindLabel), ChooseLast(page, IDC_SELSW_TYPE)});
+                 ASSERT_NO_FATAL_FAILURE(GiveNotchAddresses(program, page));
+                 HWND display = PageFor(sheet, IDC_DISPLAY_WEIGHT, "ComboBox");
+                 ASSERT_NE(nullptr, display) << "the Display page";
+                 rows.push_back({"Selector switch", label(kWeightLabel), ChooseNext(display, IDC_DISPLAY_WEIGHT)});
+             }},
+            {"Level", kMeterTool, {10, 80}, {100, 170}, IDC_METERGEN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_METERGEN_KIND);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Meter", label(kMeterKindLabel), ChooseLast(page, IDC_METERGEN_KIND)});
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_METERGEN_ADDRESS, "D00200"));
+             }},
+            {"Flow", kBarGraphTool, {120, 80}, {200, 200}, IDC_BARGEN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_BARGEN_DIRECTION);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Bar graph", label(kDirectionLabel), ChooseNext(page, IDC_BARGEN_DIRECTION)});
+                 const struct
+                 {
+                     int box;
+                     UINT label;
+                     const char* value;
+                 } range[] = {{IDC_BARGEN_MINIMUM, kMinimumLabel, "5"},
+                              {IDC_BARGEN_MAXIMUM, kMaximumLabel, "500"},
+                              {IDC_BARGEN_BASE, kBaseLabel, "10"}};
+                 for (const auto& limit : range)
+                 {
+                     EXPECT_TRUE(DialogDriver::SetControlText(page, limit.box, limit.value));
+                     rows.push_back({"Bar graph", label(limit.label), limit.value});
+                 }
+                 // a bar graph draws at least one bar: the first takes an address
+                 HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
+                 ASSERT_NE(nullptr, bars) << "the Bars page";
+                 HWND list = GetDlgItem(bars, IDC_BARS_LIST);
+                 RemoteControls::ClickListViewRow(list, 0);
+                 Settle(bars);
+                 EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, "D00210"));
+                 PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
+                 EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                     [&] { return RemoteControls::ListViewText(list, 0, 1) == "D00210"; }, kDialogLimit))
+                     << "the first bar takes the address";
+             }},
+        };
+    }
+
+    // Each notch of the selector switch's list given an output bit in the notch dialog its Edit opens,
+    // as the page moves its selection on to the next notch after each.
+    static void GiveNotchAddresses(ProgramUnderTest& program, HWND general)
+    {
+        HWND list = GetDlgItem(general, IDC_SELSW_NOTCHES);
+        const int notches = RemoteControls::ListViewRows(list);
+        ASSERT_GT(notches, 1) << "the notches of the kind";
+        RemoteControls::ClickListViewRow(list, 0);
+        for (int notch = 0; notch < notches; ++notch)
+        {
+            HWND dialog = PressFor(program, general, IDC_SELSW_EDIT, IDC_NOTCHDLG_ADDRESS);
+            ASSERT_NE(nullptr, dialog) << "the notch dialog of notch " << notch;
+            EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_NOTCHDLG_ADDRESS, "Y050" + std::to_string(notch)));
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+    }
+
+    // The list's last item chosen, as a user picks it: its text.
+    static std::string ChooseLast(HWND page, int listId)
+    {
+        HWND list = GetDlgItem(page, listId);
+        const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+        EXPECT_TRUE(IsWindowEnabled(list) && count > 1) << listId;
+        SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+        RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+        return DialogDriver::WindowText(list);
+    }
+
+    // The radio of the pair not chosen clicked, as a user switches it: its caption.
+    static std::string SwitchRadio(HWND page, int first, int second)
+    {
+        const int other = SendDlgItemMessageA(page, first, BM_GETCHECK, 0, 0) == BST_CHECKED ? second : first;
+        HWND radio = GetDlgItem(page, other);
+        EXPECT_TRUE(radio != nullptr && IsWindowEnabled(radio) && RemoteControls::Tick(radio, kDialogLimit))
+            << other;
+        return ReportProgramTests::CaptionOf(radio);
+    }
+
+    // The list's next item chosen, as a user picks it: its text.
+    static std::string ChooseNext(HWND page, int listId)
+    {
+        HWND list = GetDlgItem(page, listId);
+        const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+        EXPECT_TRUE(IsWindowEnabled(list) && count > 1) << listId;
+        if (count < 2)
+            return std::string();
+        SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>((SendMessageA(list, CB_GETCURSEL, 0, 0) + 1) % count), 0);
+        RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+        return DialogDriver::WindowText(list);
+    }
+
+    // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
+    // as the list's next choice; OK.
+    void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr WPARAM kAlarmLogSettings = 25308;
+        constexpr UINT kModeLabel = 56;
+        constexpr UINT kChannelsLabel = 20081;
+        constexpr UINT kShownAsLabel = 63;
+        InstalledTexts texts;
+        Choose(frame, kAlarmLogSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        ASSERT_NE(nullptr, sheet) << "the alarm log settings";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALSG_MODE_0);
+        ASSERT_NE(nullptr, general) << "the alarm log's general page";
+        rows.push_back(
+            {"Alarm log", texts.PrintText(kModeLabel), SwitchRadio(general, IDC_ALSG_MODE_0, IDC_ALSG_MODE_1)});
+        HWND channels = RemoteControls::ShowPageWith(sheet, IDC_ALSH_SELECTION, "ComboBox");
+        ASSERT_NE(nullptr, channels) << "the alarm log's channel page";
+        rows.push_back({"Alarm log", texts.PrintText(kChannelsLabel),
+                        SwitchRadio(channels, IDC_ALSH_WORD_CHANNELS, IDC_ALSH_BIT_CHANNELS)});
+        rows.push_back({"Alarm log", texts.PrintText(kShownAsLabel), ChooseNext(channels, IDC_ALSH_SELECTION)});
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The project settings' System and Printer pages of a new project of the model set, OK, and its alarm
+    // log sheet set, OK: their rows.
     void SetProjectSettings(ProgramUnderTest& program, HWND frame,
                             std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -1016,6 +1313,10 @@ protected:
                 << "the System page's detail view";
         }
         SetSystemOptions(system, rows);
+        constexpr UINT kTouchSoundLabel = 35;
+        InstalledTexts texts;
+        rows.push_back({"System", texts.PrintText(kTouchSoundLabel),
+                        SwitchRadio(system, IDC_SYS_RADIO_1280, IDC_SYS_RADIO_1298), true});
         HWND printer = RemoteControls::ShowPageWith(sheet, IDC_PRN_SWITCH);
         ASSERT_NE(nullptr, printer) << "the Printer page";
         ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
@@ -1023,19 +1324,21 @@ protected:
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(SetAlarmLog(program, frame, rows));
     }
 };
 
-// A new Seva 54 project's System options each switched from their first state (the detail view's too),
-// its printer set to colour, a feed after each print and the last print size, and its Ethernet port's
-// keep alive ticked, OK: the report prints each under the name the page gives it, with the value the
-// page shows.
+// A new Seva 54 project's System options each switched from their first state (the detail view's too)
+// and its touch sound to no beep, its printer set to colour, a feed after each print and the last print
+// size, its Ethernet port's keep alive ticked, OK, and its alarm log's mode, channel kind and screen
+// switched on the alarm log sheet, OK: the report prints each under the name the page gives it, with
+// the value the page shows, and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     ExpectProjectSettingsPrintedAsShown("Seva 54");
 }
 
-// A new Rask 40 project's System and Printer settings as above, and a popup screen whose right title
+// A new Rask 40 project's settings as above, and a popup screen whose right title
 // icon is ticked on its options page: the report prints the settings and the popup's icons as the
 // windows show them.
 TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIconsAsTheirWindowsShowThem)
@@ -1077,15 +1380,27 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachSettingAndThePopupsIc
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit))
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-    ExpectRows(
-        TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO, IDC_PRN_SCREENS})),
-        rows);
+    ExpectRows(TableRows(PrintEverySection(program, frame, folder.Path())), rows);
     ExitCleanly(program, frame, IDNO);
 }
 
-// A new Lobi 21 project (a series of the older list) with its System and Printer settings as above:
-// the report prints them as the pages show them.
+// A new Lobi 21 project (a series of the older list) with its settings as above: the report prints them
+// as the pages show them.
 TEST_F(ReportRowsProgramTest, AnOlderSeriesProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     ExpectProjectSettingsPrintedAsShown("Lobi 21");
+}
+
+// A new Seva 54 project's screen with a bit button, a word button, a selector switch, a meter and a bar
+// graph, each given values other than a new part's on its sheet, OK: the report prints each value among
+// the part's rows under the name of its field, as the sheet showed it.
+TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
+{
+    ExpectPartsPrintedAsShown("Seva 54");
+}
+
+// The same parts in a new Rask 40 project, whose series has writers and sheets of its own.
+TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
+{
+    ExpectPartsPrintedAsShown("Rask 40");
 }
