@@ -21,5 +21,7 @@ if [ ! -f "$build/build.ninja" ] || [ "$configured" != "$type" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
 fi
+# CONFIGURE_ONLY=1 stops here (scripts/check-release.py compiles from the configured folder itself).
+[ "${CONFIGURE_ONLY:-}" = 1 ] && exit 0
 # BUILD_JOBS bounds the parallel jobs where several checkouts build on one machine.
 cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}"

@@ -2,6 +2,8 @@
 
 #include "CImageList.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -87,7 +89,7 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
 {
-    *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
+    std::memcpy(lpRect, &hItem, sizeof hItem); // the message takes the item in the rectangle's first bytes
     return Send(TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(lpRect)) != 0;
 }
 

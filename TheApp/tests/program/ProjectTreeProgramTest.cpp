@@ -4,6 +4,7 @@
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
+#include <cstring>
 
 #include "RemoteBlock.h"
 
@@ -47,8 +48,9 @@ bool IsExpanded(HWND tree, HTREEITEM node)
 RECT LabelRect(HWND tree, HTREEITEM node)
 {
     RemoteBlock block(tree);
+    // The message takes the node in the rectangle's first bytes: copied in, as a RECT holds no handle.
     RECT rect = {};
-    *reinterpret_cast<HTREEITEM*>(&rect) = node;
+    std::memcpy(&rect, &node, sizeof node);
     block.Write(rect);
     SendMessageA(tree, TVM_GETITEMRECT, TRUE, block.Record());
     return block.Read<RECT>();

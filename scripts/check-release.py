@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Compiles translation units with the optimised build's own commands (-O3, every warning an error), so
+that a warning only the optimiser finds (strict aliasing, a value maybe used uninitialised, an access past
+an array's end) stops a change before it reaches main. Nothing is linked: the optimiser's warnings come
+from the compile, and the debug build links the same sources.
+
+Which units it compiles, in this order:
+- the units a change touches: those whose dependencies in the debug build (ninja's record of the headers
+  each object read) include a file changed since the base, committed or not, and those the debug build
+  has no record of. The base is where HEAD left main, or HEAD's parent when HEAD is on main;
+- with --seconds, then as many of the others as the time allows, in an order that changes with each
+  commit, so that successive runs go through the whole tree. The time bounds the whole run (CI's): a
+  touched unit it leaves is named in the summary, not counted as a failure;
+- with --all, every unit.
+It configures the optimised build folder when it is missing (not building it) and compiles the
+precompiled headers first. Run it after a debug build (scripts/build.sh), which records the dependencies.
+  scripts/check-release.py [--base <revision>] [--all] [--seconds <n>] [--jobs <n>]
+Folders: the debug build $BUILD_DIR or build/, the optimised one $RELEASE_BUILD_DIR or build-release/."""
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def git(*args):
+    return subprocess.run(['git', '-C', ROOT, *args], capture_output=True, text=True)
+
+
+def default_base():
+    """Where HEAD left main; HEAD's parent when HEAD is on main (a clean clone of main in CI)."""
+    head = git('rev-parse', 'HEAD').stdout.strip()
+    fork = git('merge-base', 'HEAD', 'main').stdout.strip()
+    if fork and fork != head:
+        return fork
+    parent = git('rev-parse', '--verify', '-q', 'HEAD~1').stdout.strip()
+    return parent or head
+
+
+def changed_files(base):
+    """The files changed since the base, committed or not, and the new files git does not ignore."""
+    diff = git('diff', '--name-only', base)
+    if diff.returncode != 0:
+        sys.exit('check-release: no revision %s to compare with: %s' % (base, diff.stderr.strip()))
+    names = diff.stdout.split() + git('ls-files', '--others', '--exclude-standard').stdout.split()
+    return {os.path.normpath(os.path.join(ROOT, name)) for name in names}
+
+
+def parse_deps(text, build):
+    """Ninja's deps listing: each object with the files it read, as absolute paths."""
+    deps, current = {}, None
+    for line in text.splitlines():
+        if not line.strip():
+            current = None
+        elif not line[0].isspace():
+            current = line.split(':', 1)[0]
+            deps[current] = set()
+        elif current is not None:
+            deps[current].add(os.path.normpath(os.path.join(build, line.strip())))
+    return deps
+
+
+def debug_dependencies(build):
+    if not os.path.exists(os.path.join(build, '.ninja_deps')):
+        return {}
+    listing = subprocess.run(['ninja', '-C', build, '-t', 'deps'], capture_output=True, text=True)
+    return parse_deps(listing.stdout, build) if listing.returncode == 0 else {}
+
+
+def output_of(command):
+    words = shlex.split(command)
+    return words[words.index('-o') + 1]
+
+
+def is_precompiled_header(command):
+    return '-x c++-header' in command
+
+
+def touched(headers, sources, deps, changed):
+    """The sources whose recorded dependencies include a changed file, or of which no record is kept. A
+    changed file of a precompiled header touches every source compiled from that header."""
+    def reads_changed(output):
+        return output not in deps or bool(deps[output] & changed)
+
+    changed_headers = ['/%s/cmake_pch.hxx ' % os.path.basename(os.path.dirname(output_of(u['command'])))
+                       for u in headers if reads_changed(output_of(u['command']))]
+    return [u for u in sources if reads_changed(output_of(u['command'])) or
+            any(header in u['command'] for header in changed_headers)]
+
+
+def rotated(units, commit):
+    """The units in an order of their own for each commit."""
+    return sorted(units, key=lambda u: hashlib.sha1((commit + output_of(u['command'])).encode()).hexdigest())
+
+
+def compile_unit(unit, launcher):
+    words = shlex.split(unit['command'])
+    os.makedirs(os.path.join(unit['directory'], os.path.dirname(output_of(unit['command']))), exist_ok=True)
+    done = subprocess.run(launcher + words, cwd=unit['directory'], capture_output=True, text=True)
+    text = (done.stdout + done.stderr).strip()
+    return done.returncode == 0 and 'warning:' not in text, text
+
+
+def compile_all(units, jobs, deadline, launcher):
+    """Compiles the units in order, starting none after the deadline: the failures and the count compiled."""
+    failures, started = [], 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        running = set()
+        for unit in units:
+            if deadline is not None and time.monotonic() > deadline:
+                break
+            if len(running) >= jobs:
+                finished, running = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
+                failures += [f.result() for f in finished if not f.result()[0]]
+            running.add(pool.submit(compile_unit, unit, launcher))
+            started += 1
+        failures += [f.result() for f in concurrent.futures.as_completed(running) if not f.result()[0]]
+    return failures, started
+
+
+def configure(release):
+    if os.path.exists(os.path.join(release, 'compile_commands.json')):
+        return
+    env = dict(os.environ, BUILD_TYPE='Release', BUILD_DIR=release, CONFIGURE_ONLY='1')
+    if subprocess.run([os.path.join(ROOT, 'scripts', 'build.sh')], env=env).returncode != 0:
+        sys.exit('check-release: the optimised build folder %s could not be configured' % release)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--base', help='the revision the change is counted from')
+    parser.add_argument('--all', action='store_true', help='compile every unit')
+    parser.add_argument('--seconds', type=float, help='start no compile after this many seconds; fill them with other units')
+    parser.add_argument('--jobs', type=int, default=int(os.environ.get('BUILD_JOBS', os.cpu_count() or 1)))
+    args = parser.parse_args()
+    debug = os.environ.get('BUILD_DIR', os.path.join(ROOT, 'build'))
+    release = os.environ.get('RELEASE_BUILD_DIR', os.path.join(ROOT, 'build-release'))
+    start = time.monotonic()
+    configure(release)
+    with open(os.path.join(release, 'compile_commands.json')) as database:
+        units = [u for u in json.load(database) if not u['file'].endswith('.rc')]
+    headers = [u for u in units if is_precompiled_header(u['command'])]
+    sources = [u for u in units if not is_precompiled_header(u['command'])]
+
+    base = args.base or default_base()
+    if args.all:
+        first, rest = sources, []
+    else:
+        first = touched(headers, sources, debug_dependencies(debug), changed_files(base))
+        picked = {id(u) for u in first}
+        rest = [u for u in sources if id(u) not in picked] if args.seconds is not None else []
+        rest = rotated(rest, git('rev-parse', 'HEAD').stdout.strip())
+    # Paths relative to the checkout, as scripts/build.sh gives them, so that checkouts share the cache.
+    os.environ.setdefault('CCACHE_BASEDIR', ROOT)
+    os.environ.setdefault('CCACHE_SLOPPINESS', 'pch_defines,time_macros,include_file_mtime,include_file_ctime')
+    launcher = [shutil.which('ccache')] if shutil.which('ccache') else []
+
+    failures, _ = compile_all(headers, args.jobs, None, launcher)
+    if failures:
+        print('\n\n'.join(text for _, text in failures))
+        sys.exit('check-release: the precompiled headers do not compile at -O3')
+    deadline = None if args.seconds is None else start + args.seconds
+    failures, compiled = compile_all(first + rest, args.jobs, deadline, launcher)
+    for _, text in failures:
+        print(text + '\n')
+    scope = 'every unit' if args.all else '%d of %d touched since %s' % (min(compiled, len(first)), len(first), base[:12])
+    print('check-release: %d of %d units compiled at -O3 (%s) in %.0f s, %d with warnings or errors'
+          % (compiled, len(sources), scope, time.monotonic() - start, len(failures)))
+    if compiled < len(first):
+        print('check-release: the time ran out before %d touched units: scripts/check-release.py compiles them'
+              % (len(first) - compiled))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
