@@ -19,6 +19,8 @@
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
@@ -909,8 +911,10 @@ struct WindowRow
     std::string value;
     // the report prints one row of the label, not a second one of another value
     bool once = false;
-    // the name of the part whose rows hold it, empty for the project's settings
-    std::string part;
+    // the row its block starts with (a part's name, a log's heading), empty for any row: the row is
+    // looked for from there to the next row of that label
+    std::string fromLabel;
+    std::string fromValue;
 };
 
 // A part drawn from its tool on a new screen and given a name and its values on its sheet by its step,
@@ -924,11 +928,14 @@ struct PartOnScreen
     std::function<void(ProgramUnderTest&, HWND sheet, std::vector<WindowRow>&)> set;
 };
 
-// A control's caption as the row names it: without its access-key marks and closing colon.
+// A control's caption as the row names it: without its access-key marks, its unit and closing colon.
 std::string CaptionOf(HWND control)
 {
     std::string caption = DialogDriver::WindowText(control);
     caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    const size_t unit = caption.find(" (");
+    if (unit != std::string::npos && caption.find(')', unit) != std::string::npos)
+        caption.erase(unit, caption.find(')', unit) - unit + 1);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.pop_back();
     return caption;
@@ -1039,7 +1046,8 @@ protected:
         ASSERT_FALSE(printed.empty());
         for (const ReportProgramTests::WindowRow& row : set)
         {
-            const std::vector<ReportRow> rows = row.part.empty() ? printed : RowsOfPart(printed, row.part);
+            const std::vector<ReportRow> rows =
+                row.fromLabel.empty() ? printed : RowsOfBlock(printed, row.fromLabel, row.fromValue);
             // the report writes its words in sentence case where a list may capitalise each word
             const std::string printed = ValueOf(rows, row.label);
             EXPECT_EQ(0, _stricmp(row.value.c_str(), printed.c_str()))
@@ -1053,16 +1061,15 @@ protected:
         }
     }
 
-    // The rows of the part of that name: from its name's row to the next part's.
-    static std::vector<ReportRow> RowsOfPart(const std::vector<ReportRow>& printed, const std::string& name)
+    // The rows of a block: from the row of that label and value to the next row of the label.
+    static std::vector<ReportRow> RowsOfBlock(const std::vector<ReportRow>& printed, const std::string& label,
+                                              const std::string& value)
     {
-        constexpr UINT kNameLabel = 1005;
-        const std::string nameLabel = InstalledTexts().PrintText(kNameLabel);
         auto first = std::find_if(printed.begin(), printed.end(),
-                                  [&](const ReportRow& r) { return r.label == nameLabel && r.value == name; });
+                                  [&](const ReportRow& r) { return r.label == label && r.value == value; });
         if (first == printed.end())
             return {};
-        auto last = std::find_if(first + 1, printed.end(), [&](const ReportRow& r) { return r.label == nameLabel; });
+        auto last = std::find_if(first + 1, printed.end(), [&](const ReportRow& r) { return r.label == label; });
         return std::vector<ReportRow>(first, last);
     }
 
@@ -1107,8 +1114,12 @@ protected:
             EXPECT_TRUE(DialogDriver::SetControlText(general, part.nameBox, part.name));
             const size_t before = rows.size();
             ASSERT_NO_FATAL_FAILURE(part.set(program, sheet, rows));
+            constexpr UINT kNameLabel = 1005;
             for (size_t i = before; i < rows.size(); ++i)
-                rows[i].part = part.name;
+            {
+                rows[i].fromLabel = InstalledTexts().PrintText(kNameLabel);
+                rows[i].fromValue = part.name;
+            }
             EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
             ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -1268,6 +1279,94 @@ protected:
         return DialogDriver::WindowText(list);
     }
 
+    // The copy log data page: copying on into the panel's own word, to memory, a count of five records
+    // appended, every item; each row given to the step.
+    template <typename Row>
+    static void SetCopy(HWND copy, const Row& row)
+    {
+        constexpr UINT kCopyLabel = 20019;
+        constexpr UINT kTargetLabel = 20021;
+        constexpr UINT kCountLabel = 20025;
+        constexpr UINT kOptionLabel = 20027;
+        InstalledTexts texts;
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(copy, IDC_DLCOPY_ENABLE), kDialogLimit));
+        row(kCopyLabel, texts.PrintText(100));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(copy, IDC_DLCOPY_ADDRESS)) != FALSE; }, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(copy, IDC_DLCOPY_ADDRESS, "PD0400"));
+        for (const auto& radio : {std::make_pair(IDC_DLCOPY_SELECTION_1, kTargetLabel),
+                                  std::make_pair(IDC_DLCOPY_OPTION_1, kOptionLabel)})
+        {
+            ASSERT_TRUE(RemoteControls::ClickEnabled(copy, radio.first, kDialogLimit)) << radio.first;
+            row(radio.second, ReportProgramTests::CaptionOf(GetDlgItem(copy, radio.first)));
+        }
+        ASSERT_TRUE(RemoteControls::ClickEnabled(copy, IDC_DLCOPY_COUNT_NUMBER, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(copy, IDC_DLCOPY_COUNT, "5"));
+        row(kCountLabel, "5");
+        // every item copied: the item range a new log starts with is switched off
+        if (SendDlgItemMessageA(copy, IDC_DLCOPY_RANGE, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        {
+            ASSERT_TRUE(RemoteControls::ClickEnabled(copy, IDC_DLCOPY_RANGE, kDialogLimit));
+        }
+    }
+
+    // The first trend channel's device log sheet, by its row and Edit in the trend channel settings'
+    // detail view: the log sampled every seven seconds, its data copied to memory by a count and appended; OK, OK.
+    void SetDeviceLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr WPARAM kTrendChannelSettings = 25309;
+        constexpr UINT kLogHeading = 82;
+        constexpr UINT kSamplingLabel = 85;
+        constexpr UINT kPeriodLabel = 84;
+        InstalledTexts texts;
+        Choose(frame, kTrendChannelSettings);
+        HWND channels = NextDialog(program, IDC_TREND_LIST);
+        ASSERT_NE(nullptr, channels) << "the trend channel settings";
+        // the detail view gives the log's sheet its copy page
+        ASSERT_TRUE(DialogDriver::PressButton(channels, IDC_TREND_DETAIL));
+        Settle(channels);
+        ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(channels, IDC_TREND_LIST), 0));
+        HWND sheet = PressFor(program, channels, IDC_TREND_EDIT, IDC_DEVLOG_SOURCE);
+        ASSERT_NE(nullptr, sheet) << "the first channel's device log sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_DEVLOG_SOURCE);
+        ASSERT_NE(nullptr, general);
+        if (SendDlgItemMessageA(general, IDC_DEVLOG_IN_USE, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        {
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_IN_USE), kDialogLimit));
+        }
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, "D00300"));
+        const std::string heading = texts.PrintText(kLogHeading) + " 1";
+        const auto row = [&](UINT label, const std::string& value)
+        { rows.push_back({"Device log", texts.PrintText(label), value, false, heading, ""}); };
+        ASSERT_TRUE(RemoteControls::ClickEnabled(general, IDC_DEVLOG_FIXED_PERIOD, kDialogLimit));
+        row(kSamplingLabel, ReportProgramTests::CaptionOf(GetDlgItem(general, IDC_DEVLOG_FIXED_PERIOD)));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(general, IDC_DEVLOG_PERIOD)) != FALSE; }, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_PERIOD, "7"));
+        row(kPeriodLabel, "7");
+
+        // the older series' sheet has no copy page
+        if (HWND copy = RemoteControls::ShowPageWith(sheet, IDC_DLCOPY_ENABLE))
+        {
+            ASSERT_NO_FATAL_FAILURE(SetCopy(copy, row));
+        }
+        for (HWND dialog : {sheet, channels})
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    // a question on the way (the list's sample count) is answered No, which keeps it
+                    HWND box = program.FindDialog();
+                    if (box != nullptr && box != dialog && box != channels && GetDlgItem(box, IDNO) != nullptr)
+                        MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                    return !IsWindow(dialog);
+                },
+                kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+    }
+
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
     // as the list's next choice; OK.
     void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1295,7 +1394,7 @@ protected:
     }
 
     // The project settings' System and Printer pages of a new project of the model set, OK, and its alarm
-    // log sheet set, OK: their rows.
+    // log and first device log sheets set, OK: their rows.
     void SetProjectSettings(ProgramUnderTest& program, HWND frame,
                             std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -1325,14 +1424,16 @@ protected:
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NO_FATAL_FAILURE(SetAlarmLog(program, frame, rows));
+        ASSERT_NO_FATAL_FAILURE(SetDeviceLog(program, frame, rows));
     }
 };
 
 // A new Seva 54 project's System options each switched from their first state (the detail view's too)
 // and its touch sound to no beep, its printer set to colour, a feed after each print and the last print
-// size, its Ethernet port's keep alive ticked, OK, and its alarm log's mode, channel kind and screen
-// switched on the alarm log sheet, OK: the report prints each under the name the page gives it, with
-// the value the page shows, and the touch sound once.
+// size, its Ethernet port's keep alive ticked, OK, its alarm log's mode, channel kind and screen
+// switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
+// memory, OK: the report prints each under the name the page gives it, with the value the page shows,
+// and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     ExpectProjectSettingsPrintedAsShown("Seva 54");
