@@ -1,9 +1,9 @@
 // The colours of the graph parts' View pages and a bar graph's address, range and colour, set on their
-// sheets in the installed program, OK, saved: after a restart the sheets show them again, in a project
-// of each series' build where a save lost them (a meter's needle and a potentiometer's third colour came
-// back black) and in another. The meter's General page offers no bound from a device, which no series'
-// screen file keeps.
-#include "ColourButtonDriver.h"
+// sheets in the installed program, OK, saved: after OK and after a restart the sheets show them again,
+// in a project of each series' build where a save lost them (a meter's needle, a selector switch's knob
+// and a potentiometer's third colour came back black) and in an older one. The meter's General page
+// offers no bound from a device, which no series' screen file keeps.
+#include "NotchDialogDriver.h"
 
 #include <cstdio>
 #include <map>
@@ -15,6 +15,7 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
@@ -25,6 +26,7 @@ namespace GraphSheetValuesProgramTests
 constexpr WPARAM kMeterTool = 25637;
 constexpr WPARAM kPotentiometerTool = 32777;
 constexpr WPARAM kBarGraphTool = 25634;
+constexpr WPARAM kSelectorSwitchTool = 25623;
 // the bar's address as typed, which the Bars page's list shows until OK, and as the list names it then
 constexpr char kBarAddress[] = "D00210";
 constexpr char kBarAddressName[] = "D 00210";
@@ -39,7 +41,15 @@ struct Part
 
 const Part kMeter = {"meter", kMeterTool, {10, 10}, {100, 100}, IDC_VIEW_KNOB};
 const Part kPotentiometer = {"potentiometer", kPotentiometerTool, {210, 10}, {300, 100}, IDC_VIEW_THIRD};
+const Part kSelectorSwitch = {"selector switch", kSelectorSwitchTool, {10, 120}, {110, 200}, IDC_VIEW_KNOB};
 const Part kBarGraph = {"bar graph", kBarGraphTool, {20, 120}, {120, 220}, IDC_BARS_COLOR_1};
+
+inline std::string Hex(uint32_t colour)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour));
+    return text;
+}
 
 struct BarGraphValues
 {
@@ -56,13 +66,12 @@ struct BarGraphValues
 
 inline std::ostream& operator<<(std::ostream& out, const BarGraphValues& values)
 {
-    char colour[16];
-    snprintf(colour, sizeof colour, "%06X", static_cast<unsigned>(values.colour));
-    return out << values.minimum << ".." << values.maximum << " " << values.address << " " << colour;
+    return out << values.minimum << ".." << values.maximum << " " << values.address << " "
+               << Hex(values.colour);
 }
 } // namespace GraphSheetValuesProgramTests
 
-class GraphSheetValuesProgramTest : public ColourButtonDriver
+class GraphSheetValuesProgramTest : public NotchDialogDriver
 {
 protected:
     using Part = GraphSheetValuesProgramTests::Part;
@@ -81,8 +90,9 @@ protected:
             << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
-    // The address OK asks for on each part's General page: the meter's and the potentiometer's.
-    static void GiveAddresses(HWND sheet, const Part& part)
+    // The addresses OK asks for on each part's General page: the meter's, the potentiometer's and each
+    // notch's of the selector switch, given in its notch dialog.
+    static void GiveAddresses(ProgramUnderTest& program, HWND sheet, const Part& part)
     {
         using namespace GraphSheetValuesProgramTests;
         if (part.tool == kMeterTool)
@@ -99,19 +109,33 @@ protected:
             ASSERT_NE(nullptr, general);
             EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_POT_ADDRESS, "D00202"));
         }
+        else if (part.tool == kSelectorSwitchTool)
+        {
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_SELSW_NOTCHES);
+            ASSERT_NE(nullptr, general);
+            const int notches = RemoteControls::ListViewRows(GetDlgItem(general, IDC_SELSW_NOTCHES));
+            for (int row = 0; row < notches; ++row)
+            {
+                HWND dialog = OpenNotchDialog(program, general, row);
+                ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
+                EXPECT_EQ("", OkWithAddress(program, dialog, "Y010" + std::to_string(row)));
+                ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+            }
+        }
     }
 
-    // The part's sheet opened, its View page's colour button given another colour and the addresses OK
-    // asks for, OK: the colour the button showed.
+    // The part's sheet opened, its View page's colour button given another colour in its palette and the
+    // addresses OK asks for, OK: the colour chosen, which the button showed; 0 when the page was not there.
     static uint32_t SetColour(ProgramUnderTest& program, HWND view, const Part& part)
     {
+        using GraphSheetValuesProgramTests::Hex;
         HWND sheet = SheetOpenedAt(program, view, Inside(part));
         if (sheet == nullptr)
         {
             ADD_FAILURE() << part.name << "'s sheet";
             return 0;
         }
-        GiveAddresses(sheet, part);
+        GiveAddresses(program, sheet, part);
         HWND page = RemoteControls::ShowPageWith(sheet, part.colourButton);
         if (page == nullptr)
         {
@@ -120,12 +144,15 @@ protected:
             return 0;
         }
         HWND button = GetDlgItem(page, part.colourButton);
+        EXPECT_TRUE(IsWindowEnabled(button)) << part.name << "'s colour button";
         const uint32_t before = PaintedColour(button);
-        ChooseOtherColour(program, sheet, button);
-        // the button paints its new colour once the palette has gone, which a busy machine may delay
         uint32_t chosen = before;
-        ProgramUnderTest::WaitUntil([&] { return (chosen = PaintedColour(button)) != before; }, kDialogLimit);
-        EXPECT_NE(before, chosen) << part.name << ": the button shows the chosen colour";
+        ChooseOtherColour(program, sheet, button, &chosen);
+        EXPECT_NE(Hex(before), Hex(chosen)) << part.name << ": a colour other than the button's";
+        // the button paints its new colour once the palette has gone, which a busy machine may delay
+        uint32_t shown = before;
+        ProgramUnderTest::WaitUntil([&] { return (shown = PaintedColour(button)) == chosen; }, kDialogLimit);
+        EXPECT_EQ(Hex(chosen), Hex(shown)) << part.name << ": the button shows the chosen colour";
         Close(program, sheet, IDOK);
         return chosen;
     }
@@ -193,11 +220,13 @@ protected:
     }
 };
 
-TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPagesShowAgainAfterARestart)
+// Each part's colour chosen on its View page: its sheet shows the colour chosen after OK and after a save
+// and a restart.
+TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursChosenShowAfterOkAndAfterARestart)
 {
     using namespace GraphSheetValuesProgramTests;
-    const Part parts[] = {kMeter, kPotentiometer};
-    std::map<std::string, uint32_t> afterOk;
+    const Part parts[] = {kMeter, kSelectorSwitch, kPotentiometer};
+    std::map<std::string, uint32_t> chosen;
     SetSaveAndReopen(
         {{"Seva 52", ".SVA"}, {"Rask 40", ".RSK"}, {"Mivo 19", ".MVO"}, {"Lobi 21", ".LBO"}},
         [&](OpenScreen& screen)
@@ -205,14 +234,16 @@ TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPage
             for (const Part& part : parts)
                 Place(screen.frame, screen.view, part);
             for (const Part& part : parts)
-                SetColour(screen.program, screen.view, part);
+                chosen[part.name] = SetColour(screen.program, screen.view, part);
             for (const Part& part : parts)
-                afterOk[part.name] = ShownColourOf(screen.program, screen.view, part);
+                EXPECT_EQ(Hex(chosen[part.name]), Hex(ShownColourOf(screen.program, screen.view, part)))
+                    << part.name << " after OK";
         },
         [&](OpenScreen& screen)
         {
             for (const Part& part : parts)
-                EXPECT_EQ(afterOk[part.name], ShownColourOf(screen.program, screen.view, part)) << part.name;
+                EXPECT_EQ(Hex(chosen[part.name]), Hex(ShownColourOf(screen.program, screen.view, part)))
+                    << part.name << " after a restart";
         });
 }
 

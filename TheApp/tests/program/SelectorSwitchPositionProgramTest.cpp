@@ -4,7 +4,7 @@
 // used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
 // sheet shows each position's address and text again, and the Options page's input operation ticked.
 // The second position is edited on the row a click on the list selected.
-#include "ColourButtonDriver.h"
+#include "NotchDialogDriver.h"
 
 #include <commctrl.h>
 
@@ -49,57 +49,11 @@ inline std::ostream& operator<<(std::ostream& out, const ShownPosition& shown)
 
 } // namespace SelectorSwitchPositionProgramTests
 
-class SelectorSwitchPositionProgramTest : public SetAndReopenTest
+class SelectorSwitchPositionProgramTest : public NotchDialogDriver
 {
 protected:
     using Position = SelectorSwitchPositionProgramTests::Position;
     using ShownPosition = SelectorSwitchPositionProgramTests::ShownPosition;
-
-    // The notch dialog that the General page's Edit opens for the list's row, which the page has
-    // selected: the first at the opening, the next after each edit.
-    static HWND OpenNotchDialog(ProgramUnderTest& program, HWND general, int row)
-    {
-        EXPECT_EQ(row, SelectedRowOf(GetDlgItem(general, IDC_SELSW_NOTCHES)));
-        const std::vector<HWND> open = program.TopLevelWindows();
-        EXPECT_TRUE(DialogDriver::PressButton(general, IDC_SELSW_EDIT));
-        HWND dialog = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && GetDlgItem(window, IDC_NOTCHDLG_ADDRESS) != nullptr &&
-                        std::find(open.begin(), open.end(), window) == open.end())
-                        dialog = window;
-                return dialog != nullptr;
-            },
-            kDialogLimit);
-        return dialog;
-    }
-
-    // The address typed in the notch dialog and OK pressed: the text of the refusal it shows, answered,
-    // with the dialog left open; empty when the dialog closed on the OK.
-    static std::string OkWithAddress(ProgramUnderTest& program, HWND dialog, const std::string& address)
-    {
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_NOTCHDLG_ADDRESS, address));
-        const std::vector<HWND> open = program.TopLevelWindows();
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        HWND box = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
-                        box = window;
-                return !IsWindow(dialog) || box != nullptr;
-            },
-            kDialogLimit);
-        if (box == nullptr)
-            return "";
-        const std::string refusal = MessageBoxAnswerer::TextOfWindow(box);
-        MessageBoxAnswerer::AnswerWindow(box, IDOK);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit));
-        return refusal;
-    }
 
     // The position's text and address set in the open notch dialog, OK; false when the dialog did not
     // take them.
