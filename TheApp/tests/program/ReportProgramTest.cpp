@@ -18,6 +18,7 @@
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
@@ -1120,17 +1121,16 @@ protected:
                 rows[i].fromLabel = InstalledTexts().PrintText(kNameLabel);
                 rows[i].fromValue = part.name;
             }
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
-            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
-                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            CloseSheet(program, sheet, IDOK);
+            ASSERT_FALSE(IsWindow(sheet));
         }
         ExpectRows(TableRows(PrintEverySection(program, frame, folder.Path())), rows);
         ExitCleanly(program, frame, IDNO);
     }
 
     // The parts and their values: a bit button's action and a word button's operation, a selector
-    // switch's kind, notches and weight, a meter's kind and a bar graph's direction and range, each
-    // other than a new part's.
+    // switch's kind, notches and weight, a meter's kind, a bar graph's direction and range and a trend
+    // chart's samples, shown samples and first pen's line, each other than a new part's.
     static std::vector<ReportProgramTests::PartOnScreen> PartsOnScreen()
     {
         using namespace ReportProgramTests;
@@ -1147,6 +1147,11 @@ protected:
         constexpr UINT kMinimumLabel = 7206;
         constexpr UINT kMaximumLabel = 29011;
         constexpr UINT kBaseLabel = 29012;
+        constexpr WPARAM kTrendChartTool = 25635;
+        constexpr UINT kSamplesLabel = 7405;
+        constexpr UINT kShownLabel = 29071;
+        constexpr UINT kLineStyleLabel = 7413;
+        constexpr UINT kLineWidthLabel = 7414;
         const auto label = [](UINT number) { return InstalledTexts().PrintText(number); };
         return {
             {"Pump", kBitButtonTool, {10, 10}, {90, 50}, IDC_BITBTN_NAME,
@@ -1222,6 +1227,24 @@ protected:
                  EXPECT_TRUE(ProgramUnderTest::WaitUntil(
                      [&] { return RemoteControls::ListViewText(list, 0, 1) == "D00210"; }, kDialogLimit))
                      << "the first bar takes the address";
+             }},
+            {"Trend", kTrendChartTool, {210, 80}, {310, 200}, IDC_TRENDGEN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = RemoteControls::ShowPageWith(sheet, IDC_TRENDGEN_SOURCE);
+                 ASSERT_NE(nullptr, page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "120"));
+                 rows.push_back({"Trend chart", label(kSamplesLabel), "120"});
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRENDGEN_SECOND_COUNT, "60"));
+                 rows.push_back({"Trend chart", label(kShownLabel), "60"});
+                 // the chart's first pen draws channel 1 in the next line style and width
+                 HWND pens = RemoteControls::ShowPageWith(sheet, IDC_TRENDLOG_SET, "Button");
+                 ASSERT_NE(nullptr, pens) << "the Pen page";
+                 EXPECT_TRUE(DialogDriver::SetControlText(pens, IDC_TRENDLOG_CHANNEL, "1"));
+                 rows.push_back({"Trend chart", label(kLineStyleLabel), ChooseNext(pens, IDC_TRENDLOG_STYLE)});
+                 rows.push_back({"Trend chart", label(kLineWidthLabel), ChooseNext(pens, IDC_TRENDLOG_WIDTH)});
+                 PostMessageA(GetDlgItem(pens, IDC_TRENDLOG_SET), BM_CLICK, 0, 0);
+                 Settle(pens);
              }},
         };
     }
@@ -1492,8 +1515,8 @@ TEST_F(ReportRowsProgramTest, AnOlderSeriesProjectsReportPrintsEachSettingAsItsW
     ExpectProjectSettingsPrintedAsShown("Lobi 21");
 }
 
-// A new Seva 54 project's screen with a bit button, a word button, a selector switch, a meter and a bar
-// graph, each given values other than a new part's on its sheet, OK: the report prints each value among
+// A new Seva 54 project's screen with a bit button, a word button, a selector switch, a meter, a bar
+// graph and a trend chart, each given values other than a new part's on its sheet, OK: the report prints each value among
 // the part's rows under the name of its field, as the sheet showed it.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
 {
