@@ -49,7 +49,8 @@ ProjectTreeRemote::ProjectTreeRemote(DWORD process) : m_mainWindow(MainWindowOf(
     EnumChildWindows(m_mainWindow, TakeProjectTree, reinterpret_cast<LPARAM>(&m_tree));
     m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
     if (m_process != nullptr)
-        m_buffer = static_cast<char*>(VirtualAllocEx(m_process, nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE));
+        m_buffer =
+            static_cast<char*>(VirtualAllocEx(m_process, nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE));
 }
 
 ProjectTreeRemote::~ProjectTreeRemote()
@@ -88,7 +89,8 @@ std::string ProjectTreeRemote::ItemText(HTREEITEM item) const
     request.pszText = m_buffer + kTextOffset;
     request.cchTextMax = 256;
     char text[257] = {};
-    if (!Write(&request, sizeof request) || Ask(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(m_buffer)) == 0 ||
+    if (!Write(&request, sizeof request) ||
+        Ask(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(m_buffer)) == 0 ||
         !ReadProcessMemory(m_process, m_buffer + kTextOffset, text, 256, nullptr))
         return std::string();
     return text;
@@ -146,7 +148,8 @@ bool ProjectTreeRemote::LabelCentre(HTREEITEM node, POINT& centre) const
     Ask(m_tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));
     RECT label = {};
     std::memcpy(&label, &node, sizeof node);
-    if (!Write(&label, sizeof label) || Ask(m_tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(m_buffer)) == 0 ||
+    if (!Write(&label, sizeof label) ||
+        Ask(m_tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(m_buffer)) == 0 ||
         !ReadProcessMemory(m_process, m_buffer, &label, sizeof label, nullptr))
         return false;
     centre = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
@@ -157,7 +160,8 @@ bool ProjectTreeRemote::LabelCentre(HTREEITEM node, POINT& centre) const
 bool ProjectTreeRemote::IsNodeOf(const std::string& label, int number)
 {
     const std::string prefix = std::to_string(number);
-    return label.compare(0, prefix.size(), prefix) == 0 && (label.size() == prefix.size() || label[prefix.size()] == ' ');
+    return label.compare(0, prefix.size(), prefix) == 0 &&
+           (label.size() == prefix.size() || label[prefix.size()] == ' ');
 }
 
 HWND ProjectTreeRemote::ScreenFrame(int number) const
@@ -206,6 +210,15 @@ void ProjectTreeRemote::Click()
     press[0].type = press[1].type = INPUT_MOUSE;
     press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof press[0]);
+}
+
+void ProjectTreeRemote::RightClick()
+{
+    INPUT press[2] = {};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
     SendInput(2, press, sizeof press[0]);
 }
 

@@ -47,9 +47,10 @@ public:
     std::string ScreenTitles() const;
 
     static bool IsNodeOf(const std::string& label, int number);
-    // The pointer moved onto the point, and one press and release of the left button.
+    // The pointer moved onto the point, and one press and release of the left (or right) button.
     static void MoveTo(POINT point);
     static void Click();
+    static void RightClick();
     static void DoubleClickAt(POINT point);
 
 private:

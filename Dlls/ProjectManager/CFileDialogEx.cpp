@@ -1,8 +1,6 @@
 #include "CFileDialogEx.h"
 
-#include <commdlg.h>
-
-#include <vector>
+#include "CFileDialog.h"
 
 namespace
 {
@@ -28,48 +26,45 @@ void CFileDialogEx::SetAnswerer(Answerer answerer)
     CurrentAnswerer() = std::move(answerer);
 }
 
-UINT_PTR CALLBACK CFileDialogEx::DisableNameField(HWND dialog, UINT message, WPARAM, LPARAM)
+// The framework's dialog, whose own check finds a name typed without its extension; without the name
+// field only a folder is chosen.
+class CFileDialogEx::TableFileDialog : public CFileDialog
 {
-    if (message == WM_INITDIALOG)
-        for (int control : {kFileNameCombo, kFileNameEdit})
-            if (HWND field = ::GetDlgItem(::GetParent(dialog), control))
-                ::EnableWindow(field, FALSE);
-    return 0;
-}
+public:
+    explicit TableFileDialog(const CFileDialogEx& request)
+        : CFileDialog(request.m_Open, request.m_DefaultExtension, request.m_PathName, request.m_Options,
+                      request.m_Filter),
+          m_nameField(request.m_NameField)
+    {
+        m_ofn.hwndOwner = request.m_Parent;
+        m_ofn.nFilterIndex = request.m_FilterIndex;
+        m_ofn.lpstrInitialDir =
+            request.m_InitialFolder.IsEmpty() ? nullptr : static_cast<LPCSTR>(request.m_InitialFolder);
+        m_ofn.lpstrTitle = request.m_Title.IsEmpty() ? nullptr : static_cast<LPCSTR>(request.m_Title);
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        if (!m_nameField)
+            for (int control : {kFileNameCombo, kFileNameEdit})
+                if (HWND field = ::GetDlgItem(GetFrameWindow(), control))
+                    ::EnableWindow(field, FALSE);
+        return TRUE;
+    }
+
+private:
+    BOOL m_nameField;
+};
 
 INT_PTR CFileDialogEx::DoModal()
 {
     if (CurrentAnswerer())
         return CurrentAnswerer()(*this);
-    std::vector<char> filter(static_cast<const char*>(m_Filter),
-                             static_cast<const char*>(m_Filter) + m_Filter.GetLength());
-    for (char& c : filter)
-        if (c == '|')
-            c = '\0';
-    filter.push_back('\0');
-    filter.push_back('\0');
-    std::vector<char> path(MAX_PATH, '\0');
-    lstrcpynA(path.data(), m_PathName, MAX_PATH);
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof(request);
-    request.hwndOwner = m_Parent;
-    request.lpstrFilter = filter.data();
-    request.nFilterIndex = m_FilterIndex;
-    request.lpstrFile = path.data();
-    request.nMaxFile = MAX_PATH;
-    request.lpstrInitialDir = m_InitialFolder.IsEmpty() ? nullptr : static_cast<const char*>(m_InitialFolder);
-    request.lpstrTitle = m_Title.IsEmpty() ? nullptr : static_cast<const char*>(m_Title);
-    request.lpstrDefExt = m_DefaultExtension;
-    request.Flags = m_Options | OFN_EXPLORER;
-    if (!m_NameField)
-    {
-        request.Flags |= OFN_ENABLEHOOK;
-        request.lpfnHook = DisableNameField;
-    }
-    BOOL chosen = m_Open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
-    if (!chosen)
+    TableFileDialog dialog(*this);
+    if (dialog.DoModal() != IDOK)
         return IDCANCEL;
-    m_PathName = path.data();
-    m_FilterIndex = request.nFilterIndex;
+    m_PathName = dialog.GetPathName();
+    m_FilterIndex = dialog.m_ofn.nFilterIndex;
     return IDOK;
 }

@@ -1,4 +1,4 @@
-// The system's open and save file dialogs as the screen list runs them for table files: a filter of
+// The framework's open and save file dialogs as the screen list runs them for table files: a filter of
 // "|"-separated entries, a title, an initial folder, and an extra flag that, when 0, disables the
 // dialog's file-name field so that only a folder is chosen. Tests answer it through SetAnswerer.
 #pragma once
@@ -37,5 +37,5 @@ public:
     DWORD m_FilterIndex = 1; // 1-based, as the system dialog counts
 
 private:
-    static UINT_PTR CALLBACK DisableNameField(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    class TableFileDialog;
 };
