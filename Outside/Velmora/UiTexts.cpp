@@ -1530,6 +1530,15 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
+    // the older Scale page's value positions and formats
+    {TXT_UI_SCALE_VALUE_POSITION_SCALE, "Beside the scale"},
+    {TXT_UI_SCALE_VALUE_POSITION_INSIDE, "Inside the graph"},
+    {TXT_UI_SCALE_VALUE_FORMAT_0, "Whole numbers"},
+    {TXT_UI_SCALE_VALUE_FORMAT_1, "1 decimal place"},
+    {TXT_UI_SCALE_VALUE_FORMAT_2, "2 decimal places"},
+    {TXT_UI_SCALE_VALUE_FORMAT_3, "3 decimal places"},
+    {TXT_UI_SCALE_VALUE_FORMAT_4, "4 decimal places"},
+    {TXT_UI_SCALE_VALUE_FORMAT_5, "5 decimal places"},
     // the project settings sheet's O/I link, printer and extended host communication pages
     // the user communication page, the user protocol dialogs, the file details and memory card pages
     {TXT_UI_UCOMM_COLUMN_PROTOCOL, "Protocol"},

@@ -6,6 +6,7 @@
 #include "NotchDialogDriver.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -19,6 +20,10 @@
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
+#include "Contracts/ResourceLibrary/OlderScalePageIds.h"
+#include "Contracts/ResourceLibrary/SevaScalePageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace GraphSheetValuesProgramTests
@@ -335,4 +340,89 @@ TEST_F(GraphSheetValuesProgramTest, ABarGraphsScaleTitleKeepsItsFontThroughARest
             EXPECT_EQ(kFont, fontShown(screen.program, screen.view)) << "after OK";
         },
         [&](OpenScreen& screen) { EXPECT_EQ(kFont, fontShown(screen.program, screen.view)) << "after a restart"; });
+}
+
+// The older series' bar graph scale: its Values group's Position and Format lists offer where the values
+// stand and how they are written (they offered the newer scale's line modes and line styles); a choice
+// of each is shown again after OK and after a restart.
+TEST_F(GraphSheetValuesProgramTest, AnOlderBarGraphsScaleValuesOfferPositionsAndFormatsAndKeepTheChoice)
+{
+    using namespace GraphSheetValuesProgramTests;
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::vector<std::string> positions = {texts.UiText(TXT_UI_SCALE_VALUE_POSITION_SCALE),
+                                                texts.UiText(TXT_UI_SCALE_VALUE_POSITION_INSIDE)};
+    std::vector<std::string> formats;
+    for (UINT text : {TXT_UI_SCALE_VALUE_FORMAT_0, TXT_UI_SCALE_VALUE_FORMAT_1, TXT_UI_SCALE_VALUE_FORMAT_2,
+                      TXT_UI_SCALE_VALUE_FORMAT_3, TXT_UI_SCALE_VALUE_FORMAT_4, TXT_UI_SCALE_VALUE_FORMAT_5})
+        formats.push_back(texts.UiText(text));
+    const auto entries = [](HWND page, int combo)
+    {
+        std::vector<std::string> shown;
+        HWND box = GetDlgItem(page, combo);
+        const int count = static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0));
+        // read as wide text, which the system carries across processes whole
+        for (int i = 0; i < count; ++i)
+        {
+            wchar_t text[256] = L"";
+            if (SendMessageW(box, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(std::size(text)))
+                SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            char narrow[512] = "";
+            WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+            shown.push_back(narrow);
+        }
+        return shown;
+    };
+    // the scale page, in the sheet's detail view where it is not shown yet
+    const auto scalePage = [](HWND sheet)
+    {
+        constexpr int kDetailViewButton = 100;
+        HWND page = nullptr;
+        // by the values' format list: other pages have controls of that id
+        const auto find = [&]
+        { return (page = RemoteControls::ShowPageWith(sheet, IDC_OSCALE1_FORMAT, "ComboBox")) != nullptr; };
+        if (!find())
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton)) << "the detail view";
+            ProgramUnderTest::WaitUntil(find, kDialogLimit);
+        }
+        return page;
+    };
+    // the position and format the page shows, the sheet cancelled
+    const auto shownChoice = [&](ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+        HWND page = sheet != nullptr ? scalePage(sheet) : nullptr;
+        const std::string shown = page != nullptr ? DialogDriver::WindowText(GetDlgItem(page, IDC_OSCALE1_POSITION)) +
+                                                        " / " +
+                                                        DialogDriver::WindowText(GetDlgItem(page, IDC_OSCALE1_FORMAT))
+                                                  : "no scale page";
+        if (sheet != nullptr)
+            Close(program, sheet, IDCANCEL);
+        return shown;
+    };
+    const std::string chosen = positions[1] + " / " + formats[3];
+    SetSaveAndReopen(
+        {{"Mivo 19", ".MVO"}, {"Cimo 16", ".CMO"}},
+        [&](OpenScreen& screen)
+        {
+            Place(screen.frame, screen.view, kBarGraph);
+            ASSERT_NO_FATAL_FAILURE(SetRangeAndFirstBar(screen.program, screen.view));
+            HWND sheet = SheetOpenedAt(screen.program, screen.view, Inside(kBarGraph));
+            ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+            HWND page = scalePage(sheet);
+            ASSERT_NE(nullptr, page) << "the scale page";
+            Tick(page, IDC_SCALE1_VISIBLE);
+            Tick(page, IDC_OSCALE1_VALUES);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(page, IDC_OSCALE1_FORMAT)) != FALSE; }, kDialogLimit))
+                << "the values' lists are offered";
+            EXPECT_EQ(positions, entries(page, IDC_OSCALE1_POSITION));
+            EXPECT_EQ(formats, entries(page, IDC_OSCALE1_FORMAT));
+            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OSCALE1_POSITION, positions[1]));
+            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OSCALE1_FORMAT, formats[3]));
+            Close(screen.program, sheet, IDOK);
+            EXPECT_EQ(chosen, shownChoice(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen) { EXPECT_EQ(chosen, shownChoice(screen.program, screen.view)) << "after a restart"; });
 }

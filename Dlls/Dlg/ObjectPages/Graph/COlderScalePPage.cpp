@@ -54,12 +54,12 @@ constexpr ScaleControls kControls[COlderScalePPage::kScaleCount] = {
      IDC_OSCALE2_POSITION_CAPTION, IDC_OSCALE2_POSITION, IDC_OSCALE2_FORMAT_CAPTION, IDC_OSCALE2_FORMAT,
      IDC_OSCALE2_VALUE_COLOUR_CAPTION, IDC_OSCALE2_VALUE_COLOUR}};
 
-// The value positions share the texts of the newer page's line modes, the value formats those of its
-// line styles.
-constexpr int kPositionTexts[2] = {TXT_UI_SCALE_LINE_MODE_GRID, TXT_UI_SCALE_LINE_MODE_LIMITS};
+// The words this page keeps at the places the newer page keeps its line mode and line style: where the
+// values stand (beside the scale, or inside the graph where no scale is drawn) and how they are written.
+constexpr int kPositionTexts[2] = {TXT_UI_SCALE_VALUE_POSITION_SCALE, TXT_UI_SCALE_VALUE_POSITION_INSIDE};
 constexpr int kFormatTexts[COlderScalePPage::kFormatCount] = {
-    TXT_UI_SCALE_LINE_STYLE_0, TXT_UI_SCALE_LINE_STYLE_1, TXT_UI_SCALE_LINE_STYLE_2,
-    TXT_UI_SCALE_LINE_STYLE_3, TXT_UI_SCALE_LINE_STYLE_4, TXT_UI_SCALE_LINE_STYLE_5};
+    TXT_UI_SCALE_VALUE_FORMAT_0, TXT_UI_SCALE_VALUE_FORMAT_1, TXT_UI_SCALE_VALUE_FORMAT_2,
+    TXT_UI_SCALE_VALUE_FORMAT_3, TXT_UI_SCALE_VALUE_FORMAT_4, TXT_UI_SCALE_VALUE_FORMAT_5};
 
 bool OldWindows(int version)
 {

@@ -1144,6 +1144,16 @@
     X(TXT_UI_SCALE_LINE_STYLE_3, 5166) \
     X(TXT_UI_SCALE_LINE_STYLE_4, 5167) \
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
+    /* the older Scale page's Values group: where the values stand and how they are written (numbers of \
+       their own, as 342, 343, 209 and 5155 to 5168 are the line modes' and line styles') */ \
+    X(TXT_UI_SCALE_VALUE_POSITION_SCALE, 41361) \
+    X(TXT_UI_SCALE_VALUE_POSITION_INSIDE, 41362) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_0, 41363) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_1, 41364) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_2, 41365) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_3, 41366) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_4, 41367) \
+    X(TXT_UI_SCALE_VALUE_FORMAT_5, 41368) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
     /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \

@@ -163,7 +163,8 @@ TEST_F(OlderScalePageTest, EachKindShowsItsGroups)
 }
 
 // OK writes the shown scale: its switches, divisions, colours, the second value position, the format
-// index as its code and the typed title with its font; a scale switched off offers and stores the
+// index as its code and the typed title with its font; the lists offer value positions and number
+// formats; a scale switched off offers and stores the
 // second position; a trend chart on log channels stores its first values off.
 TEST_F(OlderScalePageTest, OkWritesTheScaleItsValuesAndItsTitle)
 {
@@ -174,10 +175,12 @@ TEST_F(OlderScalePageTest, OkWritesTheScaleItsValuesAndItsTitle)
     block.m_ScaleColour = 0x00FF00;
     block.m_LineColour = 0x0000FF;
     std::string positions;
+    std::string formats;
     EXPECT_EQ(RunOnPage(
                   *graph, kPage,
                   [&](CPropertySheet&, HWND page) {
                       positions = Entries(page, IDC_OSCALE1_POSITION);
+                      formats = Entries(page, IDC_OSCALE1_FORMAT);
                       DialogDriver::SetControlText(page, IDC_SCALE1_MAIN, "7");
                       DialogDriver::SetControlText(page, IDC_SCALE1_SUB, "3");
                       Click(page, IDC_OSCALE1_OPTION);
@@ -189,7 +192,11 @@ TEST_F(OlderScalePageTest, OkWritesTheScaleItsValuesAndItsTitle)
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_LINE_MODE_GRID) + ";" + UiTextOf(TXT_UI_SCALE_LINE_MODE_LIMITS) + ";");
+    EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_VALUE_POSITION_SCALE) + ";" + UiTextOf(TXT_UI_SCALE_VALUE_POSITION_INSIDE) + ";");
+    EXPECT_EQ(formats, "Whole numbers;1 decimal place;2 decimal places;3 decimal places;4 decimal places;"
+                       "5 decimal places;")
+        << "the value formats, not the line styles of the newer page";
+    EXPECT_NE(positions.find("Beside the scale"), std::string::npos) << "a value position, not a line mode";
     EXPECT_EQ(block.m_MajorDivisionCount, 7);
     EXPECT_EQ(block.m_MinorDivisionCount, 3);
     EXPECT_EQ(block.m_NumbersShown, 1u) << "the extra option";
@@ -217,7 +224,7 @@ TEST_F(OlderScalePageTest, OkWritesTheScaleItsValuesAndItsTitle)
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_LINE_MODE_LIMITS) + ";");
+    EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_VALUE_POSITION_INSIDE) + ";");
     EXPECT_EQ(off->m_LimitA.m_ScaleShown, 0u);
     EXPECT_EQ(off->m_LimitA.m_NumbersShown, 0u) << "a scale switched off clears its option";
     EXPECT_EQ(off->m_LimitA.m_LineMode, 2u);
@@ -256,7 +263,7 @@ TEST_F(OlderScalePageTest, TheFixedModesKeepTheFirstValuePosition)
                       IDOK),
                   IDOK)
             << alternate;
-        EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_LINE_MODE_GRID) + ";") << alternate;
+        EXPECT_EQ(positions, UiTextOf(TXT_UI_SCALE_VALUE_POSITION_SCALE) + ";") << alternate;
         EXPECT_EQ(graph->m_LimitA.m_LineMode, 1u) << alternate;
         EXPECT_EQ(graph->m_LimitB.m_LineMode, alternate ? 2u : 1u) << alternate << ": the hidden scale, off";
         EXPECT_EQ(optionOn, !alternate) << alternate;
