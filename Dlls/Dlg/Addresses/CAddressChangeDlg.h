@@ -75,6 +75,7 @@ private:
     void RecordReplacedAddress(BrowserAddressEntry& source, BrowserAddressEntry& destination);
     int Ask(const BrowserAddressEntry& source, const CString& destinationText);
     bool Prepared(DeviceAddress address, int flag) const;
+    bool UsedAtNumber(uint8_t device, uint32_t number) const;
     CString TextOf(const DeviceAddress& address) const;
     void RefillFullList();
 

@@ -237,17 +237,17 @@ void CAddressChangeDlg::ShiftRange()
     current.m_BitNumber = 0;
     current.m_AddressNumber = offset >= 0 ? last : first;
     const UINT towardsOther = offset >= 0 ? WM_DM_PREVIOUS_ADDRESS : WM_DM_NEXT_ADDRESS;
-    if (last - first <= 1)
+    if (last - first <= 1 && !UsedAtNumber(current.m_DeviceNumber, first))
     {
+        // A word device's range is typed as words: the note names the word, not its bit 0.
         DeviceAddress probe;
         probe.CopyFrom(current);
         probe.m_AddressNumber = first;
-        if (!Prepared(probe, 0))
-        {
-            CString text;
-            text.Format(MessageText(TXT_MSG_ACH_ADDRESS_UNUSED), static_cast<LPCSTR>(TextOf(probe)));
-            AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK, 0);
-        }
+        if (device->m_Unit != 0)
+            probe.m_BitNumber = DeviceAddress::kWholeWord;
+        CString text;
+        text.Format(MessageText(TXT_MSG_ACH_ADDRESS_UNUSED), static_cast<LPCSTR>(TextOf(probe)));
+        AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK, 0);
     }
     uint32_t steps = 0;
     {
@@ -299,6 +299,19 @@ void CAddressChangeDlg::ShiftRange()
         if (SendToDeviceManager(towardsOther, 0, Ptr(&current)) == 0)
             break;
     }
+}
+
+// The shift moves every use at an address number, the word's and its bits' alike: the number is used
+// when any of them is.
+bool CAddressChangeDlg::UsedAtNumber(uint8_t device, uint32_t number) const
+{
+    for (int i = 0; i < m_full.m_Addresses.GetSize(); ++i)
+    {
+        const DeviceAddress& at = EntryAt(m_full, i)->m_Address;
+        if (at.m_DeviceNumber == device && at.m_AddressNumber == number && Prepared(at, 0))
+            return true;
+    }
+    return false;
 }
 
 int CAddressChangeDlg::MoveUsages(const CString& sourceText, const CString& destinationText, const DeviceAddress& to)

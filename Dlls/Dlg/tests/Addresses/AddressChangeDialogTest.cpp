@@ -48,7 +48,11 @@ protected:
                 return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
             });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        ASSERT_NE(UseInstalledManager(SLOT_DEVICE_MANAGER, "Seva\\SevaDeviceManager.dll"), nullptr);
+        if (const char* dialogs = DialogLibrary())
+        {
+            ASSERT_NO_FATAL_FAILURE(UseSeriesLibrary(dialogs));
+        }
+        ASSERT_NE(UseInstalledManager(SLOT_DEVICE_MANAGER, DeviceManagerLibrary()), nullptr);
         CString definitions = DefinitionFile();
         BeforeOpen();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
@@ -66,6 +70,9 @@ protected:
 
     // The device manager reads the project's settings as it opens.
     virtual void BeforeOpen() {}
+    // Another series' installed dialog library and device manager in place of Seva's.
+    virtual const char* DialogLibrary() const { return nullptr; }
+    virtual const char* DeviceManagerLibrary() const { return "Seva\\SevaDeviceManager.dll"; }
     virtual CString DefinitionFile() const
     {
         return InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
@@ -100,6 +107,8 @@ protected:
         return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_ADDRESS_IN_USE, 0, reinterpret_cast<LPARAM>(&address)) != 0;
     }
 public:
+    static void UseAddress(const char* text) { Use(text); }
+    static bool IsUsed(const char* text) { return InUse(text); }
     CString DeviceTextOf(const char* text) const
     {
         const DeviceAddress address = Parse(text);
@@ -261,6 +270,66 @@ TEST_F(AddressChangeDialogTest, AShiftUpwardsMovesTheRangeFromItsTop)
     for (const char* text : {"D100", "D101"})
         EXPECT_FALSE(InUse(text)) << text;
     EXPECT_EQ(m_request.m_ShiftOffset, 2);
+}
+
+// A shift of one or two addresses says that its first address is not used only when no use is there: a
+// word's use and a bit's use at it count (the shift moves both), and the note names the word typed.
+struct ShortShift
+{
+    std::vector<const char*> used;
+    const char* first;
+    const char* last;
+    std::vector<const char*> usedAfter;
+    const char* note; // the note before the last one; null: none
+};
+
+void ExpectShortShifts(AddressChangeDialogTest* test, DialogDriver& driver, CreateVQDlgFunction create,
+                       AddressChangeRequest& request, MessageBoxAnswerer& boxes)
+{
+    const ShortShift cases[] = {
+        {{"D100", "D101"}, "100", "101", {"D110", "D111"}, nullptr},
+        {{"D200.1"}, "200", "200", {"D210.1"}, nullptr},
+        {{"D300.0", "D301"}, "300", "301", {"D310.0", "D311"}, nullptr},
+        {{"D401"}, "400", "401", {"D411"}, "D 00400 is not used in the project."},
+    };
+    for (const ShortShift& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + ".." + c.last);
+        for (const char* text : c.used)
+            AddressChangeDialogTest::UseAddress(text);
+        const size_t before = boxes.Count();
+        EXPECT_EQ(Shift(test, driver, create, request, test->DeviceTextOf("D100"), c.first, c.last, "10",
+                        {CONFIRM_YES_TO_ALL}),
+                  IDOK);
+        const std::vector<MessageBoxAnswerer::Box> shown = boxes.Boxes();
+        ASSERT_EQ(shown.size(), before + (c.note != nullptr ? 2 : 1));
+        if (c.note != nullptr)
+        {
+            EXPECT_EQ(shown[before].text, c.note);
+        }
+        EXPECT_EQ(shown.back().text, "The addresses were changed.");
+        for (const char* text : c.usedAfter)
+            EXPECT_TRUE(AddressChangeDialogTest::IsUsed(text)) << text;
+    }
+}
+
+TEST_F(AddressChangeDialogTest, AShortShiftCallsItsFirstAddressUnusedOnlyWhenNothingUsesIt)
+{
+    ExpectShortShifts(this, m_driver, m_createDialog, m_request, m_boxes);
+}
+
+// The same through an older series' dialog library and device manager, whose addresses read
+// "D 00100.00".
+class OlderAddressChangeDialogTest : public AddressChangeDialogTest
+{
+protected:
+    const char* DialogLibrary() const override { return "Cimo\\CimoDlg.dll"; }
+    const char* DeviceManagerLibrary() const override { return "Cimo\\CimoDeviceManager.dll"; }
+};
+
+TEST_F(OlderAddressChangeDialogTest, AShortShiftCallsItsFirstAddressUnusedOnlyWhenNothingUsesIt)
+{
+    ExpectShortShifts(this, m_driver, m_createDialog, m_request, m_boxes);
 }
 
 // An offset of 0, none, or beyond 9999 is refused and the dialog stays open; a last address below the
@@ -813,3 +882,4 @@ TEST_F(AddressChangeStationTest, TheFieldsShowTheFirstAddressInTheNotation)
     EXPECT_EQ(shown, "0:0");
 }
 } // namespace AddressChangeDialogTests
+
