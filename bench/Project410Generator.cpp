@@ -197,6 +197,81 @@ std::vector<golden410::PartGolden> PartArea420(const Project410Spec& spec)
     return parts;
 }
 
+// The 2.00 and 2.20 folders lay their screens out apart, at the size of their 320 x 240 panels.
+bool TakesModelSize(const Project410Spec& spec)
+{
+    return spec.format != 200 && spec.format != 220;
+}
+
+// A base screen is as large as the model's panel, as the older editor made it (320 x 240 for a model
+// the table does not know).
+SIZE BaseScreenSize(const Project410Spec& spec)
+{
+    const ModelRow* model = TakesModelSize(spec) ? FindModel(spec.model) : nullptr;
+    return model != nullptr && model->panelWidth > 0 ? SIZE{model->panelWidth, model->panelHeight} : SIZE{320, 240};
+}
+
+// The golden parts are laid out for a 320 x 240 screen: the n-th anchored at (10 + 8 (n mod 30), 20 + 4 (n
+// mod 40)), the widest 200 dots wide. A lower screen keeps them in one row of twelve columns, so that each
+// stays on it, as the older editor keeps every part it places.
+bool IsLowScreen(const Project410Spec& spec)
+{
+    constexpr int kGoldenHeight = 240;
+    return BaseScreenSize(spec).cy < kGoldenHeight;
+}
+
+golden410::PartGrid PartGridOf(const Project410Spec& spec)
+{
+    golden410::PartGrid grid;
+    if (IsLowScreen(spec))
+    {
+        grid.columns = 12;
+        grid.rows = 1;
+    }
+    return grid;
+}
+
+// The alarm list display and the alarm log are 200 x 120 in the goldens, higher than a 100-dot screen: there
+// they take the screen's height below their row (80 dots), their list areas ending on the last whole row of
+// 16 dots and 3 between that fits (three rows below the list's head, two below the log's title of two
+// lines). Their layout block's size words and their list area's bottom change; every other byte stays.
+constexpr uint16_t kGoldenAlarmPartHeight = 120, kLowAlarmPartHeight = 80;
+constexpr int16_t kLowAlarmListBottom = 24 + 1 + 16 + 3 * 19, kLowAlarmLogBottom = 24 + 1 + 32 + 2 * 19;
+// A part group's marker (kind 100), which holds an alarm list display where the screens keep one.
+constexpr int32_t kPartGroupMarker = 100;
+
+void SetWord(std::string& bytes, size_t at, uint16_t value)
+{
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+golden410::PartGolden LoweredAlarmPart(golden410::PartGolden part, int16_t listBottom)
+{
+    constexpr uint16_t kGoldenWidth = 200;
+    const std::string size = ExpectedBytes().U16(kGoldenWidth).U16(kGoldenAlarmPartHeight).Bytes();
+    const size_t at = part.bytes.find(size);
+    if (at == std::string::npos)
+        return part;
+    SetWord(part.bytes, at + 2, kLowAlarmPartHeight);
+    constexpr uint32_t kBottomInRect = 6;
+    for (uint32_t rect : part.screenRects)
+        SetWord(part.bytes, rect + kBottomInRect, static_cast<uint16_t>(listBottom));
+    return part;
+}
+
+std::vector<golden410::PartGolden> PartsForScreen(const Project410Spec& spec, std::vector<golden410::PartGolden> parts)
+{
+    if (!IsLowScreen(spec))
+        return parts;
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_ALARM_LOG)
+            part = LoweredAlarmPart(part, kLowAlarmLogBottom);
+        else if (part.typeCode == TYPE_ALARM_LIST_DISPLAY || part.typeCode == kPartGroupMarker)
+            part = LoweredAlarmPart(part, kLowAlarmListBottom);
+    return parts;
+}
+
 // Each base screen holds every figure kind but the picture, then the parts given, as many rounds as asked.
 void BaseScreensOf(const std::vector<golden410::PartGolden>& kinds, const Project410Spec& spec, Files& files)
 {
@@ -207,9 +282,10 @@ void BaseScreensOf(const std::vector<golden410::PartGolden>& kinds, const Projec
         figures += FigureArea();
         parts.insert(parts.end(), kinds.begin(), kinds.end());
     }
+    parts = PartsForScreen(spec, parts);
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number), PartGridOf(spec));
 }
 
 void BaseScreens(const Project410Spec& spec, Files& files)
@@ -424,24 +500,6 @@ void ScriptData260(const Project410Spec&, Files& files)
 {
     files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "1,36,255,Mix level"}}}});
-}
-
-// The 2.00 and 2.20 folders lay their screens out apart, at the size of their 320 x 240 panels. The 3.30
-// and 3.10 files stay at 320 x 240 on the 300 x 100 panel: their goldens lay parts out past so small a
-// screen (a potentiometer below its last line), and the conversion check's rules for the parts counted
-// outside the screen do not yet explain the 3.30 ones.
-bool TakesModelSize(const Project410Spec& spec)
-{
-    constexpr uint8_t kSmallPanelModel = 23;
-    return spec.format != 200 && spec.format != 220 && spec.model != kSmallPanelModel;
-}
-
-// A base screen is as large as the model's panel, as the older editor made it (320 x 240 for a model
-// the table does not know).
-SIZE BaseScreenSize(const Project410Spec& spec)
-{
-    const ModelRow* model = TakesModelSize(spec) ? FindModel(spec.model) : nullptr;
-    return model != nullptr && model->panelWidth > 0 ? SIZE{model->panelWidth, model->panelHeight} : SIZE{320, 240};
 }
 
 // Every format's screen header keeps the screen's width and height as 16-bit words at bytes 4 and 6:

@@ -206,6 +206,8 @@ const SizedPair kSizedPairs[] = {
     {{{"Seva", "4.50", ".SVA", true, false, false}, {}, {}}, {800, 600}},
     {{{"Lobi", "2.60", ".LBO", true, true, true}, {}, {}}, {800, 600}},
     {{{"Mivo", "2.30", ".MVO", true, false, true}, {}, {}}, {640, 480}},
+    {{{"Tavo", "3.10", ".TVO", false, false, false}, {}, {}}, {300, 100}},
+    {{{"Tavo", "3.30", ".TVO", false, false, false}, {}, {}}, {300, 100}},
 };
 } // namespace ConvertedSettingsProgramTests
 
@@ -239,7 +241,9 @@ TEST_P(ConvertedScreenSizeProgramTest, ABaseScreenOpensAtTheModelsSize)
 INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedScreenSizeProgramTest,
                          testing::Values(ConvertedSettingsProgramTests::kSizedPairs[0].pair,
                                          ConvertedSettingsProgramTests::kSizedPairs[1].pair,
-                                         ConvertedSettingsProgramTests::kSizedPairs[2].pair),
+                                         ConvertedSettingsProgramTests::kSizedPairs[2].pair,
+                                         ConvertedSettingsProgramTests::kSizedPairs[3].pair,
+                                         ConvertedSettingsProgramTests::kSizedPairs[4].pair),
                          [](const testing::TestParamInfo<ConvertedSettingsProgramTests::ConvertedPair>& info)
                          {
                              std::string name = std::string(info.param.older.series) + info.param.older.format;

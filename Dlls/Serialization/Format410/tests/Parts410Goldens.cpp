@@ -177,7 +177,7 @@ void MoveRect(std::string& bytes, uint32_t at, int dx, int dy)
 }
 } // namespace
 
-LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
+LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset, const PartGrid& grid)
 {
     LaidOutParts laid;
     std::set<int16_t> scripts;
@@ -187,7 +187,7 @@ LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
     {
         const auto at = offset + static_cast<uint32_t>(laid.area.size());
         // every entry of a part stands at the part's one anchor
-        const auto x = static_cast<int16_t>(10 + 8 * (n % 30)), y = static_cast<int16_t>(20 + 4 * (n % 40));
+        const auto x = static_cast<int16_t>(10 + 8 * (n % grid.columns)), y = static_cast<int16_t>(20 + 4 * (n % grid.rows));
         ++n;
         for (const auto& [family, kind] : part.indexed)
         {

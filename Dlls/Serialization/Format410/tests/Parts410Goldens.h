@@ -34,17 +34,24 @@ struct PartGolden
     std::vector<uint32_t> screenRects = {};
 };
 
+// Where the n-th part is anchored: (10 + 8 (n mod columns), 20 + 4 (n mod rows)). The default grid lies
+// inside a 320 x 240 screen; a smaller screen takes fewer columns and rows, so that its parts stay on it.
+struct PartGrid
+{
+    int columns = 30;
+    int rows = 40;
+};
+
 // The part area of the parts one after the other from the file offset, and the object-index entries
-// (24 bytes each) that point into it, each part anchored at its own point, the n-th part at
-// (10 + 8 (n mod 30), 20 + 4 (n mod 40)), inside a 320 x 240 screen; the entries of a multi-object
-// part's members all at the part's.
+// (24 bytes each) that point into it, each part anchored at its own point of the grid; the entries of a
+// multi-object part's members all at the part's.
 struct LaidOutParts
 {
     std::string area;
     std::string entries;
     std::vector<int16_t> scripts; // the script numbers the parts use, each once, in ascending order
 };
-LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset);
+LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset, const PartGrid& grid = PartGrid());
 
 // The 12-byte head of every command and lamp (length 12, family 2, the part's number, two reserved
 // words) and the trigger block of no condition that follows it.

@@ -59,11 +59,12 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
     return bytes.Bytes();
 }
 
-std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number)
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number,
+                              const PartGrid& grid)
 {
     const uint32_t figure = 56 + 8;
     const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
-    const LaidOutParts laid = LayOutParts(parts, part);
+    const LaidOutParts laid = LayOutParts(parts, part, grid);
     const std::string scripts = ScriptUses(laid.scripts);
     const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
     const uint32_t separator = script + static_cast<uint32_t>(scripts.size());

@@ -16,7 +16,8 @@ std::string BaseScreen(const std::string& figureArea = std::string(), const std:
                        int16_t number = 3);
 // The same base screen holding the parts after its figures: their records, the script numbers they
 // use and their object-index entries.
-std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number);
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number,
+                              const PartGrid& grid = PartGrid());
 // A figure group record of the rectangle and the number of direct members, and a part group marker.
 std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(int16_t members, const std::string& name);
