@@ -620,9 +620,13 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
+        {
             checked[number] = {{"CVD", std::to_string(check.AddressProblemCount())},
                                {"VPN", static_cast<LPCSTR>(check.FirstProblemName())},
                                {"COOS", std::to_string(check.OutsideCount())}};
+            printf("  screen %d: parts outside the screen by the editor's check %u\n", number,
+                   static_cast<unsigned>(check.OutsideCount()));
+        }
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());

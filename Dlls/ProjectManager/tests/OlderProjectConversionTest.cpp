@@ -277,6 +277,16 @@ OlderFormat Format342(const char* label, const char* series)
     return format;
 }
 
+// A format of the Tavo panel's 300 x 100 screens, whose base screens' parts all lie on them by the editor's
+// check, as the generator lays them out.
+OlderFormat WithPartsOnTheScreen(OlderFormat format)
+{
+    for (int screen = 1; screen <= 2; ++screen)
+        format.convertLines.push_back("  screen " + std::to_string(screen) +
+                                      ": parts outside the screen by the editor's check 0\n");
+    return format;
+}
+
 const OlderFormat kFormats[] = {
     {"Rask410",
      "Rask",
@@ -367,13 +377,13 @@ const OlderFormat kFormats[] = {
     Format330("Mivo330", "Mivo"),
     Format330("Brax330", "Brax"),
     Format330("Cimo330", "Cimo"),
-    Format330("Tavo330", "Tavo"),
+    WithPartsOnTheScreen(Format330("Tavo330", "Tavo")),
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group of no name, every part kind of format 3.10 three times over
     // (its own calendar and numeric input among them; 13 figures, 2 alarm lists and 31 parts a round),
     // the popup screen, the communication and logging settings files and the screen list, converted
     // through the Tavo libraries.
-    Format310("Tavo310", "Tavo"),
+    WithPartsOnTheScreen(Format310("Tavo310", "Tavo")),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
     // screen, the communication settings file, the screen list, the picture, message and device files
@@ -462,7 +472,7 @@ const OlderFormat kFormats[] = {
     // The Tavo project's option of header byte 22 (2), which the current format keeps.
     []
     {
-        OlderFormat format = Format342("Tavo342", "Tavo");
+        OlderFormat format = WithPartsOnTheScreen(Format342("Tavo342", "Tavo"));
         format.convertLines.push_back("project option kept -> 1\n");
         return format;
     }(),
