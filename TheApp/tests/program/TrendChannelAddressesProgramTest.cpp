@@ -52,18 +52,15 @@ protected:
     static void SetFirstChannel(ProgramUnderTest& program, HWND frame, const char* source,
                                 const char* firstWord)
     {
-        HWND channels = OpenChannels(program, frame);
-        ASSERT_NE(nullptr, channels) << "the trend channel settings";
-        HWND sheet = OpenFirstChannelSheet(program, channels);
-        ASSERT_NE(nullptr, sheet) << "the device log sheet";
-        HWND general = RemoteControls::ShowPageWith(sheet, IDC_DEVLOG_SOURCE);
-        ASSERT_NE(nullptr, general) << "the general page";
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_IN_USE), kDialogLimit));
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, source));
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_FIRST_WORD), kDialogLimit));
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_FIRST_WORD_ADDRESS, firstWord));
-        ASSERT_TRUE(End(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(EndAnsweringNo(program, channels, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        TrendChannelProjectTest::SetFirstChannel(
+            program, frame,
+            [&](HWND general)
+            {
+                EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_IN_USE), kDialogLimit));
+                EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, source));
+                EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_FIRST_WORD), kDialogLimit));
+                EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_FIRST_WORD_ADDRESS, firstWord));
+            });
     }
 
     // A new project whose first channel takes source D100 and first word D201, looked at as given,

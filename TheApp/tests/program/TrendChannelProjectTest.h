@@ -4,6 +4,7 @@
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "RemoteControls.h"
 
 #include <functional>
@@ -56,6 +57,22 @@ protected:
                 return !IsWindow(dialog);
             },
             kDialogLimit);
+    }
+
+    // The first channel's device log sheet opened from the trend channel settings and its general page
+    // given to the step (which switches the channel on and sets its addresses), then OK on the sheet and
+    // on the list, whose question for a sample count is answered No.
+    template <class Step> static void SetFirstChannel(ProgramUnderTest& program, HWND frame, Step step)
+    {
+        HWND channels = OpenChannels(program, frame);
+        ASSERT_NE(nullptr, channels) << "the trend channel settings";
+        HWND sheet = OpenFirstChannelSheet(program, channels);
+        ASSERT_NE(nullptr, sheet) << "the device log sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_DEVLOG_SOURCE);
+        ASSERT_NE(nullptr, general) << "the general page";
+        step(general);
+        ASSERT_TRUE(EndAnsweringNo(program, sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(EndAnsweringNo(program, channels, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // For each series: a new project given to `setAndRead` (which sets the values and reads them after

@@ -4,7 +4,9 @@
 // log data page in the window's detail view only: the sheet is swept in both views. The project tree
 // and the ribbon run the window alike (the ribbon's mode asks for no chosen channel). The
 // potentiometer's link entry table is swept through its entry dialog, opened by its Detail button for an
-// entry added by the count's spin, as a user makes one.
+// entry added by the count's spin, as a user makes one. The memory allocation's numbers are stepped by
+// their spins: opened from the project tree, and opened by the trend channel window's Memory button
+// with the first channel on, the one way its sample count is offered.
 #include <commctrl.h>
 
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
@@ -104,6 +106,29 @@ void OpenFirstLinkEntry(HWND table, bool newProject)
     EditFirstLinkEntry(table);
 }
 
+// The channel list's source address column; the device browser's address field (the number in the
+// area it shows, a data register) and its Select button.
+constexpr int kSourceColumn = 3;
+constexpr int kBrowserAddress = 1126;
+constexpr int kBrowserSelect = 1138;
+
+// The memory allocation opened by the Memory button with the first channel on: in the new project the
+// channel is switched on and given its source address in the device browser its cell opens, so that
+// the list's OK takes the channel.
+void OpenMemoryWithFirstChannelOn(HWND channels, bool newProject)
+{
+    HWND list = ::GetDlgItem(channels, IDC_TREND_LIST);
+    if (newProject)
+    {
+        DoubleClickCell(list, 0, kUseColumn);
+        DialogDriver browser;
+        browser.Queue(DialogDriver::FillAndPress({{kBrowserAddress, "0100"}}, kBrowserSelect));
+        DoubleClickCell(list, 0, kSourceColumn);
+        EXPECT_EQ(browser.Opened().size(), 1u) << "the source cell's device browser";
+    }
+    Press(channels, IDC_TREND_MEMORY);
+}
+
 constexpr char kLevelsRise[] = "a group's level values rise from level to level, and each value's spin steps "
                                "from the same start to the same value";
 // clang-format off
@@ -153,4 +178,28 @@ const SweptWindow kWindows[] = {
 };
 
 SETTINGS_SWEEP_TESTS(InstalledLogChannelsSweepTest, kWindows);
+
+// The memory allocation, of spins alone: one sweep, as the lists' direction moves none of them.
+SweptWindow MemoryWithChannelOn(const char* series)
+{
+    SweptWindow window = {"memory allocation with a channel on", WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, false};
+    window.openEntry = OpenMemoryWithFirstChannelOn;
+    window.onlySeries = series;
+    return window;
+}
+const SweptWindow kMemoryWindows[] = {
+    {"memory allocation", WM_PM_PROJECT_NUMBER_DIALOG, false},
+    MemoryWithChannelOn("Seva"),
+    MemoryWithChannelOn("Rask"),
+};
+
+class InstalledMemoryAllocationSweepTest : public SettingsSweep::Fixture
+{
+};
+TEST_P(InstalledMemoryAllocationSweepTest, EveryNumberSteppedAsAUserStepsItComesBackAfterOkAndAfterTheReopen)
+{
+    SweepOkSaveAndReopen(1);
+}
+INSTANTIATE_TEST_SUITE_P(SettingsWindows, InstalledMemoryAllocationSweepTest,
+                         ::testing::ValuesIn(SettingsSweep::CasesOf(kMemoryWindows)), SettingsSweep::CaseName);
 } // namespace InstalledLogChannelsSweepTests

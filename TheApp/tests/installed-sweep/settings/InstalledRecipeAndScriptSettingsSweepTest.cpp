@@ -71,9 +71,6 @@ private:
 // naming, address mode and addresses, the channel's use, name, address, data type, count and display.
 // The global script settings dialog's sheet for its first entry, or the older series' project script
 // sheet. The message format window is one dialog.
-// Not a row: the memory allocation (the tree's project number node), whose five numbers are typed or
-// stepped by spins the dialog steps itself (none is the buddy's own), so it shows nothing the sweep
-// changes; the program test of its operation log count covers what its OK keeps.
 const SweptWindow kWindows[] = {
     {"recipe settings", WM_PM_EDIT_RECIPE_SETTINGS, true, nullptr, nullptr, {}, 6, SLOT_PROJECT_MANAGER},
     {"global script settings", WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, true, nullptr, nullptr, {}, 6,
