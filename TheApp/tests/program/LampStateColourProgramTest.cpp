@@ -1,6 +1,6 @@
 // A multi-state lamp's state colour set on its State page: Value0's colour 1 chosen in the state
 // dialog's palette, OK, saved; after an exit and a new start the page shows the same colour, in a
-// project of each series where it was lost.
+// project of each series where it was lost. Its Text page offers no weight, with any font.
 #include "SetAndReopenTest.h"
 #include "ColourButtonDriver.h"
 
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPartDesignDialogIds.h"
 #include "RemoteControls.h"
@@ -207,4 +209,37 @@ TEST_F(LampStateColourProgramTest, AStateInTheCellDesignOffersOnlyItsTextColour)
                             EXPECT_TRUE(CloseState(state, IDCANCEL));
                         });
         });
+}
+
+// The Text page of a new lamp offers no weight for its texts' panel font, whichever panel font its list
+// gives them: the lamp's screen file record keeps none, so a weight chosen would be lost at the save.
+TEST_F(LampStateColourProgramTest, TheTextPageOffersNoWeightWithAnyPanelFont)
+{
+    using namespace LampStateColourProgramTests;
+    OnNewScreen({"Seva 52", "Mivo 19"},
+                [&](OpenScreen& screen)
+                {
+                    PlaceLamp(screen);
+                    HWND sheet = SheetOpenedAt(screen.program, screen.view, kInside);
+                    ASSERT_NE(nullptr, sheet) << "the lamp's sheet";
+                    HWND page = RemoteControls::ShowPageWith(sheet, IDC_REGTEXT_FONT);
+                    ASSERT_NE(nullptr, page) << "the Text page";
+                    HWND fonts = GetDlgItem(page, IDC_REGTEXT_FONT);
+                    ASSERT_TRUE(IsWindowVisible(fonts)) << "the font list is offered";
+                    const int count = static_cast<int>(SendMessageA(fonts, CB_GETCOUNT, 0, 0));
+                    EXPECT_GT(count, 1) << "panel fonts to choose";
+                    // the Windows font's entry is no panel font (it takes the font dialog's weight)
+                    const LRESULT windows = SendMessageA(fonts, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                         reinterpret_cast<LPARAM>(FONT_TYPE_NAME_WINDOWS));
+                    for (int item = 0; item < count; ++item)
+                    {
+                        if (item == windows)
+                            continue;
+                        SendMessageA(fonts, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+                        RemoteControls::NotifyHandled(page, IDC_REGTEXT_FONT, CBN_SELCHANGE);
+                        EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_REGTEXT_WEIGHT)))
+                            << "a weight offered with the font list's entry " << item;
+                    }
+                    CloseSheet(screen.program, sheet, IDCANCEL);
+                });
 }

@@ -66,6 +66,23 @@ protected:
         return found;
     }
 
+    // A new project's recipe data settings from the project tree's node, given one block, and the
+    // recipe control sheet of its first row opened by the sheet button; null when one does not come.
+    static HWND OpenFirstRecipeRowSheet(ProgramUnderTest& program, HWND& dialog)
+    {
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
+        dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+        if (dialog == nullptr)
+            return nullptr;
+        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+        DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+        if (!ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit))
+            return nullptr;
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
+        return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+    }
+
     // The sheet's OK or Cancel clicked; true once the sheet is gone.
     static bool EndSheet(HWND sheet, int button)
     {
@@ -647,15 +664,8 @@ TEST_F(ProjectSettingsDialogsProgramTest, AKeyOnTheChannelPageOfAChannelNotInUse
     ASSERT_NE(nullptr, mainWindow);
     HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
-    HWND dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
-    ASSERT_NE(nullptr, dialog);
-    HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-    DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit));
-    EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
-    HWND sheet = DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+    HWND dialog = nullptr;
+    HWND sheet = OpenFirstRecipeRowSheet(program, dialog);
     ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
     // The sheet opens on the channel's page.
     HWND channel = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -679,6 +689,43 @@ TEST_F(ProjectSettingsDialogsProgramTest, AKeyOnTheChannelPageOfAChannelNotInUse
     EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
     EXPECT_TRUE(Gone(dialog));
     ExitCleanly(program, sevaFrame, IDNO);
+}
+
+// A recipe channel switched on with its first data type, an unsigned one: its page offers hexadecimal
+// display only where the series' recipe settings file keeps it (Rask), and decimal display alone in Seva.
+TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelOffersHexadecimalDisplayOnlyWhereItsFileKeepsIt)
+{
+    const struct
+    {
+        const char* model;
+        bool hexOffered;
+    } models[] = {{"Seva 54", false}, {"Rask 40", true}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND dialog = nullptr;
+        HWND sheet = OpenFirstRecipeRowSheet(program, dialog);
+        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+        ASSERT_NE(nullptr, channel) << "the channel page";
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
+        HWND decimal = GetDlgItem(channel, IDC_RCPCHAN_DECIMAL);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(decimal) != FALSE; }, kDialogLimit))
+            << "the channel in use offers its display";
+        EXPECT_TRUE(IsWindowVisible(decimal));
+        HWND hex = GetDlgItem(channel, IDC_RCPCHAN_HEX);
+        EXPECT_EQ(series.hexOffered, IsWindowVisible(hex) && IsWindowEnabled(hex)) << "hexadecimal display";
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        EXPECT_TRUE(Gone(dialog));
+        ExitCleanly(program, frame, IDNO);
+    }
 }
 
 // A recipe channel named in a block of numbered files, the block's second address alone in use (the
