@@ -4,11 +4,12 @@
 //   base screen (beside another base screen its rows of laid-over screens can name) and a popup screen.
 //   The screen is found again by its kind: its number and a popup's title are among what the sweep
 //   changes.
-// - The account list sheet, run by the security command, in the series whose new project's sheet offers
-//   a value (below). An account's own sheet (opened from the list
-//   by its Add or Edit button) is not swept: adding an account, it offers none of the controls the
-//   sweep changes (its name and password are typed, its groups chosen from lists by buttons); the
-//   program row that adds an account with a group of its own keeps them.
+// - The account list sheet, run by the security command: in the series whose new project's sheet offers
+//   a value as it is (below), and in the older series once an account is added, as their options show
+//   only while the accounts form a list. An account's own sheet (opened from the list by its Add or Edit
+//   button) is not swept: adding an account, it offers none of the controls the sweep changes (its name
+//   and password are typed, its groups chosen from lists by buttons); the program row that adds an
+//   account with a group of its own keeps them.
 // The print settings sheet is not swept either: each print command runs it on a new record and keeps
 // only the printer, the document file and the report font for the next print (the first two in the
 // program, the font in the project), so that the sections, the copies and the section pages' choices
@@ -207,4 +208,62 @@ SweptWindow AccountList(const char* series)
 const SweptWindow kAccountListWindows[] = {AccountList("Seva"), AccountList("Rask")};
 
 SETTINGS_SWEEP_TESTS_ON(InstalledAccountListSweepTest, SecurityCommand, kAccountListWindows);
+
+// The older series' account list with an account added first, as a user makes one: the list switched
+// on, and in the account's own sheet, opened by the Add button, its name and password typed and the
+// administrators' group given to it. The list's switch is left on, so that the options page's
+// controls show to the sweep.
+constexpr char kAdministrators[] = "Administrator";
+class AccountAddedFirst : public SecurityCommand
+{
+protected:
+    void SetUp() override
+    {
+        SecurityCommand::SetUp();
+        m_leftAsOpened.insert(PageSweep::ControlKey("CUserPasswordGeneralPPage", IDC_UACC_LIST_MODE));
+    }
+
+    void AddEntries(const PageSweep::Pages& pages) override
+    {
+        CPropertySheet& sheet = *pages.Sheet();
+        ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_UACC_LIST)) << Label() << ": the account list page";
+        HWND list = sheet.GetActivePage()->GetSafeHwnd();
+        HWND listMode = ::GetDlgItem(list, IDC_UACC_LIST_MODE);
+        if (::SendMessageA(listMode, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            ::SendMessageA(listMode, BM_CLICK, 0, 0);
+        DialogDriver maker;
+        maker.QueueSheet(
+            [](CPropertySheet& account)
+            {
+                ::ShowWindow(account.GetSafeHwnd(), SW_SHOW);
+                DialogDriver::ShowPageWith(account, IDC_USET_NAME);
+                DialogDriver::FillActivePage(account, IDC_USET_NAME, "KIM");
+                DialogDriver::FillActivePage(account, IDC_USET_PASSWORD, "2468");
+                // the list keeps an account of the administrators
+                DialogDriver::ShowPageWith(account, IDC_UGRP_ALL);
+                HWND groups = account.GetActivePage()->GetSafeHwnd();
+                HWND all = ::GetDlgItem(groups, IDC_UGRP_ALL);
+                const LRESULT administrators =
+                    ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(kAdministrators));
+                ::SendMessageA(all, LB_SETSEL, TRUE, administrators);
+                ::SendMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE), reinterpret_cast<LPARAM>(all));
+                ::SendMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ADD, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(groups, IDC_UGRP_ADD)));
+                EXPECT_EQ(::SendDlgItemMessageA(groups, IDC_UGRP_MEMBERS, LB_GETCOUNT, 0, 0), 1)
+                    << "the account in the administrators' group";
+                DialogDriver::PressSheetButton(account, IDOK);
+            });
+        ::SendMessageA(list, WM_COMMAND, MAKEWPARAM(IDC_UACC_ADD, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(list, IDC_UACC_ADD)));
+        EXPECT_EQ(maker.SheetsOpened(), 1) << Label() << ": the account's sheet";
+        EXPECT_EQ(::SendDlgItemMessageA(list, IDC_UACC_LIST, LVM_GETITEMCOUNT, 0, 0), 1)
+            << Label() << ": the account added";
+    }
+};
+
+const SweptWindow kOlderAccountListWindows[] = {AccountList("Tavo"), AccountList("Lobi"), AccountList("Mivo"),
+                                                AccountList("Cimo"), AccountList("Brax")};
+
+SETTINGS_SWEEP_TESTS_ON(InstalledOlderAccountListSweepTest, AccountAddedFirst, kOlderAccountListWindows);
 } // namespace InstalledScreenAndAccountSettingsSweepTests
