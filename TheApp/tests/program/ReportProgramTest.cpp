@@ -33,6 +33,7 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "NotchDialogDriver.h"
 #include "RemoteControls.h"
 
 namespace
@@ -1259,10 +1260,9 @@ protected:
         RemoteControls::ClickListViewRow(list, 0);
         for (int notch = 0; notch < notches; ++notch)
         {
-            HWND dialog = PressFor(program, general, IDC_SELSW_EDIT, IDC_NOTCHDLG_ADDRESS);
+            HWND dialog = NotchDialogDriver::OpenNotchDialog(program, general, notch);
             ASSERT_NE(nullptr, dialog) << "the notch dialog of notch " << notch;
-            EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_NOTCHDLG_ADDRESS, "Y050" + std::to_string(notch)));
-            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+            EXPECT_EQ("", NotchDialogDriver::OkWithAddress(program, dialog, "Y050" + std::to_string(notch)));
             ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         }
