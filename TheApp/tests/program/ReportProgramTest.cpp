@@ -29,6 +29,7 @@
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -1390,6 +1391,30 @@ protected:
         }
     }
 
+    // The accounts sheet from the security command without a list of accounts, as a new project has it
+    // (the sheet refuses a list used without an account in it): its one account given a name; OK.
+    void SetAccounts(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr WPARAM kSecurityCommand = 32996;
+        InstalledTexts texts;
+        Choose(frame, kSecurityCommand);
+        HWND sheet = NextDialog(program, IDOK);
+        ASSERT_NE(nullptr, sheet) << "the accounts sheet";
+        HWND list = RemoteControls::ShowPageWith(sheet, IDC_UACC_LIST);
+        ASSERT_NE(nullptr, list) << "the account list page";
+        ASSERT_EQ(0, RemoteControls::ListViewRows(GetDlgItem(list, IDC_UACC_LIST))) << "a new project's accounts";
+        HWND listMode = GetDlgItem(list, IDC_UACC_LIST_MODE);
+        const bool used = SendMessageA(listMode, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const std::string listLabel = ReportProgramTests::CaptionOf(listMode);
+        rows.push_back({"Accounts", listLabel, texts.PrintText(used ? 100 : 101)});
+        EXPECT_TRUE(DialogDriver::SetControlText(list, IDC_UACC_NAME, "OPER"));
+        EXPECT_TRUE(DialogDriver::SetControlText(list, IDC_UACC_PASSWORD, "1234"));
+        rows.push_back({"Accounts", ReportProgramTests::CaptionOf(GetDlgItem(list, IDC_UACC_NAME_LABEL)), "OPER",
+                        false, listLabel, texts.PrintText(used ? 100 : 101)});
+        CloseSheet(program, sheet, IDOK);
+        ASSERT_FALSE(IsWindow(sheet));
+    }
+
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
     // as the list's next choice; OK.
     void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1448,6 +1473,7 @@ protected:
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NO_FATAL_FAILURE(SetAlarmLog(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetDeviceLog(program, frame, rows));
+        ASSERT_NO_FATAL_FAILURE(SetAccounts(program, frame, rows));
     }
 };
 
