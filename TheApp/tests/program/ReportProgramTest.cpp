@@ -22,6 +22,7 @@
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
+#include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
@@ -1415,6 +1416,91 @@ protected:
         ASSERT_FALSE(IsWindow(sheet));
     }
 
+    // The host interface network page's first station, where the sheet has that page: its IP address,
+    // port and each value its host type shows set in the station dialog, OK; the rows are what the
+    // dialog shows when opened again, the values named by its captions.
+    void SetHostStation(ProgramUnderTest& program, HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND page = PageOfSheetWith(sheet, {{IDC_HNP_STATION_LIST, "SysListView32"}, {IDC_HNP_STATION_DIALOG, "Button"}});
+        if (page == nullptr)
+            return; // a host protocol of one station
+        HWND station = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstStation(program, page, station));
+        constexpr LPARAM kAddress = (192u << 24) | (168u << 16) | (0u << 8) | 5u;
+        SendDlgItemMessageA(station, IDC_HSD_ADDRESS, IPM_SETADDRESS, 0, kAddress);
+        EXPECT_TRUE(DialogDriver::SetControlText(station, IDC_HSD_PORT, "1502"));
+        for (const HostValueControls& value : kHostValues)
+            if (Shown(station, value.edit) && IsWindowEnabled(GetDlgItem(station, value.edit)))
+            {
+                EXPECT_TRUE(DialogDriver::SetControlText(station, value.edit, "3"));
+            }
+            else if (Shown(station, value.choice))
+                ChooseNext(station, value.choice);
+            else if (Shown(station, value.check))
+            {
+                ASSERT_TRUE(RemoteControls::ClickEnabled(station, value.check, kDialogLimit));
+            }
+        ASSERT_NO_FATAL_FAILURE(EndStation(program, station, IDOK));
+        ASSERT_NO_FATAL_FAILURE(OpenFirstStation(program, page, station));
+        ShownStationRows(station, rows);
+        ASSERT_NO_FATAL_FAILURE(EndStation(program, station, IDCANCEL));
+    }
+
+    // A station's values: each shows as an edit, a choice or a check, as the host type has it.
+    struct HostValueControls
+    {
+        int caption, edit, check, choice;
+    };
+    static constexpr HostValueControls kHostValues[] = {
+        {IDC_HSD_VALUE1_CAPTION, IDC_HSD_VALUE1, IDC_HSD_VALUE1_CHECK, IDC_HSD_VALUE1_CHOICE},
+        {IDC_HSD_VALUE2_CAPTION, IDC_HSD_VALUE2, IDC_HSD_VALUE2_CHECK, IDC_HSD_VALUE2_CHOICE},
+        {IDC_HSD_VALUE3_CAPTION, IDC_HSD_VALUE3, IDC_HSD_VALUE3_CHECK, IDC_HSD_VALUE3_CHOICE},
+        {IDC_HSD_VALUE4_CAPTION, IDC_HSD_VALUE4, IDC_HSD_VALUE4_CHECK, IDC_HSD_VALUE4_CHOICE}};
+
+    static bool Shown(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+
+    // The rows of the station dialog as it shows them: the IP address, the port and each value.
+    static void ShownStationRows(HWND station, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using ReportProgramTests::CaptionOf;
+        constexpr UINT kAddressLabel = 237;
+        constexpr UINT kPortLabel = 238;
+        constexpr UINT kOnText = 151;
+        constexpr UINT kOffText = 150;
+        InstalledTexts texts;
+        rows.push_back({"Host station", texts.PrintText(kAddressLabel),
+                        DialogDriver::WindowText(GetDlgItem(station, IDC_HSD_ADDRESS))});
+        rows.push_back({"Host station", texts.PrintText(kPortLabel), ProgramUnderTest::ControlText(station, IDC_HSD_PORT)});
+        for (const HostValueControls& value : kHostValues)
+            if (Shown(station, value.edit))
+                rows.push_back({"Host station", CaptionOf(GetDlgItem(station, value.caption)),
+                                ProgramUnderTest::ControlText(station, value.edit)});
+            else if (Shown(station, value.choice))
+                rows.push_back({"Host station", CaptionOf(GetDlgItem(station, value.caption)),
+                                ProgramUnderTest::ControlText(station, value.choice)});
+            else if (Shown(station, value.check))
+            {
+                const bool on = SendDlgItemMessageA(station, value.check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                rows.push_back({"Host station", CaptionOf(GetDlgItem(station, value.check)),
+                                texts.PrintText(on ? kOnText : kOffText)});
+            }
+    }
+
+    // The station dialog of the network page's first row, by the row and the page's station button.
+    static void OpenFirstStation(ProgramUnderTest& program, HWND page, HWND& station)
+    {
+        ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(page, IDC_HNP_STATION_LIST), 0));
+        station = PressFor(program, page, IDC_HNP_STATION_DIALOG, IDC_HSD_PORT);
+        ASSERT_NE(nullptr, station) << "the host station dialog";
+    }
+
+    static void EndStation(ProgramUnderTest& program, HWND station, int button)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(station, button));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(station); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
     // as the list's next choice; OK.
     void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1441,8 +1527,8 @@ protected:
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
-    // The project settings' System and Printer pages of a new project of the model set, OK, and its alarm
-    // log and first device log sheets set, OK: their rows.
+    // The project settings' System, Printer, communication and host network pages of a new project of
+    // the model set, OK, and its alarm log, first device log and accounts sheets set, OK: their rows.
     void SetProjectSettings(ProgramUnderTest& program, HWND frame,
                             std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -1468,6 +1554,7 @@ protected:
         ASSERT_NE(nullptr, printer) << "the Printer page";
         ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
         SetKeepAlive(sheet, rows);
+        ASSERT_NO_FATAL_FAILURE(SetHostStation(program, sheet, rows));
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -1481,8 +1568,9 @@ protected:
 // and its touch sound to no beep, its printer set to colour, a feed after each print and the last print
 // size, its Ethernet port's keep alive ticked, OK, its alarm log's mode, channel kind and screen
 // switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
-// memory, OK: the report prints each under the name the page gives it, with the value the page shows,
-// and the touch sound once.
+// memory, OK, its first host station given an IP address, a port and values on the network page, and
+// its accounts sheet left without a list: the report prints each under the name the page gives it,
+// with the value the page shows, and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     ExpectProjectSettingsPrintedAsShown("Seva 54");
