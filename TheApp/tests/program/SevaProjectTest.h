@@ -1065,6 +1065,33 @@ protected:
         return list != nullptr ? ObjectRows(list) : std::vector<std::string>();
     }
 
+    // The object list's selected rows.
+    static std::vector<std::string> SelectedRows(HWND frame)
+    {
+        HWND list = ObjectListOf(frame);
+        std::vector<std::string> selected;
+        const std::vector<std::string> rows = list != nullptr ? ObjectRows(list) : std::vector<std::string>();
+        for (size_t row = 0; row < rows.size(); ++row)
+            if (SendMessageA(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0)
+                selected.push_back(rows[row]);
+        return selected;
+    }
+
+    // The object list's selected rows once they are the ones expected (the list follows the view a
+    // little later), or as they are at the time limit.
+    static std::vector<std::string> SelectedOnceTheyAre(HWND frame, const std::vector<std::string>& expected)
+    {
+        std::vector<std::string> selected;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                selected = SelectedRows(frame);
+                return selected == expected;
+            },
+            kSettleLimit);
+        return selected;
+    }
+
     // The view of the one screen frame open.
     static HWND OnlyScreenView(HWND frame)
     {
