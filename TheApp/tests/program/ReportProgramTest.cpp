@@ -1642,3 +1642,16 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachPartsValuesAsItsSheet
 {
     ExpectPartsPrintedAsShown("Rask 40");
 }
+
+// The same parts in a new Cimo 16 project, a series of the older list whose meter and selector switch
+// kinds the report once named as other kinds.
+TEST_F(ReportRowsProgramTest, ACimoProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
+{
+    ExpectPartsPrintedAsShown("Cimo 16");
+}
+
+// A new Tavo 23 project's settings as above: the report prints them as the pages show them.
+TEST_F(ReportRowsProgramTest, ATavoProjectsReportPrintsEachSettingAsItsWindowShowsIt)
+{
+    ExpectProjectSettingsPrintedAsShown("Tavo 23");
+}
