@@ -225,6 +225,37 @@ TEST_F(AddressChangeProgramTest, ThePartOfAnOpenScreenTakesTheReplacedAddressAnd
     }
 }
 
+// A numeric input at D 00100 and a shift of D 100 to 101 by 10: the change goes through its question to
+// its one note, without a note that D 00100's bit 0 is not used (the shift asked about that bit, which
+// nothing uses), and the open screen's part shows D 00110.
+TEST_F(AddressChangeProgramTest, AShortShiftOfAUsedWordMovesItWithoutCallingItUnused)
+{
+    using namespace AddressChangeProgramTests;
+    for (const char* model : {"Cimo 16", "Seva 52"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        DrawWithTool(frame, view, kNumericInputTool, kInputFrom, kInputTo);
+        HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
+        ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, "D00100"));
+        CloseSheet(program, sheet, IDOK);
+        ASSERT_EQ("D00100", InputAddress(program, view));
+
+        std::vector<std::string> notes;
+        ASSERT_NO_FATAL_FAILURE(ShiftAddresses(program, frame, "D", "100", "101", "10", notes));
+        EXPECT_EQ(std::vector<std::string>{"The addresses were changed."}, notes);
+        EXPECT_EQ("D00110", InputAddress(program, view)) << "the open screen's part";
+        ExitCleanly(program, frame, IDNO);
+    }
+}
+
 // A recipe channel at D100, named, moved by a replace of D100 by D110 with no screen open: its sheet shows
 // D 00110 and its name at once and after a save and a restart.
 TEST_F(AddressChangeProgramTest, ARecipeChannelTakesTheReplacedAddress)

@@ -66,6 +66,36 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
+        std::vector<std::string> notes;
+        ASSERT_NO_FATAL_FAILURE(ConfirmChange(program, dialog, notes));
+        if (note != nullptr && !notes.empty())
+            *note = notes.back();
+    }
+
+    // Change Addresses shifts the used addresses of the device whose name begins with the symbol from
+    // first to last by the offset, as ChangeAddress replaces one: every note's text, in order, goes to
+    // notes.
+    static void ShiftAddresses(ProgramUnderTest& program, HWND frame, const char* symbol, const char* first,
+                               const char* last, const char* offset, std::vector<std::string>& notes)
+    {
+        Choose(frame, kChangeAddresses);
+        HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
+        ASSERT_NE(nullptr, dialog) << "the address change dialog";
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDC_ACH_SHIFT));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(dialog, IDC_ACH_SHIFT_DEVICE)) != FALSE; }, kDialogLimit))
+            << "the shift's fields";
+        ASSERT_NO_FATAL_FAILURE(ChooseDevice(dialog, IDC_ACH_SHIFT_DEVICE, symbol));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SHIFT_FIRST, first));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SHIFT_LAST, last));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SHIFT_OFFSET, offset));
+        ASSERT_NO_FATAL_FAILURE(ConfirmChange(program, dialog, notes));
+    }
+
+    // The dialog's OK, then each question about a moved use, titled as the dialog, answered Yes and every
+    // note OK, until the dialog is gone; the notes' texts in the order they came.
+    static void ConfirmChange(ProgramUnderTest& program, HWND dialog, std::vector<std::string>& notes)
+    {
         const std::vector<HWND> open = program.TopLevelWindows();
         const std::string title = DialogDriver::WindowText(dialog);
         // A click that came before the dialog took input is given again: OK opens a question or a note.
@@ -104,8 +134,8 @@ protected:
                         ++questions;
                         EXPECT_EQ(title, DialogDriver::WindowText(window)) << "the question's title";
                     }
-                    else if (!again && note != nullptr)
-                        *note = MessageBoxAnswerer::TextOfWindow(window);
+                    else if (!again)
+                        notes.push_back(MessageBoxAnswerer::TextOfWindow(window));
                     ClickEnabled(window, button);
                 }
                 return !IsWindow(dialog) && program.FindDialog() == nullptr;
