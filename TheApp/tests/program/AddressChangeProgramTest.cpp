@@ -43,10 +43,11 @@ protected:
     }
 
     // The numeric input's address as its sheet's General page shows it.
-    static std::string InputAddress(ProgramUnderTest& program, HWND view)
+    static std::string InputAddress(ProgramUnderTest& program, HWND view,
+                                    POINT at = Between(AddressChangeProgramTests::kInputFrom,
+                                                       AddressChangeProgramTests::kInputTo))
     {
-        using namespace AddressChangeProgramTests;
-        HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
+        HWND sheet = SheetOpenedAt(program, view, at);
         if (sheet == nullptr)
             return "no sheet";
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
@@ -225,34 +226,55 @@ TEST_F(AddressChangeProgramTest, ThePartOfAnOpenScreenTakesTheReplacedAddressAnd
     }
 }
 
-// A numeric input at D 00100 and a shift of D 100 to 101 by 10: the change goes through its question to
-// its one note, without a note that D 00100's bit 0 is not used (the shift asked about that bit, which
-// nothing uses), and the open screen's part shows D 00110.
-TEST_F(AddressChangeProgramTest, AShortShiftOfAUsedWordMovesItWithoutCallingItUnused)
+// Numeric inputs at D 00100 and D 00101 and a shift of D 100 to 101 by 10: the change goes through its
+// questions to its one note, without a note that D 00100's bit 0 is not used (the shift asked about that
+// bit, which nothing uses), and the open screen's parts show D 00110 and D 00111, after a save and a
+// restart too.
+TEST_F(AddressChangeProgramTest, AShortShiftOfUsedWordsMovesThemWithoutCallingOneUnused)
 {
     using namespace AddressChangeProgramTests;
-    for (const char* model : {"Cimo 16", "Seva 52"})
+    const struct
     {
-        SCOPED_TRACE(model);
+        POINT from, to;
+        const char* address;
+        const char* shifted;
+    } inputs[] = {{kInputFrom, kInputTo, "D00100", "D00110"}, {{160, 40}, {240, 80}, "D00101", "D00111"}};
+    for (const SeriesProject& row : {SeriesProject{"Cimo 16", ".CMO"}, SeriesProject{"Seva 52", ".SVA"}})
+    {
+        SCOPED_TRACE(row.model);
         TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + row.fileEnding);
         ProgramUnderTest program;
         HWND frame = nullptr;
         HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        DrawWithTool(frame, view, kNumericInputTool, kInputFrom, kInputTo);
-        HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
-        ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
-        HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
-        ASSERT_NE(nullptr, general);
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, "D00100"));
-        CloseSheet(program, sheet, IDOK);
-        ASSERT_EQ("D00100", InputAddress(program, view));
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), row.model, frame, view));
+        for (const auto& input : inputs)
+        {
+            DrawWithTool(frame, view, kNumericInputTool, input.from, input.to);
+            HWND sheet = SheetOpenedAt(program, view, Between(input.from, input.to));
+            ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
+            ASSERT_NE(nullptr, general);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, input.address));
+            CloseSheet(program, sheet, IDOK);
+            ASSERT_EQ(input.address, InputAddress(program, view, Between(input.from, input.to)));
+        }
 
         std::vector<std::string> notes;
         ASSERT_NO_FATAL_FAILURE(ShiftAddresses(program, frame, "D", "100", "101", "10", notes));
         EXPECT_EQ(std::vector<std::string>{"The addresses were changed."}, notes);
-        EXPECT_EQ("D00110", InputAddress(program, view)) << "the open screen's part";
-        ExitCleanly(program, frame, IDNO);
+        for (const auto& input : inputs)
+            EXPECT_EQ(input.shifted, InputAddress(program, view, Between(input.from, input.to)))
+                << "the open screen's part at " << input.address;
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        ExitCleanly(program, frame);
+
+        ProgramUnderTest again;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(again, projectFile, frame, view));
+        for (const auto& input : inputs)
+            EXPECT_EQ(input.shifted, InputAddress(again, view, Between(input.from, input.to)))
+                << "after a restart, the part at " << input.address;
+        ExitCleanly(again, frame);
     }
 }
 
