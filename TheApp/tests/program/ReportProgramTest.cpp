@@ -1,7 +1,7 @@
 // The printed report as the engineer meets it in the installed program: Print to a Rich Text file of the
 // sample project, whose save dialog opens in the project's folder, and whose rows carry their captions,
 // the project's save times, the parts' value kinds, sizes and the screens' headings.
-#include "SevaProjectTest.h"
+#include "ScriptBrowserTest.h"
 
 #include <algorithm>
 #include <fstream>
@@ -21,6 +21,7 @@
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
@@ -33,6 +34,7 @@
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "NotchDialogDriver.h"
@@ -202,7 +204,7 @@ constexpr POINT kDisplayTo = {140, 140};
 constexpr int kTitleBarHeight = 20;
 } // namespace ReportProgramTests
 
-class ReportProgramTest : public SevaProjectTest
+class ReportProgramTest : public ScriptBrowserTest
 {
 protected:
     // Print with the document entry and the sections those check boxes name ticked, saved as
@@ -1501,6 +1503,67 @@ protected:
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
+    // A script written in the Script Browser and made the project's script on its sheet, from the
+    // global scripts' table where the series has one: used, by its number, while a bit is on; OK.
+    void SetProjectScript(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr WPARAM kGlobalScripts = 32882;
+        constexpr UINT kInUseLabel = 184;
+        constexpr UINT kNumberLabel = 185;
+        constexpr UINT kConditionKindLabel = 3050;
+        InstalledTexts texts;
+        ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
+        const std::vector<HWND> before = program.TopLevelWindows();
+        Choose(frame, kGlobalScripts);
+        HWND opened = nullptr;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
+                        (GetDlgItem(window, IDC_GLOBAL_SCRIPTS_GRID) != nullptr ||
+                         RemoteControls::FindDescendant(window, IDC_PSCRIPT_ENABLE) != nullptr))
+                        opened = window;
+                return opened != nullptr;
+            },
+            kDialogLimit))
+            << "the global scripts' table or the project script sheet";
+        HWND table = GetDlgItem(opened, IDC_GLOBAL_SCRIPTS_GRID) != nullptr ? opened : nullptr;
+        HWND sheet = opened;
+        if (table != nullptr)
+        {
+            ASSERT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(table, IDC_GLOBAL_SCRIPTS_GRID), 0));
+            Click(table, IDC_GLOBAL_SCRIPTS_EDIT);
+            sheet = NewWindowWith(program, {table}, IDC_PSCRIPT_ENABLE);
+            ASSERT_NE(nullptr, sheet) << "the project script sheet";
+        }
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_PSCRIPT_ENABLE);
+        ASSERT_NE(nullptr, general);
+        ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_PSCRIPT_ENABLE), kDialogLimit));
+        const std::string inUse = texts.PrintText(kInUseLabel);
+        rows.push_back({"Project script", inUse, texts.PrintText(100)});
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
+        rows.push_back({"Project script", texts.PrintText(kNumberLabel), "1", false, inUse, texts.PrintText(100)});
+        HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
+        ASSERT_NE(nullptr, trigger) << "the trigger page";
+        ASSERT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
+        // the page takes the kind, and only then the condition it asks for
+        RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
+        EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
+        rows.push_back({"Project script", texts.PrintText(kConditionKindLabel),
+                        DialogDriver::WindowText(GetDlgItem(trigger, IDC_PTRIG_KIND)), false, inUse,
+                        texts.PrintText(100)});
+        CloseSheet(program, sheet, IDOK);
+        ASSERT_FALSE(IsWindow(sheet));
+        if (table != nullptr)
+        {
+            Click(table, IDC_GLOBAL_SCRIPTS_OK);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(table) || !IsWindowVisible(table); },
+                                                    kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+    }
+
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
     // as the list's next choice; OK.
     void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1528,7 +1591,8 @@ protected:
     }
 
     // The project settings' System, Printer, communication and host network pages of a new project of
-    // the model set, OK, and its alarm log, first device log and accounts sheets set, OK: their rows.
+    // the model set, OK, and its alarm log, first device log, accounts and project script sheets set,
+    // OK: their rows.
     void SetProjectSettings(ProgramUnderTest& program, HWND frame,
                             std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -1561,6 +1625,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetAlarmLog(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetDeviceLog(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetAccounts(program, frame, rows));
+        ASSERT_NO_FATAL_FAILURE(SetProjectScript(program, frame, rows));
     }
 };
 
@@ -1569,7 +1634,8 @@ protected:
 // size, its Ethernet port's keep alive ticked, OK, its alarm log's mode, channel kind and screen
 // switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
 // memory, OK, its first host station given an IP address, a port and values on the network page, and
-// its accounts sheet left without a list: the report prints each under the name the page gives it,
+// its accounts sheet left without a list, and a script made its project script, used while a bit is
+// on: the report prints each under the name the page gives it,
 // with the value the page shows, and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
