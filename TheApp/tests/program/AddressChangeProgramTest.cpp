@@ -57,6 +57,21 @@ protected:
         return WithoutBlanks(shown);
     }
 
+    // A numeric input drawn from corner to corner and given the address on its sheet's General page, OK;
+    // the sheet shows the address again.
+    static void PlaceInput(ProgramUnderTest& program, HWND frame, HWND view, POINT from, POINT to,
+                           const char* address)
+    {
+        DrawWithTool(frame, view, AddressChangeProgramTests::kNumericInputTool, from, to);
+        HWND sheet = SheetOpenedAt(program, view, Between(from, to));
+        ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, address));
+        CloseSheet(program, sheet, IDOK);
+        ASSERT_EQ(address, InputAddress(program, view, Between(from, to)));
+    }
+
     // The window a project tree node opens, holding the control; null when none came. A new project's
     // tree may still be filling when the node is first asked for, a loaded machine slow to show it.
     static HWND OpenFromTree(ProgramUnderTest& program, const std::string& node, int controlId)
@@ -197,14 +212,7 @@ TEST_F(AddressChangeProgramTest, ThePartOfAnOpenScreenTakesTheReplacedAddressAnd
             HWND frame = nullptr;
             HWND view = nullptr;
             ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model.model, frame, view));
-            DrawWithTool(frame, view, kNumericInputTool, kInputFrom, kInputTo);
-            HWND sheet = SheetOpenedAt(program, view, Between(kInputFrom, kInputTo));
-            ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
-            HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
-            ASSERT_NE(nullptr, general);
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, "D00100"));
-            CloseSheet(program, sheet, IDOK);
-            ASSERT_EQ("D00100", InputAddress(program, view));
+            ASSERT_NO_FATAL_FAILURE(PlaceInput(program, frame, view, kInputFrom, kInputTo, "D00100"));
 
             std::string note;
             ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D", false, &note));
@@ -249,16 +257,7 @@ TEST_F(AddressChangeProgramTest, AShortShiftOfUsedWordsMovesThemWithoutCallingOn
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), row.model, frame, view));
         for (const auto& input : inputs)
-        {
-            DrawWithTool(frame, view, kNumericInputTool, input.from, input.to);
-            HWND sheet = SheetOpenedAt(program, view, Between(input.from, input.to));
-            ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
-            HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS);
-            ASSERT_NE(nullptr, general);
-            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, input.address));
-            CloseSheet(program, sheet, IDOK);
-            ASSERT_EQ(input.address, InputAddress(program, view, Between(input.from, input.to)));
-        }
+            ASSERT_NO_FATAL_FAILURE(PlaceInput(program, frame, view, input.from, input.to, input.address));
 
         std::vector<std::string> notes;
         ASSERT_NO_FATAL_FAILURE(ShiftAddresses(program, frame, "D", "100", "101", "10", notes));
