@@ -170,6 +170,15 @@ golden200::TransferFileBytes TransferFileFields(const Project410Spec& spec)
     // Beside the golden's two entries that log nothing (mode codes 0 and 3), one in use, sampled by
     // its second address as a word.
     transfer.triggers.push_back({kTriggerInUse, kSampledByWord, 63, 64});
+    // The older alarm log page places its popup on a grid of 20 and takes a word of a read-write word
+    // device as its first address, and its channel page a word for each alarm word, where the layout's
+    // file has 2, 3 and input relays.
+    constexpr uint16_t kPopupScreen = 1, kPopupX = 20, kPopupY = 40;
+    transfer.alarmValues[0] = kPopupScreen;
+    transfer.alarmValues[1] = kPopupX;
+    transfer.alarmValues[2] = kPopupY;
+    transfer.firstAlarmDevice = kWordDevice;
+    transfer.alarmWordDevice = kWordDevice;
     return transfer;
 }
 
@@ -178,15 +187,15 @@ std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
     using golden200::TransferAddresses;
     const golden200::TransferFileBytes transfer = TransferFileFields(spec);
     std::vector<GeneratedTagPlace> places;
-    const auto add = [&places](uint32_t number, GeneratedTagArea area)
-    { places.push_back({kInputRelay, 0, PartGoldens200::DeviceDigits(number), area}); };
+    const auto add = [&places](uint32_t number, GeneratedTagArea area, uint8_t device = kInputRelay)
+    { places.push_back({device, 0, PartGoldens200::DeviceDigits(number), area}); };
     // The system addresses stay in the older binary file's settings, which the converted project
     // registers under no settings area, and so does the alarm log's second address, switched off. The
     // first, switched on, is one of the alarm log's control addresses.
     for (uint32_t number : {TransferAddresses::kThirdSystem, TransferAddresses::kFirstSystem,
                             TransferAddresses::kSecondSystem, TransferAddresses::kSecondAlarm})
         add(number, GeneratedTagArea::ProjectFile);
-    add(TransferAddresses::kFirstAlarm, GeneratedTagArea::AlarmLogControl);
+    add(TransferAddresses::kFirstAlarm, GeneratedTagArea::AlarmLogControl, transfer.firstAlarmDevice);
     // A trigger entry is a logging entry: in use, its source and the address that samples it are uses
     // of the logging area; switched off, none of its addresses is.
     for (const golden200::TriggerBytes& trigger : transfer.triggers)
@@ -199,7 +208,7 @@ std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
     }
     // Every bit of an alarm word is a cell of the alarm table, which names the word's address.
     for (const golden200::AlarmWordBytes& word : transfer.words)
-        add(word.address, GeneratedTagArea::AlarmChannel);
+        add(word.address, GeneratedTagArea::AlarmChannel, transfer.alarmWordDevice);
     return places;
 }
 

@@ -100,6 +100,10 @@ const std::vector<golden410::User>& ProjectUsers()
 // controller's input relays, a bit device, there, which no older editor stores, so the generated files
 // name the controller's word device (their tags alike).
 constexpr uint8_t kWordDevice = 0x10;
+// The panel's own data device, an internal device.
+constexpr uint8_t kPanelDataDevice = 0xF0;
+// The word of the word device the 4.10 alarm log's first address names (one no screen part names).
+constexpr uint32_t kAlarmWord410 = 0x190;
 struct WordField
 {
     size_t offset;
@@ -611,7 +615,7 @@ const GeneratedTag kTags[] = {{"Setpoint", kWordDevice, 0, 255, 0x180, Area::Sys
                               {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                               {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
                               // a word of the panel's own data device (number F0)
-                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                              {"Panel value", kPanelDataDevice, 0, 255, 0x10, Area::None, true},
                               // the address of "Counter" on another station: a tag of its own
                               {"Other station", 1, 0, 255, 0x55, Area::None, false},
                               // an address the input relays (octal digits) refuse: kept as stored
@@ -633,8 +637,8 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
                                      {"Log value 3", 1, 0, 255, 116, Area::LoggingUnlisted, false},
                                      {"Log tenth", 1, 0, 255, 117, Area::LoggingUnlisted, false},
                                      {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
-                                     {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
-                                     {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
+                                     {"Operation log", kPanelDataDevice, 0, 1, 118, Area::OperationLog, true},
+                                     {"Operation log mode", kPanelDataDevice, 0, 0, 119, Area::OperationLog, true},
                                      {"Log fifth", 1, 0, 255, 64, Area::LoggingListed, false},
                                      {"Log sixth", 1, 0, 255, 65, Area::LoggingUnlisted, false},
                                      {"Log seventh", 1, 0, 255, 66, Area::LoggingUnlisted, false},
@@ -674,10 +678,12 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
                                      {"Alarm 2.14", 1, 0, 255, 0x255, Area::AlarmChannel, false},
                                      {"Alarm 2.15", 1, 0, 255, 0x256, Area::AlarmChannel, false},
                                      {"Alarm 2.16", 1, 0, 255, 0x257, Area::AlarmChannel, false},
-                                     {"Alarm log 1", 1, 0, 255, 0x300, Area::AlarmLogControl, false},
+                                     // (LoggingAddressesOfTheirDevices: a word, a bit and two words of
+                                     // the panel's own data device)
+                                     {"Alarm log 1", kWordDevice, 0, 255, kAlarmWord410, Area::AlarmLogControl, false},
                                      {"Alarm log 2", 1, 0, 255, 0x301, Area::AlarmLogControl, false},
-                                     {"Alarm log 3", 1, 0, 255, 0x302, Area::AlarmLogControl, false},
-                                     {"Alarm log 4", 1, 0, 255, 0x303, Area::AlarmLogControl, false},
+                                     {"Alarm log 3", kPanelDataDevice, 0, 255, 0x302, Area::AlarmLogControl, true},
+                                     {"Alarm log 4", kPanelDataDevice, 0, 255, 0x303, Area::AlarmLogControl, true},
                                      {"Alarm log 5", 1, 0, 255, 0x304, Area::AlarmLogExtra, false}};
 
 // A 4.50 folder's tags: the addresses of its project file and logging settings (the logging entry's
@@ -691,7 +697,7 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                  {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
-                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                                 {"Panel value", kPanelDataDevice, 0, 255, 0x10, Area::None, true},
                                  // the recipe file's block address and its entry's (GeneratedRecipeFile)
                                  {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
@@ -2021,10 +2027,28 @@ golden410::LoggingFile Project410Generator::LoggingLayout()
     return golden410::EverySectionKind();
 }
 
+// The older alarm log page takes a word of a read-write word device as its first address and words of
+// an internal device as its third and fourth, and the operation log page bits of an internal device as
+// its mode address and its third group's address (the general block's operation-log address): the
+// layout's file names words of device 1 there, which no older editor stores.
+namespace
+{
+std::map<uint32_t, golden410::LoggingTexts::Place> LoggingAddressesOfTheirDevices()
+{
+    constexpr uint8_t kWholeWord = 255, kFirstBit = 0, kSecondBit = 1;
+    return {{0x300, {kWordDevice, kWholeWord, kAlarmWord410}},
+            {0x302, {kPanelDataDevice, kWholeWord, 0x302}},
+            {0x303, {kPanelDataDevice, kWholeWord, 0x303}},
+            {118, {kPanelDataDevice, kSecondBit, 118}},
+            {119, {kPanelDataDevice, kFirstBit, 119}}};
+}
+} // namespace
+
 golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
 {
     golden410::LoggingFile logging = spec.logging;
     logging.texts.project = spec.name;
+    logging.texts.otherDevices = LoggingAddressesOfTheirDevices();
     return logging;
 }
 

@@ -31,6 +31,7 @@ const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSetti
 const SettingsWindow kMessageLanguages = {"Message Languages", 0};
 const SettingsWindow kTrendChannels = {"Trend chart channels", 25309};
 const SettingsWindow kAlarmLog = {"Alarm log", 25308};
+const SettingsWindow kOperationLog = {"Operation log", 33060};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
@@ -46,12 +47,16 @@ const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
     {{"Seva", "4.50", ".SVA", true, false, false}, {kMessageLanguages}, {}},
-    {{"Rask", "4.20", ".RSK", true, false, false}, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
-    {{"Rask", "4.10", ".RSK", true, false, false}, {kProjectSettingsWindow, kMessageLanguages}, kNoAddressesOfTheirOwn},
+    {{"Rask", "4.20", ".RSK", true, false, false},
+     {kProjectSettingsWindow, kMessageLanguages, kAlarmLog, kOperationLog},
+     kNoAddressesOfTheirOwn},
+    {{"Rask", "4.10", ".RSK", true, false, false},
+     {kProjectSettingsWindow, kMessageLanguages, kAlarmLog, kOperationLog},
+     kNoAddressesOfTheirOwn},
     {{"Tavo", "3.10", ".TVO", false, false, false}, {kProjectSettingsWindow, kMessageLanguages, kAlarmLog},
      kNoAddressesOfTheirOwn},
     {{"Lobi", "2.60", ".LBO", true, true, true}, {kProjectSettingsWindow, kTrendChannels, kAlarmLog}, {}},
-    {{"Brax", "2.00", ".BRX", true, false, true}, {kProjectSettingsWindow}, {}},
+    {{"Brax", "2.00", ".BRX", true, false, true}, {kProjectSettingsWindow, kAlarmLog}, {}},
     {{"Mivo", "2.30", ".MVO", true, false, true}, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
 };
 

@@ -210,9 +210,10 @@ TEST_F(OlderProjectProgramTest, AConvertedProjectListsTheAlarmLogsOwnAddressesAs
         ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
         EXPECT_EQ(nullptr, program.FindDialog())
             << "no box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        // The generator's two alarm channels of sixteen addresses each, and the alarm log's own five.
+        // The generator's two alarm channels of sixteen addresses each, and the alarm log's own five: a
+        // word of the data registers, two of the panel data and two input relays.
         listed = ListedUnder(program, frame, kAlarmLogUseLabel, 32 + 5);
-        for (const char* own : {"X 0300", "X 0301", "X 0302", "X 0303", "X 0304"})
+        for (const char* own : {"D 00190", "X 0301", "PD 0302", "PD 0303", "X 0304"})
             EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), own)) << own;
         Choose(frame, kSaveProject);
         ExitCleanly(program, frame);

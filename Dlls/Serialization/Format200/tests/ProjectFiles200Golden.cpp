@@ -11,11 +11,12 @@ constexpr size_t kWorkspaceSize = 2342;
 constexpr size_t kCommentAt = 1830;
 constexpr size_t kCommentField = 512;
 
-ExpectedBytes& Address(ExpectedBytes& bytes, const TransferFileBytes& f, uint32_t number, uint8_t bit = 255)
+ExpectedBytes& Address(ExpectedBytes& bytes, const TransferFileBytes& f, uint32_t number, uint8_t bit = 255,
+                       uint8_t device = 1)
 {
     if (number == 0)
         return bytes.TagRef(0, 255, 255, 0);
-    return bytes.TagRef(1, 0, bit, f.deviceDigits ? PartGoldens200::DeviceDigits(number) : number);
+    return bytes.TagRef(device, 0, bit, f.deviceDigits ? PartGoldens200::DeviceDigits(number) : number);
 }
 
 void Header(ExpectedBytes& b, const TransferFileBytes& f)
@@ -77,8 +78,11 @@ void TextsAndAlarms(ExpectedBytes& b, const TransferFileBytes& f)
 {
     b.U32(f.textMode).Field(f.projectName, 256).Field("First", 44).Field("Second", 44).I32(4711);
     const int count = f.storedWordCount >= 0 ? f.storedWordCount : static_cast<int>(f.words.size());
-    b.U8(static_cast<uint8_t>(count)).U8(f.alarmFlags).U16(1).U16(2).U16(3).U16(1024).U16(20);
-    Address(b, f, TransferAddresses::kFirstAlarm);
+    b.U8(static_cast<uint8_t>(count)).U8(f.alarmFlags);
+    for (uint16_t value : f.alarmValues)
+        b.U16(value);
+    b.U16(1024).U16(20);
+    Address(b, f, TransferAddresses::kFirstAlarm, 255, f.firstAlarmDevice);
     Address(b, f, TransferAddresses::kSecondAlarm);
     // The alarm settings block: the alarm code at 2, then two outputs this format does not read.
     b.U8(0).U8(0).U8(4).U8(0);
@@ -87,7 +91,7 @@ void TextsAndAlarms(ExpectedBytes& b, const TransferFileBytes& f)
     for (const AlarmWordBytes& word : f.words)
     {
         b.U16(word.firstMask).U16(word.secondMask).U8(word.code).U8(0).U16(0);
-        Address(b, f, word.address);
+        Address(b, f, word.address, 255, f.alarmWordDevice);
     }
     for (size_t k = 0; k < 16 * f.words.size(); ++k)
         b.I16(static_cast<int16_t>(k + 1)).I16(static_cast<int16_t>(1000 + k));

@@ -67,6 +67,11 @@ struct TransferFileBytes
     uint32_t textMode = 2;
     std::string projectName = "Line";
     uint8_t alarmFlags = 0x03;
+    // The alarm block header's three values after its flags (the alarm popup's screen, X and Y).
+    uint16_t alarmValues[3] = {1, 2, 3};
+    // The device of the first alarm address, and of the alarm words' addresses.
+    uint8_t firstAlarmDevice = 1;
+    uint8_t alarmWordDevice = 1;
     std::vector<AlarmWordBytes> words = {{0x0002, 0x0001, 1, 50}, {0, 0, 0, 51}};
     // The alarm word count as stored; -1: the number of words.
     int storedWordCount = -1;

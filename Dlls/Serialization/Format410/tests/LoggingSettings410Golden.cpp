@@ -61,9 +61,12 @@ public:
         const auto found = m_texts.addressTexts.find(number);
         return found != m_texts.addressTexts.end() ? found->second : "D" + std::to_string(number);
     }
-    // A word address of device 1.
+    // A word address of device 1, or the address on the device the texts place it on.
     ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number) const
     {
+        const auto other = m_texts.otherDevices.find(number);
+        if (other != m_texts.otherDevices.end())
+            return bytes.U8(other->second.device).U8(0).U8(other->second.bit).U8(0).U32(other->second.number);
         return bytes.U8(1).U8(0).U8(m_texts.wordBit).U8(0).U32(number);
     }
 

@@ -30,6 +30,15 @@ struct LoggingTexts
     std::vector<std::string> alarmColumns;        // user-interface texts 40059 to 40068; empty: "text N"
     std::map<uint32_t, std::string> addressTexts; // by address number; missing: "D<number>"
     uint8_t wordBit = 255;                        // the bit byte of a word address
+    // The device, bit byte and number an address number is stored as on another device; missing:
+    // device 1, wordBit and the number itself.
+    struct Place
+    {
+        uint8_t device;
+        uint8_t bit;
+        uint32_t number;
+    };
+    std::map<uint32_t, Place> otherDevices;
 };
 
 // Entry 2 in use: fixed period 3600 s, source D100, first optional address D101, title "Log", items
