@@ -14,6 +14,8 @@ namespace
 {
 // The message manager's language names have at most 20 characters.
 constexpr int kLanguageNameBuffer = 21;
+// A message's font under the parts' font label: 1503 names the popup's title font.
+constexpr int kMessageFontLabel = 3021;
 
 int ScreenPixelsPerInch()
 {
@@ -65,6 +67,7 @@ void CMessageFontSection::PrintFontBlock(const TextFontTable& table, const TextF
 {
     DrawRule(RULE_SINGLE);
     BeginTable();
+    // The table's number is the message's.
     PrintTextIdValue(1502, FormatNumber(table.m_Number), 0);
     // An entry that says it has a font of its own but carries none is shown by its panel font.
     if (entry.m_OwnFontFlag != 0 && entry.m_OwnFont != nullptr)
@@ -80,7 +83,7 @@ void CMessageFontSection::PrintOwnFontRows(const TextFontRecord& entry)
 {
     const MessageFont& own = *entry.m_OwnFont;
     const int pointSize = MulDiv(-own.m_LogFont.lfHeight, 72, ScreenPixelsPerInch());
-    PrintTextIdValue(1503,
+    PrintTextIdValue(kMessageFontLabel,
                      CheckedFormat::Format(PrintText(10007),
                                            {FaceName(own.m_LogFont), int32_t{pointSize}, CString(),
                                             CharsetText(own.m_LogFont.lfCharSet),
@@ -99,7 +102,7 @@ void CMessageFontSection::PrintPanelFontRows(const TextFontRecord& entry)
     const LOGFONTA font = PanelFontLookup::Font(fontNumber);
     // The message's font by its number, as the message windows name it: the font manager's name list
     // is in its table's order, not numbered from 0.
-    PrintTextIdValue(1503, PanelFontLookup::NameOf(fontNumber), 0);
+    PrintTextIdValue(kMessageFontLabel, PanelFontLookup::NameOf(fontNumber), 0);
     PrintColourRow(1504, static_cast<uint32_t>(entry.m_TextColour), 0);
     PrintTextIdValueInFace(1505, entry.m_Text, FaceName(font), 0, font.lfCharSet);
 }

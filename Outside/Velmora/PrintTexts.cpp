@@ -73,7 +73,7 @@ static const TextRow kRows[] = {
     {1010, "Internal devices"},
     {1011, "Kind"},
     {1501, "Messages"},
-    {1502, "Font number"},
+    {1502, "Message number"},
     {1503, "Title font"},
     {1504, "Text colour"},
     {1505, "Sample"},

@@ -103,12 +103,12 @@ protected:
                                { return AnswerMessages(message, wParam, lParam); }};
 };
 
-CallList PanelBlock(int fontNumber, const std::string& name, const std::string& sample)
+CallList PanelBlock(int messageNumber, const std::string& name, const std::string& sample)
 {
     return {"DrawRule(1)",
             "BeginTable()",
-            Row(1502, std::to_string(fontNumber), 0),
-            Row(1503, name, 0),
+            Row(1502, std::to_string(messageNumber), 0),
+            Row(3021, name, 0),
             Row(1504, "", 0),
             "PrintTextIdValueInFace(1505,\"" + sample + "\",\"Sans\",0,238)",
             "DrawRule(1)",
@@ -157,7 +157,7 @@ TEST_F(MessageFontSectionTest, AnOwnFontShowsItsPointSizeAndTheSampleAtTheReport
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     ASSERT_EQ(pixelsPerInch, 96) << "the rounding case needs a screen of 96 dots per inch";
-    EXPECT_EQ(german[4], Row(1503, "Serif 10 pt [] T10008 2/5", 0));
+    EXPECT_EQ(german[4], Row(3021, "Serif 10 pt [] T10008 2/5", 0));
     EXPECT_EQ(german[6], R"(PrintTextIdValueInFont(1505,"Stop","Serif",-20,0))");
     EXPECT_EQ(From(Calls(), Row(10006, "English", 0)).at(1), Row(10006, "German", 0))
         << "a language without entries prints only its name";

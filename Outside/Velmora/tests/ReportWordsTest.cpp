@@ -196,6 +196,8 @@ TEST(ReportWordsTest, ARowsLabelNamesWhatTheRowPrints)
         {29123, "Continuous internal bit"},
         {124, "Feed after each print"},
         {125, "Print size"},
+        {1502, "Message number"},
+        {3021, "Font"},
     };
     for (const auto& c : cases)
     {

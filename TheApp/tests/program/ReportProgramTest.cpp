@@ -30,6 +30,7 @@
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
+#include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
@@ -1564,6 +1565,43 @@ protected:
         }
     }
 
+    // The message texts' browser from the project tree: message 2 given a text in the font list's second
+    // panel font, registered, and the browser closed with its Save.
+    void SetMessage(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr UINT kNumberLabel = 1502;
+        constexpr UINT kFontLabel = 3021;
+        constexpr UINT kSampleLabel = 1505;
+        InstalledTexts texts;
+        const std::vector<HWND> before = program.TopLevelWindows();
+        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
+                                     "\"node:" + texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
+        HWND browser = NewWindowWith(program, before, IDC_TB_EXPORT);
+        ASSERT_NE(nullptr, browser) << "the message texts' browser";
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "2"));
+        // the message's rows are looked for in its block, which starts with its number's row
+        const std::string number = texts.PrintText(kNumberLabel);
+        const std::string font = ChooseNext(browser, IDC_TB_FONT);
+        ASSERT_NE("Windows", font) << "a panel font";
+        rows.push_back({"Messages", texts.PrintText(kFontLabel), font, false, number, "2"});
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_TEXT, "RUN"));
+        RemoteControls::Notify(browser, IDC_TB_TEXT, EN_CHANGE);
+        rows.push_back({"Messages", texts.PrintText(kSampleLabel), "RUN", false, number, "2"});
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_TB_REGISTER, kDialogLimit)) << "Register";
+        Settle(browser);
+        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_SAVE));
+        // the Save's question whether to keep the registered texts confirmed
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                if (HWND box = program.FindDialog(); box != nullptr && box != browser && IsWindow(browser))
+                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
+                return !IsWindow(browser);
+            },
+            kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
     // as the list's next choice; OK.
     void SetAlarmLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
@@ -1591,8 +1629,8 @@ protected:
     }
 
     // The project settings' System, Printer, communication and host network pages of a new project of
-    // the model set, OK, and its alarm log, first device log, accounts and project script sheets set,
-    // OK: their rows.
+    // the model set, OK, its alarm log, first device log, accounts and project script sheets set, OK,
+    // and a message registered in the message texts' browser: their rows.
     void SetProjectSettings(ProgramUnderTest& program, HWND frame,
                             std::vector<ReportProgramTests::WindowRow>& rows)
     {
@@ -1626,6 +1664,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetDeviceLog(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetAccounts(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetProjectScript(program, frame, rows));
+        ASSERT_NO_FATAL_FAILURE(SetMessage(program, frame, rows));
     }
 };
 
@@ -1634,8 +1673,8 @@ protected:
 // size, its Ethernet port's keep alive ticked, OK, its alarm log's mode, channel kind and screen
 // switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
 // memory, OK, its first host station given an IP address, a port and values on the network page, and
-// its accounts sheet left without a list, and a script made its project script, used while a bit is
-// on: the report prints each under the name the page gives it,
+// its accounts sheet left without a list, a script made its project script, used while a bit is on,
+// and message 2 given a text in a panel font in the message texts' browser: the report prints each under the name the page gives it,
 // with the value the page shows, and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
