@@ -1033,8 +1033,8 @@ PartRows ScaleDecimalsAndFontRows(DataLimitBlock DataPartsRecord::*block,
     rows.push_back(font.front());
     return rows;
 }
-// The meter's scale lines and title, which its file does not keep; the title colour's word is the
-// colour of the meter's numbers, which it keeps.
+// The meter's scale lines and title, which its file does not keep (it keeps the colour of its numbers
+// in its own word, the Scale page's label colour).
 PartRows MeterScaleLinesAndTitleRows()
 {
     PartRows rows = ScaleRow(
@@ -1868,6 +1868,22 @@ const PartKind kKinds[] = {
     {"bar graph's scale format", TYPE_BAR_GRAPH, [] { return Join({ScaleDecimalsAndFontRows(&DataPartsRecord::m_LimitB), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_LimitB.m_ScaleShown, 1u)}}); }},
+    // a bar graph of direction 2 has the Scale page's first scale, with its colour and line colour
+    {"bar graph's first scale", TYPE_BAR_GRAPH, [] { return Join({ScaleNumberRows(&DataPartsRecord::m_LimitA),
+        ScaleLineAndTitleRows(&DataPartsRecord::m_LimitA), {
+        PART_ROW(BarGraphRecord, m_Direction, 2u),
+        PART_ROW(BarGraphRecord, m_LimitA.m_ScaleShown, 1u)}}); }},
+    // the Seva page's colour of each scale's numbers, of the first scale and of the second
+    {"bar graph's first numbers' colour", TYPE_BAR_GRAPH, [] { return PartRows{
+        PART_ROW(BarGraphRecord, m_Direction, 2u),
+        PART_ROW(BarGraphRecord, m_LimitA.m_ScaleShown, 1u),
+        PART_ROW(BarGraphRecord, m_LimitA.m_NumbersShown, 1u),
+        PART_ROW(BarGraphRecord, m_Scale1LabelColor, 0xFF0000u)}; }, "Seva"},
+    {"bar graph's second numbers' colour", TYPE_BAR_GRAPH, [] { return PartRows{
+        PART_ROW(BarGraphRecord, m_Direction, 1u),
+        PART_ROW(BarGraphRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(BarGraphRecord, m_LimitB.m_NumbersShown, 1u),
+        PART_ROW(BarGraphRecord, m_Scale2LabelColor, 0x00FF00u)}; }, "Seva"},
     {"bar graph of two bars", TYPE_BAR_GRAPH, [] { return PartRows{
         PART_ROW(BarGraphRecord, m_CommentFlag, 1u),
         PART_ROW(BarGraphRecord, BarValue(), int16_t{40}),
@@ -1941,7 +1957,10 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, m_LimitA.m_TitleText, CString("Flow")),
         PART_ROW(TrendChartRecord, m_LimitA.m_TitleColour, 0x0000FFu),
         PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_ScaleColour, 0xFF0000u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_LinesShown, 1u),
         PART_ROW(TrendChartRecord, m_LimitB.m_LineMode, 2u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_LineColour, 0x0000FFu),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleShown, 1u),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleText, CString("Level")),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleFontNumber, 2u),
@@ -1976,6 +1995,11 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, ScaleFontOption(), 2u, kNoTrendScaleFontSizing),
         PART_ROW(TrendChartRecord, ScaleFontSizeCode1(), 3u, kNoTrendScaleFontSizing),
         PART_ROW(TrendChartRecord, ScaleFontSizeCode2(), 4u, kNoTrendScaleFontSizing)}; }},
+    // the Seva page's colour of the second scale's numbers
+    {"trend chart's numbers' colour", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_NumbersShown, 1u),
+        PART_ROW(TrendChartRecord, m_Scale2LabelColor, 0xFF0000u)}; }, "Seva"},
     {"trend chart's limits from addresses", TYPE_TREND_CHART, [] { return PartRows{
         PART_ROW(TrendChartRecord, m_ChartKind, 1u),
         PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
@@ -2018,6 +2042,11 @@ const PartKind kKinds[] = {
         return Join({MeterScaleLinesAndTitleRows(), ScaleDecimalsAndFontRows(&DataPartsRecord::m_LimitA, {},
                                                                              kNoMeterScaleLinesOrTitle), {
         PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u)}}); }},
+    // the Seva page's colour of the meter's numbers, which its dial draws them in
+    {"meter's numbers' colour", TYPE_METER, [] { return PartRows{
+        PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
+        PART_ROW(MeterRecord, m_LimitA.m_NumbersShown, 1u),
+        PART_ROW(MeterRecord, m_Scale1LabelColor, 0x00FF00u)}; }, "Seva"},
     {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), DesignViewRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),

@@ -72,6 +72,21 @@ struct ColourButtonDriver : SetAndReopenTest
     {
         const uint32_t before = PaintedColour(button);
         PostMessageA(button, BM_CLICK, 0, 0);
+        ChooseInPalette(program, sheet, before, chosen);
+    }
+
+    // The same with the real mouse, on the page's button once it is shown and enabled.
+    static void ClickAndChooseOtherColour(ProgramUnderTest& program, HWND sheet, HWND page, int button,
+                                          uint32_t* chosen = nullptr)
+    {
+        const uint32_t before = PaintedColour(GetDlgItem(page, button));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(page, button));
+        ChooseInPalette(program, sheet, before, chosen);
+    }
+
+    // In the palette a click on a colour button opens, a colour other than `before` chosen.
+    static void ChooseInPalette(ProgramUnderTest& program, HWND sheet, uint32_t before, uint32_t* chosen)
+    {
         HWND palette = nullptr;
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
             [&] { return (palette = program.FindDialog()) != nullptr && palette != sheet; }, kDialogLimit))

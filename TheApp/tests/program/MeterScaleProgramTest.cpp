@@ -1,7 +1,8 @@
 // A meter's Scale page in the installed program: the scale switched on with its divisions and its
 // numbers, set, OK, saved: after a restart the page shows them again. The page offers no scale lines,
-// which no series' meter file keeps.
+// which no series' meter file keeps. The colour of the numbers chosen on the Seva page comes back too.
 #include "SetAndReopenTest.h"
+#include "ColourButtonDriver.h"
 
 #include <ostream>
 #include <string>
@@ -34,7 +35,7 @@ inline std::ostream& operator<<(std::ostream& out, const ScaleValues& values)
 }
 } // namespace MeterScaleProgramTests
 
-class MeterScaleProgramTest : public SetAndReopenTest
+class MeterScaleProgramTest : public ColourButtonDriver
 {
 protected:
     using Values = MeterScaleProgramTests::ScaleValues;
@@ -86,6 +87,37 @@ protected:
     {
         return SevaProjectTest::ShownAndCancelled<Values>(program, view, Inside(), IDC_SCALE1_SUB, "the meter", Shown);
     }
+
+    // The meter's address, its scale and numbers on, and a colour other than the numbers' own chosen for
+    // them with a click on their colour button (kept in `chosen`); OK.
+    static void ChooseNumberColour(ProgramUnderTest& program, HWND view, uint32_t& chosen)
+    {
+        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
+        ASSERT_NE(nullptr, sheet) << "the meter's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_METERGEN_ADDRESS);
+        ASSERT_NE(nullptr, general);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_METERGEN_ADDRESS, "D00200"));
+        HWND page = ScalePage(sheet);
+        ASSERT_NE(nullptr, page) << "the Scale page";
+        Tick(page, IDC_SCALE1_VISIBLE);
+        Tick(page, IDC_SCALE1_LABELS);
+        ASSERT_NO_FATAL_FAILURE(ClickAndChooseOtherColour(program, sheet, page, IDC_SCALE1_LABEL_COLOUR, &chosen));
+        EXPECT_EQ(chosen, PaintedColour(GetDlgItem(page, IDC_SCALE1_LABEL_COLOUR))) << "the button shows the choice";
+        CloseSheet(program, sheet, IDOK);
+    }
+
+    // The colour the Scale page's numbers colour button shows; the sheet left with Cancel.
+    static uint32_t NumberColourShown(ProgramUnderTest& program, HWND view)
+    {
+        return SevaProjectTest::ShownAndCancelled<uint32_t>(
+            program, view, Inside(), IDC_SCALE1_SUB, "the meter",
+            [](HWND sheet)
+            {
+                HWND page = ScalePage(sheet);
+                EXPECT_NE(nullptr, page) << "the Scale page";
+                return page != nullptr ? PaintedColour(GetDlgItem(page, IDC_SCALE1_LABEL_COLOUR)) : 0u;
+            });
+    }
 };
 
 TEST_F(MeterScaleProgramTest, TheScaleItsDivisionsAndItsNumbersSetOnTheSheetShowAgainAfterARestart)
@@ -104,4 +136,22 @@ TEST_F(MeterScaleProgramTest, TheScaleItsDivisionsAndItsNumbersSetOnTheSheetShow
             EXPECT_EQ("3", afterOk.sub);
         },
         [&](OpenScreen& screen) { EXPECT_EQ(afterOk, ShownAndCancelled(screen.program, screen.view)); });
+}
+
+// The numbers' colour chosen on the Seva page, OK: the page shows it after OK and, once saved, after a
+// restart (the dial draws the numbers in it).
+TEST_F(MeterScaleProgramTest, TheNumbersColourChosenOnTheScalePageShowsAgainAfterARestart)
+{
+    uint32_t chosen = 0;
+    SetSaveAndReopen(
+        {{"Seva 52", ".SVA"}},
+        [&](OpenScreen& screen)
+        {
+            using namespace MeterScaleProgramTests;
+            DrawWithTool(screen.frame, screen.view, kMeterTool, kFrom, kTo);
+            ASSERT_NO_FATAL_FAILURE(ChooseNumberColour(screen.program, screen.view, chosen));
+            EXPECT_EQ(chosen, NumberColourShown(screen.program, screen.view)) << "after OK";
+        },
+        [&](OpenScreen& screen)
+        { EXPECT_EQ(chosen, NumberColourShown(screen.program, screen.view)) << "after a restart"; });
 }

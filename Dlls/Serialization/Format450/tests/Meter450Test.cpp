@@ -124,7 +124,8 @@ protected:
         loaded->m_Anchor = {10, 20};
         MeterRecord back;
         back.BandUpperLimit(4) = 55;
-        back.m_LimitA.m_TotalDigits = 9; // a gauge field this format does not store
+        back.m_LimitA.m_TotalDigits = 9; // gauge fields this format does not store
+        back.m_Scale1LabelColor = 0x00FF00u;
         loaded->ToEditorObject(back);
         return back;
     }
@@ -165,6 +166,7 @@ TEST_F(Meter450, StoresItsLayoutOnBothSeriesAndLoadsBackByteForByte)
             EXPECT_EQ(100.0, back.BandUpperLimit(3)) << "the last zone ends at the maximum";
             EXPECT_EQ(0.0, back.BandUpperLimit(4)) << "all four bounds are read, whatever the zone count";
             EXPECT_EQ(9, back.m_LimitA.m_TotalDigits) << "the gauge fields stay";
+            EXPECT_EQ(0x00FF00u, back.m_Scale1LabelColor) << "the numbers' colour stays";
             EXPECT_EQ(300u, m_devices.m_addresses.at(back.m_ReferenceHandle - 1).m_AddressNumber);
             for (const size_t cut : RecordKindHarness::CutsOf(expected.size()))
             {

@@ -25,7 +25,8 @@ constexpr uint32_t kScaleBlockOffset = 85; // head, body, value address, text ar
 
 
 // The meter's fields beyond the data part's by their roles: the scale is the first limit block of
-// the data part, its gauge words the same block's last ones.
+// the data part, its gauge words the same block's number format and the colour of the scale's numbers
+// (the Scale page's label colour, which the dial draws them in).
 struct MeterFields
 {
     static uint32_t& ZonesEnabled(MeterRecord& r) { return r.BandFlag(); }
@@ -43,7 +44,7 @@ struct MeterFields
     static uint32_t& ScaleColour(MeterRecord& r) { return r.ScaleBlockColour(); }
     static uint32_t& ScaleTextFlag(MeterRecord& r) { return r.m_LimitA.LabelFlag(); }
     static CString& ScaleText(MeterRecord& r) { return r.m_LimitA.LabelText(); }
-    static uint32_t& GaugeColour(MeterRecord& r) { return r.m_LimitA.LabelColour(); }
+    static uint32_t& GaugeColour(MeterRecord& r) { return r.m_Scale1LabelColor; }
     static uint8_t& GaugeByte(MeterRecord& r) { return r.m_LimitA.m_TotalDigits; }
     static uint8_t& GaugeOption(MeterRecord& r) { return r.m_LimitA.m_DecimalDigits; }
     static uint32_t& GaugeOptionFlag(MeterRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }

@@ -116,13 +116,13 @@ void CMeterFileRecord::WholeLimitsToEditor(MeterRecord& meter) const
 CMeterFileRecord::GaugeFields CMeterFileRecord::TakeGaugeFields(MeterRecord& meter)
 {
     DataLimitBlock& scale = meter.m_LimitA;
-    return {scale.LabelColour(), scale.m_TotalDigits, scale.m_DecimalDigits, scale.m_FixedDecimalsFlag};
+    return {meter.m_Scale1LabelColor, scale.m_TotalDigits, scale.m_DecimalDigits, scale.m_FixedDecimalsFlag};
 }
 
 void CMeterFileRecord::RestoreGaugeFields(MeterRecord& meter, const GaugeFields& fields)
 {
     DataLimitBlock& scale = meter.m_LimitA;
-    scale.LabelColour() = fields.colour;
+    meter.m_Scale1LabelColor = fields.colour;
     scale.m_TotalDigits = fields.gaugeByte;
     scale.m_DecimalDigits = fields.option;
     scale.m_FixedDecimalsFlag = fields.optionFlag;

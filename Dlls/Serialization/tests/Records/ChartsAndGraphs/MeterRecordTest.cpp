@@ -260,7 +260,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     m_meter.m_LimitA.m_MajorDivisionCount = 4;
     m_meter.m_LimitA.m_MinorDivisionCount = 5;
     m_meter.m_LimitA.AxisColour() = 9 * 0x010101u;
-    m_meter.m_LimitA.LabelColour() = 7 * 0x010101u;
+    m_meter.m_Scale1LabelColor = 6 * 0x010101u; // the numbers' colour, the Scale page's label colour
     m_meter.m_LimitA.m_TotalDigits = 8;
     m_meter.m_LimitA.m_DecimalDigits = 2;
     m_meter.m_LimitA.m_FixedDecimalsFlag = 1;
@@ -269,6 +269,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(7, record.m_Body.m_Level);
     EXPECT_EQ(1, record.m_Scale.m_Flags) << "only the first scale flag";
     EXPECT_EQ(2, record.m_Gauge.m_Option);
+    EXPECT_EQ(6, record.m_Gauge.m_Colour) << "the numbers' colour";
     EXPECT_EQ(100, record.m_Design.m_Width) << "right - left + 1";
     EXPECT_EQ(60, record.m_Design.m_Height);
     EXPECT_EQ(85u + 7 + 8 + 4 * 3, record.m_Body.m_ScaleOffset) << "the design double gives three items";
@@ -291,7 +292,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(4, back.m_LimitA.m_MajorDivisionCount);
     EXPECT_EQ(5, back.m_LimitA.m_MinorDivisionCount);
     EXPECT_EQ(m_meter.m_LimitA.AxisColour(), back.m_LimitA.AxisColour());
-    EXPECT_EQ(m_meter.m_LimitA.LabelColour(), back.m_LimitA.LabelColour());
+    EXPECT_EQ(m_meter.m_Scale1LabelColor, back.m_Scale1LabelColor);
     EXPECT_EQ(8, back.m_LimitA.m_TotalDigits);
     EXPECT_EQ(2, back.m_LimitA.m_DecimalDigits);
     EXPECT_EQ(1u, back.m_LimitA.m_FixedDecimalsFlag);
