@@ -3,7 +3,7 @@
 // export writes the text in that script's code page, and so does the export after the project was saved
 // and the program started again. A message in a Windows font of its own and one in a panel font keep
 // their fonts in the browser's list after a restart.
-#include "SevaProjectTest.h"
+#include "MessageBrowserDriver.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,7 +47,7 @@ std::string UnicodeImportFile()
 }
 } // namespace MessageCodePageProgramTests
 
-class MessageCodePageProgramTest : public SevaProjectTest
+class MessageCodePageProgramTest : public MessageBrowserDriver
 {
 protected:
     // A shown window of the program that holds the control, other than those given.
@@ -65,16 +65,6 @@ protected:
             },
             kDialogLimit);
         return found;
-    }
-
-    // The project tree's message texts node opened as a double click opens it: the text browser.
-    HWND OpenBrowser(ProgramUnderTest& program, HWND frame)
-    {
-        InstalledTexts texts;
-        EXPECT_TRUE(texts.IsLoaded());
-        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
-                                     "\"node:" + texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
-        return WindowWith(program, IDC_TB_EXPORT, {frame});
     }
 
     // The entry of a drop-down list whose face shows the text chosen, with the list's notice; false when
@@ -171,7 +161,7 @@ protected:
         StartAndOpenFromMenu(again, projectFile, reopened);
         if (reopened == nullptr)
             return {};
-        HWND shown = OpenBrowser(again, reopened);
+        HWND shown = OpenBrowser(again);
         if (shown == nullptr)
         {
             ADD_FAILURE() << "the text browser after the restart";
@@ -196,7 +186,7 @@ protected:
         HWND frame = nullptr;
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 52", frame, view));
-        HWND browser = OpenBrowser(program, frame);
+        HWND browser = OpenBrowser(program);
         ASSERT_NE(nullptr, browser) << "the text browser";
         ASSERT_NO_FATAL_FAILURE(giveTheText(program, browser, folder));
         const std::string before = Export(program, browser, folder.File("before.txt"));
@@ -206,22 +196,6 @@ protected:
         EXPECT_NE(std::string::npos, after.find(kGreekInTheFile)) << "after a restart: the Greek code page";
         EXPECT_EQ(std::string::npos, after.find(kWesternInTheFile))
             << "after a restart: the Western code page";
-    }
-
-    // The browser closed with its Save button, which keeps what it registered once its question is
-    // confirmed.
-    static void SaveAndClose(ProgramUnderTest& program, HWND browser)
-    {
-        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_SAVE));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                if (HWND box = program.FindDialog(); box != nullptr && box != browser && IsWindow(browser))
-                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return !IsWindow(browser);
-            },
-            kDialogLimit))
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 };
 
@@ -280,7 +254,7 @@ TEST_F(MessageCodePageProgramTest, AMessageInAWindowsFontAndOneInAPanelFontKeepT
             HWND frame = nullptr;
             HWND view = nullptr;
             ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model.model, frame, view));
-            HWND browser = OpenBrowser(program, frame);
+            HWND browser = OpenBrowser(program);
             ASSERT_NE(nullptr, browser) << "the text browser";
             HWND fonts = GetDlgItem(browser, IDC_TB_FONT);
             SendMessageA(fonts, CB_SETCURSEL, 1, 0);
@@ -305,7 +279,7 @@ TEST_F(MessageCodePageProgramTest, AMessageInAWindowsFontAndOneInAPanelFontKeepT
         ProgramUnderTest program;
         HWND frame = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        HWND browser = OpenBrowser(program, frame);
+        HWND browser = OpenBrowser(program);
         ASSERT_NE(nullptr, browser) << "the text browser after the restart";
         EXPECT_EQ(registered, fontsListed(browser));
         PostMessageA(browser, WM_CLOSE, 0, 0);

@@ -30,7 +30,6 @@
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
-#include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
@@ -38,6 +37,7 @@
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "MessageBrowserDriver.h"
 #include "NotchDialogDriver.h"
 #include "RemoteControls.h"
 
@@ -1567,16 +1567,13 @@ protected:
 
     // The message texts' browser from the project tree: message 2 given a text in the font list's second
     // panel font, registered, and the browser closed with its Save.
-    void SetMessage(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    void SetMessage(ProgramUnderTest& program, std::vector<ReportProgramTests::WindowRow>& rows)
     {
         constexpr UINT kNumberLabel = 1502;
         constexpr UINT kFontLabel = 3021;
         constexpr UINT kSampleLabel = 1505;
         InstalledTexts texts;
-        const std::vector<HWND> before = program.TopLevelWindows();
-        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
-                                     "\"node:" + texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
-        HWND browser = NewWindowWith(program, before, IDC_TB_EXPORT);
+        HWND browser = MessageBrowserDriver::OpenBrowser(program);
         ASSERT_NE(nullptr, browser) << "the message texts' browser";
         EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "2"));
         // the message's rows are looked for in its block, which starts with its number's row
@@ -1589,17 +1586,7 @@ protected:
         rows.push_back({"Messages", texts.PrintText(kSampleLabel), "RUN", false, number, "2"});
         ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_TB_REGISTER, kDialogLimit)) << "Register";
         Settle(browser);
-        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_TB_SAVE));
-        // the Save's question whether to keep the registered texts confirmed
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                if (HWND box = program.FindDialog(); box != nullptr && box != browser && IsWindow(browser))
-                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return !IsWindow(browser);
-            },
-            kDialogLimit))
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        MessageBrowserDriver::SaveAndClose(program, browser);
     }
 
     // The alarm log sheet from the menu: its mode and its channels' kind switched, and the alarms shown
@@ -1664,7 +1651,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetDeviceLog(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetAccounts(program, frame, rows));
         ASSERT_NO_FATAL_FAILURE(SetProjectScript(program, frame, rows));
-        ASSERT_NO_FATAL_FAILURE(SetMessage(program, frame, rows));
+        ASSERT_NO_FATAL_FAILURE(SetMessage(program, rows));
     }
 };
 
