@@ -1339,13 +1339,16 @@ protected:
     }
 
     // The first trend channel's device log sheet, by its row and Edit in the trend channel settings'
-    // detail view: the log sampled every seven seconds, its data copied to memory by a count and appended; OK, OK.
+    // detail view: the log sampled every seven seconds, two items logged, its data copied to memory by
+    // a count and appended; OK, OK.
     void SetDeviceLog(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
     {
         constexpr WPARAM kTrendChannelSettings = 25309;
         constexpr UINT kLogHeading = 82;
         constexpr UINT kSamplingLabel = 85;
         constexpr UINT kPeriodLabel = 84;
+        constexpr UINT kItemSignLabel = 29041;
+        constexpr UINT kValueKindLabel = 3051;
         InstalledTexts texts;
         Choose(frame, kTrendChannelSettings);
         HWND channels = NextDialog(program, IDC_TREND_LIST);
@@ -1373,6 +1376,17 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_PERIOD, "7"));
         row(kPeriodLabel, "7");
 
+        // two items logged, each as the Options page lists it
+        HWND options = RemoteControls::ShowPageWith(sheet, IDC_DLOPT_ITEM_COUNT);
+        ASSERT_NE(nullptr, options) << "the Options page";
+        EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_DLOPT_ITEM_COUNT, "2"));
+        RemoteControls::Notify(options, IDC_DLOPT_ITEM_COUNT, EN_KILLFOCUS);
+        HWND items = GetDlgItem(options, IDC_DLOPT_GRID);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(items) == 2; }, kDialogLimit));
+        constexpr int kSignColumn = 2;
+        constexpr int kFormatColumn = 3;
+        row(kItemSignLabel, RemoteControls::ListViewText(items, 0, kSignColumn));
+        row(kValueKindLabel, RemoteControls::ListViewText(items, 0, kFormatColumn));
         // the older series' sheet has no copy page
         if (HWND copy = RemoteControls::ShowPageWith(sheet, IDC_DLCOPY_ENABLE))
         {
