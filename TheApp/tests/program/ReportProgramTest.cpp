@@ -1134,14 +1134,13 @@ protected:
         ExitCleanly(program, frame, IDNO);
     }
 
-    // The parts and their values: a bit button's action and a word button's operation, a selector
+    // The parts and their values: a bit button's action and word buttons' AND, OR and XOR, a selector
     // switch's kind, notches and weight, a meter's kind, a bar graph's direction and range and a trend
     // chart's samples, shown samples and first pen's line, each other than a new part's.
     static std::vector<ReportProgramTests::PartOnScreen> PartsOnScreen()
     {
         using namespace ReportProgramTests;
         constexpr WPARAM kBitButtonTool = 25618;
-        constexpr WPARAM kWordButtonTool = 25619;
         constexpr WPARAM kSelectorSwitchTool = 25623;
         constexpr WPARAM kMeterTool = 25637;
         constexpr WPARAM kBarGraphTool = 25634;
@@ -1168,22 +1167,9 @@ protected:
                  rows.push_back({"Bit button", label(kOperationLabel), ChooseNext(page, IDC_BITBTN_ACTION)});
                  EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_BITBTN_ADDRESS, "Y0501"));
              }},
-            {"Mask", kWordButtonTool, {110, 10}, {190, 50}, IDC_WORD_NAME,
-             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
-             {
-                 HWND page = PageFor(sheet, IDC_WORD_OPERATION);
-                 ASSERT_NE(nullptr, page);
-                 ASSERT_TRUE(DialogDriver::ChooseListItem(page, IDC_WORD_OPERATION, "AND")) << "the AND operation";
-                 RemoteControls::Notify(page, IDC_WORD_OPERATION, CBN_SELCHANGE);
-                 rows.push_back(
-                     {"Word button", label(kOperationLabel), DialogDriver::WindowText(GetDlgItem(page, IDC_WORD_OPERATION))});
-                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_OPERAND, "15"));
-                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100"));
-                 if (IsWindowEnabled(GetDlgItem(page, IDC_WORD_SOURCE)))
-                 {
-                     EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_SOURCE, "D00101"));
-                 }
-             }},
+            WordButtonOf("Mask", "AND", {110, 10}, {190, 50}),
+            WordButtonOf("Merge", "OR", {10, 180}, {60, 230}),
+            WordButtonOf("Flip", "XOR", {65, 180}, {115, 230}),
             {"Speed", kSelectorSwitchTool, {210, 10}, {300, 60}, IDC_SELSW_NAME,
              [=](ProgramUnderTest& program, HWND sheet, std::vector<WindowRow>& rows)
              {
@@ -1253,6 +1239,31 @@ protected:
                  Settle(pens);
              }},
         };
+    }
+
+    // A word button of the name whose operation is the one its list names so, into D00100.
+    static ReportProgramTests::PartOnScreen WordButtonOf(const char* name, const char* operation, POINT from, POINT to)
+    {
+        using namespace ReportProgramTests;
+        constexpr WPARAM kWordButtonTool = 25619;
+        constexpr UINT kOperationLabel = 3002;
+        const std::string chosen = operation;
+        return {name, kWordButtonTool, from, to, IDC_WORD_NAME,
+                [chosen](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+                {
+                    HWND page = PageFor(sheet, IDC_WORD_OPERATION);
+                    ASSERT_NE(nullptr, page);
+                    ASSERT_TRUE(DialogDriver::ChooseListItem(page, IDC_WORD_OPERATION, chosen)) << chosen;
+                    RemoteControls::Notify(page, IDC_WORD_OPERATION, CBN_SELCHANGE);
+                    rows.push_back({"Word button", InstalledTexts().PrintText(kOperationLabel),
+                                    DialogDriver::WindowText(GetDlgItem(page, IDC_WORD_OPERATION))});
+                    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_OPERAND, "15"));
+                    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100"));
+                    if (IsWindowEnabled(GetDlgItem(page, IDC_WORD_SOURCE)))
+                    {
+                        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_SOURCE, "D00101"));
+                    }
+                }};
     }
 
     // Each notch of the selector switch's list given an output bit in the notch dialog its Edit opens,
