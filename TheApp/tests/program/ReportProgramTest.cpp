@@ -221,8 +221,9 @@ protected:
     std::string PrintEverySection(ProgramUnderTest& program, HWND frame, const std::string& folder)
     {
         return PrintSections(program, frame, folder,
-                             {IDC_PRN_PROJECT_INFO, IDC_PRN_SCREENS, IDC_PRN_ALL_SCREENS, IDC_PRN_DEVICES, IDC_PRN_PICTURES,
-                              IDC_PRN_LIBRARY, IDC_PRN_MESSAGES, IDC_PRN_SCRIPTS, IDC_PRN_USER_COMM},
+                             {IDC_PRN_PROJECT_INFO, IDC_PRN_SCREENS, IDC_PRN_ALL_SCREENS, IDC_PRN_DEVICES,
+                              IDC_PRN_PICTURES, IDC_PRN_LIBRARY, IDC_PRN_MESSAGES, IDC_PRN_SCRIPTS,
+                              IDC_PRN_USER_COMM},
                              true);
     }
 
@@ -241,7 +242,8 @@ protected:
             HWND box = GetDlgItem(page, section);
             if (offeredOnly && (box == nullptr || !IsWindowVisible(box) || !IsWindowEnabled(box)))
                 continue;
-            if (SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED && !RemoteControls::Tick(box, kDialogLimit))
+            if (SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED &&
+                !RemoteControls::Tick(box, kDialogLimit))
                 return std::string();
         }
         if (!DialogDriver::PressButton(sheet, IDOK))
@@ -1076,7 +1078,8 @@ protected:
                                   [&](const ReportRow& r) { return r.label == label && r.value == value; });
         if (first == printed.end())
             return {};
-        auto last = std::find_if(first + 1, printed.end(), [&](const ReportRow& r) { return r.label == label; });
+        auto last =
+            std::find_if(first + 1, printed.end(), [&](const ReportRow& r) { return r.label == label; });
         return std::vector<ReportRow>(first, last);
     }
 
@@ -1159,7 +1162,11 @@ protected:
         constexpr UINT kLineWidthLabel = 7414;
         const auto label = [](UINT number) { return InstalledTexts().PrintText(number); };
         return {
-            {"Pump", kBitButtonTool, {10, 10}, {90, 50}, IDC_BITBTN_NAME,
+            {"Pump",
+             kBitButtonTool,
+             {10, 10},
+             {90, 50},
+             IDC_BITBTN_NAME,
              [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = PageFor(sheet, IDC_BITBTN_ACTION);
@@ -1170,18 +1177,28 @@ protected:
             WordButtonOf("Mask", "AND", {110, 10}, {190, 50}),
             WordButtonOf("Merge", "OR", {10, 180}, {60, 230}),
             WordButtonOf("Flip", "XOR", {65, 180}, {115, 230}),
-            {"Speed", kSelectorSwitchTool, {210, 10}, {300, 60}, IDC_SELSW_NAME,
+            {"Speed",
+             kSelectorSwitchTool,
+             {210, 10},
+             {300, 60},
+             IDC_SELSW_NAME,
              [=](ProgramUnderTest& program, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = PageFor(sheet, IDC_SELSW_TYPE);
                  ASSERT_NE(nullptr, page);
-                 rows.push_back({"Selector switch", label(kSwitchKindLabel), ChooseLast(page, IDC_SELSW_TYPE)});
+                 rows.push_back(
+                     {"Selector switch", label(kSwitchKindLabel), ChooseLast(page, IDC_SELSW_TYPE)});
                  ASSERT_NO_FATAL_FAILURE(GiveNotchAddresses(program, page));
                  HWND display = PageFor(sheet, IDC_DISPLAY_WEIGHT, "ComboBox");
                  ASSERT_NE(nullptr, display) << "the Display page";
-                 rows.push_back({"Selector switch", label(kWeightLabel), ChooseNext(display, IDC_DISPLAY_WEIGHT)});
+                 rows.push_back(
+                     {"Selector switch", label(kWeightLabel), ChooseNext(display, IDC_DISPLAY_WEIGHT)});
              }},
-            {"Level", kMeterTool, {10, 80}, {100, 170}, IDC_METERGEN_NAME,
+            {"Level",
+             kMeterTool,
+             {10, 80},
+             {100, 170},
+             IDC_METERGEN_NAME,
              [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = PageFor(sheet, IDC_METERGEN_KIND);
@@ -1189,12 +1206,17 @@ protected:
                  rows.push_back({"Meter", label(kMeterKindLabel), ChooseLast(page, IDC_METERGEN_KIND)});
                  EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_METERGEN_ADDRESS, "D00200"));
              }},
-            {"Flow", kBarGraphTool, {120, 80}, {200, 200}, IDC_BARGEN_NAME,
+            {"Flow",
+             kBarGraphTool,
+             {120, 80},
+             {200, 200},
+             IDC_BARGEN_NAME,
              [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = PageFor(sheet, IDC_BARGEN_DIRECTION);
                  ASSERT_NE(nullptr, page);
-                 rows.push_back({"Bar graph", label(kDirectionLabel), ChooseNext(page, IDC_BARGEN_DIRECTION)});
+                 rows.push_back(
+                     {"Bar graph", label(kDirectionLabel), ChooseNext(page, IDC_BARGEN_DIRECTION)});
                  const struct
                  {
                      int box;
@@ -1220,7 +1242,11 @@ protected:
                      [&] { return RemoteControls::ListViewText(list, 0, 1) == "D00210"; }, kDialogLimit))
                      << "the first bar takes the address";
              }},
-            {"Trend", kTrendChartTool, {210, 80}, {310, 200}, IDC_TRENDGEN_NAME,
+            {"Trend",
+             kTrendChartTool,
+             {210, 80},
+             {310, 200},
+             IDC_TRENDGEN_NAME,
              [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = RemoteControls::ShowPageWith(sheet, IDC_TRENDGEN_SOURCE);
@@ -1233,8 +1259,10 @@ protected:
                  HWND pens = RemoteControls::ShowPageWith(sheet, IDC_TRENDLOG_SET, "Button");
                  ASSERT_NE(nullptr, pens) << "the Pen page";
                  EXPECT_TRUE(DialogDriver::SetControlText(pens, IDC_TRENDLOG_CHANNEL, "1"));
-                 rows.push_back({"Trend chart", label(kLineStyleLabel), ChooseNext(pens, IDC_TRENDLOG_STYLE)});
-                 rows.push_back({"Trend chart", label(kLineWidthLabel), ChooseNext(pens, IDC_TRENDLOG_WIDTH)});
+                 rows.push_back(
+                     {"Trend chart", label(kLineStyleLabel), ChooseNext(pens, IDC_TRENDLOG_STYLE)});
+                 rows.push_back(
+                     {"Trend chart", label(kLineWidthLabel), ChooseNext(pens, IDC_TRENDLOG_WIDTH)});
                  PostMessageA(GetDlgItem(pens, IDC_TRENDLOG_SET), BM_CLICK, 0, 0);
                  Settle(pens);
              }},
@@ -1242,13 +1270,18 @@ protected:
     }
 
     // A word button of the name whose operation is the one its list names so, into D00100.
-    static ReportProgramTests::PartOnScreen WordButtonOf(const char* name, const char* operation, POINT from, POINT to)
+    static ReportProgramTests::PartOnScreen WordButtonOf(const char* name, const char* operation, POINT from,
+                                                         POINT to)
     {
         using namespace ReportProgramTests;
         constexpr WPARAM kWordButtonTool = 25619;
         constexpr UINT kOperationLabel = 3002;
         const std::string chosen = operation;
-        return {name, kWordButtonTool, from, to, IDC_WORD_NAME,
+        return {name,
+                kWordButtonTool,
+                from,
+                to,
+                IDC_WORD_NAME,
                 [chosen](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
                 {
                     HWND page = PageFor(sheet, IDC_WORD_OPERATION);
@@ -1313,15 +1346,15 @@ protected:
         EXPECT_TRUE(IsWindowEnabled(list) && count > 1) << listId;
         if (count < 2)
             return std::string();
-        SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>((SendMessageA(list, CB_GETCURSEL, 0, 0) + 1) % count), 0);
+        SendMessageA(list, CB_SETCURSEL,
+                     static_cast<WPARAM>((SendMessageA(list, CB_GETCURSEL, 0, 0) + 1) % count), 0);
         RemoteControls::Notify(page, listId, CBN_SELCHANGE);
         return DialogDriver::WindowText(list);
     }
 
     // The copy log data page: copying on into the panel's own word, to memory, a count of five records
     // appended, every item; each row given to the step.
-    template <typename Row>
-    static void SetCopy(HWND copy, const Row& row)
+    template <typename Row> static void SetCopy(HWND copy, const Row& row)
     {
         constexpr UINT kCopyLabel = 20019;
         constexpr UINT kTargetLabel = 20021;
@@ -1378,8 +1411,9 @@ protected:
         }
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, "D00300"));
         const std::string heading = texts.PrintText(kLogHeading) + " 1";
-        const auto row = [&](UINT label, const std::string& value)
-        { rows.push_back({"Device log", texts.PrintText(label), value, false, heading, ""}); };
+        const auto row = [&](UINT label, const std::string& value) {
+            rows.push_back({"Device log", texts.PrintText(label), value, false, heading, ""});
+        };
         ASSERT_TRUE(RemoteControls::ClickEnabled(general, IDC_DEVLOG_FIXED_PERIOD, kDialogLimit));
         row(kSamplingLabel, ReportProgramTests::CaptionOf(GetDlgItem(general, IDC_DEVLOG_FIXED_PERIOD)));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
@@ -1393,7 +1427,8 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_DLOPT_ITEM_COUNT, "2"));
         RemoteControls::Notify(options, IDC_DLOPT_ITEM_COUNT, EN_KILLFOCUS);
         HWND items = GetDlgItem(options, IDC_DLOPT_GRID);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(items) == 2; }, kDialogLimit));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(items) == 2; },
+                                                kDialogLimit));
         constexpr int kSignColumn = 2;
         constexpr int kFormatColumn = 3;
         row(kItemSignLabel, RemoteControls::ListViewText(items, 0, kSignColumn));
@@ -1411,7 +1446,8 @@ protected:
                 {
                     // a question on the way (the list's sample count) is answered No, which keeps it
                     HWND box = program.FindDialog();
-                    if (box != nullptr && box != dialog && box != channels && GetDlgItem(box, IDNO) != nullptr)
+                    if (box != nullptr && box != dialog && box != channels &&
+                        GetDlgItem(box, IDNO) != nullptr)
                         MessageBoxAnswerer::AnswerWindow(box, IDNO);
                     return !IsWindow(dialog);
                 },
@@ -1431,15 +1467,16 @@ protected:
         ASSERT_NE(nullptr, sheet) << "the accounts sheet";
         HWND list = RemoteControls::ShowPageWith(sheet, IDC_UACC_LIST);
         ASSERT_NE(nullptr, list) << "the account list page";
-        ASSERT_EQ(0, RemoteControls::ListViewRows(GetDlgItem(list, IDC_UACC_LIST))) << "a new project's accounts";
+        ASSERT_EQ(0, RemoteControls::ListViewRows(GetDlgItem(list, IDC_UACC_LIST)))
+            << "a new project's accounts";
         HWND listMode = GetDlgItem(list, IDC_UACC_LIST_MODE);
         const bool used = SendMessageA(listMode, BM_GETCHECK, 0, 0) == BST_CHECKED;
         const std::string listLabel = ReportProgramTests::CaptionOf(listMode);
         rows.push_back({"Accounts", listLabel, texts.PrintText(used ? 100 : 101)});
         EXPECT_TRUE(DialogDriver::SetControlText(list, IDC_UACC_NAME, "OPER"));
         EXPECT_TRUE(DialogDriver::SetControlText(list, IDC_UACC_PASSWORD, "1234"));
-        rows.push_back({"Accounts", ReportProgramTests::CaptionOf(GetDlgItem(list, IDC_UACC_NAME_LABEL)), "OPER",
-                        false, listLabel, texts.PrintText(used ? 100 : 101)});
+        rows.push_back({"Accounts", ReportProgramTests::CaptionOf(GetDlgItem(list, IDC_UACC_NAME_LABEL)),
+                        "OPER", false, listLabel, texts.PrintText(used ? 100 : 101)});
         CloseSheet(program, sheet, IDOK);
         ASSERT_FALSE(IsWindow(sheet));
     }
@@ -1447,9 +1484,11 @@ protected:
     // The host interface network page's first station, where the sheet has that page: its IP address,
     // port and each value its host type shows set in the station dialog, OK; the rows are what the
     // dialog shows when opened again, the values named by its captions.
-    void SetHostStation(ProgramUnderTest& program, HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    void SetHostStation(ProgramUnderTest& program, HWND sheet,
+                        std::vector<ReportProgramTests::WindowRow>& rows)
     {
-        HWND page = PageOfSheetWith(sheet, {{IDC_HNP_STATION_LIST, "SysListView32"}, {IDC_HNP_STATION_DIALOG, "Button"}});
+        HWND page = PageOfSheetWith(
+            sheet, {{IDC_HNP_STATION_LIST, "SysListView32"}, {IDC_HNP_STATION_DIALOG, "Button"}});
         if (page == nullptr)
             return; // a host protocol of one station
         HWND station = nullptr;
@@ -1498,7 +1537,8 @@ protected:
         InstalledTexts texts;
         rows.push_back({"Host station", texts.PrintText(kAddressLabel),
                         DialogDriver::WindowText(GetDlgItem(station, IDC_HSD_ADDRESS))});
-        rows.push_back({"Host station", texts.PrintText(kPortLabel), ProgramUnderTest::ControlText(station, IDC_HSD_PORT)});
+        rows.push_back({"Host station", texts.PrintText(kPortLabel),
+                        ProgramUnderTest::ControlText(station, IDC_HSD_PORT)});
         for (const HostValueControls& value : kHostValues)
             if (Shown(station, value.edit))
                 rows.push_back({"Host station", CaptionOf(GetDlgItem(station, value.caption)),
@@ -1531,7 +1571,8 @@ protected:
 
     // A script written in the Script Browser and made the project's script on its sheet, from the
     // global scripts' table where the series has one: used, by its number, while a bit is on; OK.
-    void SetProjectScript(ProgramUnderTest& program, HWND frame, std::vector<ReportProgramTests::WindowRow>& rows)
+    void SetProjectScript(ProgramUnderTest& program, HWND frame,
+                          std::vector<ReportProgramTests::WindowRow>& rows)
     {
         constexpr WPARAM kGlobalScripts = 32882;
         constexpr UINT kInUseLabel = 184;
@@ -1546,7 +1587,8 @@ protected:
             [&]
             {
                 for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
+                    if (IsWindowVisible(window) &&
+                        std::find(before.begin(), before.end(), window) == before.end() &&
                         (GetDlgItem(window, IDC_GLOBAL_SCRIPTS_GRID) != nullptr ||
                          RemoteControls::FindDescendant(window, IDC_PSCRIPT_ENABLE) != nullptr))
                         opened = window;
@@ -1569,10 +1611,12 @@ protected:
         const std::string inUse = texts.PrintText(kInUseLabel);
         rows.push_back({"Project script", inUse, texts.PrintText(100)});
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "1"));
-        rows.push_back({"Project script", texts.PrintText(kNumberLabel), "1", false, inUse, texts.PrintText(100)});
+        rows.push_back(
+            {"Project script", texts.PrintText(kNumberLabel), "1", false, inUse, texts.PrintText(100)});
         HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_PTRIG_CONDITION);
         ASSERT_NE(nullptr, trigger) << "the trigger page";
-        ASSERT_TRUE(DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
+        ASSERT_TRUE(
+            DialogDriver::ChooseListItem(trigger, IDC_PTRIG_KIND, texts.UiText(TXT_UI_TRIGGER_WHILE_ON)));
         // the page takes the kind, and only then the condition it asks for
         RemoteControls::NotifyHandled(trigger, IDC_PTRIG_KIND, CBN_SELCHANGE);
         EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "X0130"));
@@ -1584,8 +1628,8 @@ protected:
         if (table != nullptr)
         {
             Click(table, IDC_GLOBAL_SCRIPTS_OK);
-            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(table) || !IsWindowVisible(table); },
-                                                    kDialogLimit))
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return !IsWindow(table) || !IsWindowVisible(table); }, kDialogLimit))
                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         }
     }
@@ -1628,13 +1672,14 @@ protected:
         ASSERT_NE(nullptr, sheet) << "the alarm log settings";
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALSG_MODE_0);
         ASSERT_NE(nullptr, general) << "the alarm log's general page";
-        rows.push_back(
-            {"Alarm log", texts.PrintText(kModeLabel), SwitchRadio(general, IDC_ALSG_MODE_0, IDC_ALSG_MODE_1)});
+        rows.push_back({"Alarm log", texts.PrintText(kModeLabel),
+                        SwitchRadio(general, IDC_ALSG_MODE_0, IDC_ALSG_MODE_1)});
         HWND channels = RemoteControls::ShowPageWith(sheet, IDC_ALSH_SELECTION, "ComboBox");
         ASSERT_NE(nullptr, channels) << "the alarm log's channel page";
         rows.push_back({"Alarm log", texts.PrintText(kChannelsLabel),
                         SwitchRadio(channels, IDC_ALSH_WORD_CHANNELS, IDC_ALSH_BIT_CHANNELS)});
-        rows.push_back({"Alarm log", texts.PrintText(kShownAsLabel), ChooseNext(channels, IDC_ALSH_SELECTION)});
+        rows.push_back(
+            {"Alarm log", texts.PrintText(kShownAsLabel), ChooseNext(channels, IDC_ALSH_SELECTION)});
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -1686,8 +1731,8 @@ protected:
 // switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
 // memory, OK, its first host station given an IP address, a port and values on the network page, and
 // its accounts sheet left without a list, a script made its project script, used while a bit is on,
-// and message 2 given a text in a panel font in the message texts' browser: the report prints each under the name the page gives it,
-// with the value the page shows, and the touch sound once.
+// and message 2 given a text in a panel font in the message texts' browser: the report prints each under the
+// name the page gives it, with the value the page shows, and the touch sound once.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachSettingAsItsWindowShowsIt)
 {
     ExpectProjectSettingsPrintedAsShown("Seva 54");
@@ -1747,8 +1792,8 @@ TEST_F(ReportRowsProgramTest, AnOlderSeriesProjectsReportPrintsEachSettingAsItsW
 }
 
 // A new Seva 54 project's screen with a bit button, a word button, a selector switch, a meter, a bar
-// graph and a trend chart, each given values other than a new part's on its sheet, OK: the report prints each value among
-// the part's rows under the name of its field, as the sheet showed it.
+// graph and a trend chart, each given values other than a new part's on its sheet, OK: the report prints each
+// value among the part's rows under the name of its field, as the sheet showed it.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
 {
     ExpectPartsPrintedAsShown("Seva 54");
