@@ -633,6 +633,8 @@ BOOL CMessageDisplayGeneralPPage::CheckMessageText()
     if (m_filledRows == markers)
         return TRUE;
     AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_DISPLAY_TEXT_MARKER_COUNT), nullptr, MB_OK | MB_ICONSTOP, 0);
+    // the text, where the markers are set
+    Steps::FocusAndSelect(*this, IDC_MSGDISP_TEXT);
     return FALSE;
 }
 

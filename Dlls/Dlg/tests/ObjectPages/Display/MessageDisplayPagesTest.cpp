@@ -90,7 +90,8 @@ protected:
 };
 
 // The text's markers must match the filled rows; a backslash takes a backslash or '@'; the length
-// counts a marker as one byte. Each refusal keeps the sheet open with its message.
+// counts a marker as one byte. Each refusal keeps the sheet open with its message and the focus in the
+// text.
 TEST_F(MessageDisplayPagesTest, TheTextIsCheckedForItsMarkersEscapesAndLength)
 {
     const struct
@@ -111,7 +112,15 @@ TEST_F(MessageDisplayPagesTest, TheTextIsCheckedForItsMarkersEscapesAndLength)
     {
         MessageDisplayRecord record = Display(c.text, c.variables);
         const size_t boxesBefore = m_boxes.Count();
-        const int result = RunOnFirstPage(record, [](CPropertySheet&, HWND) {}, IDOK);
+        HWND focused = nullptr, text = nullptr;
+        const int result = RunOnFirstPage(record,
+                                          [&](CPropertySheet& sheet, HWND page) {
+                                              DialogDriver::PressSheetButton(sheet, IDOK);
+                                              Pump();
+                                              focused = ::GetFocus();
+                                              text = ::GetDlgItem(page, IDC_MSGDISP_TEXT);
+                                          },
+                                          IDCANCEL);
         EXPECT_EQ(result, c.refusal == 0 ? IDOK : IDCANCEL) << c.text.substr(0, 30);
         if (c.refusal == 0)
         {
@@ -125,6 +134,7 @@ TEST_F(MessageDisplayPagesTest, TheTextIsCheckedForItsMarkersEscapesAndLength)
         if (c.refusal == TXT_MSG_DISPLAY_TEXT_TOO_LONG)
             expected += "610";
         EXPECT_EQ(m_boxes.Last().text, expected) << c.text.substr(0, 30);
+        EXPECT_EQ(focused, text) << c.text.substr(0, 30);
     }
 }
 
