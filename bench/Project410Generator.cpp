@@ -54,6 +54,9 @@
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "FormatProfile.h"
+#include "Records/Alarms/CAlarmListDisplayFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
+#include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 #include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
@@ -171,6 +174,37 @@ uint8_t MessageFontKindOf(const Project410Spec& spec)
     return spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind;
 }
 
+// The goldens' edge values that the older editor's pages refuse, given values those pages take: the
+// calendar's clock address drives its alarm output, a bit; the meter's zones rise within its range of -2
+// to 100, the last ending at its maximum; the option words of the numeric display and input are message
+// numbers and their data-over outputs bits; the unsigned display and the hexadecimal input have the
+// lower limit 0, and that input of 16 bits keeps four digits; the trend chart's pens name log items from 1
+// to 128.
+void TakeEditorValues410(golden410::PartGolden& part)
+{
+    constexpr uint8_t kPanelFont = 1, kClockBit = 0, kOutputBit = 0, kHexadecimal16Digits = 4;
+    constexpr int16_t kMessageNumber = 5;
+    constexpr int32_t kUnsignedLowest = 0;
+    constexpr char kClockBitText[] = "D 00500.00";
+    switch (part.typeCode)
+    {
+    case TYPE_CALENDAR:
+        part.bytes = golden410::CalendarGolden(false, kWordDevice, kPanelFont, kClockBit);
+        part.mainAddress = kClockBitText;
+        break;
+    case TYPE_METER: part.bytes = golden410::MeterGolden(false, kWordDevice, {10, 40, 100}); break;
+    case TYPE_NUM_DISPLAY:
+        part.bytes = golden410::NumDisplayGolden(false, kWordDevice, kMessageNumber, kUnsignedLowest, kOutputBit);
+        break;
+    case TYPE_NUM_INPUT:
+        part.bytes = golden410::NumInputGolden(false, kWordDevice, kHexadecimal16Digits, kMessageNumber, kOutputBit,
+                                               kUnsignedLowest);
+        break;
+    case TYPE_TREND_CHART: part.bytes = golden410::TrendChartGolden(kWordDevice, {1, 2, 3}); break;
+    default: break;
+    }
+}
+
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
 // object and a Rask project's screens hold none.
@@ -182,7 +216,10 @@ std::vector<golden410::PartGolden> PartArea(bool withPrintParts = false)
     for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
             if (withPrintParts || (part.typeCode != kPrintButton && part.typeCode != kPrintCommand))
+            {
                 parts.push_back(part);
+                TakeEditorValues410(parts.back());
+            }
     return parts;
 }
 
@@ -868,16 +905,33 @@ void FrameOptionOff(CPartFileRecord& record)
     static_cast<CPictureDisplayFileRecord&>(record).m_Geometry.m_Flags = 0x10;
 }
 
+// A new timer counts one second, as its page starts it; the fresh block's 0 is no time the page takes.
+void OneSecond(CPartFileRecord& record)
+{
+    static_cast<CTimerFileRecord&>(record).m_Settings.m_ConstantTime = 1;
+}
+
+// A new alarm list or alarm log takes the extent of its layer design, which the fresh design block
+// leaves at 0 by 0: 100 by 60 dots, a size their View pages take that keeps them on a 320 by 240
+// screen where the base screens place them.
+template <class AlarmRecord> void AlarmDesignExtent(CPartFileRecord& record)
+{
+    AlarmDesignBlock& design = static_cast<AlarmRecord&>(record).m_Design;
+    design.m_Width = 100;
+    design.m_Height = 60;
+}
+
 const std::vector<Part450>& Parts450()
 {
     static const std::vector<Part450> parts = {
         {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},
         {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY, {}, FrameOptionOff},  {TYPE_NUM_INPUT},
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
-        {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
+        {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER, {}, OneSecond},
         {TYPE_WORD_COMMAND},    {TYPE_BIT_COMMAND},    {TYPE_SCREEN_COMMAND},   {TYPE_SCRIPT_COMMAND},
         {TYPE_NUM_DISPLAY},     {TYPE_CHR_INPUT},      {TYPE_MESSAGE_DISPLAY},  {TYPE_MESSAGE_SWITCH},
-        {TYPE_CALENDAR},        {TYPE_ALARM_LIST_DISPLAY}, {TYPE_ALARM_LOG},
+        {TYPE_CALENDAR},        {TYPE_ALARM_LIST_DISPLAY, {}, AlarmDesignExtent<CAlarmListDisplayFileRecord>},
+        {TYPE_ALARM_LOG, {}, AlarmDesignExtent<CAlarmLogFileRecord>},
         {TYPE_MULTI_BUTTON, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}},
         {TYPE_MULTI_BUTTON, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}},
         {TYPE_MULTI_FUNCTION_COMMAND, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}}};
@@ -1083,12 +1137,53 @@ std::vector<golden410::PartGolden> AlarmListsBefore(const std::string& marker,
     return parts;
 }
 
+// The 3.30 goldens' edge values that the older editor's pages refuse, given values those pages take, as
+// the 4.10 ones are (TakeEditorValues410); the meter's value is of signed 16 bits, a type of every
+// panel's page for its lower limit -2. The 3.10 records keep the 3.30 bytes but for the numeric input's
+// layout and the calendar's own.
+void TakeEditorValues330(golden410::PartGolden& part, bool layout310)
+{
+    constexpr uint8_t kPanelFont = 1, kClockBit = 0, kOutputBit = 0, kHexadecimal16Digits = 4, kSigned16Code = 3;
+    constexpr int16_t kMessageNumber = 5;
+    constexpr int32_t kUnsignedLowest = 0;
+    constexpr char kClockBitText[] = "D 00500.00";
+    switch (part.typeCode)
+    {
+    case TYPE_CALENDAR:
+        part.bytes = layout310 ? golden310::CalendarGolden(0, kWordDevice, kPanelFont, kClockBit)
+                               : golden330::CalendarGolden(false, kWordDevice, kPanelFont, kClockBit);
+        part.mainAddress = kClockBitText;
+        break;
+    case TYPE_METER: part.bytes = golden330::MeterGolden(false, kWordDevice, kSigned16Code, {10, 40, 100}); break;
+    case TYPE_NUM_DISPLAY:
+        part.bytes = golden330::NumDisplayGolden(false, kWordDevice, {}, kMessageNumber, kUnsignedLowest, kOutputBit);
+        break;
+    case TYPE_NUM_INPUT:
+        part.bytes =
+            golden330::NumInputGolden(false, kWordDevice, {}, kHexadecimal16Digits, kMessageNumber, kOutputBit,
+                                      kUnsignedLowest);
+        if (layout310)
+            part.bytes = golden330::NumInputWithoutDecimalPoint(part.bytes);
+        break;
+    default: break;
+    }
+}
+
+std::vector<golden410::PartGolden> WithEditorValues330(std::vector<golden410::PartGolden> parts, bool layout310)
+{
+    for (golden410::PartGolden& part : parts)
+        TakeEditorValues330(part, layout310);
+    return parts;
+}
+
 // The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
 // every display kind of format 3.30 and every operation kind.
 std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
 {
-    return AlarmListsBefore(golden410::PartGroup(1, "G1"),
-                            {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()});
+    return AlarmListsBefore(
+        golden410::PartGroup(1, "G1"),
+        {WithEditorValues330(golden330::DisplayPartGoldens(spec.panelTextKind), false),
+         golden330::OperationPartGoldens()});
 }
 
 void BaseScreens330(const Project410Spec& spec, Files& files)
@@ -1170,7 +1265,8 @@ void BinaryProjectFile310(const Project410Spec& spec, Files& files)
 // 12-byte marker without a name, then every part kind of format 3.10.
 std::vector<golden410::PartGolden> PartArea310(const Project410Spec& spec)
 {
-    return AlarmListsBefore(golden270::PartGroup(1), {golden310::PartGoldens310(spec.panelTextKind)});
+    return AlarmListsBefore(golden270::PartGroup(1),
+                            {WithEditorValues330(golden310::PartGoldens310(spec.panelTextKind), true)});
 }
 
 void BaseScreens310(const Project410Spec& spec, Files& files)
@@ -1377,13 +1473,17 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
+// The older editor's screen changes place a popup on the grid of 20 dots, where the goldens' (5, 6)
+// lies off it.
+constexpr int16_t kPopupX260 = 20, kPopupY260 = 40;
+
 // A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
 // of a timer, a timer alone, screen commands of the three modes and a bit command, a round.
 void BaseScreens260(const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden260::StoredPart> parts;
-    const std::vector<golden260::StoredPart> kinds = golden260::EveryPartKind();
+    const std::vector<golden260::StoredPart> kinds = golden260::EveryPartKind(kPopupX260, kPopupY260);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += golden260::EveryFigureKind();
@@ -1401,7 +1501,7 @@ void PopupScreens260(const Project410Spec& spec, Files& files)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden260::PopupScreenOfParts(
-            golden260::EveryFigureKind(), golden260::EveryPartKind(), static_cast<int16_t>(number));
+            golden260::EveryFigureKind(), golden260::EveryPartKind(kPopupX260, kPopupY260), static_cast<int16_t>(number));
     }
 }
 
@@ -1492,9 +1592,18 @@ std::vector<golden260::StoredPart> PartsOfARound(Operations operations, Displays
     return parts;
 }
 
+// A 2.30 round: its screen changes place their popups on the grid of 20 dots (kPopupX260), and its
+// message display, which names no marker of an embedded value in its text, embeds none.
 std::vector<golden260::StoredPart> PartsOfARound230()
 {
-    return PartsOfARound(&golden230::EveryOperation, &golden230::EveryDisplayAndInput);
+    constexpr uint8_t kMessageDisplay = 30;
+    const Operations onGrid = [](const std::string& label, const golden230::ButtonHeadBytes& head)
+    { return golden230::EveryOperation(label, head, kPopupX260, kPopupY260); };
+    std::vector<golden260::StoredPart> parts = PartsOfARound(onGrid, &golden230::EveryDisplayAndInput);
+    for (golden260::StoredPart& part : parts)
+        if (part.category != 0 && part.kindCode == kMessageDisplay)
+            part.bytes = golden230::MessageDisplay("Disp", 0, {"v", "t"});
+    return parts;
 }
 
 // A 2.40 round holds the same kinds, the screen changes, picture display, bar graph and trend chart in

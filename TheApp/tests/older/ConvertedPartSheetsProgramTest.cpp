@@ -37,33 +37,42 @@ struct ConvertedPair
 };
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
-// address, a key, a condition or a channel. The commands and lamps of the other formats' goldens hold
+// address, a key, a condition, a channel, a script of the project or its notches' addresses. The commands and lamps of the other formats' goldens hold
 // no condition, the alarm list displays no address and the picture display no picture, as their older
 // files lay them out.
 const ConvertedPair kPairs[] = {
     {"Seva", "4.50",
      {"Bar graph", "Trend chart", "Key button", "Numeric input", "Word button", "Word command", "Numeric display",
-      "Message switch", "Lamp", "Pie chart"},
+      "Message switch", "Lamp", "Pie chart", "Script Command", "Timer", "Selector switch", "Alarm list display",
+      "Alarm log", "Meter", "Multi-state lamp", "Picture display", "Potentiometer", "Character input",
+      "Screen command", "Multi-function command"},
      {{"Bar graph", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER}, {"Trend chart", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, {"2", "800"}},
       {"Key button", TXT_MSG_NO_KEY_CHOSEN}, {"Numeric input", TXT_MSG_ADDRESS_EMPTY},
       {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Word command", TXT_MSG_ADDRESS_EMPTY},
       {"Numeric display", TXT_MSG_ADDRESS_EMPTY}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
-      {"Lamp", kEmptyCondition}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}}},
+      {"Lamp", kEmptyCondition}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING},
+      {"Script Command", TXT_MSG_PROJECT_SCRIPT_MISSING, {"1"}}, {"Timer", kEmptyCondition},
+      {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}, {"Meter", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER},
+      {"Multi-state lamp", TXT_MSG_ADDRESS_EMPTY}, {"Picture display", TXT_MSG_ADDRESS_EMPTY},
+      {"Potentiometer", TXT_MSG_ADDRESS_EMPTY}, {"Character input", TXT_MSG_ADDRESS_EMPTY},
+      {"Screen command", kEmptyCondition}, {"Multi-function command", kEmptyCondition}}},
     {"Rask", "4.20",
      {"Bit command", "Word command", "Screen command", "Script Command", "Multi-function command", "Timer",
-      "Multi-state lamp", "Alarm list display", "Picture display"},
+      "Multi-state lamp", "Alarm list display", "Picture display", "Calendar", "Meter", "Trend chart",
+      "Numeric input", "Numeric display"},
      {{"Bit command", kEmptyCondition}, {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
       {"Script Command", kEmptyCondition}, {"Multi-function command", kEmptyCondition},
       {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK}, {"Alarm list display", TXT_MSG_ADDRESS_EMPTY},
       {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}},
     {"Tavo", "3.10",
      {"Alarm list display", "Bit button", "Bit command", "Word command", "Screen command", "Print command",
-      "Potentiometer"},
+      "Potentiometer", "Calendar", "Numeric input", "Numeric display", "Meter"},
      {{"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", kEmptyCondition},
       {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
       {"Print command", kEmptyCondition}}},
-    {"Lobi", "2.60", {"Bar graph"}, {{"Bar graph", TXT_MSG_BAR_NONE}}},
-    {"Mivo", "2.30", {}, {}},
+    {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command"},
+     {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition}}},
+    {"Mivo", "2.30", {"Screen button", "Screen command", "Message display"}, {}},
     {"Brax", "2.00", {"Word command", "Trend chart", "Calendar"}, {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
 };
 
@@ -299,3 +308,48 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
 INSTANTIATE_TEST_SUITE_P(SixFormats, ConvertedPartSheetsCaseTest,
                          testing::ValuesIn(ConvertedPartSheetsProgramTests::kProjects),
                          OlderProjectProgramTests::CaseName);
+
+// Every sheet of a converted Rask 4.20 base screen whose OK was refused is left with Cancel: it closes
+// at once, no box coming again (the focus stands in the refused field, which a Cancel never checks).
+TEST_F(ConvertedPartSheetsProgramTest, ASheetWhoseOkWasRefusedClosesOnCancel)
+{
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const OlderProjectProgramTests::OlderCase& c = ConvertedPartSheetsProgramTests::kProjects[1];
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<std::string> rows = SettledObjectRows(frame);
+    int tried = 0;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    {
+        HWND list = ObjectListOf(frame);
+        const std::vector<HWND> open = program.TopLevelWindows();
+        DoubleClickRow(list, row);
+        HWND sheet = WindowShownBesides(program, open);
+        if (sheet == nullptr)
+            continue;
+        Settle(sheet);
+        const std::string title = WindowTitle(sheet);
+        ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        HWND box = BoxOverOrClosed(program, sheet);
+        if (box == nullptr)
+            continue;
+        MessageBoxAnswerer::AnswerWindow(box, IDOK);
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        Settle(sheet);
+        ++tried;
+        ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL)) << title;
+        HWND again = BoxOverOrClosed(program, sheet);
+        EXPECT_EQ(nullptr, again) << title << ": " << (again != nullptr ? MessageBoxAnswerer::TextOfWindow(again) : "");
+        if (again != nullptr)
+            Leave(program, sheet);
+        EXPECT_FALSE(IsWindow(sheet)) << title;
+    }
+    EXPECT_LT(0, tried);
+    ExitCleanly(program, frame, IDNO);
+}

@@ -428,7 +428,7 @@ std::string ButtonHead(const ButtonHeadBytes& b)
     return head.Raw(b.label).Bytes();
 }
 
-std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment)
+std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment, int16_t popupX, int16_t popupY)
 {
     const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
     ExpectedBytes action;
@@ -436,7 +436,7 @@ std::string ScreenAction(uint8_t mode, int16_t target, const std::string& commen
     if (mode == 50)
         return action.I16(target).U16(0).Bytes();
     if (mode == 70)
-        return action.I16(5).I16(6).I16(target).U16(0).Bytes();
+        return action.I16(popupX).I16(popupY).I16(target).U16(0).Bytes();
     return action.I16(0).I16(target).Bytes();
 }
 
@@ -519,20 +519,21 @@ std::string PartGroup(int16_t members)
     return ExpectedBytes().U8(0).U8(100).I16(members).I16(0).I16(0).I32(0).Bytes();
 }
 
-std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head)
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head,
+                                                  int16_t popupX, int16_t popupY)
 {
     const auto commandAt = static_cast<uint32_t>(12 + label.size());
     std::vector<golden260::StoredPart> parts = {
         {CommandOf(label, TimerBody("Tick")), 2, 58, commandAt}};
     for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        parts.push_back({CommandOf(label, ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
+        parts.push_back({CommandOf(label, ScreenAction(mode, 7, "Go", popupX, popupY)), 2, mode, commandAt});
     parts.push_back({CommandOf(label, BitBody("Set")), 2, 51, commandAt});
     parts.push_back({CommandOf(label, WordBody("Put")), 2, 51, commandAt});
     parts.push_back({CommandOf(label, PrintBody("Prn")), 2, 72, commandAt});
     const std::string button = ButtonHead(head);
     const auto buttonAt = static_cast<uint32_t>(button.size());
     for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        parts.push_back({button + ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
+        parts.push_back({button + ScreenAction(mode, 7000, "Go", popupX, popupY), 7, mode, buttonAt});
     parts.push_back({button + KeyBody(243, "Key"), 7, 51, buttonAt});
     parts.push_back({button + BitBody("Bit"), 7, 51, buttonAt});
     parts.push_back({button + WordBody("Word"), 7, 51, buttonAt});

@@ -97,9 +97,10 @@ struct ButtonHeadBytes
 };
 std::string ButtonHead(const ButtonHeadBytes& head);
 // A screen change body: the 8-byte head (object number 4, head flag 1), the padded comment, the mode's
-// block (50 the target and a word; 70 the pair (5, 6), the target and a word; 71 the value 0 and the
-// target), no address.
-std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment);
+// block (50 the target and a word; 70 the popup's place, (5, 6) unless told, the target and a word; 71
+// the value 0 and the target), no address.
+std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment, int16_t popupX = 5,
+                         int16_t popupY = 6);
 // The part records of the 2.30 layouts, each behind its 24-byte part header; every address unused.
 // A lamp of the comment: state display mode 1, value kind 1 of the 30 by 20 design 4 with one item in its
 // first list, colours 1 and 2, text flags 0x11, the texts "Off" and "On".
@@ -171,8 +172,9 @@ std::string WordBody(const std::string& comment);
 std::string PartGroup(int16_t members);
 // Every button and command kind: the timer, the screen commands of the three modes, a bit, word and print
 // command (each behind the label block), then the screen buttons of the three modes, a key, bit, word and
-// print button behind the head: 14 parts.
-std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head);
+// print button behind the head: 14 parts; the popups of mode 70 at the place given.
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head,
+                                                  int16_t popupX = 5, int16_t popupY = 6);
 // One part of each display and input kind in the 2.30 layouts: lamp, bar graph, picture display, calendar, numeric display and input, meter,
 // selector switch, trend chart, character input, message switch, alarm list display, message display and
 // alarm log.

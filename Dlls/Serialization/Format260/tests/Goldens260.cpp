@@ -151,13 +151,13 @@ ExpectedBytes ActionHead(uint8_t kindCode, const std::string& comment)
 }
 } // namespace
 
-std::string ScreenAction(uint8_t mode, const std::string& comment)
+std::string ScreenAction(uint8_t mode, const std::string& comment, int16_t popupX, int16_t popupY)
 {
     ExpectedBytes action = ActionHead(mode, comment);
     if (mode == 50)
         return action.I16(2).U16(0).Bytes();
     if (mode == 70)
-        action.I16(5).I16(6).I16(7000).U8(0).U8(0);
+        action.I16(popupX).I16(popupY).I16(7000).U8(0).U8(0);
     else
         action.U8(0).U8(0).I16(3);
     return action.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
@@ -466,9 +466,9 @@ std::string WordCommand(const std::string& comment)
     return CommandHead().Bytes() + WordAction(comment);
 }
 
-std::string ScreenCommand(uint8_t mode, const std::string& comment)
+std::string ScreenCommand(uint8_t mode, const std::string& comment, int16_t popupX, int16_t popupY)
 {
-    return CommandHead().Bytes() + ScreenAction(mode, comment);
+    return CommandHead().Bytes() + ScreenAction(mode, comment, popupX, popupY);
 }
 
 std::string BitCommand(const std::string& comment)
@@ -566,7 +566,7 @@ int EveryFigureKindObjects()
     return 10;
 }
 
-std::vector<StoredPart> EveryPartKind()
+std::vector<StoredPart> EveryPartKind(int16_t popupX, int16_t popupY)
 {
     constexpr uint8_t kOperationParts = 2, kButtons = 7, kTimer = 58;
     const std::string head = ButtonHead({});
@@ -576,7 +576,7 @@ std::vector<StoredPart> EveryPartKind()
             {Timer("Tick"), kOperationParts, kTimer},
             {Timer("Tock"), kOperationParts, kTimer},
             {ScreenCommand(50, "To2"), kOperationParts, 50},
-            {ScreenCommand(70, "Popup"), kOperationParts, 70},
+            {ScreenCommand(70, "Popup", popupX, popupY), kOperationParts, 70},
             {ScreenCommand(71, "Here"), kOperationParts, 71},
             {BitCommand("Set"), kOperationParts, 51},
             {WordCommand("Put"), kOperationParts, 51},
@@ -590,7 +590,7 @@ std::vector<StoredPart> EveryPartKind()
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
-            button(ScreenAction(70, "GoPop"), 70),
+            button(ScreenAction(70, "GoPop", popupX, popupY), 70),
             button(ScreenAction(71, "GoHere"), 71),
             button(KeyAction(243, "Key"), 51),
             button(BitAction("Bit"), 51),

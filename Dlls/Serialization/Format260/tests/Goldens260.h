@@ -59,9 +59,10 @@ std::string TextFigure(uint8_t style);
 // interval block (constant 250) and address.
 std::string Timer(const std::string& comment);
 // The body of a screen change (screen button and command) of the comment and mode (50: screen 2; 70:
-// screen 7000 at (5, 6); 71: screen 3), its screen number not from its address: the action head (object
-// number 1, notify off), the action text, the mode's block and, for 70 and 71, the unused address.
-std::string ScreenAction(uint8_t mode, const std::string& comment);
+// screen 7000 at (5, 6) unless told; 71: screen 3), its screen number not from its address: the action
+// head (object number 1, notify off), the action text, the mode's block and, for 70 and 71, the unused
+// address.
+std::string ScreenAction(uint8_t mode, const std::string& comment, int16_t popupX = 5, int16_t popupY = 6);
 // The body of a bit operation whose operation code 1 and flag 0x20 give the editor's operation 2, its
 // operated bit cleared: the action head, the action text, the action block, the address and the kept word.
 std::string BitAction(const std::string& comment);
@@ -131,7 +132,7 @@ std::string BarGraph(const std::string& comment);
 // A command of the body: the lead block, a condition of none, the body.
 std::string CommandOf(const std::string& action);
 // A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
-std::string ScreenCommand(uint8_t mode, const std::string& comment);
+std::string ScreenCommand(uint8_t mode, const std::string& comment, int16_t popupX = 5, int16_t popupY = 6);
 std::string BitCommand(const std::string& comment);
 std::string WordCommand(const std::string& comment);
 
@@ -192,8 +193,8 @@ int EveryFigureKindObjects();
 // message switch, a message display, a print button, a word button, screen buttons of the three modes, a
 // key button of key 243, a bit button, a meter, a trend chart, a selector switch, a potentiometer, a
 // numeric display, a numeric input, a character input, a calendar, an alarm list display, an alarm log and
-// a bar graph.
-std::vector<StoredPart> EveryPartKind();
+// a bar graph; the popups of mode 70 at the place given.
+std::vector<StoredPart> EveryPartKind(int16_t popupX = 5, int16_t popupY = 6);
 int EveryPartKindObjects();
 
 // Block 1 of the binary project file: header word, version bytes at 4, 5, 6, header number, model code,

@@ -76,7 +76,7 @@ std::string ExpectedImage310(const std::vector<Station>& stations, Script script
     b.Raw(std::string(13 * 16, '\0'));
     return b.Bytes();
 }
-std::string CalendarGolden(int screenKind, uint8_t device, uint8_t fontNumber)
+std::string CalendarGolden(int screenKind, uint8_t device, uint8_t fontNumber, uint8_t clockBit)
 {
     constexpr int kLibraryScreen = 2;
     ExpectedBytes b;
@@ -94,7 +94,7 @@ std::string CalendarGolden(int screenKind, uint8_t device, uint8_t fontNumber)
     b.U8(0).U8(fontNumber).U8(1).U8(1).U8(3).U8(1).U8(0).U8(0x11).U16(0);
     // alarm fields year, month and weekday; month 0x12, year 0x59, hour, day, seconds, minute 0, weekday 0
     b.U8(0x43).U8(0x12).U8(0x59).U8(0).U8(0).U8(0).U8(0).U8(0);
-    golden410::StoredAddress(b, device, 500);
+    golden410::StoredAddress(b, device, 500, clockBit);
     // display block: 100 x 30, design 77, 0, counts 2 and 1; the three entries
     b.I16(100).I16(30).U16(77).U32(0).U8(2).U8(1);
     b.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);

@@ -22,7 +22,8 @@ std::string ExpectedImage310(const std::vector<Station>& stations, Script script
 // and four-digit year, date order 2, colours 5 and 3, the panel font given, the alarm at year 59, month
 // 12 and a weekday 7 that keeps its byte 0, the alarm address D500 of the device given, design 77 of
 // two and one entries, security group 9 in a byte or, on a library screen (kind 2), in 32 bits.
-std::string CalendarGolden(int screenKind = 0, uint8_t device = 1, uint8_t fontNumber = 12);
+// Its clock address the whole word (bit 255) or the bit given.
+std::string CalendarGolden(int screenKind = 0, uint8_t device = 1, uint8_t fontNumber = 12, uint8_t clockBit = 255);
 
 // The parts of a generated 3.10 screen, each once: the 3.30 display and operation goldens of the kinds
 // whose 3.10 bytes are their 3.30 bytes, the 3.30 numeric input in the 3.10 layout (its setting block of

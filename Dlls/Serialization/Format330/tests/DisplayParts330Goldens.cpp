@@ -136,13 +136,13 @@ std::string BarGraphGolden(bool library, uint8_t device)
 // multiple of 4, the second text, the 32-byte meter block, the address and 12-byte blocks, the 16-byte
 // block with the list lengths, the lists, the 28- and 24-byte blocks, the empty text of four zero bytes,
 // the scale count and three scale entries.
-std::string MeterGolden(bool library, uint8_t device)
+std::string MeterGolden(bool library, uint8_t device, uint8_t dataType, const std::array<int32_t, 3>& zoneBounds)
 {
     ExpectedBytes bytes;
     SectionHead(bytes, 0);
     KindHeader(bytes, 16, 21, 0, 1, 1).U8(7).Raw(std::string("M1\0", 3)).PaddedText("");
     bytes.U32(0).U32(0).U32(96).U32(0).U32(0);
-    bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
+    bytes.U8(2).U8(dataType).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
     if (library)
         bytes.I32(5).I32(0);
     Word(bytes, device, 300);
@@ -154,7 +154,8 @@ std::string MeterGolden(bool library, uint8_t device)
     bytes.U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
     bytes.U32(0);
     bytes.U16(28).U8(1).U8(3);
-    bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
+    bytes.U8(7).U8(0).U16(0).I32(zoneBounds[0]).U8(9).U8(0).U16(0).I32(zoneBounds[1]);
+    bytes.U8(10).U8(0).U16(0).I32(zoneBounds[2]);
     return bytes.Bytes();
 }
 
@@ -251,7 +252,7 @@ std::string MessageSwitchGolden(uint8_t messageFontKind)
 // reserved bytes), the empty reserved text and the kind text ending on a multiple of 4, the comment,
 // the 136-byte settings block (year, month and weekday of both sets), the own address, the geometry
 // block, the lists and the list-value block.
-std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
+std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber, uint8_t clockBit)
 {
     ExpectedBytes bytes;
     BlockHead(bytes, 0);
@@ -268,7 +269,7 @@ std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
     for (int i = 0; i < 4; ++i)
         bytes.U32(0).U32(0);
     bytes.U32(0x02).U32(0);
-    Word(bytes, device, 500);
+    golden410::StoredAddress(bytes, device, 500, clockBit);
     bytes.U16(100).U16(30).U16(kDesign).U32(0).U8(2).U8(1);
     DesignItems(bytes);
     bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
@@ -325,7 +326,8 @@ std::string ExpressionBlock(const std::string& code, const std::string& text, ui
     return bytes.Bytes();
 }
 
-std::string NumDisplayGolden(bool library, uint8_t device, const std::string& expression)
+std::string NumDisplayGolden(bool library, uint8_t device, const std::string& expression, int16_t optionWord,
+                             int32_t lowerLimit, uint8_t dataOverBit)
 {
     ExpectedBytes bytes;
     BlockHead(bytes, 0);
@@ -337,9 +339,9 @@ std::string NumDisplayGolden(bool library, uint8_t device, const std::string& ex
     bytes.U8(0x1B).U8(library ? 0 : 6).U16(0);
     if (library)
         bytes.I32(6).I32(0);
-    bytes.I32(4000).U32(0).I32(-2).U32(0);
-    Word(bytes, device, 400);
-    bytes.U8(1).U8(3).I16(-5);
+    bytes.I32(4000).U32(0).I32(lowerLimit).U32(0);
+    golden410::StoredAddress(bytes, device, 400, dataOverBit);
+    bytes.U8(1).U8(3).I16(optionWord);
     bytes.U16(51).U16(21).U16(kDesign).U32(0).U8(2).U8(1);
     DesignItems(bytes);
     golden410::StoredAddress(bytes, device, 310, 255, 2);
@@ -355,14 +357,15 @@ std::string NumDisplayGolden(bool library, uint8_t device, const std::string& ex
 // the format block, the input setting block with its decimal-point character, the keypad values, the
 // text block, the input and second addresses, the geometry block and its first list, the option and
 // limit block, the limit address, the range block, the condition block and no expressions.
-std::string NumInputGolden(bool library, uint8_t device, const std::string& secondExpression)
+std::string NumInputGolden(bool library, uint8_t device, const std::string& secondExpression, uint8_t digits,
+                           int16_t optionWord, uint8_t dataOverBit, int32_t lowerLimit)
 {
     ExpectedBytes bytes;
     SectionHead(bytes, 0);
     KindHeader(bytes, 24, 19, 0, 3, 1).PaddedText("I1").PaddedText("set point");
     bytes.U32(104).U32(0).U32(128).U32(172);
     bytes.U32(0).U16(0).U16(0).U16(50).U16(20);
-    bytes.U8(2).U8(6).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
+    bytes.U8(2).U8(digits).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
     bytes.U8(5).U8(3).U8(library ? 0 : 0x25).U8(7).U8(0).U8(1).U16(3005);
     if (library)
         bytes.I32(5).I32(2);
@@ -373,9 +376,9 @@ std::string NumInputGolden(bool library, uint8_t device, const std::string& seco
     bytes.U16(51).U16(21).U16(kDesign).U32(0).U8(2).U8(1);
     bytes.U32(0x15000B01).U32(0x16000C02).U32(0); // the second list stays zero
     bytes.U8(0x31).U8(255).U8(1).U8(0x0B);
-    bytes.I32(300).U32(0).I32(-20).U32(0);
-    Word(bytes, device, 400);
-    bytes.U8(1).U8(4).I16(-7);
+    bytes.I32(300).U32(0).I32(lowerLimit).U32(0);
+    golden410::StoredAddress(bytes, device, 400, dataOverBit);
+    bytes.U8(1).U8(4).I16(optionWord);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
     bytes.U32(0); // no first expression
     if (secondExpression.empty())

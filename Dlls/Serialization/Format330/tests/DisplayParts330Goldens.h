@@ -1,6 +1,7 @@
 // Whole format-3.30 display and input parts as their layout tables give them (each record header with
 // its kind's type byte and 3.30 revision), for the record tests and the screens of a generated project.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace golden330
 // the library block.
 std::string AlarmLogGolden(int screenKind, uint16_t designValue = 9);
 std::string BarGraphGolden(bool library, uint8_t device = 1);
-std::string MeterGolden(bool library, uint8_t device = 1);
+// The meter's stored data-type code 13 and its zones' bounds 10, -20 and 100 unless told.
+std::string MeterGolden(bool library, uint8_t device = 1, uint8_t dataType = 13,
+                        const std::array<int32_t, 3>& zoneBounds = {10, -20, 100});
 std::string PieChartGolden(bool library, uint8_t device = 1);
 std::string LampGolden();
 std::string MessageDisplayGolden();
@@ -28,11 +31,17 @@ std::string MessageSwitchGolden(uint8_t messageFontKind = 2);
 // last three of the object flag 1; their further words on the device given), a picture display "V1" on D200 of the list mode and pictures given, and a multi
 // lamp "Multi" watching word 200 of the device given in two states without a design showing messages 1
 // and 2 in colours 4 and 5, in no panel font.
-std::string CalendarGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
+// The calendar's clock address the whole word (bit 255) or the bit given.
+std::string CalendarGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12, uint8_t clockBit = 255);
 std::string ChrInputGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
 // The numeric display's expression block, and the numeric input's second, are empty unless given.
-std::string NumDisplayGolden(bool library, uint8_t device = 1, const std::string& expression = std::string());
-std::string NumInputGolden(bool library, uint8_t device = 1, const std::string& secondExpression = std::string());
+// The numeric display's option word -5 and lower limit -2, the numeric input's six digits, option word -7
+// and lower limit -20, and both parts' D400 the whole word, unless told (a bit of it given).
+std::string NumDisplayGolden(bool library, uint8_t device = 1, const std::string& expression = std::string(),
+                             int16_t optionWord = -5, int32_t lowerLimit = -2, uint8_t dataOverBit = 255);
+std::string NumInputGolden(bool library, uint8_t device = 1, const std::string& secondExpression = std::string(),
+                           uint8_t digits = 6, int16_t optionWord = -7, uint8_t dataOverBit = 255,
+                           int32_t lowerLimit = -20);
 // An expression block: the block length (the text's padded size, the trailer's 4, the code's padded size
 // and 16), 0, the expression header (the code's padded size, 0, 2, 0, the value's stored data-type
 // code), the code padded to a multiple of 4, the text's padded size, the trailer size 4, the text and

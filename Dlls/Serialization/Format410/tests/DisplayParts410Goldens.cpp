@@ -81,7 +81,7 @@ std::string BarGraphGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
+std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber, uint8_t clockBit)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);               // command head
@@ -101,7 +101,7 @@ std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
     for (int i = 0; i < 4; ++i)
         bytes.U32(0).U32(0);
     bytes.U32(0x02).U32(0);
-    StoredAddress(bytes, device, 500); // clock address
+    StoredAddress(bytes, device, 500, clockBit); // clock address
     bytes.U16(100).U16(30).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
@@ -136,7 +136,7 @@ std::string ChrInputGolden(bool library, uint8_t device, uint8_t fontNumber)
     return bytes.Bytes();
 }
 
-std::string MeterGolden(bool library, uint8_t device)
+std::string MeterGolden(bool library, uint8_t device, const std::array<int32_t, 3>& zoneBounds)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
@@ -156,11 +156,13 @@ std::string MeterGolden(bool library, uint8_t device)
     bytes.U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
     bytes.U32(0); // the scale text, never stored
     bytes.U16(28).U8(1).U8(3);
-    bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
+    bytes.U8(7).U8(0).U16(0).I32(zoneBounds[0]).U8(9).U8(0).U16(0).I32(zoneBounds[1]);
+    bytes.U8(10).U8(0).U16(0).I32(zoneBounds[2]);
     return bytes.Bytes();
 }
 
-std::string NumDisplayGolden(bool library, uint8_t device)
+std::string NumDisplayGolden(bool library, uint8_t device, int16_t optionWord, int32_t lowerLimit,
+                             uint8_t dataOverBit)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head
@@ -173,9 +175,9 @@ std::string NumDisplayGolden(bool library, uint8_t device)
     bytes.U8(0x1B).U8(library ? 0 : 6).U16(0); // data-over bits and the group
     if (library)
         bytes.I32(6).I32(0);
-    bytes.I32(4000).U32(0).I32(-2).U32(0); // upper and lower limit
-    StoredAddress(bytes, device, 400);
-    bytes.U8(1).U8(3).I16(-5); // option block
+    bytes.I32(4000).U32(0).I32(lowerLimit).U32(0); // upper and lower limit
+    StoredAddress(bytes, device, 400, dataOverBit);
+    bytes.U8(1).U8(3).I16(optionWord); // option block
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     StoredAddress(bytes, device, 310, 255, 2);
@@ -184,14 +186,15 @@ std::string NumDisplayGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string NumInputGolden(bool library, uint8_t device)
+std::string NumInputGolden(bool library, uint8_t device, uint8_t digits, int16_t optionWord, uint8_t dataOverBit,
+                           int32_t lowerLimit)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
     bytes.U8(24).U8(19).U16(0).U16(1).U16(10).PaddedText("I1").PaddedText("set point");
     bytes.U32(104).U32(0).U32(128).U32(172);    // offsets
     bytes.U32(0).U16(0).U16(0).U16(50).U16(20); // format block: width and height
-    bytes.U8(2).U8(6).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
+    bytes.U8(2).U8(digits).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
     bytes.U8(5).U8(3).U8(library ? 0 : 0x25).U8(7).U8(0).U8(1).U16(3005);
     if (library)
         bytes.I32(5).I32(2);
@@ -202,9 +205,9 @@ std::string NumInputGolden(bool library, uint8_t device)
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
     bytes.U8(0x31).U8(255).U8(1).U8(0x0B); // options, input order -1, option 8, limits
-    bytes.I32(300).U32(0).I32(-20).U32(0);
-    StoredAddress(bytes, device, 400);
-    bytes.U8(1).U8(4).I16(-7);
+    bytes.I32(300).U32(0).I32(lowerLimit).U32(0);
+    StoredAddress(bytes, device, 400, dataOverBit);
+    bytes.U8(1).U8(4).I16(optionWord);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     bytes.U32(0).U32(0);                                   // no expressions
     return bytes.Bytes();
@@ -249,7 +252,7 @@ std::string PieChartGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string TrendChartGolden(uint8_t device)
+std::string TrendChartGolden(uint8_t device, const std::array<uint16_t, 3>& penValues)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head of part number 0
@@ -262,9 +265,9 @@ std::string TrendChartGolden(uint8_t device)
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)
         StoredAddress(bytes, device, number);
-    bytes.U8(5).U8(0).U16(700).U8(0).U8(9).U8(3).U8(3);
-    bytes.U8(6).U8(0).U16(0xFFF0).U8(0).U8(10).U8(4).U8(5);
-    bytes.U8(7).U8(0).U16(702).U8(0).U8(11).U8(1).U8(1);
+    bytes.U8(5).U8(0).U16(penValues[0]).U8(0).U8(9).U8(3).U8(3);
+    bytes.U8(6).U8(0).U16(penValues[1]).U8(0).U8(10).U8(4).U8(5);
+    bytes.U8(7).U8(0).U16(penValues[2]).U8(0).U8(11).U8(1).U8(1);
     bytes.U16(100).U16(40).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     bytes.U32(0x15000B01).U32(0x16000C02).U32(0);
     for (int i = 0; i < 5; ++i)
