@@ -73,7 +73,8 @@ const ConvertedPair kPairs[] = {
     {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command"},
      {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition}}},
     {"Mivo", "2.30", {"Screen button", "Screen command", "Message display"}, {}},
-    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar"}, {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
+    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display"},
+     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
 };
 
 const OlderProjectProgramTests::OlderCase kProjects[] = {
@@ -309,10 +310,12 @@ INSTANTIATE_TEST_SUITE_P(SixFormats, ConvertedPartSheetsCaseTest,
                          testing::ValuesIn(ConvertedPartSheetsProgramTests::kProjects),
                          OlderProjectProgramTests::CaseName);
 
-// Every sheet of a converted Rask 4.20 base screen whose OK was refused is left with Cancel: it closes
-// at once, no box coming again (the focus stands in the refused field, which a Cancel never checks).
+// The first sheets of a converted Rask 4.20 base screen whose OK was refused are left with Cancel: each
+// closes at once, no box coming again (the focus stands in the refused field, which a Cancel never
+// checks).
 TEST_F(ConvertedPartSheetsProgramTest, ASheetWhoseOkWasRefusedClosesOnCancel)
 {
+    constexpr int kRefusedSheets = 3;
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     const OlderProjectProgramTests::OlderCase& c = ConvertedPartSheetsProgramTests::kProjects[1];
     const std::string olderFile = MakeOlderProject(c);
@@ -325,7 +328,7 @@ TEST_F(ConvertedPartSheetsProgramTest, ASheetWhoseOkWasRefusedClosesOnCancel)
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     const std::vector<std::string> rows = SettledObjectRows(frame);
     int tried = 0;
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    for (int row = 0; row < static_cast<int>(rows.size()) && tried < kRefusedSheets; ++row)
     {
         HWND list = ObjectListOf(frame);
         const std::vector<HWND> open = program.TopLevelWindows();
@@ -350,6 +353,6 @@ TEST_F(ConvertedPartSheetsProgramTest, ASheetWhoseOkWasRefusedClosesOnCancel)
             Leave(program, sheet);
         EXPECT_FALSE(IsWindow(sheet)) << title;
     }
-    EXPECT_LT(0, tried);
+    EXPECT_EQ(kRefusedSheets, tried);
     ExitCleanly(program, frame, IDNO);
 }

@@ -99,6 +99,12 @@ std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on
     const std::array<int16_t, 3> messages = {8, 2, 30};
     std::copy(messages.begin(), messages.end(), list.entries[0].values.begin());
     list.entries[1].values[0] = messages[1];
+    if (on.moved)
+    {
+        // the popup on the panel's grid of 20 dots, where the goldens' lies left of the screen
+        list.firstValue = 20;
+        list.secondValue = 40;
+    }
     return {{AlarmGoldens200::AlarmListDisplayBytes(list), 2, 29, 0},
             {AlarmGoldens200::AlarmLogBytes({}), 2, 31, 0}};
 }

@@ -92,6 +92,8 @@ InputGoldens200::NumDisplay NumDisplayOn(const OnDevice& on)
     display.address = on(display.address);
     display.secondAddress = on(display.secondAddress);
     display.thirdAddress = on(display.thirdAddress);
+    if (on.moved)
+        display.firstLimit = {0}; // the goldens' -10 lies outside the display's unsigned type
     return display;
 }
 
@@ -117,7 +119,7 @@ MessageGoldens200::MessageDisplay MessageDisplayOn(const OnDevice& on)
     for (MessageGoldens200::MessageSource& source : display.sources)
         source.address = on(source.address);
     display.firstControl = on(display.firstControl);
-    display.secondControl = on(display.secondControl);
+    display.secondControl = on.Bit(display.secondControl); // the second control switch is a bit
     return display;
 }
 
