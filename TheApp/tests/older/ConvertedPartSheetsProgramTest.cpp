@@ -37,9 +37,10 @@ struct ConvertedPair
 };
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
-// address, a key, a condition, a channel, a script of the project or its notches' addresses. The commands and lamps of the other formats' goldens hold
-// no condition, the alarm list displays no address and the picture display no picture, as their older
-// files lay them out.
+// address, a key, a condition, a channel, a script of the project or its notches' addresses. The
+// commands and lamps of the other formats' goldens hold no condition, the alarm list displays no
+// address, the picture display no picture and the 2.60 and 2.30 selector switches no notch address, as
+// their older files lay them out.
 const ConvertedPair kPairs[] = {
     {"Seva", "4.50",
      {"Bar graph", "Trend chart", "Key button", "Numeric input", "Word button", "Word command", "Numeric display",
@@ -70,9 +71,11 @@ const ConvertedPair kPairs[] = {
      {{"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", kEmptyCondition},
       {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
       {"Print command", kEmptyCondition}}},
-    {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command"},
-     {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition}}},
-    {"Mivo", "2.30", {"Screen button", "Screen command", "Message display"}, {}},
+    {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command", "Selector switch"},
+     {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition},
+      {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
+    {"Mivo", "2.30", {"Screen button", "Screen command", "Message display", "Selector switch"},
+     {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
     {"Brax", "2.00", {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display"},
      {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
 };
