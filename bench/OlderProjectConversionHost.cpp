@@ -121,6 +121,7 @@
 #include "ConvertedDeviceFile.h"
 #include "ConvertedPictures.h"
 #include "ConvertedProjectFile230.h"
+#include "ConvertedPortUses.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedSounds.h"
@@ -1650,6 +1651,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
+        ok = Reported("port use differences", ConvertedPortUses::Differences(reopened->m_Settings)) && ok;
         if (format.version342 && spec.format == 330)
             ok = Value342Kept(*by410, *reopened) && ok;
         if (format.projectOption342 != 0)

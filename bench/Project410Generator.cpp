@@ -407,18 +407,36 @@ void ScriptCodeFile260(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({script});
 }
 
-// The communication settings file of the project's own values, its Ethernet port used for the host
-// link: the older editors offer the Ethernet port for the host or for nothing, so the printer use the
-// layout's file gives it is no use an older project could hold there (its data end that of the host
-// link, after the port records).
+// A communication settings file with the host link moved from SERIAL1 to the Ethernet port: the
+// project's host protocol is a network one, under which the older pages take the host link away from
+// SERIAL1 (which then serves nothing) and offer the Ethernet port the host link or nothing, so neither
+// the layouts' SERIAL1 on the host nor their Ethernet port's printer or no use is one an older project
+// holds. Each port's 16-byte index block (code, use, switch, its record's offset, the end of its use's
+// data) follows the file's first word; the Ethernet port takes the host link's data SERIAL1's names.
+std::string HostLinkOnEthernet(std::string file)
+{
+    constexpr size_t kFirstBlock = 4, kBlockBytes = 16, kRecordOffset = 8, kDataEnd = 12;
+    constexpr uint16_t kSerial1Code = 0, kEthernetCode = 3, kNoUse = 0, kHostUse = 1;
+    const auto word = [&file](size_t at)
+    {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(static_cast<uint8_t>(file[at + i])) << (8 * i);
+        return value;
+    };
+    const size_t serial1 = kFirstBlock + kSerial1Code * kBlockBytes;
+    const size_t ethernet = kFirstBlock + kEthernetCode * kBlockBytes;
+    const uint32_t hostData = word(serial1 + kDataEnd);
+    const uint32_t serial1Record = word(serial1 + kRecordOffset), ethernetRecord = word(ethernet + kRecordOffset);
+    file.replace(serial1, kBlockBytes, golden410::CommIndex(kSerial1Code, kNoUse, 1, serial1Record, 0));
+    file.replace(ethernet, kBlockBytes, golden410::CommIndex(kEthernetCode, kHostUse, 1, ethernetRecord, hostData));
+    return file;
+}
+
+// The communication settings file of the project's own values, its host link on the Ethernet port.
 std::string CommSettingsFileOfOwnUses(const golden410::CommPanel& panel)
 {
-    constexpr uint16_t kEthernetCode = 3, kHostUse = 1;
-    constexpr uint32_t kEthernetPayload = 24;
-    std::string file = golden410::CommSettingsFileOfOwnValues(panel);
-    file.replace(4 + 16 * kEthernetCode, 16,
-                 golden410::CommIndex(kEthernetCode, kHostUse, 1, kEthernetPayload, golden410::kCommPortBytes));
-    return file;
+    return HostLinkOnEthernet(golden410::CommSettingsFileOfOwnValues(panel));
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
@@ -1048,7 +1066,7 @@ void PopupScreens470(const Project410Spec& spec, Files& files)
 void CommSettingsFile450(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.commSettingsExtension] =
-        golden450::CommSettingsFileOfOwnValues(spec.commPanel);
+        HostLinkOnEthernet(golden450::CommSettingsFileOfOwnValues(spec.commPanel));
 }
 
 void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
@@ -1060,7 +1078,8 @@ void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
 // The Rask 4.70 communication settings file of the same values.
 void CommSettingsFile470(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] = golden450::CommSettingsFile470OfOwnValues(spec.commPanel);
+    files[spec.name + "." + spec.commSettingsExtension] =
+        HostLinkOnEthernet(golden450::CommSettingsFile470OfOwnValues(spec.commPanel));
 }
 
 // The Rask 4.70 logging-settings file of one entry in use, which names no address.

@@ -255,6 +255,9 @@ BOOL CAlarmLogSettingGeneralPPage::CheckNumberRanges()
     const int step = DialogLibraryState::Series().popupPositionStep;
     for (const auto& c : checks)
     {
+        // a popup switched off keeps its position greyed, which no one can set: it is not judged
+        if (!Steps::IsEnabled(*this, c.edit))
+            continue;
         int value = 0;
         if (!Steps::InSpinRange(*this, c.edit, c.spin, value))
         {

@@ -1078,6 +1078,38 @@ TEST_F(AlarmLogSettingSheetTest, EachSeriesBoundsTheMemoryRecordsAndThePopupPosi
     }
 }
 
+// A popup switched off greys its position, which a user cannot set: OK takes the position an older
+// project gives it off the grid and keeps it, where the popup switched on is refused for it.
+TEST_F(AlarmLogSettingSheetTest, APopupSwitchedOffKeepsItsPositionOffTheGrid)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    for (const bool popup : {false, true})
+    {
+        CellTableSetting record = Record();
+        record.m_AlarmLogEntryCount = 512;
+        record.m_ChannelOption3 = popup ? 1 : 0;
+        record.m_AlarmValueB = 2;
+        record.m_AlarmValueC = 3;
+        const size_t before = m_boxes.Count();
+        const int result = RunSheet(record,
+                                    [](CPropertySheet& sheet)
+                                    {
+                                        Page(sheet, kGeneralPage);
+                                        Press(sheet, IDOK);
+                                    });
+        if (popup)
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(LastBox(), MessageTextOf(TXT_MSG_ALOG_POPUP_X_STEP));
+            continue;
+        }
+        EXPECT_EQ(result, IDOK) << LastBox();
+        EXPECT_EQ(m_boxes.Count(), before);
+        EXPECT_EQ(record.m_AlarmValueB, 2);
+        EXPECT_EQ(record.m_AlarmValueC, 3);
+    }
+}
+
 // The older builds' memory-card page: one word address per output in the detail view, no internal
 // addresses, folder names or selections, whose record fields stay as they were; the return to the
 // simple view drops the two word addresses only. Their printing page shows the three options under
