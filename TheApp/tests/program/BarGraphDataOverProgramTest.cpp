@@ -148,6 +148,8 @@ TEST_F(BarGraphDataOverProgramTest, AWordAddressForTheOverBitIsRefusedBySayingTh
                     Settle(bars);
                     HWND page = RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON);
                     ASSERT_NE(nullptr, page) << "the Data over page";
+                    // the over bit is offered once a limit is on
+                    Tick(page, IDC_DATAOVER_LOWER_ON);
                     Tick(page, IDC_DATAOVER_ADDRESS_ON);
                     EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_DATAOVER_ADDRESS, "D00300"));
                     HWND ok = GetDlgItem(sheet, IDOK);

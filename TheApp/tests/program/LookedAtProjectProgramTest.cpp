@@ -5,7 +5,7 @@
 // older list. A value changed on the screen button's sheet and kept with OK still asks.
 #include "SevaProjectTest.h"
 
-#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "RemoteControls.h"
 
 namespace LookedAtProjectProgramTests
@@ -108,9 +108,9 @@ TEST_F(LookedAtProjectProgramTest, ASavedProjectOnlyLookedAtEndsWithoutTheSaveQu
         OnSheet(program, view, kScreenButton, IDOK,
                 [](HWND sheet)
                 {
-                    HWND page = ShowPage(sheet, IDC_OPTIONS_TIMED);
-                    ASSERT_NE(nullptr, page) << "the options page";
-                    EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_TIMED), kDialogLimit));
+                    HWND page = ShowPage(sheet, IDC_COMMENT_TEXT);
+                    ASSERT_NE(nullptr, page) << "the comment page";
+                    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_COMMENT_TEXT, "looked at and changed"));
                 });
         ExitCleanly(program, frame, IDNO);
     }

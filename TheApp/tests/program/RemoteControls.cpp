@@ -167,7 +167,10 @@ HWND RemoteControls::ShowPageWith(HWND sheet, int controlId, const char* control
 
 bool RemoteControls::Tick(HWND button, DWORD limitMilliseconds)
 {
-    if (button == nullptr || !PostMessageA(button, BM_CLICK, 0, 0))
+    if (button == nullptr ||
+        !ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(button) && IsWindowEnabled(button); },
+                                     limitMilliseconds) ||
+        !PostMessageA(button, BM_CLICK, 0, 0))
         return false;
     return ProgramUnderTest::WaitUntil([&] { return Ask(button, BM_GETCHECK, 0, 0) == BST_CHECKED; },
                                        limitMilliseconds);

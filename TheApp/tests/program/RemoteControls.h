@@ -17,8 +17,9 @@ public:
     // The same notice sent, so that the dialog has handled it on return: for a notice whose handling
     // opens no window. (A message sent to the dialog after a posted notice is handled before it.)
     static void NotifyHandled(HWND dialog, int controlId, WORD code);
-    // A radio button or a check box without its tick clicked as a user clicks it, once the tick shows
-    // (the dialog has had the click); false when it does not show within the limit. The click is
+    // A radio button or a check box without its tick clicked as a user clicks it, once it shows enabled,
+    // and waited for until the tick shows (the dialog has had the click); false, with no click, when it
+    // stays hidden or greyed, and false when the tick does not show within the limit. The click is
     // posted, as the mouse's is, but what the test sends next would otherwise come first.
     static bool Tick(HWND button, DWORD limitMilliseconds);
     // A push button clicked as a user clicks it, once it shows enabled within the limit; false, with
