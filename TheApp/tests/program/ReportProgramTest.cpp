@@ -286,8 +286,12 @@ protected:
     {
         HWND list = GetDlgItem(page, IDC_CIF_PORT_LIST);
         RemoteControls::ClickListViewRow(list, row);
-        return ProgramUnderTest::WaitUntil([&] { return SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0) == row; },
-                                           kDialogLimit);
+        if (!ProgramUnderTest::WaitUntil([&] { return SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0) == row; },
+                                         kDialogLimit))
+            return false;
+        // the row is chosen as the button goes down; the page lays out that port's controls once it is up
+        Settle(page);
+        return true;
     }
 
     // The list's item of the value chosen, and its page told; false when the list has none.
