@@ -9,12 +9,11 @@
 
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
-#include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
-#include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RecipeChannelSteps.h"
 #include "RemoteControls.h"
 
 namespace AddressChangeProgramTests
@@ -86,38 +85,18 @@ protected:
         return window;
     }
 
-    // The recipe data dialog from the project tree's node, its first block's first channel's sheet opened;
-    // null when it did not come. A project without blocks is given one.
-    static HWND OpenChannel(ProgramUnderTest& program, HWND& dialog)
-    {
-        dialog = OpenFromTree(program, "Recipe settings", IDC_RECIPE_DATA_BLOCK_COUNT);
-        if (dialog == nullptr)
-            return nullptr;
-        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-        if (RemoteControls::ListViewRows(grid) == 0)
-            DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
-        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-        const std::vector<HWND> open = program.TopLevelWindows();
-        ClickEnabled(dialog, IDC_RECIPE_DATA_SHEET);
-        return NewWindowWith(program, open, IDC_RCPCHAN_NAME);
-    }
-
     // The channel's name and address as its sheet shows them; both dialogs cancelled.
     static std::pair<std::string, std::string> ShownChannel(ProgramUnderTest& program)
     {
         HWND dialog = nullptr;
-        HWND sheet = OpenChannel(program, dialog);
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
         if (sheet == nullptr)
             return {"no sheet", ""};
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         const std::pair<std::string, std::string> shown = {
             ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME),
             WithoutBlanks(ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_ADDRESS))};
-        ClickEnabled(sheet, IDCANCEL);
-        EXPECT_TRUE(Gone(sheet));
-        ClickEnabled(dialog, IDCANCEL);
-        EXPECT_TRUE(Gone(dialog));
+        RecipeChannelSteps::CancelChannel(sheet, dialog);
         return shown;
     }
 
@@ -284,28 +263,13 @@ TEST_F(AddressChangeProgramTest, ARecipeChannelTakesTheReplacedAddress)
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), "Seva 54", frame));
         HWND dialog = nullptr;
-        HWND sheet = OpenChannel(program, dialog);
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
         ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
-        HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
-        ASSERT_NE(nullptr, block) << "the block page";
-        // The channels' names are kept in a block of named files.
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
-        for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
-            if (IsWindowEnabled(GetDlgItem(block, field)))
-            {
-                EXPECT_TRUE(DialogDriver::SetControlText(
-                    block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
-            }
-        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
-        ASSERT_NE(nullptr, channel);
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+        HWND channel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RecipeChannelSteps::SetNamedFilesChannel(sheet, "Mix", "D100", channel));
         EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
         ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
         ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -345,10 +309,8 @@ TEST_F(AddressChangeProgramTest, AScriptsAddressAndTheProjectScriptsTriggerTakeT
         const std::string projectFile = folder.File(std::string(kProjectName) + model.fileEnding);
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), model.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model.model, frame));
             ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
             HWND table = nullptr;
             HWND sheet = OpenProjectScript(program, frame, table);

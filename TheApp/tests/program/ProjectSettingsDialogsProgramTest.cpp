@@ -9,11 +9,10 @@
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaMovieVideoIds.h"
-#include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
-#include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
+#include "RecipeChannelSteps.h"
 #include "RemoteControls.h"
 
 namespace
@@ -66,21 +65,28 @@ protected:
         return found;
     }
 
-    // A new project's recipe data settings from the project tree's node, given one block, and the
-    // recipe control sheet of its first row opened by the sheet button; null when one does not come.
-    static HWND OpenFirstRecipeRowSheet(ProgramUnderTest& program, HWND& dialog)
+    // The user security button's account sheet; listPage is its account list page.
+    static HWND OpenAccounts(ProgramUnderTest& program, HWND frame, HWND& listPage)
     {
-        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
-        dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
-        if (dialog == nullptr)
-            return nullptr;
-        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-        DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-        if (!ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit))
-            return nullptr;
-        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
-        return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+        Choose(frame, kUserSecurity);
+        HWND accounts = DialogWith(program, IDC_UACC_LIST);
+        listPage = accounts != nullptr ? RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST) : nullptr;
+        return accounts;
+    }
+
+    // The user settings button's sheet.
+    static HWND OpenUserSettings(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, kUserSettings);
+        return DialogWith(program, IDC_USERGEN_DEFAULT_PATH);
+    }
+
+    // The project saved from the ribbon; true once the saved project file holds the text.
+    static bool SavedHolding(HWND frame, const std::string& projectFile, const std::string& text)
+    {
+        Choose(frame, kSaveProject);
+        return ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, text).empty(); },
+                                           kDialogLimit);
     }
 
     // The sheet's OK or Cancel clicked; true once the sheet is gone.
@@ -144,15 +150,12 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sevaFrame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
 
-        Choose(sevaFrame, kUserSecurity);
-        HWND accounts = DialogWith(program, IDC_UACC_LIST);
+        HWND listPage = nullptr;
+        HWND accounts = OpenAccounts(program, sevaFrame, listPage);
         ASSERT_NE(nullptr, accounts) << "the account sheet";
-        HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
         ASSERT_NE(nullptr, listPage);
         if (SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0) != BST_CHECKED)
             PostMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_CLICK, 0, 0);
@@ -206,20 +209,16 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
         EXPECT_EQ(1, RemoteControls::ListViewRows(GetDlgItem(listPage, IDC_UACC_LIST)));
         ASSERT_TRUE(EndSheet(accounts, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-        Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, kOwnGroup).empty(); },
-                                                kDialogLimit))
-            << "the saved project holds the group";
+        EXPECT_TRUE(SavedHolding(sevaFrame, projectFile, kOwnGroup)) << "the saved project holds the group";
         EXPECT_FALSE(FilesHolding(projectFile, kAccount).empty()) << "and the account";
         ExitCleanly(program, sevaFrame);
     }
     ProgramUnderTest program;
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    Choose(sevaFrame, kUserSecurity);
-    HWND accounts = DialogWith(program, IDC_UACC_LIST);
+    HWND listPage = nullptr;
+    HWND accounts = OpenAccounts(program, sevaFrame, listPage);
     ASSERT_NE(nullptr, accounts);
-    HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
     HWND list = GetDlgItem(listPage, IDC_UACC_LIST);
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0))
         << "the accounts still form a list";
@@ -248,14 +247,11 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheProtectionPasswordMustBeARealOneAnd
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Choose(sevaFrame, kUserSecurity);
-        HWND accounts = DialogWith(program, IDC_UACC_LIST);
+        HWND sevaFrame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
+        HWND listPage = nullptr;
+        HWND accounts = OpenAccounts(program, sevaFrame, listPage);
         ASSERT_NE(nullptr, accounts);
-        HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
         ASSERT_EQ(BST_UNCHECKED, SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0))
             << "a new project has the single account";
         EXPECT_TRUE(DialogDriver::SetControlText(listPage, IDC_UACC_NAME, "Admin"));
@@ -273,19 +269,15 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheProtectionPasswordMustBeARealOneAnd
         EXPECT_TRUE(IsWindow(accounts)) << "the sheet stays";
         EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_PASSWORD, "9876"));
         ASSERT_TRUE(EndSheet(accounts, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Admin").empty(); },
-                                                kDialogLimit))
-            << "the saved project holds the account";
+        EXPECT_TRUE(SavedHolding(sevaFrame, projectFile, "Admin")) << "the saved project holds the account";
         ExitCleanly(program, sevaFrame);
     }
     ProgramUnderTest program;
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    Choose(sevaFrame, kUserSecurity);
-    HWND accounts = DialogWith(program, IDC_UACC_LIST);
+    HWND listPage = nullptr;
+    HWND accounts = OpenAccounts(program, sevaFrame, listPage);
     ASSERT_NE(nullptr, accounts);
-    HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
     EXPECT_EQ("Admin", ProgramUnderTest::ControlText(listPage, IDC_UACC_NAME));
     HWND options = RemoteControls::ShowPageWith(accounts, IDC_UOPT_PASSWORD_ON);
     ASSERT_NE(nullptr, options);
@@ -305,18 +297,11 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
     const std::string chosenFolder = projects.Path().substr(0, projects.Path().size() - 1);
     const std::string autoSaveFolder = projects.Path() + "auto";
     ASSERT_TRUE(CreateDirectoryA(autoSaveFolder.c_str(), nullptr));
-    auto openSettings = [&](ProgramUnderTest& program, HWND frame) -> HWND
-    {
-        Choose(frame, kUserSettings);
-        return DialogWith(program, IDC_USERGEN_DEFAULT_PATH);
-    };
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        HWND sheet = openSettings(program, sevaFrame);
+        HWND sevaFrame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
+        HWND sheet = OpenUserSettings(program, sevaFrame);
         ASSERT_NE(nullptr, sheet) << "the user settings sheet";
 
         HWND edit = RemoteControls::ShowPageWith(sheet, IDC_USEREDIT_ADDRESS_INCREMENT);
@@ -347,13 +332,11 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
         EXPECT_NE(std::string::npos, settings.find(line)) << line << " in\n" << settings;
 
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
     const std::string again = m_folder.Path() + "again";
     ASSERT_TRUE(CreateDirectoryA(again.c_str(), nullptr));
-    HWND sevaFrame = NewProject(program, mainWindow, again);
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    HWND sheet = openSettings(program, sevaFrame);
+    HWND sevaFrame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, again, kModel48, sevaFrame));
+    HWND sheet = OpenUserSettings(program, sevaFrame);
     ASSERT_NE(nullptr, sheet);
     HWND edit = RemoteControls::ShowPageWith(sheet, IDC_USEREDIT_ADDRESS_INCREMENT);
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(edit, IDC_USEREDIT_ADDRESS_SWITCH), BM_GETCHECK, 0, 0));
@@ -385,16 +368,13 @@ TEST_F(ProjectSettingsDialogsProgramTest, SavingAutomaticallyAsksForItsFolderAnd
         ASSERT_TRUE(CreateDirectoryA(projectFolder.c_str(), nullptr));
         auto openGeneralPage = [&](ProgramUnderTest& program, HWND frame, HWND& sheet) -> HWND
         {
-            Choose(frame, kUserSettings);
-            sheet = DialogWith(program, IDC_USERGEN_DEFAULT_PATH);
+            sheet = OpenUserSettings(program, frame);
             return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT) : nullptr;
         };
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, projectFolder, model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, projectFolder, model, frame));
             HWND sheet = nullptr;
             HWND general = openGeneralPage(program, frame, sheet);
             ASSERT_NE(nullptr, general) << "the user settings' general page";
@@ -412,12 +392,10 @@ TEST_F(ProjectSettingsDialogsProgramTest, SavingAutomaticallyAsksForItsFolderAnd
             ExitCleanly(program, frame, IDNO);
         }
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
         const std::string again = projectFolder + "\\again";
         ASSERT_TRUE(CreateDirectoryA(again.c_str(), nullptr));
-        HWND frame = NewProject(program, mainWindow, again, model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, again, model, frame));
         HWND sheet = nullptr;
         HWND general = openGeneralPage(program, frame, sheet);
         ASSERT_NE(nullptr, general);
@@ -475,10 +453,8 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
     const std::vector<std::string> both = {"A:\\MOVIE\\intro.mp4", "A:\\MOVIE\\line5.mp4"};
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path(), kMovieModel);
-        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sevaFrame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kMovieModel, sevaFrame));
         HWND sheet = nullptr;
         HWND page = OpenMovieSheet(program, sheet);
         ASSERT_NE(nullptr, page) << "the movie sheet";
@@ -514,10 +490,7 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
         PostMessageA(GetDlgItem(video, IDC_MOVIE_VIDEO_MODE_1), BM_CLICK, 0, 0);
         ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-        Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, both[1]).empty(); },
-                                                kDialogLimit))
-            << "the saved project holds the list";
+        EXPECT_TRUE(SavedHolding(sevaFrame, projectFile, both[1])) << "the saved project holds the list";
         ExitCleanly(program, sevaFrame);
     }
     ProgramUnderTest program;
@@ -561,46 +534,16 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
         const std::string projectFile = folder + kProjectName + kProjectFileEnding;
         const std::string exported = folder + "exported.csv";
         const std::string imported = m_folder.Write(std::string(variant.folder) + "\\imported.csv", variant.imported);
-        auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
-        {
-            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
-                << "the recipe node";
-            dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
-            if (dialog == nullptr)
-                return nullptr;
-            HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-            if (RemoteControls::ListViewRows(grid) == 0)
-                DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-            ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
-            EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
-            return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
-        };
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND sevaFrame = NewProject(program, mainWindow, folder);
-            ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND sevaFrame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder, kModel48, sevaFrame));
             HWND dialog = nullptr;
-            HWND sheet = openChannel(program, dialog);
+            HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
             ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
 
-            HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
-            ASSERT_NE(nullptr, block) << "the block page";
-            // The channels' names are kept in a block of named files.
-            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
-            for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
-                if (IsWindowEnabled(GetDlgItem(block, field)))
-                {
-                    EXPECT_TRUE(DialogDriver::SetControlText(
-                        block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
-                }
-            HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
-            ASSERT_NE(nullptr, channel);
-            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
-            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
-            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+            HWND channel = nullptr;
+            ASSERT_NO_FATAL_FAILURE(RecipeChannelSteps::SetNamedFilesChannel(sheet, "Mix", "D100", channel));
             if (variant.typeItem >= 0)
             {
                 SendMessageA(GetDlgItem(channel, IDC_RCPCHAN_TYPE), CB_SETCURSEL, variant.typeItem, 0);
@@ -627,17 +570,14 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
             EXPECT_EQ("Mix", RemoteControls::ListViewText(rows, 0, 6));
             EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
             ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            Choose(sevaFrame, kSaveProject);
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Mix").empty(); },
-                                                    kDialogLimit))
-                << "the saved project holds the channel";
+            EXPECT_TRUE(SavedHolding(sevaFrame, projectFile, "Mix")) << "the saved project holds the channel";
             ExitCleanly(program, sevaFrame);
         }
         ProgramUnderTest program;
         HWND sevaFrame = OpenFromCommandLine(program, projectFile);
         ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         HWND dialog = nullptr;
-        HWND sheet = openChannel(program, dialog);
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
         ASSERT_NE(nullptr, sheet);
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         EXPECT_EQ("Mix", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME));
@@ -648,9 +588,7 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
         for (int row = 0; row < RemoteControls::ListViewRows(grid); ++row)
             shown.push_back(RemoteControls::ListViewText(grid, row, 2));
         EXPECT_EQ(variant.shown, shown);
-        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
-        EXPECT_TRUE(Gone(dialog));
+        RecipeChannelSteps::CancelChannel(sheet, dialog);
         ExitCleanly(program, sevaFrame);
     }
 }
@@ -660,12 +598,10 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
 TEST_F(ProjectSettingsDialogsProgramTest, AKeyOnTheChannelPageOfAChannelNotInUseLeavesTheSheetWorking)
 {
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sevaFrame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
     HWND dialog = nullptr;
-    HWND sheet = OpenFirstRecipeRowSheet(program, dialog);
+    HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
     ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
     // The sheet opens on the channel's page.
     HWND channel = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -705,12 +641,10 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelOffersHexadecimalDisplay
         SCOPED_TRACE(series.model);
         TempFolder folder;
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), series.model, frame));
         HWND dialog = nullptr;
-        HWND sheet = OpenFirstRecipeRowSheet(program, dialog);
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
         ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         ASSERT_NE(nullptr, channel) << "the channel page";
@@ -721,9 +655,7 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelOffersHexadecimalDisplay
         EXPECT_TRUE(IsWindowVisible(decimal));
         HWND hex = GetDlgItem(channel, IDC_RCPCHAN_HEX);
         EXPECT_EQ(series.hexOffered, IsWindowVisible(hex) && IsWindowEnabled(hex)) << "hexadecimal display";
-        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
-        EXPECT_TRUE(Gone(dialog));
+        RecipeChannelSteps::CancelChannel(sheet, dialog);
         ExitCleanly(program, frame, IDNO);
     }
 }
@@ -739,28 +671,12 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsNameInABlockOfNumberedF
         const std::string folder = m_folder.Path() + (series.fileEnding + 1) + "\\";
         ::CreateDirectoryA(folder.c_str(), nullptr);
         const std::string projectFile = folder + kProjectName + series.fileEnding;
-        auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
-        {
-            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
-            dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
-            if (dialog == nullptr)
-                return nullptr;
-            HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-            if (RemoteControls::ListViewRows(grid) == 0)
-                DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-            ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
-            EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
-            return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
-        };
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder, series.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder, series.model, frame));
             HWND dialog = nullptr;
-            HWND sheet = openChannel(program, dialog);
+            HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
             ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
             HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
             ASSERT_NE(nullptr, block) << "the block page";
@@ -787,13 +703,11 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsNameInABlockOfNumberedF
         HWND frame = OpenFromCommandLine(program, projectFile);
         ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         HWND dialog = nullptr;
-        HWND sheet = openChannel(program, dialog);
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
         ASSERT_NE(nullptr, sheet);
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         EXPECT_EQ("FlowB", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME)) << "after a restart";
-        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
-        EXPECT_TRUE(Gone(dialog));
+        RecipeChannelSteps::CancelChannel(sheet, dialog);
         ExitCleanly(program, frame);
     }
 }

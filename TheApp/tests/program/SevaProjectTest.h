@@ -1240,15 +1240,23 @@ protected:
     // The middle of the rectangle the two corners span.
     static POINT Between(POINT from, POINT to) { return {(from.x + to.x) / 2, (from.y + to.y) / 2}; }
 
-    // The program started, a new project of the model made in the folder and its first base screen
-    // added: the main window and the screen's view. Call it inside ASSERT_NO_FATAL_FAILURE.
-    void StartWithNewScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame,
-                            HWND& view, const char* protocol = nullptr)
+    // The program started and a new project of the model made in the folder: the main window. Call it
+    // inside ASSERT_NO_FATAL_FAILURE.
+    void StartWithNewProject(ProgramUnderTest& program, const std::string& folder, const char* model,
+                             HWND& frame, const char* protocol = nullptr)
     {
         HWND mainWindow = Start(program);
         ASSERT_NE(nullptr, mainWindow);
         frame = NewProject(program, mainWindow, folder, model, protocol);
         ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The program started, a new project of the model made in the folder and its first base screen
+    // added: the main window and the screen's view. Call it inside ASSERT_NO_FATAL_FAILURE.
+    void StartWithNewScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame,
+                            HWND& view, const char* protocol = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder, model, frame, protocol));
         ASSERT_TRUE(NewBaseScreen(program, frame))
             << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         view = OnlyScreenView(frame);
