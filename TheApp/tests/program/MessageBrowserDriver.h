@@ -1,11 +1,12 @@
-// The message texts' browser as an engineer opens and leaves it: from the project tree's node, and
-// closed with its Save.
+// The message texts' browser as an engineer opens and leaves it: from the project tree's node, a file
+// read by its import dialog, and closed with its Save.
 #pragma once
 #include "SevaProjectTest.h"
 
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -22,6 +23,35 @@ struct MessageBrowserDriver : SevaProjectTest
         EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
                                      "\"node:" + texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
         return NewWindowWith(program, before, IDC_TB_EXPORT);
+    }
+
+    // The browser's import dialog, its file chosen in its file dialog (of that file type unless negative)
+    // and shown as one row of its grid; dialog is the import dialog.
+    static void ReadIntoImport(ProgramUnderTest& program, HWND browser, const std::string& path, int fileType,
+                               HWND& dialog)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
+        dialog = NewWindowWith(program, before, IDC_IMPORT_GRID);
+        ASSERT_NE(nullptr, dialog) << "the import dialog";
+        PostMessageA(GetDlgItem(dialog, IDC_IMPORT_FILE), BM_CLICK, 0, 0);
+        ASSERT_TRUE(AnswerFileDialog(program, dialog, path, fileType)) << "the import's file dialog";
+        HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; }, kDialogLimit))
+            << "the file's one row in the grid; open: "
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The import grid's first row chosen with the list's Home key, which focuses and chooses it.
+    static void ChooseFirstRow(HWND dialog)
+    {
+        HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
+        PostMessageA(grid, WM_KEYDOWN, VK_HOME, 0);
+        PostMessageA(grid, WM_KEYUP, VK_HOME, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == 1; }, kDialogLimit))
+            << "the first row chosen";
     }
 
     // The browser closed with its Save button, which keeps what it registered once its question is

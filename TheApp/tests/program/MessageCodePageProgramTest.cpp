@@ -114,20 +114,9 @@ protected:
     // chooses it, and merged with OK.
     void Import(ProgramUnderTest& program, HWND browser, const std::string& path, int fileType = -1)
     {
-        PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
-        HWND dialog = WindowWith(program, IDC_IMPORT_GRID, {browser});
-        ASSERT_NE(nullptr, dialog) << "the import dialog";
-        PostMessageA(GetDlgItem(dialog, IDC_IMPORT_FILE), BM_CLICK, 0, 0);
-        ASSERT_TRUE(AnswerFileDialog(program, dialog, path, fileType)) << "the import's file dialog";
-        HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; }, kDialogLimit))
-            << "the file's one row in the grid: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        // the list's Home key focuses and chooses its first row
-        PostMessageA(grid, WM_KEYDOWN, VK_HOME, 0);
-        PostMessageA(grid, WM_KEYUP, VK_HOME, 0);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == 1; }, kDialogLimit));
+        HWND dialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReadIntoImport(program, browser, path, fileType, dialog));
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstRow(dialog));
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
         Settle(browser);

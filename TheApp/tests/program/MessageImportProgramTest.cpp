@@ -2,7 +2,7 @@
 // the file's name typed without its ".csv" in the import's file dialog, OK pressed first with no row
 // chosen (the dialog says what it wants and stays), then with the row chosen; the imported message
 // shows the colour the file gives it.
-#include "SevaProjectTest.h"
+#include "MessageBrowserDriver.h"
 
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
@@ -23,27 +23,10 @@ constexpr int kNumberColumn = 0;
 constexpr int kColourColumn = 2;
 } // namespace MessageImportProgramTests
 
-class MessageImportProgramTest : public SevaProjectTest,
+class MessageImportProgramTest : public MessageBrowserDriver,
                                  public testing::WithParamInterface<MessageImportProgramTests::ImportCase>
 {
 protected:
-    // A shown window of the program that holds the control, other than those given.
-    static HWND WindowWith(ProgramUnderTest& program, int controlId, const std::vector<HWND>& besides)
-    {
-        HWND found = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && GetDlgItem(window, controlId) != nullptr &&
-                        std::find(besides.begin(), besides.end(), window) == besides.end())
-                        found = window;
-                return found != nullptr;
-            },
-            kDialogLimit);
-        return found;
-    }
-
     InstalledTexts m_texts;
 };
 
@@ -58,19 +41,11 @@ TEST_P(MessageImportProgramTest, AFileNamedWithoutItsExtensionIsImportedWithItsC
     HWND frame = nullptr;
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), GetParam().model, frame, view));
-    ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
-                                 "\"node:" + m_texts.UiText(TXT_UI_TREE_MESSAGE_EDITOR) + "\""));
-    HWND browser = WindowWith(program, IDC_TB_EXPORT, {frame});
+    HWND browser = OpenBrowser(program);
     ASSERT_NE(nullptr, browser) << "the text browser";
-    PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
-    HWND dialog = WindowWith(program, IDC_IMPORT_GRID, {browser});
-    ASSERT_NE(nullptr, dialog) << "the import dialog";
-    PostMessageA(GetDlgItem(dialog, IDC_IMPORT_FILE), BM_CLICK, 0, 0);
-    ASSERT_TRUE(AnswerFileDialog(program, dialog, folder.File("msgs"))) << "the import's file dialog";
+    HWND dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReadIntoImport(program, browser, folder.File("msgs"), -1, dialog));
     HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; },
-                                            kDialogLimit))
-        << "the file's row in the grid; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
     ASSERT_EQ(0, SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0)) << "no row chosen yet";
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
@@ -78,11 +53,7 @@ TEST_P(MessageImportProgramTest, AFileNamedWithoutItsExtensionIsImportedWithItsC
     EXPECT_EQ(m_texts.MessageText(TXT_MSG_IMPORT_NO_ROW_CHOSEN), AnswerBoxOver(program, {frame, browser, dialog}, IDOK));
     ASSERT_TRUE(IsWindow(dialog)) << "the import stays open for a choice";
 
-    // the list's Home key focuses and chooses its first row
-    PostMessageA(grid, WM_KEYDOWN, VK_HOME, 0);
-    PostMessageA(grid, WM_KEYUP, VK_HOME, 0);
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == 1; },
-                                            kDialogLimit));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstRow(dialog));
     PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
