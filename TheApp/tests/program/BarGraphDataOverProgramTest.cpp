@@ -56,6 +56,24 @@ protected:
         return DetailSheetAt(program, view, Inside(), IDC_DATAOVER_LOWER_ON);
     }
 
+    // The graph's sheet in its detail view, its first bar given the address that OK wants; page is its
+    // Data over page.
+    static void OpenWithFirstBarSet(ProgramUnderTest& program, HWND view, HWND& sheet, HWND& page)
+    {
+        sheet = DetailSheet(program, view);
+        ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+        HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
+        ASSERT_NE(nullptr, bars) << "the Bars page";
+        RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
+        Settle(bars);
+        EXPECT_TRUE(
+            DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, BarGraphDataOverProgramTests::kBarAddress));
+        PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
+        Settle(bars);
+        page = RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON);
+        ASSERT_NE(nullptr, page) << "the Data over page";
+    }
+
     static Values Shown(HWND sheet)
     {
         Values shown;
@@ -80,17 +98,9 @@ protected:
     static void SetValues(ProgramUnderTest& program, HWND view)
     {
         using namespace BarGraphDataOverProgramTests;
-        HWND sheet = DetailSheet(program, view);
-        ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
-        HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
-        ASSERT_NE(nullptr, bars) << "the Bars page";
-        RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
-        Settle(bars);
-        EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
-        PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
-        Settle(bars);
-        HWND page = RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON);
-        ASSERT_NE(nullptr, page) << "the Data over page";
+        HWND sheet = nullptr;
+        HWND page = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenWithFirstBarSet(program, view, sheet, page));
         Tick(page, IDC_DATAOVER_LOWER_ON);
         Tick(page, IDC_DATAOVER_UPPER_ON);
         EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_DATAOVER_LOWER, "10"));
@@ -137,17 +147,9 @@ TEST_F(BarGraphDataOverProgramTest, AWordAddressForTheOverBitIsRefusedBySayingTh
                 [&](OpenScreen& screen)
                 {
                     DrawWithTool(screen.frame, screen.view, kBarGraphTool, kFrom, kTo);
-                    HWND sheet = DetailSheet(screen.program, screen.view);
-                    ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
-                    HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
-                    ASSERT_NE(nullptr, bars) << "the Bars page";
-                    RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
-                    Settle(bars);
-                    EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
-                    PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
-                    Settle(bars);
-                    HWND page = RemoteControls::ShowPageWith(sheet, IDC_DATAOVER_LOWER_ON);
-                    ASSERT_NE(nullptr, page) << "the Data over page";
+                    HWND sheet = nullptr;
+                    HWND page = nullptr;
+                    ASSERT_NO_FATAL_FAILURE(OpenWithFirstBarSet(screen.program, screen.view, sheet, page));
                     // the over bit is offered once a limit is on
                     Tick(page, IDC_DATAOVER_LOWER_ON);
                     Tick(page, IDC_DATAOVER_ADDRESS_ON);

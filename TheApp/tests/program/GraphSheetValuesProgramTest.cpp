@@ -88,6 +88,22 @@ protected:
         DrawWithTool(frame, view, part.tool, part.from, part.to);
     }
 
+    // The sheet's page with a control of that id and class (other pages have controls of the id), in
+    // the sheet's detail view where the page is not shown yet; null when none came.
+    static HWND DetailPageWith(HWND sheet, int control, const char* className)
+    {
+        constexpr int kDetailViewButton = 100;
+        HWND page = nullptr;
+        const auto find = [&]
+        { return (page = RemoteControls::ShowPageWith(sheet, control, className)) != nullptr; };
+        if (!find())
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton)) << "the detail view";
+            ProgramUnderTest::WaitUntil(find, kDialogLimit);
+        }
+        return page;
+    }
+
     static void Close(ProgramUnderTest& program, HWND sheet, int button)
     {
         EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
@@ -296,13 +312,7 @@ TEST_F(GraphSheetValuesProgramTest, ABarGraphsScaleTitleKeepsItsFontThroughARest
     // and the title of the bar graph's direction, the one the page shows
     const auto shownTitle = [&](HWND sheet, HWND& page) -> const int*
     {
-        constexpr int kDetailViewButton = 100;
-        const auto find = [&] { return (page = RemoteControls::ShowPageWith(sheet, IDC_GLABEL1_FONT, "ComboBox")) != nullptr; };
-        if (!find())
-        {
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton)) << "the detail view";
-            ProgramUnderTest::WaitUntil(find, kDialogLimit);
-        }
+        page = DetailPageWith(sheet, IDC_GLABEL1_FONT, "ComboBox");
         if (page != nullptr)
             for (const auto& title : titles)
                 if (Offered(page, title[0]))
@@ -373,21 +383,8 @@ TEST_F(GraphSheetValuesProgramTest, AnOlderBarGraphsScaleValuesOfferPositionsAnd
         }
         return shown;
     };
-    // the scale page, in the sheet's detail view where it is not shown yet
-    const auto scalePage = [](HWND sheet)
-    {
-        constexpr int kDetailViewButton = 100;
-        HWND page = nullptr;
-        // by the values' format list: other pages have controls of that id
-        const auto find = [&]
-        { return (page = RemoteControls::ShowPageWith(sheet, IDC_OSCALE1_FORMAT, "ComboBox")) != nullptr; };
-        if (!find())
-        {
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailViewButton)) << "the detail view";
-            ProgramUnderTest::WaitUntil(find, kDialogLimit);
-        }
-        return page;
-    };
+    // the scale page, by the values' format list
+    const auto scalePage = [](HWND sheet) { return DetailPageWith(sheet, IDC_OSCALE1_FORMAT, "ComboBox"); };
     // the position and format the page shows, the sheet cancelled
     const auto shownChoice = [&](ProgramUnderTest& program, HWND view)
     {
