@@ -1,9 +1,7 @@
 // A character input's View page in the installed program: colours chosen in its design, then "No
 // design" ticked: the greyed colour buttons show what the part keeps without a design, the same after
 // OK and after a save and a new start.
-#include "SetAndReopenTest.h"
-
-#include <map>
+#include "ColourButtonDriver.h"
 
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
@@ -25,25 +23,11 @@ struct Chosen
 const Chosen kChosen[] = {{IDC_VIEW_OFF_COLOUR1, 10}, {IDC_VIEW_OFF_COLOUR2, 11}, {IDC_VIEW_PLATE, 15}};
 } // namespace CharacterInputViewProgramTests
 
-class CharacterInputViewProgramTest : public SetAndReopenTest
+class CharacterInputViewProgramTest : public ColourButtonDriver
 {
 protected:
     // The colour most of a button's pixels show.
-    static uint32_t ShownColour(HWND button)
-    {
-        std::map<uint32_t, int> counts;
-        for (uint32_t pixel : ShownPixels(button).rgb)
-            ++counts[pixel];
-        uint32_t shown = 0;
-        int most = 0;
-        for (const auto& [colour, count] : counts)
-            if (count > most)
-            {
-                most = count;
-                shown = colour;
-            }
-        return shown;
-    }
+    static uint32_t ShownColour(HWND button) { return MostShown(ShownPixels(button)); }
 
     static HWND ViewPage(ProgramUnderTest& program, HWND view)
     {

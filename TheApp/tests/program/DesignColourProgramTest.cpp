@@ -3,9 +3,8 @@
 // start; in the library's "cell" design, whose shapes take none, the design chooser's choice leaves
 // them disabled, as a value no file keeps is not offered. In a colour model of the newer and of two older
 // series, and in the monochrome Rask, Cimo and Brax models, whose palettes hold black and white.
-#include "SetAndReopenTest.h"
+#include "ColourButtonDriver.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,7 @@ constexpr int kColourButtons[] = {IDC_VIEW_OFF_COLOUR1, IDC_VIEW_OFF_COLOUR2, ID
                                   IDC_VIEW_ON_COLOUR1,  IDC_VIEW_ON_COLOUR2,  IDC_VIEW_ON_PATTERN};
 } // namespace DesignColourProgramTests
 
-class DesignColourProgramTest : public SetAndReopenTest
+class DesignColourProgramTest : public ColourButtonDriver
 {
 protected:
     // Which of the colour and pattern buttons are enabled, one character each.
@@ -68,21 +67,7 @@ protected:
     }
 
     // The colour most of a button's pixels show.
-    static uint32_t ShownColour(HWND button)
-    {
-        std::map<uint32_t, int> counts;
-        for (uint32_t pixel : ShownPixels(button).rgb)
-            ++counts[pixel];
-        uint32_t shown = 0;
-        int most = 0;
-        for (const auto& [colour, count] : counts)
-            if (count > most)
-            {
-                most = count;
-                shown = colour;
-            }
-        return shown;
-    }
+    static uint32_t ShownColour(HWND button) { return MostShown(ShownPixels(button)); }
 
     // The part's sheet opened by a double click, shown on its View page; null when it does not show.
     static HWND ViewPageAt(ProgramUnderTest& program, HWND view, POINT point)
