@@ -145,20 +145,6 @@ protected:
         EXPECT_GT(questions, 0) << "no question about a moved use";
     }
 
-    // A button of the dialog clicked with the mouse, as a user clicks it: it must be shown and enabled.
-    static void ClickEnabled(HWND dialog, int id)
-    {
-        HWND button = GetDlgItem(dialog, id);
-        ASSERT_NE(nullptr, button) << id;
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return IsWindowVisible(button) != FALSE && IsWindowEnabled(button) != FALSE; },
-            kDialogLimit))
-            << "button " << id << " is not enabled";
-        RECT area = {};
-        GetClientRect(button, &area);
-        RealClick(button, {area.right / 2, area.bottom / 2});
-    }
-
     // The device list's entry whose name is the symbol, or begins with it before a character that is no
     // letter; chosen as a user chooses it.
     static void ChooseDevice(HWND dialog, int list, const std::string& symbol)
