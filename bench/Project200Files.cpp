@@ -46,15 +46,15 @@ void Screens(const Project410Spec& spec, Files& files)
 {
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            Screen(0, number, spec.figureRounds, golden200::EveryPartKind(kWordDevice)).Build();
+            Screen(0, number, spec.figureRounds, golden200::EveryPartKind(GeneratedParts())).Build();
     for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
-            Screen(1, number, 1, golden200::EveryPartKind(kWordDevice)).Build();
+            Screen(1, number, 1, golden200::EveryPartKind(GeneratedParts())).Build();
     // A library screen numbers its parts' pictures from its own list, one name a picture in the order the
-    // parts take them: the lamp in pictures (7, 3), then the picture display (3, 300, 7).
-    golden200::ScreenBytes library = Screen(2, 1, 1, golden200::EveryPartKind(kWordDevice));
+    // parts take them: the lamp in pictures (7, 3), then the picture display (7, 300, 3).
+    golden200::ScreenBytes library = Screen(2, 1, 1, golden200::EveryPartKind(GeneratedParts()));
     library.libraryPairs = {{5, 6}};
-    library.pictureNames = {"Tnk", "Pump", "Pump", "V", "Tnk"};
+    library.pictureNames = {"Tnk", "Pump", "Tnk", "V", "Pump"};
     files[LibraryScreenFile(spec)] = library.Build();
 }
 
@@ -212,9 +212,19 @@ std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
     return places;
 }
 
+PartGoldens200::OnDevice GeneratedParts()
+{
+    PartGoldens200::OnDevice parts = {true, kWordDevice};
+    parts.alarmScreens = {1, 2, 1};
+    parts.noAlarmScreen = 0;
+    // the store's picture 7 of 5 x 2 dots first: its picture 3 of one row would give a part one dot high
+    parts.displayedPictures = {7, 300, 3};
+    return parts;
+}
+
 std::vector<ConvertedDeviceFile::LostUseRule> LostScreenUses()
 {
-    const PartGoldens200::OnDevice onWords = {true, kWordDevice};
+    const PartGoldens200::OnDevice onWords = GeneratedParts();
     std::vector<ConvertedDeviceFile::LostUseRule> rules;
     // The stored station-and-bit value says the word or its bit; the generated controller is station 0.
     const auto add = [&rules](const char* name, const char* reason, const PartGoldens200::Address& address)

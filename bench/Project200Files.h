@@ -23,6 +23,10 @@ struct GeneratedTagPlace;
 namespace Project200Files
 {
 void Add(const Project410Spec& spec, std::map<std::string, std::string>& files);
+// The generated project's parts: on its controller's word device, each alarm of the alarm list opening
+// one of its base screens (0: none) and the picture display sized by a picture of two rows, as a user
+// of the older editor makes them.
+PartGoldens200::OnDevice GeneratedParts();
 // The objects a base screen, a popup screen and the library screen make (a group counting its
 // members, not itself).
 int BaseScreenObjects(const Project410Spec& spec);

@@ -15,7 +15,6 @@ namespace
 {
 using Files = std::map<std::string, std::string>;
 
-constexpr uint8_t kWordDevice = 0x10; // the generated controller's, as in the 2.00 folder
 constexpr uint8_t kVersion220[3] = {2, 0x20, 0};
 
 void Screens(const Project410Spec& spec, Files& files)
@@ -29,7 +28,7 @@ void Screens(const Project410Spec& spec, Files& files)
 void LibraryScreen(const Project410Spec& spec, Files& files)
 {
     const golden200::ScreenBytes screen =
-        Project200Files::Screen(2, 1, 1, golden220::EveryPartKind(kWordDevice));
+        Project200Files::Screen(2, 1, 1, golden220::EveryPartKind(Project200Files::GeneratedParts()));
     golden220::LibraryScreenBytes library;
     library.colour = screen.colour;
     library.number = screen.number;
@@ -89,13 +88,13 @@ golden200::ScreenBytes Screen(const Project410Spec& spec, int number)
 {
     const bool popup = number > spec.baseScreens;
     return Project200Files::Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds,
-                                   golden220::EveryPartKind(kWordDevice));
+                                   golden220::EveryPartKind(Project200Files::GeneratedParts()));
 }
 
 // A screen holds its rounds of the kinds one after the other, each round in the kinds' order.
 std::vector<golden200::PartKindRow> PlacedParts(const Project410Spec& spec, int number)
 {
-    const std::vector<golden200::PartKindRow> kinds = golden220::EveryPartKind(kWordDevice);
+    const std::vector<golden200::PartKindRow> kinds = golden220::EveryPartKind(Project200Files::GeneratedParts());
     const golden200::ScreenBytes screen = Screen(spec, number);
     std::vector<golden200::PartKindRow> parts;
     for (size_t i = 0; i < screen.parts.size(); ++i)
@@ -119,6 +118,6 @@ int LibraryScreenObjects()
 
 int PopupScreenObjects()
 {
-    return Project200Files::FigureObjects() + static_cast<int>(golden220::EveryPartKind(kWordDevice).size());
+    return Project200Files::FigureObjects() + static_cast<int>(golden220::EveryPartKind(Project200Files::GeneratedParts()).size());
 }
 } // namespace Project220Files

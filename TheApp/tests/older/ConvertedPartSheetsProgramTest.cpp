@@ -76,8 +76,10 @@ const ConvertedPair kPairs[] = {
       {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
     {"Mivo", "2.30", {"Screen button", "Screen command", "Message display", "Selector switch"},
      {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
-    {"Brax", "2.00", {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display"},
-     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}}, true},
+    {"Brax", "2.00",
+     {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display", "Alarm list display",
+      "Picture display"},
+     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}, true},
 };
 
 const OlderProjectProgramTests::OlderCase kProjects[] = {

@@ -93,12 +93,11 @@ std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on
     for (AlarmGoldens200::AlarmEntry& entry : list.entries)
     {
         entry.address = on(entry.address);
-        entry.values.fill(-1);
+        entry.values.fill(on.noAlarmScreen);
     }
-    // each bit's message: those of the golden message file, -1 none
-    const std::array<int16_t, 3> messages = {8, 2, 30};
-    std::copy(messages.begin(), messages.end(), list.entries[0].values.begin());
-    list.entries[1].values[0] = messages[1];
+    // the screen each alarm bit opens
+    std::copy(on.alarmScreens.begin(), on.alarmScreens.end(), list.entries[0].values.begin());
+    list.entries[1].values[0] = on.alarmScreens[1];
     if (on.moved)
     {
         // the popup on the panel's grid of 20 dots, where the goldens' lies left of the screen

@@ -99,7 +99,7 @@ std::string AlarmLogBytes(const AlarmLog& log);
 namespace golden200
 {
 // The alarm list display and the alarm log of the defaults above as parts of a screen: category 2, their
-// stored types 29 and 31, the index entry at the record's first byte. The list's entries name the golden
-// message file's messages (ListFiles200Golden.h), so that a generated project holding it holds them.
+// stored types 29 and 31, the index entry at the record's first byte. The list's entry values are the
+// screens its alarms open (OnDevice's alarm screens).
 std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on = {});
 } // namespace golden200

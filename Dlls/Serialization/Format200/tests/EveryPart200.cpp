@@ -216,6 +216,11 @@ std::vector<PartKindRow> EveryPartKind(uint8_t device)
     return PartKinds({true, device});
 }
 
+std::vector<PartKindRow> EveryPartKind(const OnDevice& on)
+{
+    return PartKinds(on);
+}
+
 std::vector<FigureKindRow> EveryFigureKind(int16_t pictureNumber)
 {
     return {

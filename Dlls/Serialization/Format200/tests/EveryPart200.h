@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PartGoldens200.h"
 #include "ScreenFile200Golden.h"
 
 namespace golden200
@@ -25,6 +26,8 @@ struct PartKindRow
 // them all.
 std::vector<PartKindRow> EveryPartKind();
 std::vector<PartKindRow> EveryPartKind(uint8_t device);
+// Moved onto a device as `on` gives, with the values it gives the generated project's parts.
+std::vector<PartKindRow> EveryPartKind(const PartGoldens200::OnDevice& on);
 
 // A figure as a screen stores it and the objects it makes (a group counting its members, not itself).
 struct FigureKindRow

@@ -98,7 +98,7 @@ std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens20
     pictures.secondList = {};
     PictureDisplay shown;
     shown.selection = on(shown.selection);
-    shown.pictures = {3, 300, 7};
+    shown.pictures = on.displayedPictures;
     PictureDisplay empty = shown;
     empty.pictures = {};
     Calendar fixed;

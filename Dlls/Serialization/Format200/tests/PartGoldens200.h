@@ -36,6 +36,12 @@ struct OnDevice
 {
     bool moved = false;
     uint8_t device = 0;
+    // The alarm list's screen numbers, one an alarm bit: the first entry's first three bits and the
+    // second entry's first, and every other bit's (the goldens': numbers of no screen, -1 in the others).
+    std::array<int16_t, 3> alarmScreens = {8, 2, 30};
+    int16_t noAlarmScreen = -1;
+    // The picture display's pictures: the first one's size is the converted part's.
+    std::vector<int16_t> displayedPictures = {3, 300, 7};
     Address operator()(const Address& address) const
     {
         return moved ? Address{device, address.station, DeviceDigits(address.number)} : address;

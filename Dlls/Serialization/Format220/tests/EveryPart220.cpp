@@ -126,11 +126,16 @@ void ToFormat220(Change change, const Trigger& trigger, golden200::StoredPart& p
 
 std::vector<golden200::PartKindRow> EveryPartKind(uint8_t device)
 {
+    return EveryPartKind(PartGoldens200::OnDevice{true, device});
+}
+
+std::vector<golden200::PartKindRow> EveryPartKind(const PartGoldens200::OnDevice& on)
+{
     Trigger trigger;
-    trigger.device = device;
+    trigger.device = on.device;
     trigger.bit = 0;
     std::vector<golden200::PartKindRow> kinds;
-    for (golden200::PartKindRow row : golden200::EveryPartKind(device))
+    for (golden200::PartKindRow row : golden200::EveryPartKind(on))
         if (const KindChange* change = ChangeOf(row.typeCode))
         {
             ToFormat220(change->change, trigger, row.part);

@@ -14,4 +14,6 @@ namespace golden220
 {
 // Every address the parts and their triggers name is on the device given, station 0.
 std::vector<golden200::PartKindRow> EveryPartKind(uint8_t device);
+// On the device `on` moves them to, with the values it gives the generated project's parts.
+std::vector<golden200::PartKindRow> EveryPartKind(const PartGoldens200::OnDevice& on);
 } // namespace golden220
