@@ -65,16 +65,24 @@ protected:
         return shown;
     }
 
-    // The meter's address, which OK wants, then its scale on with 5 divisions of 3 and its numbers; OK.
-    static void SetValues(ProgramUnderTest& program, HWND view)
+    // The meter's sheet in its detail view, given the address OK wants, on its Scale page.
+    static void OpenScalePageWithAddress(ProgramUnderTest& program, HWND view, HWND& sheet, HWND& page)
     {
-        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
+        sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
         ASSERT_NE(nullptr, sheet) << "the meter's sheet";
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_METERGEN_ADDRESS);
         ASSERT_NE(nullptr, general);
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_METERGEN_ADDRESS, "D00200"));
-        HWND page = ScalePage(sheet);
+        page = ScalePage(sheet);
         ASSERT_NE(nullptr, page) << "the Scale page";
+    }
+
+    // The meter's address, which OK wants, then its scale on with 5 divisions of 3 and its numbers; OK.
+    static void SetValues(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = nullptr;
+        HWND page = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenScalePageWithAddress(program, view, sheet, page));
         EXPECT_FALSE(Offered(page, IDC_SCALE1_LINE)) << "the scale lines";
         Tick(page, IDC_SCALE1_VISIBLE);
         EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SCALE1_MAIN, "5"));
@@ -92,13 +100,9 @@ protected:
     // them with a click on their colour button (kept in `chosen`); OK.
     static void ChooseNumberColour(ProgramUnderTest& program, HWND view, uint32_t& chosen)
     {
-        HWND sheet = DetailSheetAt(program, view, Inside(), IDC_SCALE1_SUB);
-        ASSERT_NE(nullptr, sheet) << "the meter's sheet";
-        HWND general = RemoteControls::ShowPageWith(sheet, IDC_METERGEN_ADDRESS);
-        ASSERT_NE(nullptr, general);
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_METERGEN_ADDRESS, "D00200"));
-        HWND page = ScalePage(sheet);
-        ASSERT_NE(nullptr, page) << "the Scale page";
+        HWND sheet = nullptr;
+        HWND page = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenScalePageWithAddress(program, view, sheet, page));
         Tick(page, IDC_SCALE1_VISIBLE);
         Tick(page, IDC_SCALE1_LABELS);
         ASSERT_NO_FATAL_FAILURE(ClickAndChooseOtherColour(program, sheet, page, IDC_SCALE1_LABEL_COLOUR, &chosen));
