@@ -254,13 +254,9 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     const ConvertedPair& pair = PairOf(c);
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
-    const std::string olderFile = MakeOlderProject(c);
-    ASSERT_FALSE(olderFile.empty()) << m_generated;
-    const std::string target = m_folder.Path() + "converted\\";
-    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+    ASSERT_NO_FATAL_FAILURE(MakeAndConvert(program, c, m_folder.Path() + "converted\\", frame));
 
     const auto kindOf = [](const std::string& title)
     {
@@ -323,13 +319,9 @@ TEST_F(ConvertedPartSheetsProgramTest, ASheetWhoseOkWasRefusedClosesOnCancel)
     constexpr int kRefusedSheets = 3;
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     const OlderProjectProgramTests::OlderCase& c = ConvertedPartSheetsProgramTests::kProjects[1];
-    const std::string olderFile = MakeOlderProject(c);
-    ASSERT_FALSE(olderFile.empty()) << m_generated;
-    const std::string target = m_folder.Path() + "converted\\";
-    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+    ASSERT_NO_FATAL_FAILURE(MakeAndConvert(program, c, m_folder.Path() + "converted\\", frame));
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     const std::vector<std::string> rows = SettledObjectRows(frame);
     int tried = 0;

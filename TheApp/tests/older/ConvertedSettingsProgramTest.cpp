@@ -74,11 +74,7 @@ protected:
     // converts it: the converted project's main window.
     void StartAndConvert(ProgramUnderTest& program, const Pair& c, HWND& frame)
     {
-        const std::string older = MakeOlderProject(c.older);
-        ASSERT_FALSE(older.empty()) << m_generated;
-        const std::string target = m_folder.Path() + "converted";
-        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-        ASSERT_NO_FATAL_FAILURE(OlderProjectSteps::StartAndConvert(program, c.older, older, target, frame));
+        ASSERT_NO_FATAL_FAILURE(MakeAndConvert(program, c.older, m_folder.Path() + "converted", frame));
     }
 
     // The window opened as a user opens it; null when it did not come.

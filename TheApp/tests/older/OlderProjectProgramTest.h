@@ -260,18 +260,26 @@ protected:
         ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
+    // The generator's project of the row made, then started and converted into the target folder, which
+    // is made for it: frame is the converted project's main window once it shows.
+    void MakeAndConvert(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
+                        const std::string& target, HWND& frame)
+    {
+        const std::string olderFile = MakeOlderProject(c);
+        ASSERT_FALSE(olderFile.empty()) << m_generated;
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+    }
+
     // The generator's project of the row opened, converted into the folder with the conversion's
     // questions answered and saved in the current format, as a user does: the saved project's file.
     void ConvertAndSave(const OlderProjectProgramTests::OlderCase& c, const std::string& target,
                         std::string& savedFile)
     {
-        const std::string olderFile = MakeOlderProject(c);
-        ASSERT_FALSE(olderFile.empty()) << m_generated;
-        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
         savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
         ProgramUnderTest program;
         HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+        ASSERT_NO_FATAL_FAILURE(MakeAndConvert(program, c, target, frame));
         Choose(frame, kSaveProject);
         ExitCleanly(program, frame);
         ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
