@@ -93,10 +93,8 @@ TEST_F(AccountAddressesProgramTest, TheLoginAddressIsListedMovedAndKeptWithThePr
     std::string moved;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, frame));
 
         HWND sheet = OpenAccounts(program, frame);
         ASSERT_NE(nullptr, sheet) << "the accounts sheet";

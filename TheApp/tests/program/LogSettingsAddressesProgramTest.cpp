@@ -79,10 +79,8 @@ TEST_F(LogSettingsAddressesProgramTest, TheAddressesSetInThePagesAreListedMovedA
     std::string moved;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, frame));
 
         HWND sheet = OpenSheet(program, frame);
         ASSERT_NE(nullptr, sheet) << "the alarm log settings";
@@ -132,10 +130,8 @@ TEST_F(LogSettingsAddressesProgramTest, TheTrendChannelsSharedBitAddressIsListed
     std::string shown;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, frame));
         HWND dialog = OpenTrendChannels(program, frame);
         ASSERT_NE(nullptr, dialog) << "the trend channel settings";
         EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(dialog, IDC_TREND_SHARED_BIT), kDialogLimit));

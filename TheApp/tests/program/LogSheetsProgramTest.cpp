@@ -26,10 +26,8 @@ class LogSheetsProgramTest : public SevaProjectTest
 TEST_F(LogSheetsProgramTest, TheLogSheetsRefuseWhereTheAddressIsMissingAndShowTheSizeAsShownOnly)
 {
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), "Seva 54", frame));
     const InstalledTexts texts;
 
     Choose(frame, LogSheetsProgramTests::kAlarmLogSettings);
@@ -82,10 +80,8 @@ TEST_F(LogSheetsProgramTest, TheLogSheetsRefuseWhereTheAddressIsMissingAndShowTh
 TEST_F(LogSheetsProgramTest, TheAlarmSettingDialogsNameWhatTheirSwitchesSet)
 {
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), "Seva 54", frame));
     Choose(frame, LogSheetsProgramTests::kAlarmLogSettings);
     HWND sheet = program.WaitForDialog(kDialogLimit);
     ASSERT_NE(nullptr, sheet);

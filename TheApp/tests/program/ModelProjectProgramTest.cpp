@@ -112,10 +112,8 @@ TEST_P(ModelProjectProgramTest, ANewProjectIsDrawnSavedAndOpensAgainWithItsScree
     std::vector<std::string> drawnObjects;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), c.model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), c.model, frame));
         EXPECT_NE(std::string::npos, WindowTitle(frame).find(kProjectName)) << WindowTitle(frame);
         ExpectModelsCore(program, c);
 

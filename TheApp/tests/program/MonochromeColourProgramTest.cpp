@@ -80,10 +80,8 @@ TEST_P(MonochromeColourProgramTest, TheViewPageOffersTheColoursTheModelShows)
     const ModelCase& c = GetParam();
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), c.model);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), c.model, frame));
     ASSERT_TRUE(NewBaseScreen(program, frame));
     HWND page = LampViewPage(program, frame);
     ASSERT_NE(nullptr, page) << "the lamp's View page";

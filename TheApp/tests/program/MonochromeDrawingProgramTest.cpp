@@ -36,10 +36,8 @@ TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColoursAndTheDisplay
     using namespace MonochromeDrawingProgramTests;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), GetParam());
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), GetParam(), frame));
     ASSERT_TRUE(NewBaseScreen(program, frame));
     HWND view = OnlyScreenView(frame);
     ASSERT_NE(nullptr, view);

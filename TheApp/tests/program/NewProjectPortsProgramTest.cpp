@@ -87,10 +87,8 @@ TEST_P(NewProjectPortsProgramTest, ANewProjectListsItsModelsPortsAndKeepsThemThr
     NewProjectPortsProgramTests::PortRows made;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path(), c.model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), c.model, frame));
         bool useEnabled = false;
         std::vector<std::string> cut;
         std::string refusal;

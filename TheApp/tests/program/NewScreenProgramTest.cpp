@@ -11,10 +11,8 @@ class NewScreenProgramTest : public SevaProjectTest
 TEST_F(NewScreenProgramTest, ANewScreenShowsInTheTreeLeavesNoTipAndIsSavedAndReadBack)
 {
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sevaFrame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
     const std::string emptyTree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
     EXPECT_EQ(std::string::npos, emptyTree.find("base: [")) << "a new project has no screen: " << emptyTree;
     HWND ribbon = GetDlgItem(sevaFrame, kRibbonBarId);

@@ -381,10 +381,8 @@ TEST_F(ProjectCloseProgramTest, CtrlASelectsAllAndTheDefaultFolderMustBeOneThatC
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sevaFrame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
     Choose(sevaFrame, kUserSettings);
     HWND sheet = nullptr;
     ProgramUnderTest::WaitUntil(

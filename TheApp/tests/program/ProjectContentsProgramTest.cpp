@@ -38,10 +38,8 @@ TEST_F(ProjectContentsProgramTest, TheContentsTextIsKeptThroughASaveAndARestart)
     const std::string projectFile = folder.File(std::string(kProjectName) + ".RSK");
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Rask 40", frame));
         HWND sheet = nullptr;
         HWND page = OpenContentsPage(program, frame, sheet);
         ASSERT_NE(nullptr, page) << "the Contents page";

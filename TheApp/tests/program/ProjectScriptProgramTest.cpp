@@ -77,10 +77,8 @@ TEST_F(ProjectScriptProgramTest, TheProjectScriptAndItsTriggerSetOnTheSheetAreKe
         Shown set;
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), model.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model.model, frame));
             ASSERT_NO_FATAL_FAILURE(WriteScript(program, texts, "[D0100] = [D0101] + 1;"));
             HWND sheet = OpenSheet(program, frame);
             ASSERT_NE(nullptr, sheet) << "the project script sheet";

@@ -82,10 +82,8 @@ class ProjectSettingsLabelsProgramTest : public SevaProjectTest
 TEST_F(ProjectSettingsLabelsProgramTest, EachLabelOfTheWebServerUsbMemoryAndHostDriverPagesSaysWhatItSets)
 {
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), "Seva 54", frame));
     Choose(frame, ProjectSettingsLabelsProgramTests::kProjectSettings);
     HWND sheet = program.WaitForDialog(kDialogLimit);
     ASSERT_NE(nullptr, sheet);

@@ -84,10 +84,8 @@ TEST_F(ProjectTreeProgramTest, ADoubleClickBelowTheLastNodeActsOnTheCaretNodeOnl
         SCOPED_TRACE(row.model);
         TempFolder folder;
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), row.model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), row.model, frame));
         HWND pane = ChildWithId(frame, kProjectTreePaneId);
         ASSERT_NE(nullptr, pane);
         HWND tree = nullptr;

@@ -478,10 +478,8 @@ TEST_F(ReportProgramTest, APrintedPopupKeepsItsTitleBarWhenAPartCannotDrawAllOfI
     using namespace ReportProgramTests;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path());
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), kModel48, frame));
     Choose(frame, kNewPopupScreen);
     HWND sheet = program.WaitForDialog(kDialogLimit);
     ASSERT_NE(nullptr, sheet);
@@ -519,10 +517,8 @@ TEST_F(ReportProgramTest, APopupsTitleFontPrintsAsItsPropertiesPageNamedIt)
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path());
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), kModel48, frame));
     Choose(frame, kNewPopupScreen);
     HWND sheet = program.WaitForDialog(kDialogLimit);
     ASSERT_NE(nullptr, sheet);
@@ -700,10 +696,8 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Rask 40", frame));
     HWND sheet = nullptr;
     HWND page = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
     ASSERT_NE(nullptr, page) << "the communication interface page";
@@ -774,10 +768,8 @@ TEST_F(ReportProgramTest, TheReportShowsTheTouchSoundAndTheOiLinkStationsAsTheSh
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Rask 40", frame));
     HWND sheet = nullptr;
     HWND system = SettingsPageWith(program, frame, IDC_SYS_RADIO_1298, sheet);
     ASSERT_NE(nullptr, system) << "the System page";
@@ -835,10 +827,8 @@ TEST_F(ReportProgramTest, TheReportShowsAnOiLinkSlavesStationAsTheSheetSetIt)
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Rask 40", frame));
     HWND sheet = nullptr;
     HWND ports = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
     ASSERT_NE(nullptr, ports) << "the communication interface page";
@@ -969,10 +959,7 @@ protected:
     void NewProjectWithSettingsSet(ProgramUnderTest& program, const std::string& folder, const char* model,
                                    HWND& frame, std::vector<ReportProgramTests::WindowRow>& rows)
     {
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        frame = NewProject(program, mainWindow, folder, model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder, model, frame));
         ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
     }
 

@@ -138,10 +138,8 @@ TEST_F(SerialPortSettingsProgramTest, ASerialPortsParityAndFlowControlAndTheHost
         int row = -1;
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), series.model, frame));
             HWND sheet = OpenSheet(program, frame);
             ASSERT_NE(nullptr, sheet) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             HWND ports = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);

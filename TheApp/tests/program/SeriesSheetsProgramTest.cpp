@@ -135,10 +135,8 @@ TEST_F(SeriesSheetsProgramTest, AnOlderProjectsTrendChannelsOpenItsDeviceLogShee
 {
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Lobi 21");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Lobi 21", frame));
     Choose(frame, SeriesSheetsProgramTests::kTrendChannelSettings);
     HWND channels = NextDialog(program, IDC_TREND_LIST);
     ASSERT_NE(nullptr, channels);

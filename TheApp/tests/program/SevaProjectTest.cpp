@@ -169,10 +169,8 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     ASSERT_TRUE(CreateDirectoryA(blocking.c_str(), nullptr));
     const auto before = TreeOf(m_folder.Path());
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sevaFrame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, sevaFrame));
     Choose(sevaFrame, kSaveProject);
     EXPECT_NE(std::string::npos, AnswerBox(program, IDOK).find(blocking)) << "a message names the file";
     EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame));

@@ -125,10 +125,8 @@ TEST_F(SoundLibraryProgramTest, ASoundsTriggerAddressAndPlayModeAreKeptThroughAS
                             texts.UiText(TXT_UI_SOUND_OPTION_C_ON)};
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), "Seva 54", frame));
         HWND manager = OpenSoundManager(program, frame);
         ASSERT_NE(nullptr, manager) << "the sound manager";
         PostMessageA(manager, WM_COMMAND, ID_SOUND_ADD, 0);

@@ -69,10 +69,8 @@ protected:
                                         const std::function<void(ProgramUnderTest&, HWND)>& beforeSave = {})
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, m_folder.Path());
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), kModel48, frame));
         ASSERT_NO_FATAL_FAILURE(SetFirstChannel(program, frame, "D100", "D201"));
         if (beforeSave)
             beforeSave(program, frame);
