@@ -82,7 +82,8 @@ protected:
         HWND dialog = NewWindowWith(program, open, IDC_BITCMD_NAME);
         if (dialog == nullptr)
         {
-            ADD_FAILURE() << "the bit action's dialog; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ADD_FAILURE() << "the bit action's dialog; open: "
+                          << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             return std::string();
         }
         const std::string offered = ProgramUnderTest::ControlText(dialog, IDC_BITCMD_NAME);
@@ -127,28 +128,22 @@ TEST_F(MultiPartSheetsProgramTest, AMultiButtonsFirstActionIsNamedAsThePartAfter
 TEST_F(MultiPartSheetsProgramTest, AScriptCommandsSheetOffersNoDetailView)
 {
     using namespace MultiPartSheetsProgramTests;
-    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}};
-    for (const auto& series : models)
-    {
-        SCOPED_TRACE(series.model);
-        TempFolder folder;
-        ProgramUnderTest program;
-        HWND frame = nullptr;
-        HWND view = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
-        Choose(frame, kScriptCommandTool);
-        Settle(view);
-        Click(view, kCommandPlace.x, kCommandPlace.y);
-        Settle(view);
-        HWND sheet = SheetOpenedAt(program, view, {kCommandPlace.x + 8, kCommandPlace.y + 8});
-        ASSERT_NE(nullptr, sheet) << "the placed script command's sheet";
-        for (int page : {IDC_SCRIPTOP_NUMBER, IDC_TRIG_FIRST_KIND, IDC_COMMENT_TEXT})
-        {
-            ASSERT_NE(nullptr, RemoteControls::ShowPageWith(sheet, page)) << page;
-            HWND extra = GetDlgItem(sheet, kExtraButton);
-            EXPECT_TRUE(extra == nullptr || !IsWindowVisible(extra)) << "the page of " << page;
-        }
-        CloseSheet(program, sheet, IDCANCEL);
-        ExitCleanly(program, frame, IDNO);
-    }
+    OnNewScreen({"Seva 54", "Lobi 21"},
+                [](OpenScreen& screen)
+                {
+                    Choose(screen.frame, kScriptCommandTool);
+                    Settle(screen.view);
+                    Click(screen.view, kCommandPlace.x, kCommandPlace.y);
+                    Settle(screen.view);
+                    HWND sheet = SheetOpenedAt(screen.program, screen.view,
+                                               {kCommandPlace.x + 8, kCommandPlace.y + 8});
+                    ASSERT_NE(nullptr, sheet) << "the placed script command's sheet";
+                    for (int page : {IDC_SCRIPTOP_NUMBER, IDC_TRIG_FIRST_KIND, IDC_COMMENT_TEXT})
+                    {
+                        ASSERT_NE(nullptr, RemoteControls::ShowPageWith(sheet, page)) << page;
+                        HWND extra = GetDlgItem(sheet, kExtraButton);
+                        EXPECT_TRUE(extra == nullptr || !IsWindowVisible(extra)) << "the page of " << page;
+                    }
+                    CloseSheet(screen.program, sheet, IDCANCEL);
+                });
 }
