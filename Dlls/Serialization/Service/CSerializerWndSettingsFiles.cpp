@@ -68,6 +68,9 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
 LRESULT CSerializerWnd::OnImportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+    // A conversion reads this file before the tag files: its addresses are registered afresh, as a
+    // read does, or every one without a tag of its own would come back empty.
+    const DeviceReadingScope reading;
     return WithLoggingImage(Profile(),
                             [&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
 }

@@ -330,6 +330,38 @@ TEST_P(LoggingSettings450Test, AnAddressOfFormTwoKeepsItsNumber)
     EXPECT_TRUE(found);
 }
 
+// A conversion reads the file before the tag files: its addresses the device manager does not hold yet
+// are registered, as a reading does, and the reading is announced to the device manager only while it
+// lasts. The entry's source, the general block's two addresses, the operation log's mode address and
+// the alarm group's address each come back as the address the file names.
+TEST_P(LoggingSettings450Test, AddressesWithoutATagAreRegisteredWhileTheFileIsRead)
+{
+    m_devices.m_addresses.clear();
+    m_devices.m_texts.clear();
+    m_devices.m_newOnlyWhileReading = true;
+    LoggingFile file;
+    file.groups = 1;
+    file.general = true;
+    file.operationLog = true;
+    ProjectSettingsBundle bundle = Project(file);
+    m_folder.Write("PRJ.log", LoggingSettingsFile(file));
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const auto number = [&](uint32_t handle) -> int64_t
+    {
+        if (handle == 0 || handle > m_devices.m_addresses.size())
+            return -1;
+        const DeviceAddress& address = m_devices.m_addresses[handle - 1];
+        return address.m_DeviceNumber == 1 ? static_cast<int64_t>(address.m_AddressNumber) : -1;
+    };
+    EXPECT_EQ(number(bundle.m_LoggingSettings.m_Entries[1].m_SourceTag), 100);
+    EXPECT_EQ(number(bundle.m_LoggingSettings.m_ListTag), 99);
+    EXPECT_EQ(number(bundle.m_OperationLogSettings.m_OpLogGeneralTag), 118);
+    EXPECT_EQ(number(bundle.m_OperationLogSettings.m_OpLogModeTag), 119);
+    ASSERT_GT(bundle.m_CellTable.m_Cells.GetSize(), 0);
+    EXPECT_EQ(number(bundle.m_CellTable.m_Cells[0].BitTag()), 102);
+    EXPECT_EQ(m_devices.m_readingScopes, 0);
+}
+
 TEST_P(LoggingSettings450Test, TheProbeReadsTheHeadersLinkAreasAlone)
 {
     m_folder.Write("PRJ.log", LoggingSettingsFile(LoggingFile()).substr(0, 20) +
