@@ -748,10 +748,12 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
 const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                                  {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                                  {"Message switch", kWordDevice, 0, 255, 7, Area::MessageDefaults, false},
-                                 {"Alarm group", 1, 0, 255, 102, Area::AlarmChannel, false},
+                                 // (LoggingAddressesOfTheirDevices450: a word and two bits of the
+                                 // panel's own data device)
+                                 {"Alarm group", kWordDevice, 0, 255, 102, Area::AlarmChannel, false},
                                  {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
-                                 {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
-                                 {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
+                                 {"Operation log", kPanelDataDevice, 0, 1, 118, Area::OperationLog, true},
+                                 {"Operation log mode", kPanelDataDevice, 0, 0, 119, Area::OperationLog, true},
                                  {"Panel value", kPanelDataDevice, 0, 255, 0x10, Area::None, true},
                                  // the recipe file's block address and its entry's (GeneratedRecipeFile)
                                  {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
@@ -2180,9 +2182,24 @@ golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
     return logging;
 }
 
+// The older alarm log page takes a word as an alarm group's address, and the operation log page bits of
+// an internal device as its mode address and the general block's operation-log address: the layout's
+// file names device 1 (the controller's input relays) there, which no older editor stores.
+namespace
+{
+std::map<uint32_t, golden450::LoggingFile::Place> LoggingAddressesOfTheirDevices450()
+{
+    constexpr uint8_t kWholeWord = 255, kFirstBit = 0, kSecondBit = 1;
+    return {{102, {kWordDevice, kWholeWord, 102}},
+            {118, {kPanelDataDevice, kSecondBit, 118}},
+            {119, {kPanelDataDevice, kFirstBit, 119}}};
+}
+} // namespace
+
 golden450::LoggingFile Project410Generator::Logging450(const Project410Spec& spec)
 {
     golden450::LoggingFile logging;
+    logging.otherDevices = LoggingAddressesOfTheirDevices450();
     logging.groups = 2;
     logging.general = true;
     logging.operationLog = true;

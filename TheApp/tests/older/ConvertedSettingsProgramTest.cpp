@@ -21,17 +21,24 @@ constexpr WPARAM kProjectSettings = 25307;
 // The project tree's node of the message languages.
 constexpr char kMessageFormatNode[] = "Message Format";
 
-// A settings window: the menu command that opens it, or (command 0) the project tree's node.
+// A settings window: the menu command that opens it, or (command 0) the project tree's node of that
+// text (0: the message languages' node).
 struct SettingsWindow
 {
     const char* name;
     WPARAM command;
+    UINT node = 0;
 };
 const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSettings};
 const SettingsWindow kMessageLanguages = {"Message Languages", 0};
 const SettingsWindow kTrendChannels = {"Trend chart channels", 25309};
 const SettingsWindow kAlarmLog = {"Alarm log", 25308};
 const SettingsWindow kOperationLog = {"Operation log", 33060};
+const SettingsWindow kMemoryAllocation = {"Memory allocation", 35036};
+const SettingsWindow kEntryList = {"Entry list", 33063};
+const SettingsWindow kRecipes = {"Recipes", 32869};
+const SettingsWindow kGlobalScript = {"Global script", 32882};
+const SettingsWindow kUserSecurity = {"User security", 0, TXT_UI_TREE_SECURITY_SETTINGS};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
@@ -46,7 +53,11 @@ struct ConvertedPair
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
-    {{"Seva", "4.50", ".SVA", true, false, false}, {kMessageLanguages}, {}},
+    // the 4.50 file puts the second network channel on a user communication without a protocol
+    {{"Seva", "4.50", ".SVA", true, false, false},
+     {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kOperationLog, kMessageLanguages, kMemoryAllocation,
+      kEntryList, kRecipes, kGlobalScript, kUserSecurity},
+     {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
     {{"Rask", "4.20", ".RSK", true, false, false},
      {kProjectSettingsWindow, kMessageLanguages, kAlarmLog, kOperationLog},
      kNoAddressesOfTheirOwn},
@@ -60,6 +71,31 @@ const ConvertedPair kPairs[] = {
     {{"Mivo", "2.30", ".MVO", true, false, true}, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
 };
 
+// Whether the text is the expected one, a "%s" of the expected text standing for any name.
+inline bool Matches(const std::string& pattern, const std::string& text)
+{
+    const size_t hole = pattern.find("%s");
+    if (hole == std::string::npos)
+        return pattern == text;
+    const std::string head = pattern.substr(0, hole);
+    if (text.compare(0, head.size(), head) != 0)
+        return false;
+    const std::string rest = pattern.substr(hole + 2);
+    for (size_t at = head.size(); at <= text.size(); ++at)
+        if (Matches(rest, text.substr(at)))
+            return true;
+    return false;
+}
+
+inline bool Match(const std::vector<std::string>& expected, const std::vector<std::string>& refusals)
+{
+    if (expected.size() != refusals.size())
+        return false;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (!Matches(expected[i], refusals[i]))
+            return false;
+    return true;
+}
 } // namespace ConvertedSettingsProgramTests
 
 class ConvertedSettingsProgramTest
@@ -83,9 +119,12 @@ protected:
         if (window.command != 0)
             Choose(frame, window.command);
         else
-            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe",
-                                         std::string("\"node:") + ConvertedSettingsProgramTests::kMessageFormatNode +
-                                             "\""));
+        {
+            InstalledTexts texts;
+            const std::string node = window.node != 0 ? texts.UiText(window.node)
+                                                      : ConvertedSettingsProgramTests::kMessageFormatNode;
+            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + node + "\""));
+        }
         return NextDialog(program, IDOK);
     }
 
@@ -180,7 +219,10 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
     std::vector<std::string> expected;
     for (const auto& [window, text] : c.refusals)
         expected.push_back(std::string(window) + ": " + texts.MessageText(text));
-    EXPECT_EQ(expected, refusals) << fields.str();
+    // a text that names a place ("%s") takes any name there
+    EXPECT_TRUE(ConvertedSettingsProgramTests::Match(expected, refusals))
+        << testing::PrintToString(expected) << " " << testing::PrintToString(refusals) << "; "
+        << fields.str();
     // A window taken is a change the end of the program asks to save.
     ExitCleanly(program, frame, taken ? IDNO : 0);
 }

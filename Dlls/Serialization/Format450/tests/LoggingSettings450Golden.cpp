@@ -16,9 +16,14 @@ ExpectedBytes& Empty(ExpectedBytes& bytes)
 {
     return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
 }
-ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number, uint8_t station)
+// The address the file names by a number: device 1 with the file's third byte, or the place on another
+// device the file gives that number.
+ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number, const LoggingFile& file)
 {
-    return bytes.U8(1).U8(0).U8(station).U8(0).U32(number);
+    const auto other = file.otherDevices.find(number);
+    if (other != file.otherDevices.end())
+        return bytes.U8(other->second.device).U8(0).U8(other->second.bit).U8(0).U32(other->second.number);
+    return bytes.U8(1).U8(0).U8(file.station).U8(0).U32(number);
 }
 ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
 {
@@ -45,7 +50,7 @@ public:
     {
         return m_file.label ? m_file.label(section, key) : std::string();
     }
-    uint8_t Station() const { return m_file.station; }
+    const LoggingFile& File() const { return m_file; }
     std::string Address(uint32_t number) const
     {
         return m_file.addressText ? m_file.addressText(number) : "D" + std::to_string(number);
@@ -134,17 +139,17 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
         bytes.U16(titleBit).U16(0).U16(0).U16(1);
     bytes.U32(127).U32(1u << entry.method);
     Empty(bytes).U16(2).U16(0);
-    Ref(bytes, entry.source, texts.Station()).U16(2).U16(0);
+    Ref(bytes, entry.source, texts.File()).U16(2).U16(0);
     if (entry.method == 0)
         Value16(bytes, entry.period);
     else
-        Ref(bytes, entry.event, texts.Station());
+        Ref(bytes, entry.event, texts.File());
     for (uint32_t a = 0; a < 4; ++a) // options A, B, C, D
-        entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
+        entry.options ? Ref(bytes, entry.optionBase + a, texts.File()) : Empty(bytes);
     // 36, F1 and F2, F3 and F4, then X1 to X3 and the two zero words
     bytes.U32(36 + names).U8(entry.options ? 0x03 : 0).U8(entry.options ? 0x18 : 0).U16(0);
     for (uint32_t a = 4; a < 7; ++a)
-        entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
+        entry.options ? Ref(bytes, entry.optionBase + a, texts.File()) : Empty(bytes);
     const std::vector<std::string> stored = texts.OutputNames(entry);
     for (size_t n = 0; n < 2; ++n)
         bytes.U16(static_cast<uint16_t>(n < stored.size() ? ItemSize(stored[n]) - 4 : 0));
@@ -155,7 +160,7 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
         // E0 on; G0 0, G1 and G5; mode 2 as 3; G2, G3 and G4; the six slots as addresses
         bytes.U8(1).U8(0x07).U8(3).U8(0x07);
         for (uint32_t a = 0; a < 6; ++a)
-            Ref(bytes, entry.extensionBase + a, texts.Station());
+            Ref(bytes, entry.extensionBase + a, texts.File());
     }
     else
     {
@@ -180,7 +185,7 @@ void OperationLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std:
     // enables (bits 3 and 4) with the general block
     bytes.U8(2).U8(0).U16(7).U32(kBody).U32(kBody + 7 * ItemSize(""));
     bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(file.general ? 0x18u : 0u);
-    Ref(bytes, 119, file.station).U16(2).U16(0);
+    Ref(bytes, 119, file).U16(2).U16(0);
     Empty(bytes).U16(2).U16(0);
     for (int i = 0; i < 5; ++i) // the value slot and the four option addresses
         Empty(bytes);
@@ -222,7 +227,7 @@ void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const Texts& c
     for (uint8_t g = 0; g < groups; ++g)
         bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
     for (int a = 0; a < groups * (file.sixteen ? 16 : 1); ++a)
-        Ref(bytes, file.sixteen ? static_cast<uint32_t>(0x200 + a) : 102, file.station);
+        Ref(bytes, file.sixteen ? static_cast<uint32_t>(0x200 + a) : 102, file);
     for (int a = 0; a < groups * 16; ++a)
         bytes.U16(static_cast<uint16_t>(a + 1)).U16(0);
     for (int i = 0; i < 10; ++i)
@@ -236,7 +241,7 @@ void OptionRecordBytes(ExpectedBytes& bytes, const LoggingFile& file)
     bytes.U32(file.optionRecord ? 1 : 0);
     if (!file.optionRecord)
         return;
-    Ref(bytes, 100, file.station);
+    Ref(bytes, 100, file);
     bytes.U8(1).U8(0).U8(0x03).U8(1); // on, constants, format 1, bit 0 set
     for (int i = 0; i < 4; ++i)
         Empty(bytes);
@@ -281,8 +286,8 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
     if (file.general)
     {
-        Ref(bytes, 99, file.station);
-        Ref(bytes, 118, file.station);
+        Ref(bytes, 99, file);
+        Ref(bytes, 118, file);
         bytes.U8(1).U8(0x0F).U16(0);
         Item(bytes, "", 0, file.operationLog ? 11 : 0);
         Item(bytes, "", 0, file.operationLog ? 12 : 0);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ struct LoggingFile
     std::function<std::string(uint32_t number)> addressText;
     // the station byte of every stored address
     uint8_t station = 255;
+    // The device, third byte and number an address number is stored as on another device; missing:
+    // device 1, the station byte above and the number itself.
+    struct Place
+    {
+        uint8_t device;
+        uint8_t bit;
+        uint32_t number;
+    };
+    std::map<uint32_t, Place> otherDevices;
     // The Seva build's file: the project database's version (none here: "0.0000") in place of "V1.00", an
     // empty third line in an entry's header, and the output names an entry with options switches on
     // stored with their default texts and the suffix.
