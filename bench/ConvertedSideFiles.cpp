@@ -21,9 +21,9 @@
 namespace
 {
 constexpr int32_t kBitUnit = 0; // the device unit of a device that counts in bits
-// The station the device manager registers a stored address of no station (255) at, as the tag files
-// name it.
-constexpr uint8_t kRegisteredStation = 0;
+// The bit byte a word address of the 4.50 file's device 1 is written back with: that device (the
+// controller's input relays) counts in bits, and the device manager keeps bit 0 for such an address.
+constexpr uint8_t kRegisteredBitByte = 0;
 
 // The devices of the open project that count in bits.
 std::set<uint8_t> BitDevices()
@@ -217,7 +217,7 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
         found.push_back("logging settings: the 4.50 file is not the one its layout gives");
     golden450::LoggingFile expected = generated;
     expected.addressText = &CompactText;
-    expected.station = kRegisteredStation;
+    expected.bitByte = kRegisteredBitByte;
     // The Seva build's header blocks name the project database's version, as the project file's stamp does.
     expected.sevaVersion = WriteBackContext().writtenVersion;
     const std::string written450 = golden450::LoggingSettingsFile(expected);

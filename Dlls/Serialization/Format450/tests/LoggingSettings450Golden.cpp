@@ -23,7 +23,7 @@ ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number, const LoggingFile& fil
     const auto other = file.otherDevices.find(number);
     if (other != file.otherDevices.end())
         return bytes.U8(other->second.device).U8(0).U8(other->second.bit).U8(0).U32(other->second.number);
-    return bytes.U8(1).U8(0).U8(file.station).U8(0).U32(number);
+    return bytes.U8(1).U8(0).U8(file.bitByte).U8(0).U32(number);
 }
 ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
 {

@@ -53,10 +53,10 @@ struct LoggingFile
     std::vector<std::string> alarmColumns;
     // the device manager's text of an address in a header; none: "D<number>"
     std::function<std::string(uint32_t number)> addressText;
-    // the station byte of every stored address
-    uint8_t station = 255;
+    // The third byte of every stored address of device 1: its bit, 255 for a whole word.
+    uint8_t bitByte = 255;
     // The device, third byte and number an address number is stored as on another device; missing:
-    // device 1, the station byte above and the number itself.
+    // device 1, the bit byte above and the number itself.
     struct Place
     {
         uint8_t device;
