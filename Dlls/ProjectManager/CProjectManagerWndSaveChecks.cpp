@@ -223,7 +223,7 @@ CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstIncompleteFunction() 
         return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_CHANNEL};
     const auto secondGroup = s[Pairs::kSecondGroup];
     if (IsIncomplete(secondGroup.first, secondGroup.second))
-        return {TXT_UI_CHECK_AREA_MEMORY_CARD, 0};
+        return {TXT_UI_CHECK_AREA_MEMORY_CARD, TXT_UI_CHECK_FIELD_MEMORY_CARD};
     if (IsIncomplete(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag))
         return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_SHARED_BIT};
     if (m_recipeWindow != nullptr && m_recipeWindow->CheckRecipeReferences() != 1)

@@ -295,7 +295,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         const char* text;
     } refusals[] = {
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M41270 U41263 U5484"},
-        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M270 U5485"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M41270 U41278 U5485"},
         {[](SaveChecksTest&, CProjectManagerWnd& w)
          {
              w.AlarmLogSettings().m_SingleChannelAddress = 1;
