@@ -1268,10 +1268,21 @@ std::string WithEditorsAlarmLog330(std::string image)
     return image;
 }
 
+// The layout golden's first entry switches its fourth extra address on without naming one, which the
+// older channel dialog never stores (it asks for the address of a ticked function) and the transfer
+// check refuses: the generated entry leaves the fourth extra address off, as its empty address says.
+std::string WithoutFourthExtraOfNoAddress330(std::string image)
+{
+    constexpr size_t kFirstEntry = 20, kSecondFlags = 33; // bit 3 the fourth extra, bit 4 the third
+    constexpr char kFourthExtraBit = 0x08;
+    image[kFirstEntry + kSecondFlags] = static_cast<char>(image[kFirstEntry + kSecondFlags] & ~kFourthExtraBit);
+    return image;
+}
+
 void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] =
-        WithEditorsAlarmLog330(golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers()));
+    files[spec.name + "." + spec.loggingExtension] = WithoutFourthExtraOfNoAddress330(
+        WithEditorsAlarmLog330(golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers())));
 }
 
 // Format 3.10: the binary project file of a station entry, its script switched off.
