@@ -9,7 +9,9 @@
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
+#include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteBlock.h"
@@ -28,6 +30,9 @@ struct SettingsWindow
     const char* name;
     WPARAM command;
     UINT node = 0;
+    // The window's own OK and Cancel, where they are not the usual ones.
+    int ok = IDOK;
+    int cancel = IDCANCEL;
 };
 const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSettings};
 const SettingsWindow kMessageLanguages = {"Message Languages", 0};
@@ -39,6 +44,42 @@ const SettingsWindow kEntryList = {"Entry list", 33063};
 const SettingsWindow kRecipes = {"Recipes", 32869};
 const SettingsWindow kGlobalScript = {"Global script", 32882};
 const SettingsWindow kUserSecurity = {"User security", 0, TXT_UI_TREE_SECURITY_SETTINGS};
+// The Rask command opens the global scripts' table; the older cores' the one project script's sheet.
+const SettingsWindow kGlobalScriptTable = {"Global script", 32882, 0, IDC_GLOBAL_SCRIPTS_OK,
+                                           IDC_GLOBAL_SCRIPTS_CANCEL};
+const SettingsWindow kProjectScript = {"Project script", 32882};
+// Every settings window of a Rask project's menu and tree, and of the older cores', which have no
+// operation log and no entry list. The security options open nothing: the user manager does not answer
+// them.
+const std::vector<SettingsWindow> kRaskWindows = {kProjectSettingsWindow, kMessageLanguages, kAlarmLog,
+                                                  kTrendChannels,         kOperationLog,     kMemoryAllocation,
+                                                  kEntryList,             kRecipes,          kGlobalScriptTable,
+                                                  kUserSecurity};
+const std::vector<SettingsWindow> kOlderCoreWindows = {kProjectSettingsWindow, kMessageLanguages, kAlarmLog,
+                                                       kTrendChannels,         kMemoryAllocation, kRecipes,
+                                                       kProjectScript,         kUserSecurity};
+
+// What Build Transfer Data shows once the windows are closed: the refusal's text, empty for its
+// download dialog.
+using TransferAnswer = std::string (*)(const InstalledTexts& texts);
+std::string Downloads(const InstalledTexts&)
+{
+    return std::string();
+}
+// The 4.10, 4.20 and 3.10 files switch the memory card's address on without one.
+std::string NoCardAddress(const InstalledTexts& texts)
+{
+    return InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
+                                     {texts.UiText(TXT_UI_CHECK_FIELD_MEMORY_CARD),
+                                      texts.UiText(TXT_UI_CHECK_AREA_MEMORY_CARD)});
+}
+// The 2.60 file's script 2 holds no text, which does not compile.
+std::string ScriptWithoutText(const InstalledTexts& texts)
+{
+    std::string text = texts.MessageText(TXT_MSG_SCRIPT_NOT_COMPILED_NAMED);
+    text.replace(text.find("%u"), 2, "2");
+    return InstalledTexts::Formatted(text, {"Mix"});
+}
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
@@ -48,6 +89,7 @@ struct ConvertedPair
     OlderProjectProgramTests::OlderCase older;
     std::vector<SettingsWindow> windows;
     std::vector<std::pair<const char*, UINT>> refusals; // the window's name and the box's text
+    TransferAnswer transfer = nullptr;                   // not asked when null
 };
 
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
@@ -58,17 +100,12 @@ const ConvertedPair kPairs[] = {
      {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kOperationLog, kMessageLanguages, kMemoryAllocation,
       kEntryList, kRecipes, kGlobalScript, kUserSecurity},
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
-    {{"Rask", "4.20", ".RSK", true, false, false},
-     {kProjectSettingsWindow, kMessageLanguages, kAlarmLog, kOperationLog},
-     kNoAddressesOfTheirOwn},
-    {{"Rask", "4.10", ".RSK", true, false, false},
-     {kProjectSettingsWindow, kMessageLanguages, kAlarmLog, kOperationLog},
-     kNoAddressesOfTheirOwn},
-    {{"Tavo", "3.10", ".TVO", false, false, false}, {kProjectSettingsWindow, kMessageLanguages, kAlarmLog},
-     kNoAddressesOfTheirOwn},
-    {{"Lobi", "2.60", ".LBO", true, true, true}, {kProjectSettingsWindow, kTrendChannels, kAlarmLog}, {}},
-    {{"Brax", "2.00", ".BRX", true, false, true}, {kProjectSettingsWindow, kAlarmLog}, {}},
-    {{"Mivo", "2.30", ".MVO", true, false, true}, {kProjectSettingsWindow, kAlarmLog, kTrendChannels}, {}},
+    {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
+    {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
+    {{"Tavo", "3.10", ".TVO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
+    {{"Lobi", "2.60", ".LBO", true, true, true}, kOlderCoreWindows, {}, &ScriptWithoutText},
+    {{"Brax", "2.00", ".BRX", true, false, true}, kOlderCoreWindows, {}, &Downloads},
+    {{"Mivo", "2.30", ".MVO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.
@@ -125,13 +162,13 @@ protected:
                                                       : ConvertedSettingsProgramTests::kMessageFormatNode;
             EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + node + "\""));
         }
-        return NextDialog(program, IDOK);
+        return NextDialog(program, window.ok);
     }
 
     // A real click on the window's OK, which must be enabled.
-    static void ClickOk(HWND dialog)
+    static void ClickOk(HWND dialog, int okId = IDOK)
     {
-        HWND ok = GetDlgItem(dialog, IDOK);
+        HWND ok = GetDlgItem(dialog, okId);
         ASSERT_NE(nullptr, ok);
         ASSERT_TRUE(IsWindowEnabled(ok)) << "OK greyed";
         RECT rect = {};
@@ -155,6 +192,28 @@ protected:
         return box;
     }
 
+    // Build Transfer Data chosen, its question to save a changed project first answered OK: its
+    // refusal's text, or empty once its download dialog came, which is then cancelled.
+    static std::string BuildTransferData(ProgramUnderTest& program, HWND frame, const InstalledTexts& texts)
+    {
+        constexpr WPARAM kBuildTransferData = 25801;
+        Choose(frame, kBuildTransferData);
+        for (;;)
+        {
+            HWND window = nullptr;
+            if (!ProgramUnderTest::WaitUntil([&] { return (window = program.FindDialog()) != nullptr; }, kStartLimit))
+                return "neither a box nor the download dialog";
+            const bool download = GetDlgItem(window, IDC_DL_DOWNLOAD) != nullptr;
+            const std::string text = download ? std::string() : MessageBoxAnswerer::TextOfWindow(window);
+            EXPECT_TRUE(download ? DialogDriver::PressButton(window, IDCANCEL)
+                                 : MessageBoxAnswerer::AnswerWindow(window, IDOK))
+                << text;
+            ProgramUnderTest::WaitUntil([&] { return !IsWindow(window); }, kDialogLimit);
+            if (text != texts.MessageText(TXT_MSG_SAVE_CHANGES))
+                return text;
+        }
+    }
+
     // Whether the window's focus stands in a field that shows: an edit or a list of the window, it and
     // every window up to the dialog visible and enabled.
     static bool FocusShown(HWND dialog)
@@ -176,7 +235,8 @@ protected:
 
 // OK with nothing changed in each settings window: taken, or a box that names what is wanted, after
 // which the field it names shows with the focus in it; nothing closes without a word and nothing stays
-// open without one.
+// open without one. Build Transfer Data then comes to its download dialog, or its refusal names the
+// function and field the older file left without an address.
 TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheFieldTheyName)
 {
     const Pair& c = GetParam();
@@ -191,7 +251,8 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         SCOPED_TRACE(window.name);
         HWND dialog = Open(program, frame, window);
         ASSERT_NE(nullptr, dialog) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_NO_FATAL_FAILURE(ClickOk(dialog));
+        ASSERT_NE(nullptr, GetDlgItem(dialog, window.ok)) << "open: " << WindowTitle(dialog);
+        ASSERT_NO_FATAL_FAILURE(ClickOk(dialog, window.ok));
         HWND box = BoxOverOrClosed(program, dialog);
         if (box == nullptr)
         {
@@ -211,7 +272,7 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         char held[256] = {};
         SendMessageA(field, WM_GETTEXT, sizeof held, reinterpret_cast<LPARAM>(held));
         fields << window.name << ": field " << GetDlgCtrlID(field) << " \"" << held << "\"; ";
-        ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        ASSERT_TRUE(DialogDriver::PressButton(dialog, window.cancel));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     }
     InstalledTexts texts;
@@ -223,7 +284,12 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
     EXPECT_TRUE(ConvertedSettingsProgramTests::Match(expected, refusals))
         << testing::PrintToString(expected) << " " << testing::PrintToString(refusals) << "; "
         << fields.str();
-    // A window taken is a change the end of the program asks to save.
+    // A window taken is a change the transfer saves first, or the end of the program asks to save.
+    if (c.transfer)
+    {
+        EXPECT_EQ(c.transfer(texts), BuildTransferData(program, frame, texts));
+        taken = false;
+    }
     ExitCleanly(program, frame, taken ? IDNO : 0);
 }
 
