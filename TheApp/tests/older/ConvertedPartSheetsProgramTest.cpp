@@ -7,24 +7,29 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <set>
 
 #include "RemoteBlock.h"
 
 namespace ConvertedPartSheetsProgramTests
 {
 // A refusal the older file gives cause for: the sheet's kind as its title names it and the box's text,
-// by its number (0: the trigger-condition library's own text of an empty condition).
+// by its number (0: the trigger-condition library's own text of an empty condition; -1: a row that opens
+// no sheet, of no kind).
 struct ExpectedRefusal
 {
     const char* kind;
     int text;
     std::vector<std::string> values = {}; // what the text's %d places name
+    size_t times = 0;                      // how often it comes over the project; 0: once or more
 };
 constexpr int kEmptyCondition = 0;
 constexpr char kEmptyConditionText[] = "Enter a condition.";
+constexpr int kNoSheet = -1;
+constexpr char kNoSheetText[] = "no sheet opened";
 
-// A pair's project, the kinds whose sheets it checks and the refusals among them.
+// A pair's project, the kinds whose sheets it checks (kEveryKind: every kind the project holds) and the
+// refusals among them.
+const std::vector<const char*> kEveryKind = {};
 struct ConvertedPair
 {
     const char* series;
@@ -38,15 +43,14 @@ struct ConvertedPair
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
 // address, a key, a condition, a channel, a script of the project or its notches' addresses. The
-// commands and lamps of the other formats' goldens hold no condition, the alarm list displays no
-// address, the picture display no picture and the 2.60 and 2.30 selector switches no notch address, as
-// their older files lay them out.
+// commands and lamps of the other formats' goldens hold no condition (the stored kind of none; a 4.20
+// lamp lit by its bit tag still needs one here), the 3.10 timer none, the alarm list displays no
+// address, the picture display no picture, the multi-state lamp's states no look and the 2.60 and 2.30
+// selector switches no notch address, as their older files lay them out. The begin and end rows of the
+// part group on each 4.20 and 3.10 base screen open no sheet, as a group has none.
+constexpr size_t kGroupMarkerRows = 2 * 2;
 const ConvertedPair kPairs[] = {
-    {"Seva", "4.50",
-     {"Bar graph", "Trend chart", "Key button", "Numeric input", "Word button", "Word command", "Numeric display",
-      "Message switch", "Lamp", "Pie chart", "Script Command", "Timer", "Selector switch", "Alarm list display",
-      "Alarm log", "Meter", "Multi-state lamp", "Picture display", "Potentiometer", "Character input",
-      "Screen command", "Multi-function command"},
+    {"Seva", "4.50", kEveryKind,
      {{"Bar graph", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER}, {"Trend chart", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, {"2", "800"}},
       {"Key button", TXT_MSG_NO_KEY_CHOSEN}, {"Numeric input", TXT_MSG_ADDRESS_EMPTY},
       {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Word command", TXT_MSG_ADDRESS_EMPTY},
@@ -57,20 +61,18 @@ const ConvertedPair kPairs[] = {
       {"Multi-state lamp", TXT_MSG_ADDRESS_EMPTY}, {"Picture display", TXT_MSG_ADDRESS_EMPTY},
       {"Potentiometer", TXT_MSG_ADDRESS_EMPTY}, {"Character input", TXT_MSG_ADDRESS_EMPTY},
       {"Screen command", kEmptyCondition}, {"Multi-function command", kEmptyCondition}}},
-    {"Rask", "4.20",
-     {"Bit command", "Word command", "Screen command", "Script Command", "Multi-function command", "Timer",
-      "Multi-state lamp", "Alarm list display", "Picture display", "Calendar", "Meter", "Trend chart",
-      "Numeric input", "Numeric display"},
+    {"Rask", "4.20", kEveryKind,
      {{"Bit command", kEmptyCondition}, {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
       {"Script Command", kEmptyCondition}, {"Multi-function command", kEmptyCondition},
-      {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK}, {"Alarm list display", TXT_MSG_ADDRESS_EMPTY},
-      {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}},
-    {"Tavo", "3.10",
-     {"Alarm list display", "Bit button", "Bit command", "Word command", "Screen command", "Print command",
-      "Potentiometer", "Calendar", "Numeric input", "Numeric display", "Meter"},
+      {"Lamp", kEmptyCondition}, {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK},
+      {"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY},
+      {"", kNoSheet, {}, kGroupMarkerRows}}},
+    {"Tavo", "3.10", kEveryKind,
      {{"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", kEmptyCondition},
       {"Word command", kEmptyCondition}, {"Screen command", kEmptyCondition},
-      {"Print command", kEmptyCondition}}},
+      {"Print command", kEmptyCondition}, {"Script Command", kEmptyCondition}, {"Timer", kEmptyCondition},
+      {"Lamp", kEmptyCondition}, {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK},
+      {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}, {"", kNoSheet, {}, kGroupMarkerRows}}},
     {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command", "Selector switch"},
      {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition},
       {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
@@ -183,7 +185,7 @@ protected:
         HWND sheet = WindowShownBesides(program, open);
         if (sheet == nullptr)
         {
-            refusal.text = "no sheet opened";
+            refusal.text = ConvertedPartSheetsProgramTests::kNoSheetText;
             return true;
         }
         Settle(sheet);
@@ -267,6 +269,8 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     {
         if (e.text == kEmptyCondition)
             return std::string(kEmptyConditionText);
+        if (e.text == kNoSheet)
+            return std::string(kNoSheetText);
         std::string text = texts.MessageText(static_cast<UINT>(e.text));
         for (const std::string& value : e.values)
             if (const size_t at = text.find("%d"); at != std::string::npos)
@@ -274,12 +278,13 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
         return text;
     };
     std::vector<std::string> unexpected, elsewhere;
-    std::set<size_t> seen;
+    std::vector<size_t> seen(pair.refusals.size());
     for (const Refusal& refusal : EveryRefusal(program, frame, pair.baseScreensOnly))
     {
         const std::string kind = kindOf(refusal.sheet);
         const std::string where = refusal.screen + " " + kind + ": " + refusal.text;
-        if (std::find(pair.checkedKinds.begin(), pair.checkedKinds.end(), kind) == pair.checkedKinds.end())
+        if (!pair.checkedKinds.empty() &&
+            std::find(pair.checkedKinds.begin(), pair.checkedKinds.end(), kind) == pair.checkedKinds.end())
         {
             elsewhere.push_back(where);
             continue;
@@ -293,14 +298,22 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
             unexpected.push_back(where);
             continue;
         }
-        seen.insert(known);
-        EXPECT_TRUE(refusal.fieldShown) << where << ": the focus in control " << refusal.field
-                                        << ", no field of a page shown";
+        ++seen[known];
+        if (pair.refusals[known].text != kNoSheet)
+        {
+            EXPECT_TRUE(refusal.fieldShown) << where << ": the focus in control " << refusal.field
+                                            << ", no field of a page shown";
+        }
     }
     EXPECT_EQ(std::vector<std::string>{}, unexpected) << "sheets refusing OK unchanged";
     for (size_t i = 0; i < pair.refusals.size(); ++i)
-        EXPECT_EQ(1u, seen.count(i)) << pair.refusals[i].kind << ": no refusal \"" << textOf(pair.refusals[i])
-                                     << "\"";
+    {
+        const ExpectedRefusal& e = pair.refusals[i];
+        if (e.times == 0)
+            EXPECT_NE(0u, seen[i]) << e.kind << ": no refusal \"" << textOf(e) << "\"";
+        else
+            EXPECT_EQ(e.times, seen[i]) << e.kind << ": \"" << textOf(e) << "\"";
+    }
     // The kinds the row does not check, for the reader of the run.
     for (const std::string& line : elsewhere)
         printf("not checked: %s\n", line.c_str());
