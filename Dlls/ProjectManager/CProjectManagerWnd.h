@@ -148,6 +148,7 @@ public:
     {
         UINT area = 0;
         UINT field = 0;
+        uint32_t channel = 0; // the number of the channel whose field it is, 1 up; 0 for none
     };
     // The System page's four addresses in the order of the first address group, each with the device
     // filter kind its field takes.
@@ -324,7 +325,8 @@ protected:
     UINT FirstIncompleteArea() const;
     FunctionPlace FirstIncompleteFunction() const;
     FunctionPlace FirstSystemAddressOfWrongKind() const;
-    bool TrendChannelsComplete() const;
+    // The number of the first trend channel that is on and lacks an address, 1 up; 0 when none does.
+    uint32_t FirstIncompleteTrendChannel() const;
     int FillStatisticsAndCompare(bool forSave, UINT style);
     LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
@@ -333,6 +335,8 @@ protected:
     bool IsInHubTemporaryFolder(const CString& folder) const;
     // True when the test fails for a trend channel that is switched on.
     bool AnyTrendChannelOnFails(const std::function<bool(const LogSettings&)>& fails) const;
+    // The number of the first switched-on trend channel the test fails for, 1 up; 0 when none.
+    uint32_t FirstTrendChannelOnFailing(const std::function<bool(const LogSettings&)>& fails) const;
     LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);

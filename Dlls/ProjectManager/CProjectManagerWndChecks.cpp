@@ -106,12 +106,17 @@ HWND CProjectManagerWnd::MainWindow()
 
 bool CProjectManagerWnd::AnyTrendChannelOnFails(const std::function<bool(const LogSettings&)>& fails) const
 {
+    return FirstTrendChannelOnFailing(fails) != 0;
+}
+
+uint32_t CProjectManagerWnd::FirstTrendChannelOnFailing(const std::function<bool(const LogSettings&)>& fails) const
+{
     const LogSettingsTable& trend = m_trendChannelSettings;
     const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
     for (int i = 0; i < count; ++i)
         if (trend.m_Entries[i].m_LoggingCode == 0 && fails(trend.m_Entries[i]))
-            return true;
-    return false;
+            return static_cast<uint32_t>(i) + 1;
+    return 0;
 }
 
 void CProjectManagerWnd::CheckProjectAddresses()

@@ -55,7 +55,7 @@ int ShowError(UINT textNumber)
 }
 
 // The refusal names the settings area that holds the function, and its field where the check knows it,
-// so that the user knows where to mend it.
+// so that the user knows where to mend it; a field of one channel is named with the channel's number.
 int ShowIncomplete(UINT message, const CProjectManagerWnd::FunctionPlace& place)
 {
     CString format, area, field, text;
@@ -64,6 +64,12 @@ int ShowIncomplete(UINT message, const CProjectManagerWnd::FunctionPlace& place)
     {
         FetchMessageText(TXT_MSG_PROJECT_INCOMPLETE, format);
         text.Format(format, static_cast<LPCSTR>(area));
+    }
+    else if (place.channel != 0)
+    {
+        FetchMessageText(TXT_MSG_PROJECT_CHANNEL_INCOMPLETE, format);
+        FetchUiText(place.field, field);
+        text.Format(format, static_cast<LPCSTR>(field), static_cast<unsigned>(place.channel), static_cast<LPCSTR>(area));
     }
     else
     {
@@ -177,9 +183,9 @@ int CProjectManagerWnd::FillStatisticsAndCompare(bool forSave, UINT style)
 
 // Every channel that is on: its flagged addresses in the order their uses are registered (the limit
 // address among them), and the sampling address of the event-sampled kinds 1 and 2.
-bool CProjectManagerWnd::TrendChannelsComplete() const
+uint32_t CProjectManagerWnd::FirstIncompleteTrendChannel() const
 {
-    return !AnyTrendChannelOnFails(
+    return FirstTrendChannelOnFailing(
         [](const LogSettings& channel)
         {
             for (const TrendChannelAddresses::Stored& address : TrendChannelAddresses::Flagged(channel))
@@ -219,8 +225,8 @@ CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstIncompleteFunction() 
             return p.place;
     if (AlarmLogTableFails(m_alarmLogSettings.InRowMode()))
         return {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_CHANNEL};
-    if (!TrendChannelsComplete())
-        return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_CHANNEL};
+    if (const uint32_t channel = FirstIncompleteTrendChannel())
+        return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_CHANNEL, channel};
     const auto secondGroup = s[Pairs::kSecondGroup];
     if (IsIncomplete(secondGroup.first, secondGroup.second))
         return {TXT_UI_CHECK_AREA_MEMORY_CARD, TXT_UI_CHECK_FIELD_MEMORY_CARD};

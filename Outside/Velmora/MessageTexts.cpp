@@ -628,6 +628,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_INCOMPLETE,        "A switched-on function of the project has no device address (%s). The transfer data is not built."},
     {TXT_MSG_PROJECT_ADDRESS_KIND_WRONG, "The %s (%s) holds an address of a kind it does not take. The transfer data is not built."},
     {TXT_MSG_PROJECT_FIELD_INCOMPLETE,  "A switched-on function of the project has no device address: the %s (%s). The transfer data is not built."},
+    {TXT_MSG_PROJECT_CHANNEL_INCOMPLETE, "A switched-on function of the project has no device address: the %s %u (%s). The transfer data is not built."},
     {TXT_MSG_TEXT_TOO_LONG,             "Enter at most %d characters here."},
     {TXT_MSG_SCREEN_NOT_SAVABLE,        "The screen %s cannot be saved in its present state. The project is not saved."},
     {TXT_MSG_PARENT_FOLDER_MISSING,     "The folder %s does not exist. The project is not saved."},

@@ -29,7 +29,7 @@ public: // the cases arrange the doubles' answers
     {
         ProjectManagerFixture::SetUp();
         m_strings.SetScript(NumberedTexts(
-            {{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}, {41270, " %s %s"}, {41260, " %s %s"}}));
+            {{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}, {41270, " %s %s"}, {41279, " %s %u %s"}, {41260, " %s %s"}}));
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -302,6 +302,20 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
              w.AlarmLogSettings().RowsInUse() = 1;
          },
          "M41270 U41271 U306"},
+        // a trend channel's switched-on function without its address: the channel is named by its number
+        {[](SaveChecksTest&, CProjectManagerWnd& w)
+         {
+             LogSettingsTable& trend = w.TrendChannelSettings();
+             trend.m_EntryCount = 2;
+             trend.m_Entries.SetSize(2);
+             for (int i = 0; i < 2; ++i)
+             {
+                 trend.m_Entries[i].m_LoggingCode = 0;
+                 trend.m_Entries[i].m_SourceTag = 40;
+             }
+             trend.m_Entries[1].m_Signal2Enabled = 1;
+         },
+         "M41279 U41272 2 U5305"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
         // the lowest-numbered script that does not compile, whatever order the manager lists them in
@@ -321,6 +335,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         m_boxes.Queue(IDOK);
         ProjectSettings settings(m_window.Settings());
         CellTableSetting alarms(m_window.AlarmLogSettings());
+        LogSettingsTable trend(m_window.TrendChannelSettings());
         const int32_t screenLimit = m_screenLimit;
         refusal.arrange(*this, m_window);
         const size_t before = m_boxes.Count();
@@ -329,6 +344,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         EXPECT_EQ(m_boxes.Last().text, refusal.text);
         m_window.Settings().CopyFrom(settings);
         m_window.AlarmLogSettings() = alarms;
+        m_window.TrendChannelSettings().CopyFrom(trend);
         m_screenLimit = screenLimit;
         m_compiled = 1;
         m_scriptList.clear();

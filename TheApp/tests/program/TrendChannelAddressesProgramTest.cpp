@@ -184,7 +184,8 @@ TEST_F(TrendChannelAddressesProgramTest, AChannelsSourceAndFirstWordAddressesAre
 
 // The sheet refuses a switched-on control without an address at OK, so the project that holds one is
 // made by editing the saved logging settings file: the project opens with control 1 still on and no
-// address, and Build Transfer Data refuses it with one box that names the trend channel settings.
+// address, and Build Transfer Data refuses it with one box that names the trend channel settings and the
+// channel.
 TEST_F(TrendChannelAddressesProgramTest, AChannelsSwitchedOnControlWithoutAnAddressIsRefusedBeforeATransfer)
 {
     using namespace TrendChannelAddressesProgramTests;
@@ -203,9 +204,10 @@ TEST_F(TrendChannelAddressesProgramTest, AChannelsSwitchedOnControlWithoutAnAddr
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     Choose(frame, kBuildTransferData);
-    EXPECT_EQ(InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
-                                        {texts.UiText(TXT_UI_CHECK_FIELD_TREND_CHANNEL),
-                                         texts.UiText(TXT_UI_CHECK_AREA_TREND_CHANNELS)}),
+    std::string refusal = texts.MessageText(TXT_MSG_PROJECT_CHANNEL_INCOMPLETE);
+    refusal.replace(refusal.find("%u"), 2, "1");
+    EXPECT_EQ(InstalledTexts::Formatted(refusal, {texts.UiText(TXT_UI_CHECK_FIELD_TREND_CHANNEL),
+                                                  texts.UiText(TXT_UI_CHECK_AREA_TREND_CHANNELS)}),
               AnswerBox(program, IDOK));
     EXPECT_EQ(nullptr, program.FindDialog())
         << "one box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());

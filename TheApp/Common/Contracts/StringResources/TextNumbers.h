@@ -1454,6 +1454,8 @@
     X(TXT_MSG_PROJECT_ADDRESS_KIND_WRONG, 41260) \
     /* a switched-on function without its address, named by its field: %s the field, %s the area */ \
     X(TXT_MSG_PROJECT_FIELD_INCOMPLETE, 41270) \
+    /* the same in one channel: %s the field, %u the channel's number, %s the area */ \
+    X(TXT_MSG_PROJECT_CHANNEL_INCOMPLETE, 41279) \
     /* a typed text longer than its field takes ("%d" the characters) */ \
     X(TXT_MSG_TEXT_TOO_LONG, 41261) \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
