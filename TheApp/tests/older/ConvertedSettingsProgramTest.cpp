@@ -4,6 +4,7 @@
 // hidden behind a short view.
 #include "OlderProjectProgramTest.h"
 
+#include <map>
 #include <sstream>
 
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
@@ -90,8 +91,11 @@ struct ConvertedPair
     std::vector<SettingsWindow> windows;
     std::vector<std::pair<const char*, UINT>> refusals; // the window's name and the box's text
     TransferAnswer transfer = nullptr;                   // not asked when null
+    // The window whose refusal shows the field the transfer's refusal names, and that field.
+    std::pair<const char*, int> transferField = {nullptr, 0};
 };
 
+const std::pair<const char*, int> kCardAddress = {kProjectSettingsWindow.name, IDC_CARD_ADDRESS};
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
@@ -100,9 +104,10 @@ const ConvertedPair kPairs[] = {
      {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kOperationLog, kMessageLanguages, kMemoryAllocation,
       kEntryList, kRecipes, kGlobalScript, kUserSecurity},
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
-    {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
-    {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
-    {{"Tavo", "3.10", ".TVO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress},
+    {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    {{"Tavo", "3.10", ".TVO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
+     kCardAddress},
     {{"Lobi", "2.60", ".LBO", true, true, true}, kOlderCoreWindows, {}, &ScriptWithoutText},
     {{"Brax", "2.00", ".BRX", true, false, true}, kOlderCoreWindows, {}, &Downloads},
     {{"Mivo", "2.30", ".MVO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
@@ -246,6 +251,7 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
     std::vector<std::string> refusals;
     bool taken = false;
     std::ostringstream fields; // where each refusal left the focus
+    std::map<std::string, int> refusedFields;
     for (const Window& window : c.windows)
     {
         SCOPED_TRACE(window.name);
@@ -272,6 +278,7 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         char held[256] = {};
         SendMessageA(field, WM_GETTEXT, sizeof held, reinterpret_cast<LPARAM>(held));
         fields << window.name << ": field " << GetDlgCtrlID(field) << " \"" << held << "\"; ";
+        refusedFields[window.name] = GetDlgCtrlID(field);
         ASSERT_TRUE(DialogDriver::PressButton(dialog, window.cancel));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     }
@@ -289,6 +296,11 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
     {
         EXPECT_EQ(c.transfer(texts), BuildTransferData(program, frame, texts));
         taken = false;
+    }
+    if (c.transferField.first != nullptr)
+    {
+        EXPECT_EQ(c.transferField.second, refusedFields[c.transferField.first])
+            << "the window's refusal shows the field the transfer names";
     }
     ExitCleanly(program, frame, taken ? IDNO : 0);
 }
