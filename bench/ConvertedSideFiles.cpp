@@ -40,12 +40,12 @@ std::set<uint8_t> BitDevices()
     return devices;
 }
 
-// The compact text the device manager of the open project gives a word address of device 1; empty
-// when it knows no such address.
-std::string CompactText(uint32_t number)
+// The compact text the device manager of the open project gives a word address of the device (1 unless
+// told); empty when it knows no such address.
+std::string CompactText(uint32_t number, uint8_t device = 1)
 {
     DeviceAddress address;
-    address.m_DeviceNumber = 1;
+    address.m_DeviceNumber = device;
     address.m_BitNumber = 255;
     address.m_AddressNumber = number;
     uint32_t tag = 0;
@@ -216,7 +216,12 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
     if (logging450 != golden450::LoggingSettingsFile(generated))
         found.push_back("logging settings: the 4.50 file is not the one its layout gives");
     golden450::LoggingFile expected = generated;
-    expected.addressText = &CompactText;
+    expected.addressText = [&generated](uint32_t number)
+    {
+        const auto other = generated.otherDevices.find(number);
+        return other == generated.otherDevices.end() ? CompactText(number)
+                                                     : CompactText(other->second.number, other->second.device);
+    };
     expected.bitByte = kRegisteredBitByte;
     // The Seva build's header blocks name the project database's version, as the project file's stamp does.
     expected.sevaVersion = WriteBackContext().writtenVersion;

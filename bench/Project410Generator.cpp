@@ -746,7 +746,7 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
 // general block's addresses and the operation log's mode address), a word of no use, the panel's own
 // data word and the recipes' addresses.
 const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
-                                 {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
+                                 {"Log source", kWordDevice, 0, 255, 100, Area::LoggingListed, false},
                                  {"Message switch", kWordDevice, 0, 255, 7, Area::MessageDefaults, false},
                                  // (LoggingAddressesOfTheirDevices450: a word and two bits of the
                                  // panel's own data device)
@@ -2193,15 +2193,17 @@ golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
     return logging;
 }
 
-// The older alarm log page takes a word as an alarm group's address, and the operation log page bits of
-// an internal device as its mode address and the general block's operation-log address: the layout's
-// file names device 1 (the controller's input relays) there, which no older editor stores.
+// The older device log sheet takes a word as a word channel's source and the alarm log page as an alarm
+// group's address, and the operation log page bits of an internal device as its mode address and the
+// general block's operation-log address: the layout's file names device 1 (the controller's input
+// relays) there, which no older editor stores.
 namespace
 {
 std::map<uint32_t, golden450::LoggingFile::Place> LoggingAddressesOfTheirDevices450()
 {
     constexpr uint8_t kWholeWord = 255, kFirstBit = 0, kSecondBit = 1;
-    return {{102, {kWordDevice, kWholeWord, 102}},
+    return {{100, {kWordDevice, kWholeWord, 100}},
+            {102, {kWordDevice, kWholeWord, 102}},
             {118, {kPanelDataDevice, kSecondBit, 118}},
             {119, {kPanelDataDevice, kFirstBit, 119}}};
 }

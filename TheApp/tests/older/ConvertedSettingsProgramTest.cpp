@@ -9,6 +9,7 @@
 
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
@@ -25,7 +26,8 @@ constexpr WPARAM kProjectSettings = 25307;
 constexpr char kMessageFormatNode[] = "Message Format";
 
 // A settings window: the menu command that opens it, or (command 0) the project tree's node of that
-// text (0: the message languages' node).
+// text (0: the message languages' node); or the device log sheet of a trend channel, opened from the
+// channels' window (the command) by the channel's row and the Edit button.
 struct SettingsWindow
 {
     const char* name;
@@ -34,6 +36,8 @@ struct SettingsWindow
     // The window's own OK and Cancel, where they are not the usual ones.
     int ok = IDOK;
     int cancel = IDCANCEL;
+    // The trend channel list's row whose device log sheet opens; -1: none.
+    int channelRow = -1;
 };
 const SettingsWindow kProjectSettingsWindow = {"Project settings", kProjectSettings};
 const SettingsWindow kMessageLanguages = {"Message Languages", 0};
@@ -81,6 +85,8 @@ std::string ScriptWithoutText(const InstalledTexts& texts)
     text.replace(text.find("%u"), 2, "2");
     return InstalledTexts::Formatted(text, {"Mix"});
 }
+// the logging entry the sample tools' 4.50 file uses
+const SettingsWindow kSecondChannelsDeviceLog = {"Trend channel 2's device log", 25309, 0, IDOK, IDCANCEL, 1};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
@@ -101,8 +107,8 @@ const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
 const ConvertedPair kPairs[] = {
     // the 4.50 file puts the second network channel on a user communication without a protocol
     {{"Seva", "4.50", ".SVA", true, false, false},
-     {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kOperationLog, kMessageLanguages, kMemoryAllocation,
-      kEntryList, kRecipes, kGlobalScript, kUserSecurity},
+     {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kSecondChannelsDeviceLog, kOperationLog,
+      kMessageLanguages, kMemoryAllocation, kEntryList, kRecipes, kGlobalScript, kUserSecurity},
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
     {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
@@ -155,9 +161,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeAndConvert(program, c.older, m_folder.Path() + "converted", frame));
     }
 
-    // The window opened as a user opens it; null when it did not come.
-    static HWND Open(ProgramUnderTest& program, HWND frame, const Window& window)
+    // The window opened as a user opens it, with the window it was opened from (a channel's device log
+    // sheet: the channels' window) in `owner`; null when it did not come.
+    static HWND Open(ProgramUnderTest& program, HWND frame, const Window& window, HWND* owner = nullptr)
     {
+        if (window.channelRow >= 0)
+            return OpenDeviceLog(program, frame, window, owner);
         if (window.command != 0)
             Choose(frame, window.command);
         else
@@ -168,6 +177,39 @@ protected:
             EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + node + "\""));
         }
         return NextDialog(program, window.ok);
+    }
+
+    static HWND OpenDeviceLog(ProgramUnderTest& program, HWND frame, const Window& window, HWND* owner)
+    {
+        Choose(frame, window.command);
+        HWND channels = NextDialog(program, IDC_TREND_LIST);
+        if (owner != nullptr)
+            *owner = channels;
+        HWND list = channels != nullptr ? GetDlgItem(channels, IDC_TREND_LIST) : nullptr;
+        if (list == nullptr || !RemoteControls::SelectListViewRow(list, window.channelRow) ||
+            !ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; }, kDialogLimit))
+            return nullptr;
+        DialogDriver::PressButton(channels, IDC_TREND_EDIT);
+        HWND sheet = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                sheet = program.FindDialog();
+                return sheet != nullptr && sheet != channels &&
+                       FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr) != nullptr;
+            },
+            kDialogLimit);
+        return sheet != channels ? sheet : nullptr;
+    }
+
+    // The window a settings window was opened from closed with Cancel.
+    static void CloseOwner(HWND owner)
+    {
+        if (owner == nullptr)
+            return;
+        ASSERT_TRUE(DialogDriver::PressButton(owner, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(owner); }, kDialogLimit));
     }
 
     // A real click on the window's OK, which must be enabled.
@@ -181,15 +223,16 @@ protected:
         RealClick(ok, {rect.right / 2, rect.bottom / 2});
     }
 
-    // A box over the window once one shows, or null once the window has closed.
-    static HWND BoxOverOrClosed(ProgramUnderTest& program, HWND dialog)
+    // A box over the window once one shows, or null once the window has closed (back to its owner).
+    static HWND BoxOverOrClosed(ProgramUnderTest& program, HWND dialog, HWND owner = nullptr)
     {
         HWND box = nullptr;
         ProgramUnderTest::WaitUntil(
             [&]
             {
                 box = program.FindDialog();
-                if (box == dialog || (box != nullptr && MessageBoxAnswerer::TextOfWindow(box).empty()))
+                if (box == dialog || box == owner ||
+                    (box != nullptr && MessageBoxAnswerer::TextOfWindow(box).empty()))
                     box = nullptr;
                 return box != nullptr || !IsWindow(dialog);
             },
@@ -255,17 +298,19 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
     for (const Window& window : c.windows)
     {
         SCOPED_TRACE(window.name);
-        HWND dialog = Open(program, frame, window);
+        HWND owner = nullptr;
+        HWND dialog = Open(program, frame, window, &owner);
         ASSERT_NE(nullptr, dialog) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NE(nullptr, GetDlgItem(dialog, window.ok)) << "open: " << WindowTitle(dialog);
         ASSERT_NO_FATAL_FAILURE(ClickOk(dialog, window.ok));
-        HWND box = BoxOverOrClosed(program, dialog);
+        HWND box = BoxOverOrClosed(program, dialog, owner);
         if (box == nullptr)
         {
             EXPECT_FALSE(IsWindow(dialog)) << "OK neither took nor said why; the focus in "
                                            << GetDlgCtrlID(ProgramUnderTest::FocusOf(dialog)) << " of page "
                                            << WindowTitle(GetParent(ProgramUnderTest::FocusOf(dialog)));
             taken = true;
+            ASSERT_NO_FATAL_FAILURE(CloseOwner(owner));
             continue;
         }
         const std::string text = MessageBoxAnswerer::TextOfWindow(box);
@@ -281,6 +326,7 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         refusedFields[window.name] = GetDlgCtrlID(field);
         ASSERT_TRUE(DialogDriver::PressButton(dialog, window.cancel));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+        ASSERT_NO_FATAL_FAILURE(CloseOwner(owner));
     }
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
@@ -457,3 +503,4 @@ TEST_F(ConvertedPortsProgramTest, ProjectSettingsNameTheUserCommunicationPortWit
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
     ExitCleanly(program, frame, 0);
 }
+
