@@ -113,6 +113,7 @@ struct WordField
     uint32_t word; // a word of the word device that no screen part uses
 };
 constexpr WordField kWordFields410[] = {{36, 0x180}, {56, 0x181}};
+// 3.30 keeps them where 4.10 does; 2.90 its screen number address at 48 as 3.10 does.
 constexpr WordField kWordFields310[] = {{48, 0x181}};
 // Format 2.60's alarm log first address (address E of its binary project file; 2.30's alike).
 constexpr uint32_t kAddressE260 = 0x184;
@@ -1124,11 +1125,23 @@ void RecipeFileSeva450(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.recipeExtension] = bytes;
 }
 
+// The 3.30 option block's link-area sizes (at 20 and 22 of the block at 88): the older memory
+// allocation takes 1024 to 8192 words for each, where the layout golden holds 0x120 and 0x240.
+std::string WithEditorsLinkAreas330(std::string image)
+{
+    constexpr size_t kLinkAreas = 88 + 20;
+    constexpr uint16_t kFirstLinkArea = 1024, kSecondLinkArea = 2048;
+    const std::string sizes = ExpectedBytes().U16(kFirstLinkArea).U16(kSecondLinkArea).Bytes();
+    image.replace(kLinkAreas, sizes.size(), sizes);
+    return image;
+}
+
 // Format 3.30: the binary project file of a station entry, its script switched off.
 void BinaryProjectFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.projectFileExtension] =
-        golden330::ExpectedImage({{"OPER", 2, 0x0002, "Line hall"}}, golden330::Script::Off, spec.model);
+    files[spec.name + "." + spec.projectFileExtension] = WithEditorsLinkAreas330(WithWordDevice(
+        golden330::ExpectedImage({{"OPER", 2, 0x0002, "Line hall"}}, golden330::Script::Off, spec.model),
+        kWordFields410));
 }
 
 // The alarm list display of format 3.30: the 4.10 layout under its kind's 3.30 revision, indexed at its
@@ -1357,13 +1370,32 @@ constexpr uint8_t kDeviceLogs290 = 2;
 
 void BinaryProjectFile290(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.projectFileExtension] = golden290::ExpectedProjectImage290(
-        {{"OPER", 2, 0x0002, "Line hall"}}, golden290::ProjectTrigger::Off, spec.model);
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevice(
+        golden290::ExpectedProjectImage290({{"OPER", 2, 0x0002, "Line hall"}}, golden290::ProjectTrigger::Off,
+                                           spec.model),
+        kWordFields310);
+}
+
+// The 2.90 (and 2.80) alarm log's first address, the global block's first tag (the block after the
+// 20-byte head and twenty channels, its tag after the count, the flags and five words), and each
+// device-log entry's tag (16-byte entries after the 96-byte global block, the tag after 8): the older
+// pages take a whole word of a word device there, where the layout golden names input relays (and
+// the second entry none), as in 3.30.
+std::string WithEditorsAlarmLog290(std::string image)
+{
+    constexpr size_t kGlobalBlock = 1384, kFirstTag = 12, kEntries = kGlobalBlock + 96, kEntryBytes = 16, kEntryTag = 8;
+    const auto word = [](uint32_t number)
+    { return ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(number).Bytes(); };
+    image.replace(kGlobalBlock + kFirstTag, 8, word(kAlarmAddress330));
+    for (uint32_t entry = 0; entry < kDeviceLogs290; ++entry)
+        image.replace(kEntries + entry * kEntryBytes + kEntryTag, 8, word(kFirstGroup330 + entry));
+    return image;
 }
 
 void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers());
+    files[spec.name + "." + spec.loggingExtension] =
+        WithEditorsAlarmLog290(golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers()));
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
@@ -1624,25 +1656,32 @@ std::vector<golden260::StoredPart> PartsOfARound(Operations operations, Displays
     return parts;
 }
 
-// A 2.30 round: its screen changes place their popups on the grid of 20 dots (kPopupX260), and its
-// message display, which names no marker of an embedded value in its text, embeds none.
-std::vector<golden260::StoredPart> PartsOfARound230()
+// The round's message display, which names no marker of an embedded value in its text, embeds none.
+std::vector<golden260::StoredPart> WithMessageDisplayOfNoValues(std::vector<golden260::StoredPart> parts)
 {
     constexpr uint8_t kMessageDisplay = 30;
-    const Operations onGrid = [](const std::string& label, const golden230::ButtonHeadBytes& head)
-    { return golden230::EveryOperation(label, head, kPopupX260, kPopupY260); };
-    std::vector<golden260::StoredPart> parts = PartsOfARound(onGrid, &golden230::EveryDisplayAndInput);
     for (golden260::StoredPart& part : parts)
         if (part.category != 0 && part.kindCode == kMessageDisplay)
             part.bytes = golden230::MessageDisplay("Disp", 0, {"v", "t"});
     return parts;
 }
 
-// A 2.40 round holds the same kinds, the screen changes, picture display, bar graph and trend chart in
-// the format's longer bytes.
+// A 2.30 round: its screen changes place their popups on the grid of 20 dots (kPopupX260), and its
+// message display embeds no value.
+std::vector<golden260::StoredPart> PartsOfARound230()
+{
+    const Operations onGrid = [](const std::string& label, const golden230::ButtonHeadBytes& head)
+    { return golden230::EveryOperation(label, head, kPopupX260, kPopupY260); };
+    return WithMessageDisplayOfNoValues(PartsOfARound(onGrid, &golden230::EveryDisplayAndInput));
+}
+
+// A 2.40 round holds the same kinds, the screen changes (their popups on the grid and the message
+// display as in 2.30), picture display, bar graph and trend chart in the format's longer bytes.
 std::vector<golden260::StoredPart> PartsOfARound240()
 {
-    return PartsOfARound(&golden240::EveryOperation, &golden240::EveryDisplayAndInput);
+    const Operations onGrid = [](const std::string& label, const golden230::ButtonHeadBytes& head)
+    { return golden240::EveryOperation(label, head, kPopupX260, kPopupY260); };
+    return WithMessageDisplayOfNoValues(PartsOfARound(onGrid, &golden240::EveryDisplayAndInput));
 }
 
 int ObjectsOf(const std::vector<golden260::StoredPart>& parts)

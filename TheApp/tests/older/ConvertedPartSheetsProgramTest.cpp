@@ -82,12 +82,16 @@ const ConvertedPair kPairs[] = {
      {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display", "Alarm list display",
       "Picture display"},
      {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}, true},
+    // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round
+    {"Lobi", "2.40", {"Screen button", "Screen command", "Message display", "Selector switch"},
+     {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}, true},
 };
 
 const OlderProjectProgramTests::OlderCase kProjects[] = {
     {"Seva", "4.50", ".SVA", true, false, false}, {"Rask", "4.20", ".RSK", true, false, false},
     {"Tavo", "3.10", ".TVO", false, false, false}, {"Lobi", "2.60", ".LBO", true, true, true},
     {"Mivo", "2.30", ".MVO", true, false, true},  {"Brax", "2.00", ".BRX", true, false, true},
+    {"Lobi", "2.40", ".LBO", true, false, true},
 };
 
 const ConvertedPair& PairOf(const OlderProjectProgramTests::OlderCase& project)
@@ -245,7 +249,7 @@ protected:
 
 using ConvertedPartSheetsCaseTest = ConvertedPartSheetsProgramTest;
 
-// Each of the six formats the sample tools make: the sheets of the kinds the row checks, every part of
+// Each of the six pairs' formats the sample tools make, and format 2.40: the sheets of the kinds the row checks, every part of
 // theirs on every screen, take OK with nothing changed, or name what the older file lacks with its field
 // shown; each refusal the row expects comes.
 TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFieldTheOlderFileLacks)
@@ -320,7 +324,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     ExitCleanly(program, frame, IDNO);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixFormats, ConvertedPartSheetsCaseTest,
+INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedPartSheetsCaseTest,
                          testing::ValuesIn(ConvertedPartSheetsProgramTests::kProjects),
                          OlderProjectProgramTests::CaseName);
 

@@ -89,8 +89,9 @@ std::string ScriptWithoutText(const InstalledTexts& texts)
 const SettingsWindow kSecondChannelsDeviceLog = {"Trend channel 2's device log", 25309, 0, IDOK, IDCANCEL, 1};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
-// cause for ("window: text"): the 4.10, 4.20 and 3.10 files switch the memory card's address and the
-// message languages' switch by a device word on without an address (their editors kept them so).
+// cause for ("window: text"): the 4.10, 4.20, 3.30, 3.10 and 2.90 files switch the memory card's
+// address and the message languages' switch by a device word on without an address (their editors kept
+// them so).
 struct ConvertedPair
 {
     OlderProjectProgramTests::OlderCase older;
@@ -117,6 +118,9 @@ const ConvertedPair kPairs[] = {
     {{"Lobi", "2.60", ".LBO", true, true, true}, kOlderCoreWindows, {}, &ScriptWithoutText},
     {{"Brax", "2.00", ".BRX", true, false, true}, kOlderCoreWindows, {}, &Downloads},
     {{"Mivo", "2.30", ".MVO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
+    // the layouts of 3.30 and 2.90, which no pair above reaches
+    {{"Lobi", "3.30", ".LBO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
+    {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.

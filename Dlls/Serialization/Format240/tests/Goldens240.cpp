@@ -31,7 +31,7 @@ ExpectedBytes& Address(ExpectedBytes& bytes, const StoredAddress& address)
 }
 
 std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment, uint8_t flag,
-                         const StoredAddress& address)
+                         const StoredAddress& address, int16_t popupX, int16_t popupY)
 {
     if (mode == 50)
         return golden230::ScreenAction(mode, target, comment);
@@ -39,7 +39,7 @@ std::string ScreenAction(uint8_t mode, int16_t target, const std::string& commen
     ExpectedBytes action;
     action.U8(static_cast<uint8_t>(8 + text.size())).U8(mode).U16(4).U32(1).Raw(text);
     if (mode == 70)
-        action.I16(5).I16(6).I16(target).U8(flag).U8(0); // the flag at body byte 6
+        action.I16(popupX).I16(popupY).I16(target).U8(flag).U8(0); // the flag at body byte 6
     else
         action.U8(0).U8(flag).I16(target); // the flag at body byte 1
     return Address(action, address).Bytes();
@@ -99,16 +99,17 @@ std::string TrendChart(const std::string& comment, uint8_t pens, const StoredAdd
     return golden230::TrendChart(comment, pens) + tail.Bytes();
 }
 
-std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const golden230::ButtonHeadBytes& head)
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const golden230::ButtonHeadBytes& head,
+                                                  int16_t popupX, int16_t popupY)
 {
-    std::vector<golden260::StoredPart> parts = golden230::EveryOperation(label, head);
+    std::vector<golden260::StoredPart> parts = golden230::EveryOperation(label, head, popupX, popupY);
     const std::string button = golden230::ButtonHead(head);
     for (golden260::StoredPart& part : parts)
         for (uint8_t mode : kScreenKinds)
             if (part.kindCode == mode)
             {
                 const bool isButton = part.category == 7;
-                const std::string action = ScreenAction(mode, isButton ? 7000 : 7, "Go");
+                const std::string action = ScreenAction(mode, isButton ? 7000 : 7, "Go", 0, {}, popupX, popupY);
                 part.bytes = isButton ? button + action : golden230::CommandOf(label, action);
             }
     return parts;

@@ -23,9 +23,9 @@ struct StoredAddress
 ExpectedBytes& Address(ExpectedBytes& bytes, const StoredAddress& address);
 
 // A screen change of mode 50, 70 or 71 to the target, the comment; modes 70 and 71 end with the flag
-// byte's address (flag 1: in use).
+// byte's address (flag 1: in use); mode 70 places its popup at (5, 6) unless told.
 std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment, uint8_t flag = 0,
-                         const StoredAddress& address = {});
+                         const StoredAddress& address = {}, int16_t popupX = 5, int16_t popupY = 6);
 // The 2.30 picture display with the four pair addresses before its list.
 std::string PictureDisplay(const std::string& comment, uint8_t pictures, const StoredAddress (&pairs)[4]);
 std::string PictureDisplay(const std::string& comment, uint8_t pictures);
@@ -38,7 +38,9 @@ std::string BarGraph(const std::string& comment);
 // groups of 28 + 24 bytes with the captions "Up" and "Low".
 std::string TrendChart(const std::string& comment, uint8_t pens = 1, const StoredAddress& alarm = {});
 
-// The 2.30 round's buttons and commands and its displays and inputs with these kinds in 2.40's bytes.
-std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const golden230::ButtonHeadBytes& head);
+// The 2.30 round's buttons and commands and its displays and inputs with these kinds in 2.40's bytes;
+// the popups of mode 70 at the place given.
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const golden230::ButtonHeadBytes& head,
+                                                  int16_t popupX = 5, int16_t popupY = 6);
 std::vector<golden260::StoredPart> EveryDisplayAndInput();
 } // namespace golden240
