@@ -1292,10 +1292,22 @@ std::string WithoutFourthExtraOfNoAddress330(std::string image)
     return image;
 }
 
+// The older device log sheet takes a word as an entry's source: the layout golden's input relays there
+// become words of the word device in both entries in use.
+constexpr uint32_t kLoggingSource330 = 0x185;
+std::string WithWordSources330(std::string image)
+{
+    constexpr size_t kEntryStarts[] = {20, 92}, kSource = 4; // the first entry holds two items, 72 bytes
+    const std::string word = ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(kLoggingSource330).Bytes();
+    for (size_t entry : kEntryStarts)
+        image.replace(entry + kSource, word.size(), word);
+    return image;
+}
+
 void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = WithoutFourthExtraOfNoAddress330(
-        WithEditorsAlarmLog330(golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers())));
+    files[spec.name + "." + spec.loggingExtension] = WithWordSources330(WithoutFourthExtraOfNoAddress330(
+        WithEditorsAlarmLog330(golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers()))));
 }
 
 // Format 3.10: the binary project file of a station entry, its script switched off.
