@@ -49,6 +49,11 @@ const SettingsWindow kEntryList = {"Entry list", 33063};
 const SettingsWindow kRecipes = {"Recipes", 32869};
 const SettingsWindow kGlobalScript = {"Global script", 32882};
 const SettingsWindow kUserSecurity = {"User security", 0, TXT_UI_TREE_SECURITY_SETTINGS};
+// The device log sheets of the two logging entries the sample tools' files use (the 4.50 file the second
+// alone).
+const SettingsWindow kFirstChannelsDeviceLog = {"Trend channel 1's device log", 25309, 0, IDOK, IDCANCEL, 0};
+const SettingsWindow kSecondChannelsDeviceLog = {"Trend channel 2's device log", 25309, 0, IDOK, IDCANCEL, 1};
+const std::vector<SettingsWindow> kBothDeviceLogs = {kFirstChannelsDeviceLog, kSecondChannelsDeviceLog};
 // The Rask command opens the global scripts' table; the older cores' the one project script's sheet.
 const SettingsWindow kGlobalScriptTable = {"Global script", 32882, 0, IDC_GLOBAL_SCRIPTS_OK,
                                            IDC_GLOBAL_SCRIPTS_CANCEL};
@@ -63,6 +68,13 @@ const std::vector<SettingsWindow> kRaskWindows = {kProjectSettingsWindow, kMessa
 const std::vector<SettingsWindow> kOlderCoreWindows = {kProjectSettingsWindow, kMessageLanguages, kAlarmLog,
                                                        kTrendChannels,         kMemoryAllocation, kRecipes,
                                                        kProjectScript,         kUserSecurity};
+// The windows with the device log sheets of the channels given.
+std::vector<SettingsWindow> WithDeviceLogs(std::vector<SettingsWindow> windows,
+                                           const std::vector<SettingsWindow>& deviceLogs)
+{
+    windows.insert(windows.begin() + 4, deviceLogs.begin(), deviceLogs.end());
+    return windows;
+}
 
 // What Build Transfer Data shows once the windows are closed: the refusal's text, empty for its
 // download dialog.
@@ -85,8 +97,6 @@ std::string ScriptWithoutText(const InstalledTexts& texts)
     text.replace(text.find("%u"), 2, "2");
     return InstalledTexts::Formatted(text, {"Mix"});
 }
-// the logging entry the sample tools' 4.50 file uses
-const SettingsWindow kSecondChannelsDeviceLog = {"Trend channel 2's device log", 25309, 0, IDOK, IDCANCEL, 1};
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20, 3.30, 3.10 and 2.90 files switch the memory card's
@@ -113,11 +123,14 @@ const ConvertedPair kPairs[] = {
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
     {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
-    {{"Tavo", "3.10", ".TVO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
-     kCardAddress},
-    {{"Lobi", "2.60", ".LBO", true, true, true}, kOlderCoreWindows, {}, &ScriptWithoutText},
-    {{"Brax", "2.00", ".BRX", true, false, true}, kOlderCoreWindows, {}, &Downloads},
-    {{"Mivo", "2.30", ".MVO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
+    {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, {kSecondChannelsDeviceLog}),
+     kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    {{"Lobi", "2.60", ".LBO", true, true, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &ScriptWithoutText},
+    {{"Brax", "2.00", ".BRX", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &Downloads},
+    {{"Mivo", "2.30", ".MVO", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &Downloads},
     // the layouts of 3.30 and 2.90, which no pair above reaches
     {{"Lobi", "3.30", ".LBO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
     {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
