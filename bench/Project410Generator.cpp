@@ -105,6 +105,9 @@ const std::vector<golden410::User>& ProjectUsers()
 constexpr uint8_t kWordDevice = 0x10;
 // The panel's own data device, an internal device.
 constexpr uint8_t kPanelDataDevice = 0xF0;
+// The project's one script, which the parts and the 4.50 and 4.70 project trigger run: the older
+// editors offer a trigger only the project's scripts.
+constexpr int16_t kScriptOfTheParts = 2;
 // The word of the word device the 4.10 alarm log's first address names (one no screen part names).
 constexpr uint32_t kAlarmWord410 = 0x190;
 struct WordField
@@ -396,7 +399,8 @@ void RecipeFile(const Project410Spec& spec, Files& files)
 // The script the parts run (the script command's 2), of no compiled code.
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
+    files[spec.name + "." + spec.scriptExtension] =
+        golden410::ScriptCodeFile({{kScriptOfTheParts, "Mix", 4, 1, std::string(), ""}});
 }
 
 // Format 2.60's: the script the parts run using address A of the binary project file (device 1, word
@@ -880,7 +884,7 @@ void TagArchive(const Project410Spec& spec, Files& files)
 // tag's number as it is.
 void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 {
-    const GoldenProjectForm form = {true, false, false, spec.model, 0x50};
+    const GoldenProjectForm form = {true, false, false, spec.model, 0x50, kScriptOfTheParts};
     files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 
@@ -888,7 +892,7 @@ void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 // block and tag number.
 void BinaryProjectFile470(const Project410Spec& spec, Files& files)
 {
-    const GoldenProjectForm form = {false, false, false, spec.model, 0x70};
+    const GoldenProjectForm form = {false, false, false, spec.model, 0x70, kScriptOfTheParts};
     files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 
@@ -1097,7 +1101,7 @@ void LoggingSettingsFile470(const Project410Spec& spec, Files& files)
 // (Logging450 names the build).
 void BinaryProjectFileSeva450(const Project410Spec& spec, Files& files)
 {
-    const GoldenProjectForm form = {true, true, true, spec.model, 0x50};
+    const GoldenProjectForm form = {true, true, true, spec.model, 0x50, kScriptOfTheParts};
     files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
 }
 

@@ -52,11 +52,12 @@ std::string ExpectedProjectFile(const GoldenProjectForm& form)
     b.U8(1).U8(3).U8(2).U8(0); // message format: used, 3 items, current 1
     Address(b, 1, 0, 255, 7);
     if (form.oneTrigger)
-        b.U16(1).U16(5).I32(20).U32(0).U8(7).U8(0).I16(0); // the switch on, value 5, kind 7 of 2.9
+        b.U16(1).I16(form.triggerScript).I32(20).U32(0).U8(7).U8(0).I16(0); // the switch on, kind 7 of 2.9
     else
     {
         b.U16(16).U16(0);
-        b.I16(5).I16(1).I32(20).U32(0).U8(7).U8(0).I16(0); // kind 7 of 2.9: its integer part in tenths
+        // kind 7 of 2.9: its integer part in tenths
+        b.I16(form.triggerScript).I16(1).I32(20).U32(0).U8(7).U8(0).I16(0);
         b.I16(6).I16(0);
         Address(b, 1, 0, 255, 100).U8(1).U8(0).I16(0); // kind 5 with its operand's address
         for (int i = 2; i < 16; ++i)

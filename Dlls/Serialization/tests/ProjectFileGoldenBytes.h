@@ -16,6 +16,8 @@ struct GoldenProjectForm
     // The header's version pair after the major 4, of the version the project database names: 0x70 for
     // the 4.70 of the tests' database, 0x50 for a project saved by a 4.50 program.
     uint8_t versionMinor = 0x70;
+    // The script the first project trigger runs.
+    int16_t triggerScript = 5;
 };
 constexpr GoldenProjectForm kGolden470 = {false, true, true, 52};
 constexpr GoldenProjectForm kGoldenRask450 = {true, false, false, 40};

@@ -90,6 +90,13 @@ std::string NoCardAddress(const InstalledTexts& texts)
                                      {texts.UiText(TXT_UI_CHECK_FIELD_MEMORY_CARD),
                                       texts.UiText(TXT_UI_CHECK_AREA_MEMORY_CARD)});
 }
+// The 4.50 file's operation control address is a controller tag its device file does not hold.
+std::string NoOperationControlAddress(const InstalledTexts& texts)
+{
+    return InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
+                                     {texts.UiText(TXT_UI_CHECK_FIELD_OPERATION_CONTROL),
+                                      texts.UiText(TXT_UI_CHECK_AREA_SYSTEM)});
+}
 // The 2.60 file's script 2 holds no text, which does not compile.
 std::string ScriptWithoutText(const InstalledTexts& texts)
 {
@@ -119,8 +126,9 @@ const ConvertedPair kPairs[] = {
     // the 4.50 file puts the second network channel on a user communication without a protocol
     {{"Seva", "4.50", ".SVA", true, false, false},
      {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kSecondChannelsDeviceLog, kOperationLog,
-      kMessageLanguages, kMemoryAllocation, kEntryList, kRecipes, kGlobalScript, kUserSecurity},
-     {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}}},
+      kMessageLanguages, kMemoryAllocation, kEntryList, kRecipes, kGlobalScriptTable, kUserSecurity},
+     {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}},
+     &NoOperationControlAddress},
     {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, {kSecondChannelsDeviceLog}),
