@@ -287,6 +287,21 @@ protected:
         }
     }
 
+    // Whether the window holds a field (anything but labels and buttons), as a settings window does and a
+    // message box does not.
+    static bool HoldsAField(HWND dialog)
+    {
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+        {
+            char kind[32] = {};
+            GetClassNameA(child, kind, sizeof kind);
+            if (lstrcmpiA(kind, "Static") != 0 && lstrcmpiA(kind, "Button") != 0)
+                return true;
+        }
+        return false;
+    }
+
     // Whether the window's focus stands in a field that shows: an edit or a list of the window, it and
     // every window up to the dialog visible and enabled.
     static bool FocusShown(HWND dialog)
@@ -327,6 +342,9 @@ TEST_P(ConvertedSettingsProgramTest, TheSettingsWindowsTakeOkUnchangedOrShowTheF
         HWND dialog = Open(program, frame, window, &owner);
         ASSERT_NE(nullptr, dialog) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NE(nullptr, GetDlgItem(dialog, window.ok)) << "open: " << WindowTitle(dialog);
+        // a box that came up first has an OK too
+        ASSERT_TRUE(HoldsAField(dialog))
+            << "a box came instead: " << MessageBoxAnswerer::TextOfWindow(dialog);
         ASSERT_NO_FATAL_FAILURE(ClickOk(dialog, window.ok));
         HWND box = BoxOverOrClosed(program, dialog, owner);
         if (box == nullptr)
