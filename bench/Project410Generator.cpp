@@ -566,25 +566,40 @@ void ScriptData260(const Project410Spec&, Files& files)
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "1,36,255,Mix level"}}}});
 }
 
-// Every format's screen header keeps the screen's width and height as 16-bit words at bytes 4 and 6:
-// the base screens the goldens lay out at 320 x 240 take the model's size there.
-void BaseScreensOfModelSize(const Project410Spec& spec, Files& files)
+// A 2.90 popup holds a round of the base screens' parts, laid out as on them, which the layout golden's
+// 200 x 100 popup cannot hold: it takes the model's size, as an older editor's popup may.
+bool PopupsTakeModelSize(const Project410Spec& spec)
+{
+    return spec.format == 290 && TakesModelSize(spec);
+}
+
+// The screen file's header keeps its width and height as 16-bit words at bytes 4 and 6.
+void SetScreenSize(Files& files, const std::string& name, SIZE size)
 {
     constexpr size_t kWidthByte = 4, kHeightByte = 6;
+    const auto file = files.find(name);
+    if (file == files.end() || file->second.size() < kHeightByte + 2)
+        return;
+    std::string& bytes = file->second;
+    bytes[kWidthByte] = static_cast<char>(size.cx & 0xFF);
+    bytes[kWidthByte + 1] = static_cast<char>((size.cx >> 8) & 0xFF);
+    bytes[kHeightByte] = static_cast<char>(size.cy & 0xFF);
+    bytes[kHeightByte + 1] = static_cast<char>((size.cy >> 8) & 0xFF);
+}
+
+// The base screens the goldens lay out at 320 x 240 take the model's size, and the popups that hold
+// the base screens' parts too.
+void BaseScreensOfModelSize(const Project410Spec& spec, Files& files)
+{
     if (!TakesModelSize(spec))
         return;
     const SIZE size = BaseScreenSize(spec);
     for (int number = 1; number <= spec.baseScreens; ++number)
-    {
-        const auto file = files.find(ScreenFileName(spec.basePrefix, number, spec.screenExtension));
-        if (file == files.end() || file->second.size() < kHeightByte + 2)
-            continue;
-        std::string& bytes = file->second;
-        bytes[kWidthByte] = static_cast<char>(size.cx & 0xFF);
-        bytes[kWidthByte + 1] = static_cast<char>((size.cx >> 8) & 0xFF);
-        bytes[kHeightByte] = static_cast<char>(size.cy & 0xFF);
-        bytes[kHeightByte + 1] = static_cast<char>((size.cy >> 8) & 0xFF);
-    }
+        SetScreenSize(files, ScreenFileName(spec.basePrefix, number, spec.screenExtension), size);
+    if (PopupsTakeModelSize(spec))
+        for (int i = 0; i < spec.popupScreens; ++i)
+            SetScreenSize(files, ScreenFileName(spec.popupPrefix, spec.baseScreens + 1 + i, spec.screenExtension),
+                          size);
 }
 
 // Format 2.40 keeps the folder of 2.30: its screen list, screens' objects and picture uses.
@@ -620,7 +635,8 @@ void ScreenList(const Project410Spec& spec, Files& files)
             const int number = groups[g].first + i;
             std::vector<std::pair<std::string, std::string>> keys = {
                 {"SNO", std::to_string(number)}, {"ST", groups[g].title}, {"ZF", "1"},
-                {"Width", g == 0 ? baseWidth : groups[g].width}, {"Height", g == 0 ? baseHeight : groups[g].height}};
+                {"Width", g == 0 || PopupsTakeModelSize(spec) ? baseWidth : groups[g].width},
+                {"Height", g == 0 || PopupsTakeModelSize(spec) ? baseHeight : groups[g].height}};
             if (fontKeys)
                 keys.insert(keys.end(), {{"Font", "0"}, {"UTB", "0"}, {"TEXTID", "0"}});
             for (const char* counter : counters)
@@ -1410,8 +1426,9 @@ std::string WithEditorsAlarmLog290(std::string image)
 
 void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] =
-        WithEditorsAlarmLog290(golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers()));
+    // its first entry in the 3.30 layout, the fourth extra address switched on without one alike
+    files[spec.name + "." + spec.loggingExtension] = WithoutFourthExtraOfNoAddress330(
+        WithEditorsAlarmLog290(golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers())));
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.

@@ -83,7 +83,7 @@ std::string Downloads(const InstalledTexts&)
 {
     return std::string();
 }
-// The 4.10, 4.20 and 3.10 files switch the memory card's address on without one.
+// The 4.10, 4.20, 3.30, 3.10 and 2.90 files switch the memory card's address on without one.
 std::string NoCardAddress(const InstalledTexts& texts)
 {
     return InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
@@ -139,9 +139,12 @@ const ConvertedPair kPairs[] = {
      &Downloads},
     {{"Mivo", "2.30", ".MVO", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
      &Downloads},
-    // the layouts of 3.30 and 2.90, which no pair above reaches
-    {{"Lobi", "3.30", ".LBO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
-    {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn},
+    // the layouts of 3.30, 2.90 and 2.40, which no pair above reaches
+    {{"Lobi", "3.30", ".LBO", false, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
+     kCardAddress},
+    {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
+     kCardAddress},
+    {{"Lobi", "2.40", ".LBO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.
