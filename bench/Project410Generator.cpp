@@ -1466,11 +1466,13 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
     BaseScreensOfFigures270(PartArea270(spec), spec, files);
 }
 
-// The parts of a 2.90 round: every part kind, then the further cases of the kinds.
+// The parts of a 2.90 round: every part kind, then the further cases of the kinds, their numeric
+// displays and inputs with values the older pages take.
 std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
 {
-    std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(MessageFontKindOf(spec));
-    for (golden410::PartGolden& part : golden290::CaseGoldens290(MessageFontKindOf(spec)))
+    constexpr bool kEditorValues = true;
+    std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(MessageFontKindOf(spec), kEditorValues);
+    for (golden410::PartGolden& part : golden290::CaseGoldens290(MessageFontKindOf(spec), kEditorValues))
         parts.push_back(std::move(part));
     return parts;
 }

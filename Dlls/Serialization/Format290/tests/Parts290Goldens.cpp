@@ -19,6 +19,24 @@ namespace golden290
 {
 namespace
 {
+// The 3.30 display goldens the numeric parts are made of: as their layout table gives them, or, for a
+// generated project, with the numeric display's and input's values the older pages take (a message
+// number, the lower limit 0, a bit as the data-over output, the hexadecimal input of four digits).
+std::vector<golden410::PartGolden> NumericStarts(bool editorValues)
+{
+    constexpr int16_t kMessageNumber = 5;
+    constexpr int32_t kLowest = 0;
+    constexpr uint8_t kOutputBit = 0, kHexadecimalDigits = 4;
+    std::vector<golden410::PartGolden> parts = golden330::DisplayPartGoldens(0);
+    for (golden410::PartGolden& part : parts)
+        if (editorValues && part.typeCode == TYPE_NUM_DISPLAY)
+            part.bytes = golden330::NumDisplayGolden(false, golden410::kWordDevice, {}, kMessageNumber, kLowest, kOutputBit);
+        else if (editorValues && part.typeCode == TYPE_NUM_INPUT)
+            part.bytes = golden330::NumInputGolden(false, golden410::kWordDevice, {}, kHexadecimalDigits, kMessageNumber,
+                                                   kOutputBit, kLowest);
+    return parts;
+}
+
 // Every part's kind section follows its 24-byte head; the section's first byte is its head's length.
 constexpr size_t kKindSection = 24;
 
@@ -510,7 +528,7 @@ std::string NumInputWithExpressions(std::string bytes, const StoredExpression& d
     return bytes;
 }
 
-std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
+std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind, bool editorValues)
 {
     std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
     for (const golden410::PartGolden& part : OperationModeGoldens290())
@@ -518,7 +536,7 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (In290Layout(part))
             parts.push_back(part);
-    for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+    for (golden410::PartGolden part : NumericStarts(editorValues))
         if (part.typeCode == TYPE_NUM_DISPLAY || part.typeCode == TYPE_NUM_INPUT)
         {
             part.bytes = part.typeCode == TYPE_NUM_DISPLAY
@@ -790,11 +808,11 @@ const char kOwnTextsSwitch[] = "OwnTxt";
 
 namespace
 {
-std::vector<golden410::PartGolden> RefusedExpressionParts()
+std::vector<golden410::PartGolden> RefusedExpressionParts(bool editorValues)
 {
     std::vector<golden410::PartGolden> parts;
     for (const RefusedExpression290& refused : RefusedExpressions290())
-        for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+        for (golden410::PartGolden part : NumericStarts(editorValues))
             if (part.typeCode == refused.typeCode)
             {
                 part.bytes = part.typeCode == TYPE_NUM_DISPLAY
@@ -838,13 +856,13 @@ golden410::PartGolden MessageLabelLamp290(uint8_t messageFontKind)
     return {};
 }
 
-std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind, bool editorValues)
 {
     constexpr uint8_t kMostLampStates = 16;
     // the data-type codes of the seven data types, Bin16(+) to float32
     constexpr uint8_t kDataTypeCodes[] = {2, 3, 10, 11, 1, 9, 13};
     std::vector<golden410::PartGolden> parts;
-    for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+    for (golden410::PartGolden part : NumericStarts(editorValues))
         if (part.typeCode == TYPE_NUM_DISPLAY || part.typeCode == TYPE_NUM_INPUT)
         {
             const bool display = part.typeCode == TYPE_NUM_DISPLAY;
@@ -933,7 +951,7 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
         }
     for (PicturePart290& shown : PictureParts290())
         parts.push_back(std::move(shown.part));
-    for (golden410::PartGolden& refused : RefusedExpressionParts())
+    for (golden410::PartGolden& refused : RefusedExpressionParts(editorValues))
         parts.push_back(std::move(refused));
     for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
         if (part.typeCode == TYPE_MESSAGE_SWITCH)

@@ -51,7 +51,10 @@ std::vector<golden410::PartGolden> FixedMeaningKeyGoldens290();
 // decimal-point character, the display with the expression "@*[D100]", the input with it and the input
 // expression "@+[D110]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
-std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
+// With editorValues, the numeric display and input hold values the older pages take instead of the
+// layout table's edge values (a negative message number, a lower limit below its type, six hexadecimal
+// digits of a 16-bit word).
+std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind, bool editorValues = false);
 // The generated selector switch (kind 1: its knob layer "A0" alone, two notches) made one of the kind
 // given, in place: kind 2 keeps its one knob layer as the first, kind 0 stores a layer for "A1" before it,
 // kinds 3 to 6 that layer, a middle notch "Mid" (the first notch's settings, its index 1) and its address
@@ -68,7 +71,8 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // of the pictures listed below, the parts of PictureParts290, the parts of RefusedExpressions290, and the
 // message switch of its own texts "Run" and "Stop" over "now" (kOwnTextsSwitch), placed at the right of
 // its text area and centred in its height, so that the anchor a save lays out depends on the font's cells.
-std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
+// The numeric parts with the editor's values as PartGoldens290 gives them.
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind, bool editorValues = false);
 // The lamp of message-number labels among them (address mode 2), its font codes those a save of the lamp
 // stores: 0 and the message font kind given.
 golden410::PartGolden MessageLabelLamp290(uint8_t messageFontKind);
