@@ -3,11 +3,13 @@
 // the settings accessors, the object serial counters, the modified state and the settings' uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
@@ -151,11 +153,12 @@ public:
         uint32_t channel = 0; // the number of the channel whose field it is, 1 up; 0 for none
     };
     // The System page's four addresses in the order of the first address group, each with the device
-    // filter kind its field takes.
+    // filter kind its field takes and whether the page offers it only under a host type that has it.
     struct SystemField
     {
         FunctionPlace place;
         int32_t kind;
+        bool byHostKind = false;
     };
     static const SystemField kSystemFields[4];
     // 1 when transfer data may be built, 0 after one error message.
@@ -325,6 +328,8 @@ protected:
     UINT FirstIncompleteArea() const;
     FunctionPlace FirstIncompleteFunction() const;
     FunctionPlace FirstSystemAddressOfWrongKind() const;
+    // The System page's four flag/address pairs as the page offers them under the project's host type.
+    std::array<std::pair<uint32_t, uint32_t>, 4> OfferedSystemPairs() const;
     // The number of the first trend channel that is on and lacks an address, 1 up; 0 when none does.
     uint32_t FirstIncompleteTrendChannel() const;
     int FillStatisticsAndCompare(bool forSave, UINT style);

@@ -10,6 +10,7 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/HostKinds.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -143,13 +144,33 @@ bool ProtocolTriggersValid()
 } // namespace
 
 // The status address takes a word, the operation control and screen number addresses a word that can be
-// written, the backlight address a bit, as the System page checks them.
+// written, the backlight address a bit, as the System page checks them; the operation control and the
+// backlight only under a host type that has them.
 const CProjectManagerWnd::SystemField CProjectManagerWnd::kSystemFields[4] = {
     {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_STATUS}, 6},
-    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_OPERATION_CONTROL}, 2},
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_OPERATION_CONTROL}, 2, true},
     {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_SCREEN_NUMBER}, 2},
-    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_BACKLIGHT}, 5},
+    {{TXT_UI_CHECK_AREA_SYSTEM, TXT_UI_CHECK_FIELD_BACKLIGHT}, 5, true},
 };
+
+// Under a host type without the operation control and the backlight the System page shows both
+// switched off and greyed and stores them off on OK: a switch a file still holds on there (an older
+// project converted) counts as off, so that no check refuses a function the user can neither see nor
+// set. A database that names no kind leaves every function offered, as the page does.
+std::array<std::pair<uint32_t, uint32_t>, 4> CProjectManagerWnd::OfferedSystemPairs() const
+{
+    const auto s = SettingsAddressPairs::ValuesOf(m_settings);
+    CString hostType = m_settings.m_ProtocolName;
+    int32_t kind = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_KIND, reinterpret_cast<WPARAM>(&hostType),
+               reinterpret_cast<LPARAM>(&kind));
+    const bool controlAddresses = HostKindOffersControlAddresses(kind);
+    std::array<std::pair<uint32_t, uint32_t>, 4> pairs;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = kSystemFields[i].byHostKind && !controlAddresses ? std::pair<uint32_t, uint32_t>(0, 0)
+                                                                     : s[SettingsAddressPairs::kFirstGroup + i];
+    return pairs;
+}
 
 // The first warning's Cancel ends the save without the second.
 int CProjectManagerWnd::ConfirmSaveLimits()
@@ -204,19 +225,20 @@ CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstIncompleteFunction() 
 {
     using Pairs = SettingsAddressPairs;
     const auto s = Pairs::ValuesOf(m_settings);
+    const auto system = OfferedSystemPairs();
     const CellTableSetting& a = m_alarmLogSettings;
     const struct
     {
         std::pair<uint32_t, uint32_t> pair;
         FunctionPlace place;
-    } pairs[] = {{s[Pairs::kFirstGroup], kSystemFields[0].place},
-                 {s[Pairs::kFirstGroup + 1], kSystemFields[1].place},
-                 {s[Pairs::kFirstGroup + 2], kSystemFields[2].place},
+    } pairs[] = {{system[0], kSystemFields[0].place},
+                 {system[1], kSystemFields[1].place},
+                 {system[2], kSystemFields[2].place},
                  {{a.m_AlarmTag1Enabled, a.m_AlarmTag1}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_1}},
                  {{a.m_AlarmTag2Enabled, a.m_AlarmTag2}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2}},
                  {{a.m_AlarmTag3Enabled, a.m_AlarmTag3}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3}},
                  {{a.m_AlarmTag4Enabled, a.m_AlarmTag4}, {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4}},
-                 {s[Pairs::kFirstGroup + 3], kSystemFields[3].place},
+                 {system[3], kSystemFields[3].place},
                  {s[Pairs::kFifthGroup], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}},
                  {s[Pairs::kFifthGroup + 1], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}},
                  {s[Pairs::kFifthGroup + 2], {TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 0}}};
@@ -253,10 +275,10 @@ CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstSystemAddressOfWrongK
     constexpr uint32_t kPlainAddresses = 1;
     if (m_settings.m_TagProtocolKind != kPlainAddresses)
         return {};
-    const auto s = SettingsAddressPairs::ValuesOf(m_settings);
+    const auto system = OfferedSystemPairs();
     for (size_t i = 0; i < std::size(kSystemFields); ++i)
     {
-        const auto& pair = s[SettingsAddressPairs::kFirstGroup + i];
+        const auto& pair = system[i];
         if (pair.first == kFlagOn && pair.second != 0 && !TakesAddressOfKind(pair.second, kSystemFields[i].kind))
             return kSystemFields[i].place;
     }

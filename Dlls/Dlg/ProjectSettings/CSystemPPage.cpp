@@ -7,6 +7,7 @@
 
 #include "ProjectSettings/CProjectSettingPSheet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/HostKinds.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
@@ -265,7 +266,7 @@ void CSystemPPage::ApplyHostKind()
         Steps::Enable(*this, operationAddress, false);
         Steps::Enable(*this, {IDC_SYS_CHECK_1287}, false);
     }
-    else if (kind == 6 || kind == 9 || kind == 10)
+    else if (!HostKindOffersControlAddresses(kind))
     {
         Steps::Enable(*this, {IDC_SYS_CHECK_1287}, true);
         Steps::Enable(*this, operationAddress, false);

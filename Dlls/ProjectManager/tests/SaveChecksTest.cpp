@@ -31,8 +31,14 @@ public: // the cases arrange the doubles' answers
         m_strings.SetScript(NumberedTexts(
             {{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}, {41291, " %u %s"}, {41270, " %s %s"}, {41279, " %s %u %s"}, {41260, " %s %s"}}));
         m_database.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PDB_GET_HOST_KIND && m_hostKind >= 0)
+                {
+                    m_hostTypesAsked.push_back(std::string(*reinterpret_cast<const CString*>(wParam)));
+                    *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
+                    return 1;
+                }
                 const int32_t* limit = message == WM_PDB_GET_SCREEN_TOTAL_LIMIT ? &m_screenLimit
                                        : message == WM_PDB_GET_PART_TOTAL_LIMIT ? &m_partLimit
                                        : message == WM_PDB_GET_MEMORY_LIMIT     ? &m_memoryLimit
@@ -134,6 +140,8 @@ public: // the cases arrange the doubles' answers
     LRESULT m_kindTaken = 1;                      // its answer to a field's kind and text
     std::vector<std::string> m_validated;         // "kind:text" of each validation asked
     std::vector<WPARAM> m_conditionsChecked;
+    int32_t m_hostKind = -1;                   // the database's kind of the host type; -1: it names none
+    std::vector<std::string> m_hostTypesAsked; // the host types it was asked about
 };
 
 using Arrange = std::function<void(SaveChecksTest&, CProjectManagerWnd&)>;
@@ -270,6 +278,60 @@ TEST_F(SaveChecksTest, ASystemAddressOfAKindItsFieldDoesNotTakeRefusesTheTransfe
     EXPECT_EQ(m_window.CheckTransferReady(), 1);
     EXPECT_EQ(m_validated, (std::vector<std::string>{"6:X0064", "5:D0010"})) << "each with its field's kind";
     EXPECT_EQ(m_boxes.Count(), 1u);
+}
+
+// A host type without the operation control and the backlight: the System page shows both switched off
+// and stores them so, so a file's switch of either (an older project converted, its address empty or of
+// a kind the field does not take) refuses no transfer there; under every other kind it still does, and
+// the status and screen number addresses, which every host type offers, still refuse under any.
+TEST_F(SaveChecksTest, TheTransferPassesOverTheSystemFunctionsTheHostTypeDoesNotOffer)
+{
+    ProjectSettings& s = m_window.Settings();
+    s.m_ProtocolName = "MODBUS TCP";
+    const struct
+    {
+        const char* name;
+        void (*arrange)(ProjectSettings&);
+        const char* refusal; // under a host type that offers the function
+        bool byHostKind;
+    } cases[] = {
+        {"operation control without an address", [](ProjectSettings& p) { p.m_Opt76 = 1; }, "M41270 U41263 U5484",
+         true},
+        {"backlight without an address", [](ProjectSettings& p) { p.m_Opt98 = 1; }, "M41270 U41265 U5484", true},
+        {"operation control of a wrong kind",
+         [](ProjectSettings& p)
+         {
+             p.m_Opt76 = 1;
+             p.m_Addr80 = 13;
+         },
+         "M41260 U41263 U5484", true},
+        {"status address without one", [](ProjectSettings& p) { p.m_Opt34b6 = 1; }, "M41270 U41262 U5484", false},
+        {"screen number address without one", [](ProjectSettings& p) { p.m_Addr56Set = 1; }, "M41270 U41264 U5484",
+         false},
+    };
+    m_addressTexts = {{13, "X0064"}};
+    m_kindTaken = 0;
+    for (int32_t kind : {0, 2, 6, 9, 10})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", host kind " + std::to_string(kind));
+            m_hostKind = kind;
+            ProjectSettings kept(s);
+            c.arrange(s);
+            const bool offered = kind != 6 && kind != 9 && kind != 10;
+            const bool refused = offered || !c.byHostKind;
+            if (refused)
+                m_boxes.Queue(IDOK);
+            const size_t before = m_boxes.Count();
+            EXPECT_EQ(m_window.CheckTransferReady(), refused ? 0 : 1);
+            ASSERT_EQ(m_boxes.Count(), before + (refused ? 1 : 0));
+            if (refused)
+            {
+                EXPECT_EQ(m_boxes.Last().text, c.refusal);
+            }
+            s.CopyFrom(kept);
+        }
+    EXPECT_EQ(m_hostTypesAsked.front(), "MODBUS TCP") << "the project's own host type is asked";
 }
 
 TEST_F(SaveChecksTest, MoreThan256ScriptAddressesRefuseTheTransfer)

@@ -90,14 +90,9 @@ std::string NoCardAddress(const InstalledTexts& texts)
                                      {texts.UiText(TXT_UI_CHECK_FIELD_MEMORY_CARD),
                                       texts.UiText(TXT_UI_CHECK_AREA_MEMORY_CARD)});
 }
-// The 4.50 file's operation control address is a controller tag its device file does not hold.
-std::string NoOperationControlAddress(const InstalledTexts& texts)
-{
-    return InstalledTexts::Formatted(texts.MessageText(TXT_MSG_PROJECT_FIELD_INCOMPLETE),
-                                     {texts.UiText(TXT_UI_CHECK_FIELD_OPERATION_CONTROL),
-                                      texts.UiText(TXT_UI_CHECK_AREA_SYSTEM)});
-}
-// The 2.60 file's script 2 holds no text, which does not compile.
+// The 4.50 and 2.60 files' script 2 holds no text, which does not compile. (The 4.50 file's operation
+// control, switched on without an address, is one its host type does not offer: the System page shows it
+// off, and the transfer passes over it.)
 std::string ScriptWithoutText(const InstalledTexts& texts)
 {
     std::string text = texts.MessageText(TXT_MSG_SCRIPT_NOT_COMPILED_NAMED);
@@ -128,7 +123,7 @@ const ConvertedPair kPairs[] = {
      {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kSecondChannelsDeviceLog, kOperationLog,
       kMessageLanguages, kMemoryAllocation, kEntryList, kRecipes, kGlobalScriptTable, kUserSecurity},
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}},
-     &NoOperationControlAddress},
+     &ScriptWithoutText},
     {{"Rask", "4.20", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, kRaskWindows, kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, {kSecondChannelsDeviceLog}),
