@@ -79,7 +79,13 @@ std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated, boo
 {
     LoggingFileWriteBack::Context context;
     for (uint32_t number : golden410::HeaderAddresses(generated))
-        context.addressTexts[number] = CompactText(number);
+    {
+        // an address the generated file places on another device is named on it
+        const auto other = generated.texts.otherDevices.find(number);
+        context.addressTexts[number] = other != generated.texts.otherDevices.end()
+                                           ? CompactText(other->second.number, other->second.device)
+                                           : CompactText(number);
+    }
     context.bitDevices = BitDevices();
     return golden410::LoggingSettingsFile(LoggingFileWriteBack::Expected(generated, context, converted));
 }

@@ -110,6 +110,17 @@ constexpr uint8_t kPanelDataDevice = 0xF0;
 constexpr int16_t kScriptOfTheParts = 2;
 // The word of the word device the 4.10 alarm log's first address names (one no screen part names).
 constexpr uint32_t kAlarmWord410 = 0x190;
+// The words of the word device the 4.10 file's logging entries take as the first entry's source and as
+// every entry's first optional address (words no other address of the project names): the layout's
+// address 100 stays the channel block's.
+constexpr uint32_t kLoggingSource410 = 0x188, kLoggingFirstOptional410 = 0x189;
+// The log samples the 4.10 file keeps: its three entries in use, six items in all, take 30 bytes a
+// sample, and the panel's 235520 bytes of log memory hold beside the other logs at their 1024 entries
+// (51328 bytes) at most 6139 of them; the layout's 8944, a new project's for one entry of one item, do
+// not fit, and no older editor stores them.
+constexpr uint16_t kLogSamples410 = 6000;
+// The layout's first optional address of every logging entry.
+constexpr uint32_t kLayoutFirstOptional = 101;
 struct WordField
 {
     size_t offset;
@@ -818,7 +829,20 @@ std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
         tags.insert(tags.end(), std::begin(kSevaLoggingTags420), std::end(kSevaLoggingTags420));
         return tags;
     }
+    // the first logging entry's source is a word of the word device (Project410Generator::Logging); the
+    // layout's address 100 is the channel block's alone
+    for (GeneratedTag& tag : tags)
+    {
+        if (tag.device == 1 && tag.address == golden410::kChannelBlockAddress)
+            tag.area = Area::None;
+        if (tag.device == 1 && tag.address == kLayoutFirstOptional)
+        {
+            tag.device = kWordDevice;
+            tag.address = kLoggingFirstOptional410;
+        }
+    }
     tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
+    tags.push_back({"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false});
     return tags;
 }
 
@@ -2264,6 +2288,15 @@ golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
     golden410::LoggingFile logging = spec.logging;
     logging.texts.project = spec.name;
     logging.texts.otherDevices = LoggingAddressesOfTheirDevices();
+    // The older device log sheet takes a word as a channel's source: the layout's first entry names the
+    // channel block's input relay there.
+    for (golden410::LoggingEntry& entry : logging.entries)
+        if (entry.source == golden410::kChannelBlockAddress)
+            entry.source = kLoggingSource410;
+    logging.texts.otherDevices[kLoggingSource410] = {kWordDevice, 255, kLoggingSource410};
+    // and a word as its enabling address (the file's first optional address, 101 in every entry)
+    logging.texts.otherDevices[kLayoutFirstOptional] = {kWordDevice, 255, kLoggingFirstOptional410};
+    logging.sampleCount = kLogSamples410;
     return logging;
 }
 
@@ -2324,7 +2357,7 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
         // its address A1, a controller tag the folder's device file does not hold
         places.push_back({2, 1, 5, GeneratedTagArea::SystemAddress});
     }
-    else if (!spec.sevaRecords420) // the channel block's address, also a logging entry's source
+    else if (!spec.sevaRecords420) // the channel block's address
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
 }

@@ -638,8 +638,11 @@ BOOL Page::OnApply()
             return FALSE;
         }
     }
+    // A channel switched off adds nothing to the log memory, and its page offers no item count to lower
+    // (the refusal would name a field that takes no focus): its OK is not held by the other channels.
     ProjectSettingsBundle bundle;
-    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
+    if (::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_DLOPT_ITEM_COUNT)) &&
+        SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
     {
         const ProjectSettings& settings = bundle.m_Settings;
         const int64_t others = static_cast<int64_t>(settings.m_LinkAreaSizes[0] / 16) * 2 +

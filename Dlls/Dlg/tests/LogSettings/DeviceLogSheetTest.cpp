@@ -998,6 +998,8 @@ TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
 }
 
 // The logs of every channel in use must fit the log memory; the merged template is no channel of its own.
+// The refusal puts the focus in the item count; a channel switched off, whose page offers no count, adds
+// nothing and is taken.
 TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
 {
     LogSettingsTable table = CopyRecord(); // channel 1 in use with 4 items
@@ -1023,15 +1025,31 @@ TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
             return 1;
         });
     const size_t before = m_boxes.Count();
+    int focused = 0;
     EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           Press(sheet, IDOK);
+                           focused = ::GetDlgCtrlID(::GetFocus());
+                       }),
+              IDCANCEL);
+    ASSERT_EQ(m_boxes.Count(), before + 1);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LOG_MEMORY_FULL));
+    EXPECT_EQ(focused, IDC_DLOPT_ITEM_COUNT);
+
+    LogSettingsTable off = ItemsRecord(m_stored, 2);
+    off.m_Entries[0].m_LoggingCode = 1;
+    off.m_Entries[1].m_ItemCount = 10;
+    EXPECT_EQ(RunSheet(off,
                        [](CPropertySheet& sheet, HWND)
                        {
                            ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
                            Press(sheet, IDOK);
                        }),
-              IDCANCEL);
-    ASSERT_EQ(m_boxes.Count(), before + 1);
-    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LOG_MEMORY_FULL));
+              IDOK)
+        << m_boxes.Last().text;
+    EXPECT_EQ(m_boxes.Count(), before + 1);
 }
 
 // A changed item format on the General page resets the Options page: one item, names, the default label.

@@ -295,7 +295,7 @@ std::string LoggingSettingsFile(const LoggingFile& file)
 
     ExpectedBytes bytes;
     bytes.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(channels);
-    bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
+    bytes.U16(1024).U16(1024).U16(1024).U16(file.sampleCount).U16(1024).U16(0);
     // general block: the logging addresses, the logging switch on, flag bits 0 and 1 (and 2 and 3),
     // the six names
     if (file.general)

@@ -103,6 +103,8 @@ struct LoggingFile
     // One channel of address kChannelBlockAddress in the channel block: its first record on with the constant 7 and
     // the type 1 (stored 3), its second off with the type 0 (stored 2); else no channel.
     bool channel = false;
+    // The log sample count of the file's head, a new project's unless told.
+    uint16_t sampleCount = 8944;
     LoggingTexts texts;
 };
 std::string LoggingSettingsFile(const LoggingFile& file);
