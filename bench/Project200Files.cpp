@@ -49,7 +49,7 @@ void Screens(const Project410Spec& spec, Files& files)
             Screen(0, number, spec.figureRounds, golden200::EveryPartKind(GeneratedParts())).Build();
     for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
-            Screen(1, number, 1, golden200::EveryPartKind(GeneratedParts())).Build();
+            Screen(1, number, 1, golden200::EveryPartKind(GeneratedParts()), true).Build();
     // A library screen numbers its parts' pictures from its own list, one name a picture in the order the
     // parts take them: the lamp in pictures (7, 3), then the picture display (7, 300, 3).
     golden200::ScreenBytes library = Screen(2, 1, 1, golden200::EveryPartKind(GeneratedParts()));
@@ -149,12 +149,36 @@ void Messages(const Project410Spec& spec, Files& files)
 
 namespace
 {
-std::string Figures(int rounds)
+// A polyline's or polygon's points (after the 20-byte figure block, its shape 1 or 2, a zero byte and
+// the 16-bit count) stand at y 100 and below, past a popup's last line: on a popup they are raised by
+// that much, as the older editor keeps a figure on its screen.
+std::string OnPopup(std::string figure)
+{
+    constexpr size_t kKindByte = 1, kShape = 20, kCount = 22, kFirstY = 26, kPointBytes = 4;
+    constexpr uint8_t kPointListKind = 3, kPolyline = 1, kPolygon = 2;
+    constexpr int16_t kRaise = kPopupHeight;
+    const auto shape = static_cast<uint8_t>(figure[kShape]);
+    if (static_cast<uint8_t>(figure[kKindByte]) != kPointListKind || (shape != kPolyline && shape != kPolygon) ||
+        figure[kShape + 1] != 0)
+        return figure;
+    const int points = static_cast<uint8_t>(figure[kCount]) + 1;
+    for (int i = 0; i < points; ++i)
+    {
+        const size_t at = kFirstY + kPointBytes * static_cast<size_t>(i);
+        const auto y = static_cast<int16_t>(static_cast<uint8_t>(figure[at]) | static_cast<uint8_t>(figure[at + 1]) << 8);
+        const auto raised = static_cast<uint16_t>(y - kRaise);
+        figure[at] = static_cast<char>(raised & 0xFF);
+        figure[at + 1] = static_cast<char>(raised >> 8);
+    }
+    return figure;
+}
+
+std::string Figures(int rounds, bool popup)
 {
     std::string bytes;
     for (int round = 0; round < rounds; ++round)
         for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
-            bytes += row.bytes;
+            bytes += popup ? OnPopup(row.bytes) : row.bytes;
     return bytes;
 }
 
@@ -258,8 +282,12 @@ int FigureObjects()
 
 namespace
 {
-// Every part kind a round, each at an anchor of its own; the first two of a round form a part group.
-std::vector<golden200::StoredPart> Parts(const std::vector<golden200::PartKindRow>& kinds, int rounds)
+// Every part kind a round, each at an anchor of its own; the first two of a round form a part group. A
+// part whose rectangle starts left of or above its anchor (the potentiometer's second layer) is anchored
+// that far in, so that it starts on the screen, as the older editor keeps every part it places. A popup
+// is as small as the largest parts (the trend chart and the alarm log, 200 x 100): there every part
+// stands at the popup's corner.
+std::vector<golden200::StoredPart> Parts(const std::vector<golden200::PartKindRow>& kinds, int rounds, bool popup)
 {
     std::vector<golden200::StoredPart> parts;
     const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
@@ -268,8 +296,10 @@ std::vector<golden200::StoredPart> Parts(const std::vector<golden200::PartKindRo
         {
             golden200::StoredPart part = kinds[i].part;
             const int index = static_cast<int>(i);
-            part.anchorX = static_cast<int16_t>(4 + 38 * (index % kPartsARow) + 6 * round);
-            part.anchorY = static_cast<int16_t>(60 + 30 * (index / kPartsARow + rows * round));
+            const int x = popup ? 0 : 4 + 38 * (index % kPartsARow) + 6 * round;
+            const int y = popup ? 0 : 60 + 30 * (index / kPartsARow + rows * round);
+            part.anchorX = static_cast<int16_t>(std::max(x, -static_cast<int>(kinds[i].startX)));
+            part.anchorY = static_cast<int16_t>(std::max(y, -static_cast<int>(kinds[i].startY)));
             if (i == 0)
                 part.groupsBefore = {golden200::PartGroup(2)};
             parts.push_back(part);
@@ -280,7 +310,7 @@ std::vector<golden200::StoredPart> Parts(const std::vector<golden200::PartKindRo
 } // namespace
 
 golden200::ScreenBytes Screen(int kind, int number, int rounds,
-                              const std::vector<golden200::PartKindRow>& kinds)
+                              const std::vector<golden200::PartKindRow>& kinds, bool withinThePopup)
 {
     golden200::ScreenBytes screen;
     screen.kind = kind;
@@ -289,8 +319,8 @@ golden200::ScreenBytes Screen(int kind, int number, int rounds,
     screen.height = kind == 1 ? kPopupHeight : kScreenHeight;
     screen.popupBits = kind == 1 ? kPopupFlags : 0;
     screen.title = kind == 1 ? "Popup" : kind == 2 ? kLibraryTitle : "Main";
-    screen.figures = Figures(rounds);
-    screen.parts = Parts(kinds, rounds);
+    screen.figures = Figures(rounds, kind == 1 && withinThePopup);
+    screen.parts = Parts(kinds, rounds, kind == 1 && withinThePopup);
     return screen;
 }
 

@@ -1617,6 +1617,25 @@ void BaseScreens260(const Project410Spec& spec, Files& files)
             golden260::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
+// The parts of a 2.60 or 2.30 popup of 200 x 100 dots: the goldens' alarm log is 120 dots high, which
+// the popup does not hold, as the older editor keeps a part on its screen; there it takes the popup's
+// height (its design block, width and height first, is its last 12 bytes, no design list after it).
+std::vector<golden260::StoredPart> OnPopup260(std::vector<golden260::StoredPart> parts)
+{
+    constexpr uint8_t kAlarmLog = 31;
+    constexpr size_t kHeightFromEnd = 10;
+    constexpr uint16_t kGoldenHeight = 120, kPopupHeight = 100;
+    for (golden260::StoredPart& part : parts)
+    {
+        const size_t at = part.bytes.size() - kHeightFromEnd;
+        if (part.category == 0 || part.kindCode != kAlarmLog || part.bytes.size() < kHeightFromEnd ||
+            static_cast<uint8_t>(part.bytes[at]) != kGoldenHeight || part.bytes[at + 1] != 0)
+            continue;
+        SetWord(part.bytes, at, kPopupHeight);
+    }
+    return parts;
+}
+
 // A 2.60 popup screen holds the figures and parts of one round of the base screens'.
 void PopupScreens260(const Project410Spec& spec, Files& files)
 {
@@ -1624,7 +1643,8 @@ void PopupScreens260(const Project410Spec& spec, Files& files)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden260::PopupScreenOfParts(
-            golden260::EveryFigureKind(), golden260::EveryPartKind(kPopupX260, kPopupY260), static_cast<int16_t>(number));
+            golden260::EveryFigureKind(), OnPopup260(golden260::EveryPartKind(kPopupX260, kPopupY260)),
+            static_cast<int16_t>(number));
     }
 }
 
@@ -1758,12 +1778,29 @@ std::vector<golden260::StoredPart> Rounds230(int rounds, bool format240 = false)
     return parts;
 }
 
-// Every figure kind of 2.30 a round, the text figure's registered text in the panel's text font.
+// The picture the 2.30 picture figure shows: the layout's golden names picture 5, which the generated
+// project's pictures do not hold (a figure of the older editor shows a picture of its library).
+int16_t FigurePicture230()
+{
+    return Project410Generator::Pictures450().back().number;
+}
+
+// Every figure kind of 2.30 a round, the text figure's registered text in the panel's text font, the
+// picture figure on a picture of the project. The layout's golden text figure is 4 dots high, below the
+// 5 the older text dialog takes, so the older editor keeps none so low: it is 8 high.
 std::string Figures230(const Project410Spec& spec, int rounds)
 {
+    const uint8_t fontKind = MessageFontKindOf(spec);
+    std::string round = golden230::EveryFigure("Hello", fontKind);
+    constexpr size_t kPictureNumber = 2, kTextHeight = 10;
+    constexpr uint16_t kTextFigureHeight = 8;
+    if (const size_t at = round.find(golden230::PictureFigure()); at != std::string::npos)
+        SetWord(round, at + kPictureNumber, static_cast<uint16_t>(FigurePicture230()));
+    if (const size_t at = round.find(golden230::TextFigure("Hello", fontKind)); at != std::string::npos)
+        SetWord(round, at + kTextHeight, kTextFigureHeight);
     std::string figures;
     for (int i = 0; i < rounds; ++i)
-        figures += golden230::EveryFigure("Hello", MessageFontKindOf(spec));
+        figures += round;
     return figures;
 }
 
@@ -1798,7 +1835,7 @@ void Screens230(const Project410Spec& spec, Files& files)
     // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
     popup.figures = Figures230(spec, 1);
-    popup.parts = Rounds230(1, format240);
+    popup.parts = OnPopup260(Rounds230(1, format240));
     popup.title = "AB";
     popup.width = 200;
     popup.height = 100;
@@ -2403,6 +2440,16 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
             uses.front().push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
                                    std::to_string(object) + ",Pics");
         }
+    }
+    // each round's picture figure: the editor numbers every figure record of a round, the passive one
+    // among them (16), and the picture figure is the 15th, before the text figure
+    constexpr int kFigureRecordsARound = golden230::kEveryFigureObjects + 1, kPictureFigureOfARound = 15;
+    for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
+    {
+        const bool base = screen <= spec.baseScreens;
+        for (int r = 0; r < (base ? spec.figureRounds : 1); ++r)
+            uses.back().push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                  std::to_string(kFigureRecordsARound * r + kPictureFigureOfARound) + ",");
     }
     return uses;
 }

@@ -46,9 +46,16 @@ struct ConvertedPair
 // commands and lamps of the other formats' goldens hold no condition (the stored kind of none; a 4.20
 // lamp lit by its bit tag still needs one here), the 3.10 timer none, the alarm list displays no
 // address, the picture display no picture, the multi-state lamp's states no look and the 2.60 and 2.30
-// selector switches no notch address, as their older files lay them out. The begin and end rows of the
-// part group on each 4.20 and 3.10 base screen open no sheet, as a group has none.
+// selector switches no notch address, as their older files lay them out; the 2.60 and 2.30 parts hold no
+// main address (nor do the buttons' and commands' operations), their pie charts no channel, their bar
+// graphs no bar address and the 2.60 script command a script the project lacks (3); the 2.00 layout's
+// second pie chart holds no segment and its third bar graph no bar. The begin and end rows of the part
+// group on each 4.20 and 3.10 base screen open no sheet, as a group has none; so do those of the figure
+// group and the part group on each 2.60 and 2.00 screen and of the part group on each 2.30 screen, popups
+// included.
 constexpr size_t kGroupMarkerRows = 2 * 2;
+// the two base screens and the popup of the 2.60, 2.30 and 2.00 projects, the begin and end row a group
+constexpr size_t kScreens = 3, kRowsAGroup = 2;
 const ConvertedPair kPairs[] = {
     {"Seva", "4.50", kEveryKind,
      {{"Bar graph", TXT_MSG_UPPER_LIMIT_NOT_ABOVE_LOWER}, {"Trend chart", TXT_MSG_TREND_SAMPLE_COUNT_WANTED, {"2", "800"}},
@@ -73,15 +80,31 @@ const ConvertedPair kPairs[] = {
       {"Print command", kEmptyCondition}, {"Script Command", kEmptyCondition}, {"Timer", kEmptyCondition},
       {"Lamp", kEmptyCondition}, {"Multi-state lamp", TXT_MSG_MLAMP_STATE_WITHOUT_LOOK},
       {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}, {"", kNoSheet, {}, kGroupMarkerRows}}},
-    {"Lobi", "2.60", {"Bar graph", "Screen button", "Screen command", "Selector switch"},
+    {"Lobi", "2.60", kEveryKind,
      {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition},
-      {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
-    {"Mivo", "2.30", {"Screen button", "Screen command", "Message display", "Selector switch"},
-     {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}},
-    {"Brax", "2.00",
-     {"Word command", "Trend chart", "Calendar", "Numeric display", "Message display", "Alarm list display",
-      "Picture display"},
-     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}}, true},
+      {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}, {"Timer", kEmptyCondition},
+      {"Bit command", TXT_MSG_ADDRESS_EMPTY}, {"Word command", TXT_MSG_ADDRESS_EMPTY},
+      {"Print command", kEmptyCondition}, {"Script Command", TXT_MSG_PROJECT_SCRIPT_MISSING, {"3"}},
+      {"Lamp", kEmptyCondition}, {"Picture display", TXT_MSG_ADDRESS_EMPTY},
+      {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
+      {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Bit button", TXT_MSG_ADDRESS_EMPTY},
+      {"Meter", TXT_MSG_ADDRESS_EMPTY}, {"Potentiometer", TXT_MSG_ADDRESS_EMPTY},
+      {"Numeric display", TXT_MSG_ADDRESS_EMPTY}, {"Numeric input", TXT_MSG_ADDRESS_EMPTY},
+      {"Character input", TXT_MSG_ADDRESS_EMPTY}, {"Alarm list display", TXT_MSG_ADDRESS_EMPTY},
+      {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
+    {"Mivo", "2.30", kEveryKind,
+     {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING},
+      {"Potentiometer", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", TXT_MSG_ADDRESS_EMPTY},
+      {"Word command", TXT_MSG_ADDRESS_EMPTY}, {"Bit button", TXT_MSG_ADDRESS_EMPTY},
+      {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Lamp", kEmptyCondition}, {"Bar graph", TXT_MSG_BAR_NONE},
+      {"Picture display", TXT_MSG_ADDRESS_EMPTY}, {"Numeric display", TXT_MSG_ADDRESS_EMPTY},
+      {"Numeric input", TXT_MSG_ADDRESS_EMPTY}, {"Meter", TXT_MSG_ADDRESS_EMPTY},
+      {"Character input", TXT_MSG_ADDRESS_EMPTY}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
+      {"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"", kNoSheet, {}, kScreens * kRowsAGroup}}},
+    {"Brax", "2.00", kEveryKind,
+     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY},
+      {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}, {"Bar graph", TXT_MSG_BAR_NONE},
+      {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
     // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round
     {"Lobi", "2.40", {"Screen button", "Screen command", "Message display", "Selector switch"},
      {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}, true},
@@ -286,7 +309,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     for (const Refusal& refusal : EveryRefusal(program, frame, pair.baseScreensOnly))
     {
         const std::string kind = kindOf(refusal.sheet);
-        const std::string where = refusal.screen + " " + kind + ": " + refusal.text;
+        const std::string where = refusal.screen + " " + kind + " (" + refusal.row + "): " + refusal.text;
         if (!pair.checkedKinds.empty() &&
             std::find(pair.checkedKinds.begin(), pair.checkedKinds.end(), kind) == pair.checkedKinds.end())
         {
