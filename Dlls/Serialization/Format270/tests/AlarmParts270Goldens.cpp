@@ -38,12 +38,12 @@ std::string AlarmListGolden(uint8_t device)
     return bytes.Bytes();
 }
 
-std::vector<golden410::PartGolden> DisplayPartGoldens()
+std::vector<golden410::PartGolden> DisplayPartGoldens(bool editorValues)
 {
     constexpr uint32_t kKindItem = 24;
     std::vector<golden410::PartGolden> parts = {
         {TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
-    for (golden410::PartGolden& part : InputAndLogPartGoldens())
+    for (golden410::PartGolden& part : InputAndLogPartGoldens(editorValues))
         parts.push_back(part);
     // the graphic displays and design parts
     for (golden410::PartGolden& part : GraphicPartGoldens())

@@ -147,7 +147,8 @@ std::string ChrInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes op
     return bytes.Bytes();
 }
 
-std::string NumInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes options)
+std::string NumInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes options, uint8_t digits,
+                           int32_t lowerLimit)
 {
     ExpectedBytes bytes;
     Prefix(bytes);
@@ -157,7 +158,7 @@ std::string NumInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes op
     bytes.U32(100).U32(0).U32(124).U32(0);
     // zeros, 50 x 20, 2 places, 6 digits, type 1 as code 3 with the value option, input flag 0, the
     // second address, the second input flag and the display flag
-    bytes.U32(0).U16(0).U16(0).I16(50).I16(20).U8(2).U8(6).U8(0x13).U8(0x1E);
+    bytes.U32(0).U16(0).U16(0).I16(50).I16(20).U8(2).U8(digits).U8(0x13).U8(0x1E);
     // colours 5 and 3, no level, colour 7 switched off, mode 1, the words 3005, 30 and 40
     bytes.U8(5).U8(3).U8(0).U8(7).U8(0).U8(1).U16(3005).U16(30).U16(40);
     // the anchor (5, 15) of a left and bottom aligned text, the font code, attribute 1, style 2 as 1, height
@@ -170,13 +171,13 @@ std::string NumInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes op
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0);
     // option block: option A, no input order, the counted option, both limits as constants
     bytes.U8(options.options).U8(options.order).U8(1).U8(0x03);
-    bytes.I32(300).U32(0).I32(-20).U32(0);
+    bytes.I32(300).U32(0).I32(lowerLimit).U32(0);
     // the condition size 12 and 0, the trigger block of no condition
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
     return bytes.Bytes();
 }
 
-std::string NumDisplayGolden(uint8_t device, uint8_t fontCode)
+std::string NumDisplayGolden(uint8_t device, uint8_t fontCode, int32_t lowerLimit, uint8_t dataOverBit)
 {
     ExpectedBytes bytes;
     // the record header of part 1 and the trigger block of no condition
@@ -193,8 +194,8 @@ std::string NumDisplayGolden(uint8_t device, uint8_t fontCode)
     bytes.U8(5).U8(3).U8(0).U8(fontCode).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
     // limits: both on, the third address and the fourth flag; no level
     bytes.U8(0x1B).U8(0).U16(0);
-    bytes.I32(4000).U32(0).I32(-2).U32(0);
-    golden410::StoredAddress(bytes, device, 400);
+    bytes.I32(4000).U32(0).I32(lowerLimit).U32(0);
+    golden410::StoredAddress(bytes, device, 400, dataOverBit);
     // design block: 51 x 21, design 77, 0, lists of two and one
     bytes.U16(51).U16(21).U16(77).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
@@ -205,14 +206,24 @@ std::string NumDisplayGolden(uint8_t device, uint8_t fontCode)
 
 // The inputs and the numeric display address the generated controller's word device: the editor's
 // check counts an input's second and third addresses only where the device manager knows the address.
-std::vector<golden410::PartGolden> InputAndLogPartGoldens()
+std::vector<golden410::PartGolden> InputAndLogPartGoldens(bool editorValues)
 {
     using golden410::kWordDevice;
+    // the older pages' values: the numeric input's four digits of a hexadecimal 16-bit word and both
+    // parts' lower limit 0, the display's data-over output a bit
+    constexpr uint8_t kEditorDigits = 4, kEditorOutputBit = 0;
+    constexpr int32_t kEditorLowest = 0;
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
             {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
             {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}},
             {TYPE_CHR_INPUT, ChrInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
-            {TYPE_NUM_INPUT, NumInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
-            {TYPE_NUM_DISPLAY, NumDisplayGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}}};
+            {TYPE_NUM_INPUT,
+             editorValues ? NumInputGolden(kWordDevice, kPanelFontCode, {0x01, 0}, kEditorDigits, kEditorLowest)
+                          : NumInputGolden(kWordDevice, kPanelFontCode),
+             {{0u, kKindItem}}},
+            {TYPE_NUM_DISPLAY,
+             editorValues ? NumDisplayGolden(kWordDevice, kPanelFontCode, kEditorLowest, kEditorOutputBit)
+                          : NumDisplayGolden(kWordDevice, kPanelFontCode),
+             {{0u, kKindItem}}}};
 }
 } // namespace golden270

@@ -40,14 +40,20 @@ std::string ChrInputGolden(uint8_t device = 1, uint8_t fontCode = 12, InputOptio
 // words 3005, 30 and 40, options A and the counted option, the limits -20 to 300; no level, no input order,
 // no options D and E, no third address and no extra block (partfills::NumInput); the font code given
 // (21 unless told, the font double's code of the fonts 2 and 1).
-std::string NumInputGolden(uint8_t device = 1, uint8_t fontCode = 21, InputOptionBytes options = {0x01, 0});
+// Its digits 6 and its lower limit -20 unless told.
+std::string NumInputGolden(uint8_t device = 1, uint8_t fontCode = 21, InputOptionBytes options = {0x01, 0},
+                           uint8_t digits = 6, int32_t lowerLimit = -20);
 // "N1" ("tank level"), 50 x 20, laid out by the design double: an unsigned 16-bit value of D300 with two
 // of six digits, the last address D310 and the third D400 of the device given, colours 5 and 3, the
 // limits -2 to 4000; the reserved blocks zero, no level, no extra block and no expression
 // (partfills::NumDisplay); the font code given (34 unless told, the font double's code of the fonts 3
 // and 4).
-std::string NumDisplayGolden(uint8_t device = 1, uint8_t fontCode = 34);
+// Its lower limit -2 and its data-over address the whole word D400 unless told (a bit of it given).
+std::string NumDisplayGolden(uint8_t device = 1, uint8_t fontCode = 34, int32_t lowerLimit = -2,
+                             uint8_t dataOverBit = 255);
 // The alarm log, bar graph, calendar, input and numeric display parts of a 2.70 base screen of the
-// generated project, each indexed at its head and at its kind header item after the 24-byte prefix.
-std::vector<golden410::PartGolden> InputAndLogPartGoldens();
+// generated project, each indexed at its head and at its kind header item after the 24-byte prefix; with
+// editorValues, the numeric input and display hold values the older pages take instead of the layout
+// table's edge values.
+std::vector<golden410::PartGolden> InputAndLogPartGoldens(bool editorValues = false);
 } // namespace golden270
