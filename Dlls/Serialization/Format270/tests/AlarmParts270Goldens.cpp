@@ -46,7 +46,7 @@ std::vector<golden410::PartGolden> DisplayPartGoldens(bool editorValues)
     for (golden410::PartGolden& part : InputAndLogPartGoldens(editorValues))
         parts.push_back(part);
     // the graphic displays and design parts
-    for (golden410::PartGolden& part : GraphicPartGoldens())
+    for (golden410::PartGolden& part : GraphicPartGoldens(editorValues))
         parts.push_back(std::move(part));
     return parts;
 }

@@ -20,6 +20,6 @@ constexpr uint32_t kAlarmListAreaAt = 24 + 24 + 16 + 12;
 // kind header item after the 24-byte prefix: the alarm list display on device 1, then the alarm log, bar
 // graph, calendar, input and numeric display parts, then the graphic displays and design parts
 // (GraphicParts270Goldens.h) on the generated controller's word device; the numeric parts with the
-// editor's values where asked (InputAndLogPartGoldens).
+// editor's values where asked (InputAndLogPartGoldens), and the meter's (GraphicPartGoldens).
 std::vector<golden410::PartGolden> DisplayPartGoldens(bool editorValues = false);
 } // namespace golden270

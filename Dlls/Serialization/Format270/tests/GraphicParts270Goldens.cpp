@@ -77,7 +77,7 @@ ExpectedBytes& NoCondition(ExpectedBytes& bytes)
 }
 } // namespace
 
-std::string MeterGolden(uint8_t device)
+std::string MeterGolden(uint8_t device, int32_t secondZoneBound)
 {
     ExpectedBytes bytes;
     ExtendedPrefix(bytes);
@@ -97,7 +97,7 @@ std::string MeterGolden(uint8_t device)
     bytes.U16(28).U8(0).U8(1).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
     bytes.U32(0); // the empty text
     bytes.U16(8 * 3 + 4).U8(1).U8(3);
-    bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
+    bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(secondZoneBound).U8(10).U8(0).U16(0).I32(100);
     return bytes.Bytes();
 }
 
@@ -258,12 +258,14 @@ std::string SelectorSwitchOfLayoutGolden(uint8_t device)
     return NoCondition(bytes).Bytes();
 }
 
-std::vector<golden410::PartGolden> GraphicPartGoldens()
+std::vector<golden410::PartGolden> GraphicPartGoldens(bool editorValues)
 {
+    // the older page's zones rise within the range
+    constexpr int32_t kEditorSecondZoneBound = 40;
     constexpr uint32_t kKindSection = 24;
     const uint8_t device = golden410::kWordDevice;
     std::vector<golden410::PartGolden> parts = {
-        {TYPE_METER, MeterGolden(device)},
+        {TYPE_METER, editorValues ? MeterGolden(device, kEditorSecondZoneBound) : MeterGolden(device)},
         {TYPE_MULTI_LAMP, MultiLampGolden(device, 0, 0), {}, {}, "D 00300"},
         {TYPE_PICTURE_DISPLAY, PictureDisplayGolden({}, device), {}, {}, "D 00200"},
         {TYPE_PIE_CHART, PieChartGolden(device)},

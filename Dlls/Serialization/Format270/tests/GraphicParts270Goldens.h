@@ -14,8 +14,8 @@ namespace golden270
 {
 // "M1" (comment flag set): the 180-degree meter of a signed 32-bit D300 from -2 to 100, base colour 7,
 // second colour 9, both scales of 4 and 2 divisions in colour 10 without a scale text, three zones of
-// colours 7, 9 and 10 up to 10, -20 and the upper limit.
-std::string MeterGolden(uint8_t device = 1);
+// colours 7, 9 and 10 up to 10, -20 (unless told) and the upper limit.
+std::string MeterGolden(uint8_t device = 1, int32_t secondZoneBound = -20);
 // "Multi" of 100 x 40 at D300: its two states without a design, "Off" and "On" + line feed + "now",
 // messages 7 and 8 in colours 4 and 5, the text centred in the font of the code and attribute given,
 // style 2, height 2, width 1; its part number and kind ordinal (0 for a part not numbered).
@@ -51,6 +51,7 @@ std::string SelectorSwitchOfLayoutGolden(uint8_t device = 1);
 constexpr size_t kTrendPenCountAt = 24 + 8 + 12 + 16 + 5;
 
 // The graphic displays and design parts of a 2.70 base screen of the generated project, each indexed at
-// its head and at its kind section after the 24-byte prefix, on the generated controller's word device.
-std::vector<golden410::PartGolden> GraphicPartGoldens();
+// its head and at its kind section after the 24-byte prefix, on the generated controller's word device;
+// with editorValues, the meter's zones rising as the older page takes them.
+std::vector<golden410::PartGolden> GraphicPartGoldens(bool editorValues = false);
 } // namespace golden270
