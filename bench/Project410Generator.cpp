@@ -1336,15 +1336,20 @@ std::string WithoutFourthExtraOfNoAddress330(std::string image)
     return image;
 }
 
-// The older device log sheet takes a word as an entry's source: the layout golden's input relays there
-// become words of the word device in both entries in use.
-constexpr uint32_t kLoggingSource330 = 0x185;
+// The older device log sheet takes a word as an entry's source and as its enabling address (the first
+// extra address): the layout golden's input relays there become words of the word device in both
+// entries in use, and in the first entry, the one that uses its first extra address. The word device
+// counts its addresses in decimal digits (one hexadecimal digit each), so a number with a digit above 9
+// is no address of it and registers as none.
+constexpr uint32_t kLoggingSource330 = 0x185, kLoggingEnabling330 = 0x192;
 std::string WithWordSources330(std::string image)
 {
-    constexpr size_t kEntryStarts[] = {20, 92}, kSource = 4; // the first entry holds two items, 72 bytes
-    const std::string word = ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(kLoggingSource330).Bytes();
+    constexpr size_t kEntryStarts[] = {20, 92}, kSource = 4, kFirstExtra = 20; // the first entry: 72 bytes
+    const auto word = [](uint32_t number)
+    { return ExpectedBytes().U8(kWordDevice).U8(0).U8(0xFF).U8(0).U32(number).Bytes(); };
     for (size_t entry : kEntryStarts)
-        image.replace(entry + kSource, word.size(), word);
+        image.replace(entry + kSource, 8, word(kLoggingSource330));
+    image.replace(kEntryStarts[0] + kFirstExtra, 8, word(kLoggingEnabling330));
     return image;
 }
 

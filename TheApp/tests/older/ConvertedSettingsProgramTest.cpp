@@ -128,7 +128,7 @@ const ConvertedPair kPairs[] = {
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
-    {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, {kSecondChannelsDeviceLog}),
+    {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Lobi", "2.60", ".LBO", true, true, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
      &ScriptWithoutText},
