@@ -1398,12 +1398,26 @@ void CommSettingsFile310(const Project410Spec& spec, Files& files)
 constexpr uint16_t kNoAlarmLogEstimate270 = 1392;
 constexpr uint8_t kAlarmLogFlags270 = 2;
 
+// The default message format block the older editor saves from its message manager, which holds at least
+// one language (its language window takes 1 to 32), where the layout's defaults leave a count of 0: as
+// many languages as the folder holds set files, the first one shown (a one-based number), not switched
+// by a device word.
+void MessageFormat270(const Project410Spec& spec, std::string& file, size_t at)
+{
+    constexpr size_t kCount = 1, kShownPlusOne = 2;
+    const size_t languages = std::max<size_t>(1, spec.messageSetFiles.size());
+    golden260::Put<uint8_t>(file, at + kCount, static_cast<uint8_t>(languages));
+    golden260::Put<uint8_t>(file, at + kShownPlusOne, 1);
+}
+
 void BinaryProjectFile270(const Project410Spec& spec, Files& files)
 {
     std::string file = golden270::ProjectFileFixedPart(kNoAlarmLogEstimate270, 0, kAlarmLogFlags270);
     file[4] = 0x70;
     file[6] = 0x02;
     file[16] = static_cast<char>(spec.model);
+    constexpr size_t kMessageFormat270 = 1328;
+    MessageFormat270(spec, file, kMessageFormat270);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
@@ -1422,6 +1436,8 @@ void BinaryProjectFile280(const Project410Spec& spec, Files& files)
     file[6] = 0x02;
     file[16] = static_cast<char>(spec.model);
     file.replace(kInformationBlock280, spec.name.size(), spec.name);
+    constexpr size_t kMessageFormat280 = 436;
+    MessageFormat270(spec, file, kMessageFormat280);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 

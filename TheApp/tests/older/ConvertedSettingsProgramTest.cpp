@@ -142,6 +142,9 @@ const ConvertedPair kPairs[] = {
     {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
      kCardAddress},
     {{"Lobi", "2.40", ".LBO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
+    // the message languages of the 2.70 and 2.80 files, which their project file holds
+    {{"Lobi", "2.70", ".LBO", false, false, false}, {kMessageLanguages}, {}},
+    {{"Lobi", "2.80", ".LBO", false, false, false}, {kMessageLanguages}, {}},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.
