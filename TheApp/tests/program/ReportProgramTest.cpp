@@ -1400,15 +1400,27 @@ protected:
         {
             EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_DEVLOG_IN_USE), kDialogLimit));
         }
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, "D00300"));
         const std::string heading = texts.PrintText(kLogHeading) + " 1";
         const auto row = [&](UINT label, const std::string& value) {
             rows.push_back({"Device log", texts.PrintText(label), value, false, heading, ""});
         };
+        // a click on "in use" or on the fixed period puts 1 in the period field (and "in use" empties the
+        // source): the fields are typed in once the clicks have been handled, which the 1 shows, as a
+        // posted click can come after a typed text
+        if (IsWindowEnabled(GetDlgItem(general, IDC_DEVLOG_PERIOD)))
+        {
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_PERIOD, ""));
+        }
         ASSERT_TRUE(RemoteControls::ClickEnabled(general, IDC_DEVLOG_FIXED_PERIOD, kDialogLimit));
         row(kSamplingLabel, ReportProgramTests::CaptionOf(GetDlgItem(general, IDC_DEVLOG_FIXED_PERIOD)));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return IsWindowEnabled(GetDlgItem(general, IDC_DEVLOG_PERIOD)) != FALSE; }, kDialogLimit));
+            [&]
+            {
+                return IsWindowEnabled(GetDlgItem(general, IDC_DEVLOG_PERIOD)) != FALSE &&
+                       ProgramUnderTest::ControlText(general, IDC_DEVLOG_PERIOD) == "1";
+            },
+            kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_SOURCE, "D00300"));
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_DEVLOG_PERIOD, "7"));
         row(kPeriodLabel, "7");
 
