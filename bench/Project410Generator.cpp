@@ -136,11 +136,16 @@ constexpr uint32_t kLoggingSource260 = 0x185;
 // The 4.50 layout's status address at 36 and message languages' switch word at 288: their device bytes
 // (each a whole word, bit 255, as the golden holds it).
 constexpr size_t kWordDevices450[] = {36, 288};
+// Address A1 at 56, the controller tag: the golden's is of device 2, which the Rask controller counts in
+// bits, where the System page takes a word; the Rask 4.50 file takes the same number of the word device.
+constexpr size_t kControllerTag450 = 56;
 
-std::string WithWordDevices450(std::string image)
+std::string WithWordDevices450(std::string image, bool controllerTagOnWordDevice = false)
 {
     for (size_t at : kWordDevices450)
         image[at] = static_cast<char>(kWordDevice);
+    if (controllerTagOnWordDevice)
+        image[kControllerTag450] = static_cast<char>(kWordDevice);
     return image;
 }
 
@@ -925,7 +930,7 @@ void TagArchive(const Project410Spec& spec, Files& files)
 void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 {
     const GoldenProjectForm form = {true, false, false, spec.model, 0x50, kScriptOfTheParts};
-    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form), true);
 }
 
 // The same bundle in the 4.70 layout as a Rask 4.70 program saves it: both triggers, the Rask closing
@@ -2414,8 +2419,10 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     {
         // the project file's status address
         places.push_back({kWordDevice, 0, 100, GeneratedTagArea::SystemAddress});
-        // its address A1, a controller tag the folder's device file does not hold
-        places.push_back({2, 1, 5, GeneratedTagArea::SystemAddress});
+        // its address A1, a controller tag the folder's device file does not hold (the Rask 4.50 file's
+        // of the word device)
+        const uint8_t tagDevice = spec.format == 450 && !spec.seva450 ? kWordDevice : 2;
+        places.push_back({tagDevice, 1, 5, GeneratedTagArea::SystemAddress});
     }
     else if (!spec.sevaRecords420) // the channel block's address
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});

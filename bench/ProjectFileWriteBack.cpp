@@ -96,13 +96,14 @@ void RegisteredStations(std::string& image, const Context& context)
 }
 
 // Where the build's controller has no device 2 (the Seva one), the empty address (device 0, station 0,
-// bit 255, number 0) and no option word; the Rask controller's outputs take the address, which counts
-// in bits and is registered with bit 0.
+// bit 255, number 0) and no option word; the Rask file's address stands on the word device, which keeps
+// it as it is (on a device that counts in bits, it would be registered with bit 0).
 void ControllerTag(std::string& image, const Context& context)
 {
     if (!context.seva450)
     {
-        image[kControllerTagBit450] = '\0';
+        if (context.bitDevices.count(static_cast<uint8_t>(image[kControllerTag450])) != 0)
+            image[kControllerTagBit450] = '\0';
         return;
     }
     image.replace(kControllerTag450, 8, std::string("\0\0\xFF\0\0\0\0\0", 8));
@@ -164,10 +165,7 @@ std::vector<Rule> Rules450(bool seva)
     if (seva)
         rules.erase(rules.begin() + 1); // the Seva build keeps header byte 22
     else
-        rules[3] = {"the controller tag of address A1 (byte 58)",
-                    "the generated Rask controller's device 2 counts in bits: the device manager registers the "
-                    "address with bit 0",
-                    false};
+        rules.erase(rules.begin() + 3); // the Rask file's controller tag is a word of the word device, kept
     return rules;
 }
 

@@ -128,6 +128,9 @@ const ConvertedPair kPairs[] = {
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    // the 4.50 file's own addresses are all of the kind their fields take
+    {{"Rask", "4.50", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs), {},
+     &ScriptWithoutText},
     {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Lobi", "2.60", ".LBO", true, true, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
