@@ -18,6 +18,7 @@
 #include "InstalledTexts.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
+#include "TrendChannelSheetSteps.h"
 
 namespace ConvertedSettingsProgramTests
 {
@@ -216,22 +217,7 @@ protected:
         HWND channels = NextDialog(program, IDC_TREND_LIST);
         if (owner != nullptr)
             *owner = channels;
-        HWND list = channels != nullptr ? GetDlgItem(channels, IDC_TREND_LIST) : nullptr;
-        if (list == nullptr || !RemoteControls::SelectListViewRow(list, window.channelRow) ||
-            !ProgramUnderTest::WaitUntil(
-                [&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; }, kDialogLimit))
-            return nullptr;
-        DialogDriver::PressButton(channels, IDC_TREND_EDIT);
-        HWND sheet = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                sheet = program.FindDialog();
-                return sheet != nullptr && sheet != channels &&
-                       FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr) != nullptr;
-            },
-            kDialogLimit);
-        return sheet != channels ? sheet : nullptr;
+        return TrendChannelSheetSteps::OpenChannelSheet(program, channels, window.channelRow);
     }
 
     // The window a settings window was opened from closed with Cancel.

@@ -6,6 +6,7 @@
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "RemoteControls.h"
+#include "TrendChannelSheetSteps.h"
 
 #include <functional>
 #include <vector>
@@ -25,22 +26,7 @@ protected:
     // The first channel's device log sheet, opened by its row and the Edit button; null when none came.
     static HWND OpenFirstChannelSheet(ProgramUnderTest& program, HWND channels)
     {
-        HWND list = GetDlgItem(channels, IDC_TREND_LIST);
-        if (RemoteControls::ListViewRows(list) == 0 || !RemoteControls::SelectListViewRow(list, 0) ||
-            !ProgramUnderTest::WaitUntil(
-                [&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; }, kDialogLimit))
-            return nullptr;
-        DialogDriver::PressButton(channels, IDC_TREND_EDIT);
-        HWND sheet = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                sheet = program.FindDialog();
-                return sheet != nullptr && sheet != channels &&
-                       FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr) != nullptr;
-            },
-            kDialogLimit);
-        return sheet != channels ? sheet : nullptr;
+        return TrendChannelSheetSteps::OpenChannelSheet(program, channels, 0);
     }
 
     // The dialog ended by the button; a question on the way (the list's sample count) is answered No,
