@@ -169,10 +169,15 @@ bool CProjectManagerWnd::AlarmLogAddressesFail() const
     return IsFaulty(a.m_AlarmTag4Enabled, a.m_AlarmTag4);
 }
 
-// The rows in use are examined, in row mode by the first cell, which holds the row's one address,
-// otherwise by every cell whose own state is not 1; an examined cell needs its address. The rows
-// past those in use, and a row's other cells in row mode, hold no address the panel reads.
 bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
+{
+    return FirstIncompleteAlarmChannel(rowMode) != 0;
+}
+
+// The rows in use (one a channel) are examined, in row mode by the first cell, which holds the row's
+// one address, otherwise by every cell whose own state is not 1; an examined cell needs its address.
+// The rows past those in use, and a row's other cells in row mode, hold no address the panel reads.
+uint32_t CProjectManagerWnd::FirstIncompleteAlarmChannel(bool rowMode) const
 {
     const CellTableSetting& table = m_alarmLogSettings;
     const uint32_t columns = rowMode ? std::min(1u, table.m_ColumnCount) : table.m_ColumnCount;
@@ -181,9 +186,9 @@ bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
         {
             const DeviceAddressRef& cell = table.Cell(row, column);
             if ((rowMode || cell.CellState() != 1) && cell.AddressHandle() == 0)
-                return true;
+                return row + 1;
         }
-    return false;
+    return 0;
 }
 
 // Of every channel that is on: its first address, its sampling address (needed for the event kinds 1

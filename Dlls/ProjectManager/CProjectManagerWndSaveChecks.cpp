@@ -245,8 +245,8 @@ CProjectManagerWnd::FunctionPlace CProjectManagerWnd::FirstIncompleteFunction() 
     for (const auto& p : pairs)
         if (IsIncomplete(p.pair.first, p.pair.second))
             return p.place;
-    if (AlarmLogTableFails(m_alarmLogSettings.InRowMode()))
-        return {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_CHANNEL};
+    if (const uint32_t channel = FirstIncompleteAlarmChannel(m_alarmLogSettings.InRowMode()))
+        return {TXT_UI_CHECK_AREA_ALARM_LOG, TXT_UI_CHECK_FIELD_ALARM_CHANNEL, channel};
     if (const uint32_t channel = FirstIncompleteTrendChannel())
         return {TXT_UI_CHECK_AREA_TREND_CHANNELS, TXT_UI_CHECK_FIELD_TREND_CHANNEL, channel};
     const auto secondGroup = s[Pairs::kSecondGroup];

@@ -1665,7 +1665,7 @@ static const TextRow kRows[] = {
     {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2, "second address"},
     {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3, "third address"},
     {TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4, "fourth address"},
-    {TXT_UI_CHECK_FIELD_ALARM_CHANNEL, "address of an alarm channel in use"},
+    {TXT_UI_CHECK_FIELD_ALARM_CHANNEL, "address of alarm channel"},
     {TXT_UI_CHECK_FIELD_TREND_CHANNEL, "address of a switched-on function of trend channel"},
     {TXT_UI_CHECK_FIELD_TREND_SHARED_BIT, "shared bit address"},
     {TXT_UI_CHECK_FIELD_MEMORY_CARD, "card address"},

@@ -358,12 +358,15 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
     } refusals[] = {
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M41270 U41263 U5484"},
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M41270 U41278 U5485"},
+        // an alarm channel in use without its address: the channel is named by its number
         {[](SaveChecksTest&, CProjectManagerWnd& w)
          {
-             w.AlarmLogSettings().m_SingleChannelAddress = 1;
-             w.AlarmLogSettings().RowsInUse() = 1;
+             CellTableSetting& alarms = w.AlarmLogSettings();
+             alarms.m_SingleChannelAddress = 1;
+             alarms.RowsInUse() = 3;
+             alarms.m_Cells[0].AddressHandle() = 31;
          },
-         "M41270 U41271 U306"},
+         "M41279 U41274 2 U306"},
         // a trend channel's switched-on function without its address: the channel is named by its number
         {[](SaveChecksTest&, CProjectManagerWnd& w)
          {

@@ -1344,7 +1344,7 @@
     X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_2, 41267) \
     X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_3, 41268) \
     X(TXT_UI_CHECK_FIELD_ALARM_ADDRESS_4, 41269) \
-    X(TXT_UI_CHECK_FIELD_ALARM_CHANNEL, 41271) \
+    X(TXT_UI_CHECK_FIELD_ALARM_CHANNEL, 41274) /* named with the channel's number */ \
     X(TXT_UI_CHECK_FIELD_TREND_CHANNEL, 41272) \
     X(TXT_UI_CHECK_FIELD_TREND_SHARED_BIT, 41273) \
     X(TXT_UI_CHECK_FIELD_MEMORY_CARD, 41278) \
@@ -1831,6 +1831,7 @@
     /* the memory allocation: the log memory overfull, the link areas too small for their used
        addresses, and a project that did not take the new allocation */ \
     X(TXT_MSG_LOG_MEMORY_FULL, 489) \
+    X(TXT_MSG_LOG_SAMPLES_CUT, 41275) \
     X(TXT_MSG_LK_AREA_IN_USE, 586) \
     X(TXT_MSG_LKR_AREA_IN_USE, 587) \
     X(TXT_MSG_ALLOCATION_NOT_TAKEN, 5190) \
