@@ -814,6 +814,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALOG_PLACE_WIDTH,          "Width:"},
     // the memory allocation
     {TXT_MSG_LOG_MEMORY_FULL,           "The log memory is full: the allocation may not exceed 235520 bytes."},
+    {TXT_MSG_LOG_SAMPLES_CUT,           "The %d log samples set do not fit into the free log memory: the number of samples shows %d. OK stores it; Cancel keeps the samples set."},
     {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
     {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
     {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},

@@ -37,6 +37,9 @@ constexpr FieldControls kFields[] = {
     {IDC_MEM_LK_SIZE, IDC_MEM_LK_SIZE_SPIN, 1024, 8192, 4},
 };
 constexpr int32_t kDefaultSize = 1024;
+// Posted at the opening: the stored sample count did not fit, the box saying so comes once the window
+// shows.
+constexpr UINT kSamplesCutNotice = WM_APP + 121;
 
 // The bar's segments, in its order, and the legend beside each.
 constexpr COLORREF kSegmentColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0xD500D5, 0xB69B6D, 0xC0C0C0};
@@ -49,6 +52,7 @@ BEGIN_MESSAGE_MAP(CMemoryAllocationDlg, CBaseDlg)
 ON_COMMAND(IDC_MEM_DEFAULTS, OnDefaults)
 ON_MESSAGE(WM_MEMBAR_BOUNDARY_MOVED, OnBoundaryMoved)
 ON_MESSAGE(WM_CTLCOLORSTATIC, OnColourStatic)
+ON_MESSAGE(kSamplesCutNotice, OnSamplesCut)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
@@ -151,6 +155,10 @@ BOOL CMemoryAllocationDlg::OnInitDialog()
     CheckFreeSpace(false);
     for (int field = 0; field < FIELD_COUNT; ++field)
         m_current[field] = ReadNumber(field);
+    // OK would store the cut count: the user is told, so that Cancel may keep the stored one.
+    if (m_capacity >= 1 && samples != settings.m_LogSampleCount)
+        ::PostMessageA(m_hWnd, kSamplesCutNotice, static_cast<WPARAM>(settings.m_LogSampleCount),
+                       static_cast<LPARAM>(samples));
 
     m_bar.SubclassWindow(::GetDlgItem(m_hWnd, IDC_MEM_BAR));
     std::vector<DWORD> bytes;
@@ -165,6 +173,15 @@ BOOL CMemoryAllocationDlg::OnInitDialog()
     for (int i = 0; i < 6; ++i)
         m_legendBrushes[i] = ::CreateSolidBrush(kSegmentColours[i]);
     return TRUE;
+}
+
+LRESULT CMemoryAllocationDlg::OnSamplesCut(WPARAM stored, LPARAM shown)
+{
+    CString text;
+    text.Format(static_cast<LPCSTR>(MessageText(TXT_MSG_LOG_SAMPLES_CUT)), static_cast<int>(stored),
+                static_cast<int>(shown));
+    AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONWARNING, 0);
+    return 0;
 }
 
 LRESULT CMemoryAllocationDlg::OnColourStatic(WPARAM wParam, LPARAM lParam)

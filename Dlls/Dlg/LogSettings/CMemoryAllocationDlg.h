@@ -50,6 +50,8 @@ protected:
     afx_msg void OnDefaults();
     afx_msg LRESULT OnBoundaryMoved(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColourStatic(WPARAM wParam, LPARAM lParam);
+    // The box that says the stored sample count (wParam) did not fit and shows as lParam.
+    afx_msg LRESULT OnSamplesCut(WPARAM stored, LPARAM shown);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

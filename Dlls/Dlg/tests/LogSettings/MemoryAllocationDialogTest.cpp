@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "LogSettings/CMemoryAllocationDlg.h"
@@ -115,6 +116,51 @@ TEST_F(MemoryAllocationDialogTest, OpensWithTheBundlesNumbersAndTheFreeBytes)
     EXPECT_FALSE(samplesEnabled);
     EXPECT_FALSE(spinEnabled);
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A stored sample count the memory does not hold is cut when the window opens, past the capacity to it
+// and to 0 when even that leaves the memory overfull; a box says so (OK stores the cut count, Cancel
+// keeps the stored one). A count that fits opens without a word.
+TEST_F(MemoryAllocationDialogTest, AStoredSampleCountThatDoesNotFitIsCutWithABox)
+{
+    ProjectSettingsBundle roomy = Bundle(1, 1, 30000); // 8 bytes a sample: at most 29165, which fit
+    roomy.m_CellTable.m_AlarmLogEntryCount = 0;
+    roomy.m_Settings.m_OperationLogEntryCount = 0;
+    roomy.m_Settings.m_LinkAreaSizes = {1024, 1024};
+    const struct
+    {
+        ProjectSettingsBundle bundle;
+        int button;
+        int stored; // what the bundle holds after the button
+        const char* shown;
+    } cases[] = {
+        {Bundle(1, 1, 30000), IDOK, 0, "0"}, // 29165 samples take more than the 197168 bytes free
+        {Bundle(2, 4, 9000), IDCANCEL, 9000, "0"}, // 28 bytes a sample: at most 8333, overfull
+        {roomy, IDOK, 29165, "29165"},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettingsBundle bundle = c.bundle;
+        const int stored = bundle.m_Settings.m_LogSampleCount;
+        const size_t before = m_boxes.Count();
+        std::string shown;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                MSG message;
+                while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                    ::DispatchMessageA(&message);
+                shown = Text(window, IDC_MEM_SAMPLES);
+                Click(window, c.button);
+            });
+        EXPECT_EQ(Run(DLG_MEMORY_ALLOCATION, &bundle), c.button) << stored;
+        EXPECT_EQ(shown, c.shown) << stored;
+        EXPECT_EQ(bundle.m_Settings.m_LogSampleCount, c.stored) << stored;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << stored;
+        EXPECT_EQ(m_boxes.Last().text, RangeMessage(TXT_MSG_LOG_SAMPLES_CUT, stored, std::atoi(c.shown)))
+            << stored;
+    }
 }
 
 // Out of range: message 179 with the field's bounds, the last value back, the focus on the edit.
