@@ -41,6 +41,8 @@ constexpr uint32_t kDiffers = 0xFFFFFFFFu;
 constexpr uint32_t kOneItem = 149;
 constexpr uint32_t kItemFromTypeColumn = 148;
 constexpr uint32_t kAllItems = 150;
+// A channel's logging code while it is not in use (the merged template of channels that differ: -1).
+constexpr uint32_t kNotInUse = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kLabelColumn = 4;
 
@@ -197,7 +199,7 @@ BOOL Page::OnSetActive()
         }
         if (m_shownCount >= 1 && m_shownCount <= MostItems())
             RefreshItemGrid();
-        EnableEditing(channel->m_LoggingCode != 1);
+        EnableEditing(channel->m_LoggingCode != kNotInUse);
     }
     return CPropertyPage::OnSetActive();
 }
@@ -638,10 +640,11 @@ BOOL Page::OnApply()
             return FALSE;
         }
     }
-    // A channel switched off adds nothing to the log memory, and its page offers no item count to lower
-    // (the refusal would name a field that takes no focus): its OK is not held by the other channels.
+    // A channel switched off adds nothing to the log memory, and its page offers no item count to lower:
+    // its OK is not held by the other channels. Whether it is in use is the channel's own code, as the
+    // General page left it (the page's controls may still show an earlier state).
     ProjectSettingsBundle bundle;
-    if (::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_DLOPT_ITEM_COUNT)) &&
+    if (channel->m_LoggingCode != kNotInUse &&
         SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
     {
         const ProjectSettings& settings = bundle.m_Settings;
