@@ -121,6 +121,7 @@
 #include "ConvertedDeviceFile.h"
 #include "ConvertedPictures.h"
 #include "ConvertedProjectFile230.h"
+#include "ConvertedLogMemory.h"
 #include "ConvertedPortUses.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
@@ -1037,6 +1038,13 @@ private:
     RecordingWindow m_window;
 };
 
+// The Seva and Rask builds' log windows divide the panel's 235520 bytes of log memory (the older series'
+// count their data memory in words, with no samples of their own).
+bool ConvertedIntoTheNewestLogWindows(const OlderFormat& format)
+{
+    return std::string(format.series) == "Seva" || std::string(format.series) == "Rask";
+}
+
 // Each difference printed, then their count as a step that expects none.
 bool Reported(const char* name, const std::vector<std::string>& found)
 {
@@ -1652,6 +1660,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         ok = Reported("port use differences", ConvertedPortUses::Differences(reopened->m_Settings)) && ok;
+        if (ConvertedIntoTheNewestLogWindows(format))
+            ok = Reported("log memory differences", ConvertedLogMemory::Differences(*reopened)) && ok;
         if (format.version342 && spec.format == 330)
             ok = Value342Kept(*by410, *reopened) && ok;
         if (format.projectOption342 != 0)

@@ -119,6 +119,8 @@ constexpr uint32_t kLoggingSource410 = 0x188, kLoggingFirstOptional410 = 0x189;
 // (51328 bytes) at most 6139 of them; the layout's 8944, a new project's for one entry of one item, do
 // not fit, and no older editor stores them.
 constexpr uint16_t kLogSamples410 = 6000;
+// The samples the logging-settings layouts allocate by default, as a new project of the older editor.
+constexpr uint16_t kNewProjectsLogSamples = 8944;
 // The layout's first optional address of every logging entry.
 constexpr uint32_t kLayoutFirstOptional = 101;
 struct WordField
@@ -480,7 +482,9 @@ void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 }
 
 // The Seva 4.20 logging-settings file keeps each output's record and file names in its entries: the
-// Seva project holds the designed settings of that layout's golden, in the project's name and format.
+// Seva project holds the designed settings of that layout's golden, in the project's name and format,
+// with the log samples a new project of the older editor allocates (the golden's designed 0 is none,
+// which the trend channels' OK then asks to allocate).
 void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
 {
     if (!spec.sevaRecords420)
@@ -488,6 +492,7 @@ void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
     golden420::LoggingShape shape;
     shape.project = spec.name;
     shape.version = "4.2000";
+    shape.sampleCount = kNewProjectsLogSamples;
     const std::map<uint32_t, std::string> texts = spec.uiTexts;
     shape.uiText = [texts](uint32_t number)
     {

@@ -210,7 +210,7 @@ std::string LoggingSettingsFile(const LoggingShape& shape)
     ExpectedBytes bytes;
     bytes.U32(32).U32(kEntries).U32(kEntries).U32(alarm).U32(alarm + alarmLength + alarmTexts);
     // the settings' values, no general addresses, the switch off, bit 0 of the flag bits
-    bytes.U16(1024).U16(1024).U16(1024).U16(0).U16(1024).U16(0);
+    bytes.U16(1024).U16(1024).U16(1024).U16(shape.sampleCount).U16(1024).U16(0);
     DefaultAddress(bytes);
     DefaultAddress(bytes);
     bytes.U8(0).U8(0x01).U16(0);

@@ -20,6 +20,8 @@ struct LoggingShape
     bool entry = true;
     bool logged = false;
     uint8_t channels = 2;
+    // The general block's fourth value, the log samples allocated (the layout's default is 8944).
+    uint16_t sampleCount = 0;
     std::string project = "PRJ";
     std::string version = "0.0000"; // the project's version as the headers write it
     // the user-interface text of a number (the file names' suffix, the column texts); empty: "text N"
