@@ -139,7 +139,8 @@ constexpr uint32_t kLoggingSource260 = 0x185;
 // (each a whole word, bit 255, as the golden holds it).
 constexpr size_t kWordDevices450[] = {36, 288};
 // Address A1 at 56, the controller tag: the golden's is of device 2, which the Rask controller counts in
-// bits, where the System page takes a word; the Rask 4.50 file takes the same number of the word device.
+// bits, where the System page takes a word; the Rask 4.50 and 4.70 files take the same number of the word
+// device.
 constexpr size_t kControllerTag450 = 56;
 
 std::string WithWordDevices450(std::string image, bool controllerTagOnWordDevice = false)
@@ -939,11 +940,11 @@ void BinaryProjectFile450(const Project410Spec& spec, Files& files)
 }
 
 // The same bundle in the 4.70 layout as a Rask 4.70 program saves it: both triggers, the Rask closing
-// block and tag number.
+// block and tag number, the controller tag on the word device as in the Rask 4.50 file.
 void BinaryProjectFile470(const Project410Spec& spec, Files& files)
 {
     const GoldenProjectForm form = {false, false, false, spec.model, 0x70, kScriptOfTheParts};
-    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form));
+    files[spec.name + "." + spec.projectFileExtension] = WithWordDevices450(ExpectedProjectFile(form), true);
 }
 
 // "Project.dat" of the same bundle, scrambled as the format keeps it.
@@ -2424,9 +2425,9 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     {
         // the project file's status address
         places.push_back({kWordDevice, 0, 100, GeneratedTagArea::SystemAddress});
-        // its address A1, a controller tag the folder's device file does not hold (the Rask 4.50 file's
-        // of the word device)
-        const uint8_t tagDevice = spec.format == 450 && !spec.seva450 ? kWordDevice : 2;
+        // its address A1, a controller tag the folder's device file does not hold (the Rask 4.50 and 4.70
+        // files' of the word device)
+        const uint8_t tagDevice = !spec.seva450 ? kWordDevice : 2;
         places.push_back({tagDevice, 1, 5, GeneratedTagArea::SystemAddress});
     }
     else if (!spec.sevaRecords420) // the channel block's address
