@@ -494,6 +494,9 @@ void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
     shape.project = spec.name;
     shape.version = "4.2000";
     shape.sampleCount = kNewProjectsLogSamples;
+    // The older device log sheet takes a word as a channel's source: the golden names device 1's D100
+    // (an input relay of the controller) there.
+    shape.otherDevices[100] = {kWordDevice, 255, kLoggingSource410};
     const std::map<uint32_t, std::string> texts = spec.uiTexts;
     shape.uiText = [texts](uint32_t number)
     {
@@ -802,11 +805,12 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
-// The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's fifth
-// and sixth address switches (its source is the 4.10 tags' "Log source"); its alarm channels name no
-// address.
-const GeneratedTag kSevaLoggingTags420[] = {{"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
-                                            {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false}};
+// The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's source on
+// the word device, its fifth and sixth address switches; its alarm channels name no address.
+const GeneratedTag kSevaLoggingTags420[] = {
+    {"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false},
+    {"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
+    {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false}};
 
 // A folder of the designed bundle: format 4.50's and the Rask 4.70 one, whose project file, tags, security
 // groups, screens and pictures are the same.
@@ -833,10 +837,14 @@ std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
     std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
     if (spec.sevaRecords420)
     {
-        // the 4.10 entry's first optional address is the Seva entry's fifth
+        // the 4.10 entry's first optional address is the Seva entry's fifth; its source stands on the word
+        // device
         tags.erase(std::remove_if(tags.begin(), tags.end(),
                                   [](const GeneratedTag& tag) { return tag.address == 101 && tag.device == 1; }),
                    tags.end());
+        for (GeneratedTag& tag : tags)
+            if (tag.device == 1 && tag.address == 100)
+                tag.area = Area::None;
         tags.insert(tags.end(), std::begin(kSevaLoggingTags420), std::end(kSevaLoggingTags420));
         return tags;
     }

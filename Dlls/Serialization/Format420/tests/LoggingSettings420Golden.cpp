@@ -19,9 +19,15 @@ ExpectedBytes& DefaultAddress(ExpectedBytes& bytes)
 {
     return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
 }
-ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number) // a word address of device 1
+ExpectedBytes& Placed(ExpectedBytes& bytes, const LoggingShape::Place& place)
 {
-    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
+    return bytes.U8(place.device).U8(0).U8(place.bit).U8(0).U32(place.number);
+}
+// A word address of device 1, or where the shape places it.
+ExpectedBytes& Address(ExpectedBytes& bytes, const LoggingShape& shape, uint32_t number)
+{
+    const auto other = shape.otherDevices.find(number);
+    return Placed(bytes, other != shape.otherDevices.end() ? other->second : LoggingShape::Place{1, 255, number});
 }
 ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
 {
@@ -68,6 +74,7 @@ class Texts
 {
 public:
     explicit Texts(const LoggingShape& shape) : m_shape(shape) {}
+    const LoggingShape& Shape() const { return m_shape; }
     std::string Ui(uint32_t number) const
     {
         return m_shape.uiText ? m_shape.uiText(number) : "text " + std::to_string(number);
@@ -106,13 +113,13 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts)
     bytes.U8(1).U8(0).U16(2).U32(length).U32(length + ItemSize("Log") + ItemSize("A"));
     bytes.U16(0x0D00).U16(0).U16(0).U16(1).U32(127).U32(1);
     DefaultAddress(bytes);
-    Address(bytes, 100);
+    Address(bytes, texts.Shape(), 100);
     Value16(bytes, 60);
     for (int i = 0; i < 4; ++i)
         DefaultAddress(bytes);
     bytes.U32(36 + PairNames(name1, name2)).U8(0x03).U8(0).U16(0);
-    Address(bytes, 101);
-    Address(bytes, 102);
+    Address(bytes, texts.Shape(), 101);
+    Address(bytes, texts.Shape(), 102);
     DefaultAddress(bytes);
     Pair(bytes, name1, name2);
     bytes.U8(0).U8(0x01).U8(1).U8(0x03);

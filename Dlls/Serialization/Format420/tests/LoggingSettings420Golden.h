@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,16 @@ struct LoggingShape
     uint8_t channels = 2;
     // The general block's fourth value, the log samples allocated (the layout's default is 8944).
     uint16_t sampleCount = 0;
+    // An address's device, bit byte (255 a whole word) and number.
+    struct Place
+    {
+        uint8_t device;
+        uint8_t bit;
+        uint32_t number;
+    };
+    // Where an address the designed settings name on device 1 (the entry's D100, D101 and D102) stands
+    // instead, by its number; missing: device 1, a whole word.
+    std::map<uint32_t, Place> otherDevices;
     std::string project = "PRJ";
     std::string version = "0.0000"; // the project's version as the headers write it
     // the user-interface text of a number (the file names' suffix, the column texts); empty: "text N"
