@@ -121,6 +121,9 @@ constexpr uint32_t kLoggingSource410 = 0x188, kLoggingFirstOptional410 = 0x189;
 constexpr uint16_t kLogSamples410 = 6000;
 // The samples the logging-settings layouts allocate by default, as a new project of the older editor.
 constexpr uint16_t kNewProjectsLogSamples = 8944;
+// The Seva 4.20 file's two alarm channels, words of the word device (whose numbers the device reads in
+// decimal digits: no digit A to F).
+constexpr uint32_t kSevaAlarmChannels420[] = {0x196, 0x197};
 // The layout's first optional address of every logging entry.
 constexpr uint32_t kLayoutFirstOptional = 101;
 struct WordField
@@ -497,6 +500,9 @@ void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
     // The older device log sheet takes a word as a channel's source: the golden names device 1's D100
     // (an input relay of the controller) there.
     shape.otherDevices[100] = {kWordDevice, 255, kLoggingSource410};
+    // The older alarm log page takes a word for each word channel: the golden's two name none.
+    for (uint32_t channel : kSevaAlarmChannels420)
+        shape.channelAddresses.push_back({kWordDevice, 255, channel});
     const std::map<uint32_t, std::string> texts = spec.uiTexts;
     shape.uiText = [texts](uint32_t number)
     {
@@ -806,11 +812,13 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
 // The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's source on
-// the word device, its fifth and sixth address switches; its alarm channels name no address.
+// the word device, its fifth and sixth address switches, its two alarm channels' words.
 const GeneratedTag kSevaLoggingTags420[] = {
     {"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false},
     {"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
-    {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false}};
+    {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false},
+    {"Alarm channel 1", kWordDevice, 0, 255, kSevaAlarmChannels420[0], Area::AlarmChannel, false},
+    {"Alarm channel 2", kWordDevice, 0, 255, kSevaAlarmChannels420[1], Area::AlarmChannel, false}};
 
 // A folder of the designed bundle: format 4.50's and the Rask 4.70 one, whose project file, tags, security
 // groups, screens and pictures are the same.

@@ -187,7 +187,10 @@ void AlarmBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingShape& sh
     for (uint32_t c = 0; c < shape.channels; ++c)
     {
         bytes.U16(0xFFFF).U16(0).U8(0).U8(0).U16(0);
-        DefaultAddress(bytes);
+        if (c < shape.channelAddresses.size())
+            Placed(bytes, shape.channelAddresses[c]);
+        else
+            DefaultAddress(bytes);
     }
     for (uint32_t bit = 0; bit < 16u * shape.channels; ++bit)
         bytes.U32(0);

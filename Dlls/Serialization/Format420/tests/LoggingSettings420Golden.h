@@ -33,6 +33,8 @@ struct LoggingShape
     // Where an address the designed settings name on device 1 (the entry's D100, D101 and D102) stands
     // instead, by its number; missing: device 1, a whole word.
     std::map<uint32_t, Place> otherDevices;
+    // The alarm channels' one address each, in channel order; missing: the default address (none).
+    std::vector<Place> channelAddresses;
     std::string project = "PRJ";
     std::string version = "0.0000"; // the project's version as the headers write it
     // the user-interface text of a number (the file names' suffix, the column texts); empty: "text N"
