@@ -13,6 +13,7 @@
 #include "AlarmParts410Goldens.h"
 #include "CIniFile.h"
 #include "CommSettings450Golden.h"
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
@@ -418,18 +419,44 @@ void RecipeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.recipeExtension] = GeneratedRecipeFile();
 }
 
-// The script the parts run (the script command's 2), of no compiled code.
+// The script the parts run (the script command's 2). An older editor stores only a script it compiled:
+// given a text, it holds that text and the code the installed compiler makes of it (its signature, the
+// compile kind of a script, the count of bracketed references, the text), which a load compiles again
+// byte for byte; without (the default), the layout golden's script of no text and no code.
+golden410::ScriptGolden MixScript(const char* text = "", uint32_t references = 0)
+{
+    if (*text == '\0')
+        return {kScriptOfTheParts, "Mix", 4, 1, std::string(), ""};
+    const std::string code = ExpectedBytes()
+                                 .Raw(std::string(SCRIPT_CODE_SIGNATURE, 4))
+                                 .U32(COMPILE_KIND_SCRIPT)
+                                 .U32(references)
+                                 .Raw(text)
+                                 .Bytes();
+    return {kScriptOfTheParts, "Mix", 4, 1, code, text};
+}
+
+// A text of no address, for the formats whose script keeps no device lines.
+constexpr char kMixText[] = "Mix = Mix + 1;";
+
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] =
-        golden410::ScriptCodeFile({{kScriptOfTheParts, "Mix", 4, 1, std::string(), ""}});
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({MixScript(kMixText)});
+}
+
+// Format 2.90's: the golden's script of no text. Its "Script.dat" names a device line, which a compiled
+// text would have to name by a reference the code file's used addresses then hold.
+void ScriptCodeFile290(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({MixScript()});
 }
 
 // Format 2.60's: the script the parts run using address A of the binary project file (device 1, word
-// 0x24), which its "Script.dat" names.
+// 0x24), which its "Script.dat" names and its text refers to by that line's text: a compile keeps the
+// line's address for the reference of its name.
 void ScriptCodeFile260(const Project410Spec& spec, Files& files)
 {
-    golden410::ScriptGolden script = {2, "Mix", 4, 1, std::string(), ""};
+    golden410::ScriptGolden script = MixScript("Mix = [Mix level] * 2;", 1);
     script.addresses = ExpectedBytes().TagRef(1, 0, 0, 0x24).Bytes();
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({script});
 }
@@ -1437,14 +1464,27 @@ void MessageFormat270(const Project410Spec& spec, std::string& file, size_t at)
     golden260::Put<uint8_t>(file, at + kShownPlusOne, 1);
 }
 
+// The layout's defaults store a project trigger (its header's first word 1) of script 0, which no
+// older editor saves: its project script page takes a script of the project only, and a new project's
+// project script is off, which the save stores as a first word of 0. The generated 2.70 and 2.80 files
+// keep it off, as the 3.30 and 2.90 ones do.
+void ProjectTriggerOff270(std::string& file, size_t header)
+{
+    golden260::Put<uint16_t>(file, header, 0);
+}
+
 void BinaryProjectFile270(const Project410Spec& spec, Files& files)
 {
     std::string file = golden270::ProjectFileFixedPart(kNoAlarmLogEstimate270, 0, kAlarmLogFlags270);
     file[4] = 0x70;
     file[6] = 0x02;
     file[16] = static_cast<char>(spec.model);
-    constexpr size_t kMessageFormat270 = 1328;
+    constexpr size_t kMessageFormat270 = 1328, kTriggerHeader270 = 1340, kAlarmLogAddress270 = 1368;
     MessageFormat270(spec, file, kMessageFormat270);
+    ProjectTriggerOff270(file, kTriggerHeader270);
+    // the alarm log's first address a whole word of the word device, which its older page asks for
+    // where the layout's default names none (as in 2.80's logging file)
+    golden260::PutAddress(file, kAlarmLogAddress270, kWordDevice, kAlarmAddress330);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
@@ -1463,8 +1503,9 @@ void BinaryProjectFile280(const Project410Spec& spec, Files& files)
     file[6] = 0x02;
     file[16] = static_cast<char>(spec.model);
     file.replace(kInformationBlock280, spec.name.size(), spec.name);
-    constexpr size_t kMessageFormat280 = 436;
+    constexpr size_t kMessageFormat280 = 436, kTriggerHeader280 = 448;
     MessageFormat270(spec, file, kMessageFormat280);
+    ProjectTriggerOff270(file, kTriggerHeader280);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
@@ -1499,8 +1540,9 @@ std::string WithEditorsAlarmLog290(std::string image)
 void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 {
     // its first entry in the 3.30 layout, the fourth extra address switched on without one alike
-    files[spec.name + "." + spec.loggingExtension] = WithoutFourthExtraOfNoAddress330(
-        WithEditorsAlarmLog290(golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers())));
+    // and the two entries in use logging a word, as the older device log sheet stores them
+    files[spec.name + "." + spec.loggingExtension] = WithWordSources330(WithoutFourthExtraOfNoAddress330(
+        WithEditorsAlarmLog290(golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers()))));
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
@@ -1647,7 +1689,8 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
 }
 
 // The older editor's screen changes place a popup on the grid of 20 dots, where the goldens' (5, 6)
-// lies off it.
+// lies off it. Their script command runs the project's script, where the golden's names a script 3 the
+// project lacks, which the older command page does not take.
 constexpr int16_t kPopupX260 = 20, kPopupY260 = 40;
 
 // A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
@@ -1656,7 +1699,8 @@ void BaseScreens260(const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden260::StoredPart> parts;
-    const std::vector<golden260::StoredPart> kinds = golden260::EveryPartKind(kPopupX260, kPopupY260);
+    const std::vector<golden260::StoredPart> kinds =
+        golden260::EveryPartKind(kPopupX260, kPopupY260, kScriptOfTheParts);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += golden260::EveryFigureKind();
@@ -1693,7 +1737,8 @@ void PopupScreens260(const Project410Spec& spec, Files& files)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden260::PopupScreenOfParts(
-            golden260::EveryFigureKind(), OnPopup260(golden260::EveryPartKind(kPopupX260, kPopupY260)),
+            golden260::EveryFigureKind(),
+            OnPopup260(golden260::EveryPartKind(kPopupX260, kPopupY260, kScriptOfTheParts)),
             static_cast<int16_t>(number));
     }
 }
@@ -2169,7 +2214,7 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 // script code file of one script with its "Script.dat" (the device line of its address), the screen
 // list and the picture files.
 const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,    &PopupScreens290, &LibraryScreen290,
-                            &LoggingSettingsFile290, &RecipeFile,     &ScriptCodeFile,  &ScriptDataFile290,
+                            &LoggingSettingsFile290, &RecipeFile,     &ScriptCodeFile290, &ScriptDataFile290,
                             &ScreenList,           &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file

@@ -47,12 +47,12 @@ struct ConvertedPair
 // lamp lit by its bit tag still needs one here), the 3.10 timer none, the alarm list displays no
 // address, the picture display no picture, the multi-state lamp's states no look and the 2.60 and 2.30
 // selector switches no notch address, as their older files lay them out; the 2.60 and 2.30 parts hold no
-// main address (nor do the buttons' and commands' operations), their pie charts no channel, their bar
-// graphs no bar address and the 2.60 script command a script the project lacks (3); the 2.00 layout's
-// second pie chart holds no segment and its third bar graph no bar. The begin and end rows of the part
-// group on each 4.20 and 3.10 base screen open no sheet, as a group has none; so do those of the figure
-// group and the part group on each 2.60 and 2.00 screen and of the part group on each 2.30 screen, popups
-// included.
+// main address (nor do the buttons' and commands' operations), their pie charts no channel and their bar
+// graphs no bar address (the 2.60 script command runs the project's script, without a condition); the
+// 2.00 layout's second pie chart holds no segment and its third bar graph no bar. The begin and end rows
+// of the part group on each 4.20 and 3.10 base screen open no sheet, as a group has none; so do those of
+// the figure group and the part group on each 2.60 and 2.00 screen and of the part group on each 2.30
+// screen, popups included.
 constexpr size_t kGroupMarkerRows = 2 * 2;
 // the two base screens and the popup of the 2.60, 2.30 and 2.00 projects, the begin and end row a group
 constexpr size_t kScreens = 3, kRowsAGroup = 2;
@@ -84,7 +84,7 @@ const ConvertedPair kPairs[] = {
      {{"Bar graph", TXT_MSG_BAR_NONE}, {"Screen command", kEmptyCondition},
       {"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}, {"Timer", kEmptyCondition},
       {"Bit command", TXT_MSG_ADDRESS_EMPTY}, {"Word command", TXT_MSG_ADDRESS_EMPTY},
-      {"Print command", kEmptyCondition}, {"Script Command", TXT_MSG_PROJECT_SCRIPT_MISSING, {"3"}},
+      {"Print command", kEmptyCondition}, {"Script Command", kEmptyCondition},
       {"Lamp", kEmptyCondition}, {"Picture display", TXT_MSG_ADDRESS_EMPTY},
       {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
       {"Word button", TXT_MSG_ADDRESS_EMPTY}, {"Bit button", TXT_MSG_ADDRESS_EMPTY},

@@ -91,15 +91,6 @@ std::string NoCardAddress(const InstalledTexts& texts)
                                      {texts.UiText(TXT_UI_CHECK_FIELD_MEMORY_CARD),
                                       texts.UiText(TXT_UI_CHECK_AREA_MEMORY_CARD)});
 }
-// The 4.50 and 2.60 files' script 2 holds no text, which does not compile. (The 4.50 file's operation
-// control, switched on without an address, is one its host type does not offer: the System page shows it
-// off, and the transfer passes over it.)
-std::string ScriptWithoutText(const InstalledTexts& texts)
-{
-    std::string text = texts.MessageText(TXT_MSG_SCRIPT_NOT_COMPILED_NAMED);
-    text.replace(text.find("%u"), 2, "2");
-    return InstalledTexts::Formatted(text, {"Mix"});
-}
 
 // One project the sample tools make, the settings windows opened and the refusals its older file gives
 // cause for ("window: text"): the 4.10, 4.20, 3.30, 3.10 and 2.90 files switch the memory card's
@@ -119,23 +110,25 @@ const std::pair<const char*, int> kCardAddress = {kProjectSettingsWindow.name, I
 const std::vector<std::pair<const char*, UINT>> kNoAddressesOfTheirOwn = {
     {kProjectSettingsWindow.name, TXT_MSG_ADDRESS_EMPTY}, {kMessageLanguages.name, TXT_MSG_ADDRESS_EMPTY}};
 const ConvertedPair kPairs[] = {
-    // the 4.50 file puts the second network channel on a user communication without a protocol
+    // the 4.50 file puts the second network channel on a user communication without a protocol (its
+    // operation control, switched on without an address, is one its host type does not offer: the
+    // System page shows it off, and the transfer passes over it)
     {{"Seva", "4.50", ".SVA", true, false, false},
      {kProjectSettingsWindow, kAlarmLog, kTrendChannels, kSecondChannelsDeviceLog, kOperationLog,
       kMessageLanguages, kMemoryAllocation, kEntryList, kRecipes, kGlobalScriptTable, kUserSecurity},
      {{kProjectSettingsWindow.name, TXT_MSG_UCOMM_PROTOCOL_MISSING_AT}},
-     &ScriptWithoutText},
+     &Downloads},
     {{"Rask", "4.20", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     // the 4.50 file's own addresses are all of the kind their fields take
     {{"Rask", "4.50", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs), {},
-     &ScriptWithoutText},
+     &Downloads},
     {{"Tavo", "3.10", ".TVO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Lobi", "2.60", ".LBO", true, true, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
-     &ScriptWithoutText},
+     &Downloads},
     {{"Brax", "2.00", ".BRX", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
      &Downloads},
     {{"Mivo", "2.30", ".MVO", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
@@ -146,9 +139,12 @@ const ConvertedPair kPairs[] = {
     {{"Lobi", "2.90", ".LBO", true, false, false}, kOlderCoreWindows, kNoAddressesOfTheirOwn, &NoCardAddress,
      kCardAddress},
     {{"Lobi", "2.40", ".LBO", true, false, true}, kOlderCoreWindows, {}, &Downloads},
-    // the message languages of the 2.70 and 2.80 files, which their project file holds
-    {{"Lobi", "2.70", ".LBO", false, false, false}, {kMessageLanguages}, {}},
-    {{"Lobi", "2.80", ".LBO", false, false, false}, {kMessageLanguages}, {}},
+    // the layouts of 2.70 and 2.80: the 2.70 project file holds the device logs and the alarm log, the
+    // 2.80 one neither (its logging-settings file, of the 2.90 layout, holds them)
+    {{"Lobi", "2.70", ".LBO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &Downloads},
+    {{"Lobi", "2.80", ".LBO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &Downloads},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.

@@ -193,9 +193,9 @@ std::string PrintAction(const std::string& comment)
     return action.U8(128).U8(1).U16(0).U8(0).U8(0).U16(0).Bytes();
 }
 
-std::string ScriptAction(const std::string& comment)
+std::string ScriptAction(const std::string& comment, int32_t script)
 {
-    return ExpectedBytes().U8(8).U8(54).U16(1).U32(0).PaddedText(comment).I32(3).Bytes();
+    return ExpectedBytes().U8(8).U8(54).U16(1).U32(0).PaddedText(comment).I32(script).Bytes();
 }
 
 std::string Lamp(const std::string& comment)
@@ -566,7 +566,7 @@ int EveryFigureKindObjects()
     return 10;
 }
 
-std::vector<StoredPart> EveryPartKind(int16_t popupX, int16_t popupY)
+std::vector<StoredPart> EveryPartKind(int16_t popupX, int16_t popupY, int32_t script)
 {
     constexpr uint8_t kOperationParts = 2, kButtons = 7, kTimer = 58;
     const std::string head = ButtonHead({});
@@ -581,7 +581,7 @@ std::vector<StoredPart> EveryPartKind(int16_t popupX, int16_t popupY)
             {BitCommand("Set"), kOperationParts, 51},
             {WordCommand("Put"), kOperationParts, 51},
             {CommandOf(PrintAction("Prn")), kOperationParts, 72},
-            {CommandOf(ScriptAction("Run")), kOperationParts, 54},
+            {CommandOf(ScriptAction("Run", script)), kOperationParts, 54},
             {Lamp("Lamp"), kOperationParts, 12},
             {PictureDisplay("Pics"), kOperationParts, 16},
             {PieChart("Pie"), kOperationParts, 20},

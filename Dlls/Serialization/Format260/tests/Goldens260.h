@@ -72,10 +72,10 @@ std::string KeyAction(int32_t keyCode, const std::string& comment);
 // The body of a word operation of the constants layout ('3'): the value 42 of type 1 into one word of an
 // unused address, after the 8-byte head and the comment.
 std::string WordAction(const std::string& comment);
-// The body of a print operation (print mode 128, its first flag 1) and of a script command (script 3):
-// the 8-byte action block, the comment, the print block or the script number.
+// The body of a print operation (print mode 128, its first flag 1) and of a script command (script 3,
+// or the one given): the 8-byte action block, the comment, the print block or the script number.
 std::string PrintAction(const std::string& comment);
-std::string ScriptAction(const std::string& comment);
+std::string ScriptAction(const std::string& comment, int32_t script = 3);
 // A lamp of the comment: a condition of none, lamp kind 1 of the 30 by 20 design 4 (mode 1) with one item
 // in its first list, colours 1 and 2, text flags 0x11, the texts "Off" and "On".
 std::string Lamp(const std::string& comment);
@@ -193,8 +193,8 @@ int EveryFigureKindObjects();
 // message switch, a message display, a print button, a word button, screen buttons of the three modes, a
 // key button of key 243, a bit button, a meter, a trend chart, a selector switch, a potentiometer, a
 // numeric display, a numeric input, a character input, a calendar, an alarm list display, an alarm log and
-// a bar graph; the popups of mode 70 at the place given.
-std::vector<StoredPart> EveryPartKind(int16_t popupX = 5, int16_t popupY = 6);
+// a bar graph; the popups of mode 70 at the place given, the script command running the script given.
+std::vector<StoredPart> EveryPartKind(int16_t popupX = 5, int16_t popupY = 6, int32_t script = 3);
 int EveryPartKindObjects();
 
 // Block 1 of the binary project file: header word, version bytes at 4, 5, 6, header number, model code,
