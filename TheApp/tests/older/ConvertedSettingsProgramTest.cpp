@@ -122,6 +122,11 @@ const ConvertedPair kPairs[] = {
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
     {{"Rask", "4.10", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
      kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    // the 4.20 logging layout has no place for the first channel's output trigger address, which its
+    // file switches on
+    {{"Seva", "4.20", ".SVA", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
+     {kNoAddressesOfTheirOwn[0], kNoAddressesOfTheirOwn[1], {kFirstChannelsDeviceLog.name, TXT_MSG_ADDRESS_EMPTY}},
+     &NoCardAddress, kCardAddress},
     // the 4.50 file's own addresses are all of the kind their fields take
     {{"Rask", "4.50", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs), {},
      &Downloads},
