@@ -6,9 +6,12 @@
 #include <cstring>
 
 #include "CIniFile.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "FileBytes.h"
 #include "Records/Monitor/DataBlockRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/ScriptDataFile.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -261,6 +264,18 @@ std::vector<std::string> ScriptDifferences(const Files& files)
         found.push_back(data + ": device entries " + std::to_string(older.size()) + " / " +
                         std::to_string(converted.size()) + (older.empty() || converted.empty() ? "" : ", first \"" +
                         older.front() + "\" / \"" + converted.front() + "\""));
+    return found;
+}
+
+std::vector<std::string> ScriptsNotCompiled()
+{
+    ScriptItemList scripts;
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ALL, 0, reinterpret_cast<LPARAM>(&scripts));
+    std::vector<std::string> found;
+    for (int i = 0; i < scripts.GetCount(); ++i)
+        if (scripts.At(i).m_CompiledFlag == 0)
+            found.push_back("script " + std::to_string(scripts.At(i).m_ScriptNumber) + " (" +
+                            static_cast<LPCSTR>(scripts.At(i).m_Name) + ") does not compile");
     return found;
 }
 

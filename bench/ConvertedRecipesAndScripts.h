@@ -46,4 +46,7 @@ std::vector<std::string> Differences(const Files& files);
 // older file's lines are in the current form, each script's number and device lines as it holds them (the
 // uses it lists are the screens' parts', which the converted file counts anew).
 std::vector<std::string> ScriptDifferences(const Files& files);
+// Each script of the open project that the script manager holds as not compiled ("script N (name)"),
+// which the transfer refuses: an older editor stores a script it compiled only.
+std::vector<std::string> ScriptsNotCompiled();
 } // namespace ConvertedRecipesAndScripts

@@ -1660,6 +1660,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         ok = Reported("port use differences", ConvertedPortUses::Differences(reopened->m_Settings)) && ok;
+        ok = Reported("scripts not compiled", ConvertedRecipesAndScripts::ScriptsNotCompiled()) && ok;
         if (ConvertedIntoTheNewestLogWindows(format))
             ok = Reported("log memory differences", ConvertedLogMemory::Differences(*reopened)) && ok;
         if (format.version342 && spec.format == 330)

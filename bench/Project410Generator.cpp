@@ -444,11 +444,12 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({MixScript(kMixText)});
 }
 
-// Format 2.90's: the golden's script of no text. Its "Script.dat" names a device line, which a compiled
-// text would have to name by a reference the code file's used addresses then hold.
+// Format 2.90's: the script refers to the device line its "Script.dat" names (D100), which keeps its
+// address; as the golden's, the code file lists no used address.
 void ScriptCodeFile290(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({MixScript()});
+    files[spec.name + "." + spec.scriptExtension] =
+        golden410::ScriptCodeFile({MixScript("Mix = [D100] * 2;", 1)});
 }
 
 // Format 2.60's: the script the parts run using address A of the binary project file (device 1, word

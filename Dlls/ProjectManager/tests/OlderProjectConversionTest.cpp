@@ -78,7 +78,8 @@
 // and every part kind of the format. Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout,
 // read through the version serializer, gives a data file for each recipe entry in use and no other.
 // Format 2.90's "Script.dat" beside its script code file: the converted one holds each script's number and
-// device lines as the older file does.
+// device lines as the older file does. Every script of a converted project compiles, as the older editor
+// stored it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -123,7 +124,7 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
          {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
           "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
           "settings differences -> 0\n", "naming by address kept -> 1\n", "settings differences -> 0\n",
-          "side file differences -> 0\n"})
+          "scripts not compiled -> 0\n", "side file differences -> 0\n"})
         own.push_back(line);
     own.push_back(format + " folder changed: nothing\n");
     return own;
