@@ -612,8 +612,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
                 ExpectedOfScreen(spec, kind == 0 ? spec.figureRounds : 1,
                                  kind == 0 ? Project410Generator::BaseScreenObjects(spec)
                                            : Project410Generator::PopupScreenObjects(spec),
-                                 kind == 0 ? Project410Generator::MainAddresses(spec)
-                                           : std::map<int32_t, std::string>()));
+                                 kind == 0 || spec.partsOnPopups ? Project410Generator::MainAddresses(spec)
+                                                                 : std::map<int32_t, std::string>()));
         if (key != 0 && convertedFolder.empty())
         {
             const std::string path = static_cast<LPCSTR>(screen.m_FilePath);
@@ -1434,6 +1434,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
     spec.seva450 = format.number == 450 && std::string(format.series) == "Seva";
+    // the popups of the formats whose golden popup is empty hold a few parts, which their sheets then open
+    spec.partsOnPopups = format.number == 420 || format.number == 310;
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);

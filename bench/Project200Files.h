@@ -34,8 +34,8 @@ int PopupScreenObjects();
 int LibraryScreenObjects();
 // A screen of the kind (0 base, 1 popup, 2 library) and number: every figure kind and each of the part
 // kinds given, as many rounds as asked, the first two parts of a round in a part group. Within the
-// popup, a popup's figures and parts lie on it (the 2.00 project's); else they are laid out as the base
-// screens' (the 2.20 one's, whose conversion check counts the parts past its edge).
+// popup, a popup's figures and parts lie on it, as the older editor keeps them; else they are laid out as
+// the base screens'.
 golden200::ScreenBytes Screen(int kind, int number, int rounds, const std::vector<golden200::PartKindRow>& kinds,
                               bool withinThePopup = false);
 // The transfer project file's fields of the project's model and name, its settings' addresses stored

@@ -88,7 +88,7 @@ golden200::ScreenBytes Screen(const Project410Spec& spec, int number)
 {
     const bool popup = number > spec.baseScreens;
     return Project200Files::Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds,
-                                   golden220::EveryPartKind(Project200Files::GeneratedParts()));
+                                   golden220::EveryPartKind(Project200Files::GeneratedParts()), popup);
 }
 
 // A screen holds its rounds of the kinds one after the other, each round in the kinds' order.

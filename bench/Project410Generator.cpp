@@ -391,16 +391,6 @@ void LibraryScreen420(const Project410Spec& spec, Files& files)
     files[Project410Generator::LibraryScreenFile(spec)] = golden410::LibraryScreenOf(contents);
 }
 
-void PopupScreens(const Project410Spec& spec, Files& files)
-{
-    for (int i = 0; i < spec.popupScreens; ++i)
-    {
-        const int number = spec.baseScreens + 1 + i;
-        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
-            golden410::PopupScreen(kPopupFlags, static_cast<int16_t>(number));
-    }
-}
-
 // The golden recipe file with a block whose addresses the generated controller takes: of type 1 (the first
 // block address alone required), on the word of device 1 numbered 0x10. The golden's type 3 requires a
 // second address it does not name, and its first, 10, is no number of the input relays' octal digits, so
@@ -1435,6 +1425,49 @@ void BaseScreens310(const Project410Spec& spec, Files& files)
     BaseScreensOf(PartArea310(spec), spec, files);
 }
 
+// The parts of a base screen of the format (4.10, 4.20, 3.30 or 3.10).
+std::vector<golden410::PartGolden> BasePartArea(const Project410Spec& spec)
+{
+    switch (spec.format)
+    {
+    case 420: return PartArea420(spec);
+    case 330: return PartArea330(spec);
+    case 310: return PartArea310(spec);
+    default: return PartArea();
+    }
+}
+
+// Asked for, a popup holds the first part of each of these kinds of its base screens', laid out as the
+// golden lays out its first parts, all within the 200 x 100 popup; else it is the golden's empty popup.
+constexpr int32_t kPopupPartKinds[] = {TYPE_BIT_BUTTON, TYPE_WORD_BUTTON, TYPE_NUM_DISPLAY, TYPE_NUM_INPUT};
+
+std::vector<golden410::PartGolden> PopupParts(const Project410Spec& spec)
+{
+    std::vector<golden410::PartGolden> parts;
+    if (!spec.partsOnPopups)
+        return parts;
+    const std::vector<golden410::PartGolden> base = BasePartArea(spec);
+    for (int32_t kind : kPopupPartKinds)
+    {
+        const auto first = std::find_if(base.begin(), base.end(),
+                                        [kind](const golden410::PartGolden& part) { return part.typeCode == kind; });
+        if (first != base.end())
+            parts.push_back(*first);
+    }
+    return parts;
+}
+
+void PopupScreens(const Project410Spec& spec, Files& files)
+{
+    const std::vector<golden410::PartGolden> parts = PopupParts(spec);
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            golden410::PopupScreenOfParts(std::string(), parts, kPopupFlags, static_cast<int16_t>(number));
+    }
+}
+
 // The 3.30 file of sixteen nodes without the address table that follows the O/I link section (its
 // sub-host entry and its two addresses, 24 bytes), the address lists of the panel's uses after it.
 constexpr size_t kCommAddressTable330 = 24;
@@ -1712,21 +1745,34 @@ void BaseScreens260(const Project410Spec& spec, Files& files)
             golden260::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
-// The parts of a 2.60 or 2.30 popup of 200 x 100 dots: the goldens' alarm log is 120 dots high, which
-// the popup does not hold, as the older editor keeps a part on its screen; there it takes the popup's
-// height (its design block, width and height first, is its last 12 bytes, no design list after it).
+// The parts of a 2.60 or 2.30 popup of 200 x 100 dots. Every part stands at the goldens' anchor (10, 20),
+// from which their alarm log of 200 x 120 reaches past the popup, which the older editor never lets a part
+// do: there the log is 190 x 80, ending on the popup's last column and line, and its list area (in screen
+// points: (14, 24) to (201, 114) in the goldens, below the log's title of two lines three rows of 16 dots
+// with 3 between) ends on the last whole row that fits, as far in from the log's right edge as there.
+// The log's design block, width and height first, is its last 12 bytes (no design list after it).
 std::vector<golden260::StoredPart> OnPopup260(std::vector<golden260::StoredPart> parts)
 {
     constexpr uint8_t kAlarmLog = 31;
-    constexpr size_t kHeightFromEnd = 10;
-    constexpr uint16_t kGoldenHeight = 120, kPopupHeight = 100;
+    constexpr size_t kSizeFromEnd = 12;
+    constexpr int16_t kGoldenWidth = 200, kGoldenHeight = 120, kPopupLogWidth = 190, kPopupLogHeight = 80;
+    constexpr int16_t kListLeft = 14, kListTop = 24, kGoldenListRight = 201, kGoldenListBottom = 114;
+    constexpr int16_t kPopupListRight = kGoldenListRight - (kGoldenWidth - kPopupLogWidth);
+    constexpr int16_t kPopupListBottom = kListTop + 1 + 32 + 2 * 19;
+    const std::string goldenSize = ExpectedBytes().I16(kGoldenWidth).I16(kGoldenHeight).Bytes();
+    const std::string goldenList =
+        ExpectedBytes().I16(kListLeft).I16(kListTop).I16(kGoldenListRight).I16(kGoldenListBottom).Bytes();
     for (golden260::StoredPart& part : parts)
     {
-        const size_t at = part.bytes.size() - kHeightFromEnd;
-        if (part.category == 0 || part.kindCode != kAlarmLog || part.bytes.size() < kHeightFromEnd ||
-            static_cast<uint8_t>(part.bytes[at]) != kGoldenHeight || part.bytes[at + 1] != 0)
+        if (part.category == 0 || part.kindCode != kAlarmLog || part.bytes.size() < kSizeFromEnd)
             continue;
-        SetWord(part.bytes, at, kPopupHeight);
+        const size_t size = part.bytes.size() - kSizeFromEnd;
+        const size_t list = part.bytes.find(goldenList);
+        if (part.bytes.compare(size, goldenSize.size(), goldenSize) != 0 || list == std::string::npos)
+            continue;
+        part.bytes.replace(size, goldenSize.size(), ExpectedBytes().I16(kPopupLogWidth).I16(kPopupLogHeight).Bytes());
+        part.bytes.replace(list, goldenList.size(),
+                           ExpectedBytes().I16(kListLeft).I16(kListTop).I16(kPopupListRight).I16(kPopupListBottom).Bytes());
     }
     return parts;
 }
@@ -2761,7 +2807,7 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
         return Project220Files::PopupScreenObjects();
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
-    return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;
+    return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : PartObjects(PopupParts(spec));
 }
 
 std::string Project410Generator::LibraryScreenFile(const Project410Spec& spec)

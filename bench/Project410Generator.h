@@ -134,6 +134,10 @@ struct Project410Spec
     // screens in the Seva records with its popup header, the logging-settings file with the Seva texts);
     // else the Rask build's.
     bool seva450 = false;
+    // Formats 4.10, 4.20, 3.30 and 3.10: each popup screen holds a bit button, a word button, a numeric
+    // display and a numeric input of its base screens' parts, within the popup; else it is empty, as the
+    // format's golden popup.
+    bool partsOnPopups = false;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

@@ -145,6 +145,13 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
             ConvertLines(name, std::move(convertOwn))};
 }
 
+// The popup screen's parts lie within it by the editor's check, as the older editor keeps them.
+OlderFormat WithinThePopup(OlderFormat format)
+{
+    format.convertLines.push_back("  screen 3: parts outside the screen by the editor's check 0\n");
+    return format;
+}
+
 OlderFormat Format270(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.70", 13,
@@ -154,17 +161,18 @@ OlderFormat Format270(const char* label, const char* series)
 
 // Format 2.60: the Lobi files of the 2.60 goldens; "Device.dat"'s tags keep their comments in the
 // converted tag file; the message text set files (plain and own-font texts) and the script code file
-// convert unchanged.
+// convert unchanged; the popup's parts lie within it.
 OlderFormat Format260(const char* label, const char* series)
 {
     OlderFormat format = OfGoldens(label, series, "2.60", 11,
                                    {"objects a base screen 126\n", "message differences -> 0\n",
                                     "tag differences -> 0\n", "script differences -> 0\n"});
     format.conversionMessages = 1;
-    return format;
+    return WithinThePopup(format);
 }
 
-// Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none.
+// Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none;
+// the popup's parts lie within it.
 OlderFormat Format230(const char* label, const char* series, const char* version = "2.30")
 {
     OlderFormat format =
@@ -173,7 +181,7 @@ OlderFormat Format230(const char* label, const char* series, const char* version
                    "picture differences -> 0\n", "message differences -> 0\n", "tag differences -> 0\n",
                    "recipe and script differences -> 0\n", "project file differences -> 0\n"});
     format.conversionMessages = 1;
-    return format;
+    return WithinThePopup(format);
 }
 
 // Format 3.10: the files of 3.30 in the 3.10 layouts.
@@ -223,7 +231,7 @@ OlderFormat Format200(const char* label, const char* series)
          "  screen list: COOS as the editor's check gives it: "});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
-    return format;
+    return WithinThePopup(format);
 }
 
 // Format 2.20: the 2.00 folder in the 2.20 layouts (the transfer project file of version 2.20, the
@@ -235,7 +243,7 @@ OlderFormat Format200(const char* label, const char* series)
 // file's messages; the screen list's counters the 2.20 conversion keeps its own way stand apart by its
 // rules, but "COOS": the converted list holds the editor's check of the older file's objects, and the
 // list the conversion wrote holds, screen by screen, the parts its own records count outside (on the
-// base screens of three rounds and on the popup, many parts lie past the edge).
+// base screens of three rounds many parts lie past the edge; the popup's lie within it).
 OlderFormat Format220(const char* label, const char* series)
 {
     OlderFormat format = OfGoldens(
@@ -246,12 +254,12 @@ OlderFormat Format220(const char* label, const char* series)
          "  screen list: COOS as the editor's check gives it: ",
          "  screen list: COOS rebuilt as counted over the generated screen: ",
          "  screen 1: parts outside by the format's own collection 39\n",
-         "  screen 3: parts outside by the format's own collection 22\n", "rebuilt device addresses -> 1\n",
+         "  screen 3: parts outside by the format's own collection 0\n", "rebuilt device addresses -> 1\n",
          "tag differences -> 0\n", "part kind differences -> 0\n", "screen use differences -> 0\n",
          "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
-    return format;
+    return WithinThePopup(format);
 }
 
 OlderFormat Format330(const char* label, const char* series)
@@ -288,6 +296,14 @@ OlderFormat WithPartsOnTheScreen(OlderFormat format)
     return format;
 }
 
+// A format whose popup holds a bit button, a word button, a numeric display and a numeric input of its base
+// screens' parts (its golden popup holds none), each within the popup.
+OlderFormat WithPartsOnThePopup(OlderFormat format)
+{
+    format.convertLines.push_back("objects a popup screen 4\n");
+    return WithinThePopup(format);
+}
+
 const OlderFormat kFormats[] = {
     {"Rask410",
      "Rask",
@@ -301,32 +317,34 @@ const OlderFormat kFormats[] = {
     // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
     // 4.20 and the picture files of the build (the 4.10 ones for Rask), read through
     // "Rask\RaskSerialization_420.dll".
-    {"Rask420",
-     "Rask",
-     "4.20",
-     {"generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
-      "4.20 folder changed: nothing\n"},
-     {"convert", "convert-unpacked"},
-     ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
+    WithPartsOnThePopup(
+        {"Rask420",
+         "Rask",
+         "4.20",
+         {"generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+          "4.20 folder changed: nothing\n"},
+         {"convert", "convert-unpacked"},
+         ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
+                               "security group differences -> 0\n", "tag differences -> 0\n",
+                               "recipe and script differences -> 0\n", "picture differences -> 0\n"})}),
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one with the Seva 4.20 logging settings
     // file, its screens with the print button and command besides, in the Seva build's key and print
     // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and
     // converted through "Seva\SevaSerialization.dll"; its screens, screen list, settings (the logging
     // settings among them), message files, security groups, tags, recipes, pictures, sounds (its sound
     // library file and "SLIB") and its library screen of figures and operation parts are compared.
-    {"Seva420",
-     "Seva",
-     "4.20",
-     {"series Seva format 4.20\n", "generated 20 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
-      "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
-     {"convert"},
-     ConvertLines("4.20",
-                  {"objects a base screen 132\n", "library screen objects 28\n", "message differences -> 0\n",
-                   "security group differences -> 0\n", "logging entries in use 1: Log\n",
-                   "tag differences -> 0\n", "recipe and script differences -> 0\n",
-                   "picture differences -> 0\n", "sound differences -> 0\n"})},
+    WithPartsOnThePopup(
+        {"Seva420",
+         "Seva",
+         "4.20",
+         {"series Seva format 4.20\n", "generated 20 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+          "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
+         {"convert"},
+         ConvertLines("4.20",
+                      {"objects a base screen 132\n", "library screen objects 28\n", "message differences -> 0\n",
+                       "security group differences -> 0\n", "logging entries in use 1: Log\n",
+                       "tag differences -> 0\n", "recipe and script differences -> 0\n",
+                       "picture differences -> 0\n", "sound differences -> 0\n"})}),
     // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
     // among them, three rounds (15 figures and 29 parts a round), the popup and the side files of 4.50,
@@ -382,9 +400,9 @@ const OlderFormat kFormats[] = {
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group of no name, every part kind of format 3.10 three times over
     // (its own calendar and numeric input among them; 13 figures, 2 alarm lists and 31 parts a round),
-    // the popup screen, the communication and logging settings files and the screen list, converted
-    // through the Tavo libraries.
-    WithPartsOnTheScreen(Format310("Tavo310", "Tavo")),
+    // the popup screen of a few of those parts, the communication and logging settings files and the
+    // screen list, converted through the Tavo libraries.
+    WithPartsOnThePopup(WithPartsOnTheScreen(Format310("Tavo310", "Tavo"))),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
     // screen, the communication settings file, the screen list, the picture, message and device files

@@ -36,8 +36,7 @@ struct ConvertedPair
     const char* format;
     std::vector<const char*> checkedKinds;
     std::vector<ExpectedRefusal> refusals;
-    // The base screens alone: the generator lays the popup screen's parts out past the popup's size,
-    // which their sheets' positions refuse.
+    // The base screens alone, for the row's time: the popup holds a round of the same parts.
     bool baseScreensOnly = false;
 };
 
