@@ -1435,7 +1435,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
     spec.seva450 = format.number == 450 && std::string(format.series) == "Seva";
     // the popups of the formats whose golden popup is empty hold a few parts, which their sheets then open
-    spec.partsOnPopups = format.number == 420 || format.number == 310;
+    spec.partsOnPopups = format.number == 410 || format.number == 420 || format.number == 330 || format.number == 310;
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);

@@ -82,6 +82,7 @@
 // stored it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -152,6 +153,14 @@ OlderFormat WithinThePopup(OlderFormat format)
     return format;
 }
 
+// A format whose popup holds a bit button, a word button, a numeric display and a numeric input of its base
+// screens' parts (its golden popup holds none), each within the popup.
+OlderFormat WithPartsOnThePopup(OlderFormat format)
+{
+    format.convertLines.push_back("objects a popup screen 4\n");
+    return WithinThePopup(format);
+}
+
 OlderFormat Format270(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.70", 13,
@@ -188,10 +197,10 @@ OlderFormat Format230(const char* label, const char* series, const char* version
 OlderFormat Format310(const char* label, const char* series)
 {
     // the rule by which the screen list's button count stays apart
-    return OfGoldens(label, series, "3.10", 9,
-                     {"objects a base screen 138\n",
-                      "  screen list: SD counted apart: buttons a rebuild does not count: ",
-                      "recipe and script differences -> 0\n"});
+    return WithPartsOnThePopup(OfGoldens(label, series, "3.10", 9,
+                                         {"objects a base screen 138\n",
+                                          "  screen list: SD counted apart: buttons a rebuild does not count: ",
+                                          "recipe and script differences -> 0\n"}));
 }
 
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts and the operation modes 2.70 lacks,
@@ -265,10 +274,11 @@ OlderFormat Format220(const char* label, const char* series)
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
-    return OfGoldens(label, series, "3.30", 9,
-                     {"objects a base screen 147\n", "  fields kept apart: multi button first action name: ",
-                      "  screen list: SD counted apart: buttons a rebuild does not count: ",
-                      "recipe and script differences -> 0\n"});
+    return WithPartsOnThePopup(
+        OfGoldens(label, series, "3.30", 9,
+                  {"objects a base screen 147\n", "  fields kept apart: multi button first action name: ",
+                   "  screen list: SD counted apart: buttons a rebuild does not count: ",
+                   "recipe and script differences -> 0\n"}));
 }
 
 // Format 3.42: the files of 3.30 under the version 3.42, which the binary project file's header names,
@@ -281,7 +291,8 @@ OlderFormat Format342(const char* label, const char* series)
     format.openLines.front() = std::string("series ") + series + " format 3.42\n";
     format.openLines[1] = "generated 10 files\n";
     format.openLines.back() = "3.42 folder changed: nothing\n";
-    format.convertLines.back() = "3.42 folder changed: nothing\n";
+    std::replace(format.convertLines.begin(), format.convertLines.end(), std::string("3.30 folder changed: nothing\n"),
+                 std::string("3.42 folder changed: nothing\n"));
     format.convertLines.push_back("value CT kept -> 1\n");
     return format;
 }
@@ -296,24 +307,17 @@ OlderFormat WithPartsOnTheScreen(OlderFormat format)
     return format;
 }
 
-// A format whose popup holds a bit button, a word button, a numeric display and a numeric input of its base
-// screens' parts (its golden popup holds none), each within the popup.
-OlderFormat WithPartsOnThePopup(OlderFormat format)
-{
-    format.convertLines.push_back("objects a popup screen 4\n");
-    return WithinThePopup(format);
-}
-
 const OlderFormat kFormats[] = {
-    {"Rask410",
-     "Rask",
-     "4.10",
-     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
-      "4.10 folder changed: nothing\n"},
-     {"convert", "convert-unpacked"},
-     ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n"})},
+    WithPartsOnThePopup(
+        {"Rask410",
+         "Rask",
+         "4.10",
+         {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+          "4.10 folder changed: nothing\n"},
+         {"convert", "convert-unpacked"},
+         ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
+                               "security group differences -> 0\n", "tag differences -> 0\n",
+                               "recipe and script differences -> 0\n"})}),
     // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
     // 4.20 and the picture files of the build (the 4.10 ones for Rask), read through
     // "Rask\RaskSerialization_420.dll".
@@ -402,7 +406,7 @@ const OlderFormat kFormats[] = {
     // (its own calendar and numeric input among them; 13 figures, 2 alarm lists and 31 parts a round),
     // the popup screen of a few of those parts, the communication and logging settings files and the
     // screen list, converted through the Tavo libraries.
-    WithPartsOnThePopup(WithPartsOnTheScreen(Format310("Tavo310", "Tavo"))),
+    WithPartsOnTheScreen(Format310("Tavo310", "Tavo")),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
     // screen, the communication settings file, the screen list, the picture, message and device files
@@ -479,15 +483,16 @@ const OlderFormat kFormats[] = {
     Format220("Mivo220", "Mivo"),
     // Format 3.42: the Rask files of 4.10 under the version 3.42, through "Rask\RaskSerialization_342.dll",
     // and the other series' files of 3.30 under it, each through its series' "_342" library.
-    {"Rask342",
-     "Rask",
-     "3.42",
-     {"series Rask format 3.42\n", "generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
-      "screens 3\n", "1115 -> 1\n", "3.42 folder changed: nothing\n"},
-     {"convert"},
-     ConvertLines("3.42", {"objects a base screen 126\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n"})},
+    WithPartsOnThePopup(
+        {"Rask342",
+         "Rask",
+         "3.42",
+         {"series Rask format 3.42\n", "generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+          "screens 3\n", "1115 -> 1\n", "3.42 folder changed: nothing\n"},
+         {"convert"},
+         ConvertLines("3.42", {"objects a base screen 126\n", "message differences -> 0\n",
+                               "security group differences -> 0\n", "tag differences -> 0\n",
+                               "recipe and script differences -> 0\n"})}),
     // The Tavo project's option of header byte 22 (2), which the current format keeps.
     []
     {
