@@ -36,8 +36,9 @@ struct ConvertedPair
     const char* format;
     std::vector<const char*> checkedKinds;
     std::vector<ExpectedRefusal> refusals;
-    // The base screens alone, for the row's time: the popup holds a round of the same parts.
-    bool baseScreensOnly = false;
+    // Of the base screens the first alone, for the row's time: the generator's base screens hold the
+    // same parts (the popups are checked all the same).
+    bool firstBaseScreenOnly = false;
 };
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
@@ -104,7 +105,8 @@ const ConvertedPair kPairs[] = {
      {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY},
       {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}, {"Bar graph", TXT_MSG_BAR_NONE},
       {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
-    // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round
+    // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round, on the first
+    // base screen and the popup
     {"Lobi", "2.40", {"Screen button", "Screen command", "Message display", "Selector switch"},
      {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}}, true},
 };
@@ -246,14 +248,15 @@ protected:
 
     // Every object of every screen opened and its sheet left with OK: the refusals.
     std::vector<ConvertedPartSheetsProgramTests::Refusal> EveryRefusal(ProgramUnderTest& program, HWND frame,
-                                                                       bool baseScreensOnly)
+                                                                       bool firstBaseScreenOnly)
     {
         std::vector<ConvertedPartSheetsProgramTests::Refusal> refusals;
         const std::string listing = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
         for (const char* kind : {"base", "popup"})
             for (int number : OlderProjectProgramTests::ScreenNumbers(listing, kind))
             {
-                if (baseScreensOnly && std::string(kind) == "popup")
+                if (firstBaseScreenOnly && std::string(kind) == "base" &&
+                    number != OlderProjectProgramTests::ScreenNumbers(listing, kind).front())
                     continue;
                 const std::string screen = std::string(kind) + ":" + std::to_string(number);
                 EXPECT_TRUE(OpenScreensWithDriver(screen)) << screen;
@@ -305,7 +308,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     };
     std::vector<std::string> unexpected, elsewhere;
     std::vector<size_t> seen(pair.refusals.size());
-    for (const Refusal& refusal : EveryRefusal(program, frame, pair.baseScreensOnly))
+    for (const Refusal& refusal : EveryRefusal(program, frame, pair.firstBaseScreenOnly))
     {
         const std::string kind = kindOf(refusal.sheet);
         const std::string where = refusal.screen + " " + kind + " (" + refusal.row + "): " + refusal.text;
