@@ -1584,9 +1584,10 @@ void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 // switch's texts in the font kind of the model's message texts, the display parts.
 std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
 {
-    // the numeric display and input with values the older pages take
+    // the parts with values the older pages take (the block copy's source, the alarm list's and the
+    // calendar's addresses, the numeric display and input, the meter's zones)
     constexpr bool kEditorValues = true;
-    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens(kEditorValues);
     for (const golden410::PartGolden& part : golden270::DisplayPartGoldens(kEditorValues))
         parts.push_back(part);
     for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(MessageFontKindOf(spec)))

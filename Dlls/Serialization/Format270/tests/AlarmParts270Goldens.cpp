@@ -7,7 +7,7 @@
 
 namespace golden270
 {
-std::string AlarmListGolden(uint8_t device)
+std::string AlarmListGolden(uint8_t device, int16_t popupX, int16_t popupY, const std::vector<uint16_t>& screens)
 {
     ExpectedBytes bytes;
     // the 24-byte prefix of part 1
@@ -30,19 +30,31 @@ std::string AlarmListGolden(uint8_t device)
     // design block: 200 x 120, design 9, lists of two and one
     bytes.U16(200).U16(120).U16(9).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(2).U8(0).U8(3).U8(4).U8(5).U8(0).U8(6).U8(7).U8(8).U8(0).U8(9);
-    // extra block: 0, code 2, flag D, 0, values -6 and 7
-    bytes.U8(0).U8(2).U8(1).U8(0).I16(-6).I16(7);
-    bytes.U16(0xFFFF);
-    for (int i = 1; i < 32; ++i)
-        bytes.U16(static_cast<uint16_t>(1000 + i));
+    // extra block: 0, code 2, flag D, 0, the popup's X and Y (values -6 and 7 unless told)
+    bytes.U8(0).U8(2).U8(1).U8(0).I16(popupX).I16(popupY);
+    constexpr size_t kValues = 32;
+    for (size_t i = 0; i < kValues; ++i)
+        if (!screens.empty())
+            bytes.U16(i < screens.size() ? screens[i] : 0);
+        else
+            bytes.U16(i == 0 ? 0xFFFF : static_cast<uint16_t>(1000 + i));
     return bytes.Bytes();
 }
 
 std::vector<golden410::PartGolden> DisplayPartGoldens(bool editorValues)
 {
     constexpr uint32_t kKindItem = 24;
+    // the older page keeps the alarm words and the notification address on a device of the controller
+    // that has them (its device 1 counts its address digits 0 to 7, so D40 and D300 of it are none), the
+    // popup on the panel's grid of 20 and, per alarm, a screen of the project or none (0): the option
+    // page reads the values as screen numbers, where the golden's -1 and 1001 up name none
+    constexpr int16_t kEditorPopupX = 20, kEditorPopupY = 40;
+    const std::vector<uint16_t> kEditorScreens = {1, 2, 1};
     std::vector<golden410::PartGolden> parts = {
-        {TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+        {TYPE_ALARM_LIST_DISPLAY,
+         editorValues ? AlarmListGolden(golden410::kWordDevice, kEditorPopupX, kEditorPopupY, kEditorScreens)
+                      : AlarmListGolden(),
+         {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
     for (golden410::PartGolden& part : InputAndLogPartGoldens(editorValues))
         parts.push_back(part);
     // the graphic displays and design parts

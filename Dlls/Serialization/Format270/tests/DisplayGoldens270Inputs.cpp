@@ -95,7 +95,7 @@ std::string BarGraphGolden(uint8_t device, bool bars)
     return bytes.Bytes();
 }
 
-std::string CalendarGolden(uint8_t device, uint8_t fontCode)
+std::string CalendarGolden(uint8_t device, uint8_t fontCode, uint8_t clockBit)
 {
     ExpectedBytes bytes;
     Prefix(bytes);
@@ -109,7 +109,7 @@ std::string CalendarGolden(uint8_t device, uint8_t fontCode)
     bytes.U8(0).U8(fontCode).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0);
     // the year, month and weekday switched on; month 0x12, year 0x59, hour, day, 0, minute, weekday 7
     bytes.U8(0x43).U8(0x12).U8(0x59).U8(0).U8(0).U8(0).U8(0).U8(7);
-    golden410::StoredAddress(bytes, device, 500);
+    golden410::StoredAddress(bytes, device, 500, clockBit);
     // size block: 100 x 30, design 77, four zeros, lists of two and one
     bytes.U16(100).U16(30).U16(77).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
@@ -210,12 +210,15 @@ std::vector<golden410::PartGolden> InputAndLogPartGoldens(bool editorValues)
 {
     using golden410::kWordDevice;
     // the older pages' values: the numeric input's four digits of a hexadecimal 16-bit word and both
-    // parts' lower limit 0, the display's data-over output a bit
-    constexpr uint8_t kEditorDigits = 4, kEditorOutputBit = 0;
+    // parts' lower limit 0, the display's data-over output a bit; the calendar's alarm output a bit of
+    // the word device (the controller's device 1 counts its address digits 0 to 7, so D500 of it is none)
+    constexpr uint8_t kEditorDigits = 4, kEditorOutputBit = 0, kEditorClockBit = 0;
     constexpr int32_t kEditorLowest = 0;
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
             {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
-            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_CALENDAR,
+             editorValues ? CalendarGolden(kWordDevice, kPanelFontCode, kEditorClockBit) : CalendarGolden(1, kPanelFontCode),
+             {{0u, kKindItem}}},
             {TYPE_CHR_INPUT, ChrInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
             {TYPE_NUM_INPUT,
              editorValues ? NumInputGolden(kWordDevice, kPanelFontCode, {0x01, 0}, kEditorDigits, kEditorLowest)

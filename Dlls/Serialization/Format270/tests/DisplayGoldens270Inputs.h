@@ -22,8 +22,9 @@ constexpr uint32_t kAlarmLogAreaAt = 24 + 20 + 16 + 16;
 std::string BarGraphGolden(uint8_t device = 1, bool bars = true);
 // "Cal", 100 x 30, laid out by the design double: a date of format 3 with the separator 2, both flags, the
 // year 59, the month 12 and the weekday 7 switched on, colours 5 and 3, the font code given (12 unless
-// told, the font double's code of the fonts 1 and 2), the clock address D500 of the device given.
-std::string CalendarGolden(uint8_t device = 1, uint8_t fontCode = 12);
+// told, the font double's code of the fonts 1 and 2), the clock address D500 of the device given (the
+// whole word unless a bit of it is given).
+std::string CalendarGolden(uint8_t device = 1, uint8_t fontCode = 12, uint8_t clockBit = 255);
 // "C1" ("batch name"), 100 x 20, laid out by the design double: 16 characters of D300 shown as 12, right
 // aligned, the second address D310 and the third D400 of the device given, options 1 and the option byte;
 // no level, no input order and no options 4 and 5; its font code as the calendar's.
@@ -54,6 +55,6 @@ std::string NumDisplayGolden(uint8_t device = 1, uint8_t fontCode = 34, int32_t 
 // The alarm log, bar graph, calendar, input and numeric display parts of a 2.70 base screen of the
 // generated project, each indexed at its head and at its kind header item after the 24-byte prefix; with
 // editorValues, the numeric input and display hold values the older pages take instead of the layout
-// table's edge values.
+// table's edge values, and the calendar's alarm output is the bit D500.0 of the word device.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens(bool editorValues = false);
 } // namespace golden270

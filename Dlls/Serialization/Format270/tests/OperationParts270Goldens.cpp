@@ -65,10 +65,10 @@ ExpectedBytes BitForm51(uint16_t ordinal, const std::string& name, const std::st
     return StoredAddress(bytes, kWordDevice, 100, 3).U8(1).U8(0).U16(0);
 }
 
-// Form 52, the block copy of three words from word 200 to the bits from bit 3 of word 100: the 16-bit
-// comment flag and 1, the option flags (bits 2 and 7) with the option twice, the second and the first
-// address and two zero blocks of bit 0.
-ExpectedBytes BitForm52(uint16_t ordinal)
+// Form 52, the block copy of three words from word 200 (bit 0 of it where told) to the bits from bit 3
+// of word 100: the 16-bit comment flag and 1, the option flags (bits 2 and 7) with the option twice,
+// the second and the first address and two zero blocks of bit 0.
+ExpectedBytes BitForm52(uint16_t ordinal, uint8_t sourceBit)
 {
     ExpectedBytes bytes;
     bytes.U8(static_cast<uint8_t>(8 + PaddedSize("Copy") + PaddedSize("Block")))
@@ -76,7 +76,7 @@ ExpectedBytes BitForm52(uint16_t ordinal)
         .U16(ordinal);
     bytes.U16(1).U16(1).PaddedText("Copy").PaddedText("Block");
     bytes.U8(0x84).U8(3).U8(3).U8(0);
-    StoredAddress(bytes, kWordDevice, 200);
+    StoredAddress(bytes, kWordDevice, 200, sourceBit);
     StoredAddress(bytes, kWordDevice, 100, 3);
     return bytes.U32(0).U32(0).U32(0).U32(0);
 }
@@ -168,11 +168,13 @@ ExpectedBytes Timer()
 }
 } // namespace
 
-std::vector<PartGolden> OperationPartGoldens()
+std::vector<PartGolden> OperationPartGoldens(bool editorValues)
 {
+    // the older page takes the block copy's source as a bit address, as it takes its destination
+    constexpr uint8_t kWholeWord = 255, kEditorSourceBit = 0;
     std::vector<PartGolden> parts;
     parts.push_back(Button(TYPE_BIT_BUTTON, 1, BitForm51(1, "BitButton", "Pump", false), "D 00100.03"));
-    parts.push_back(Button(TYPE_BIT_BUTTON, 2, BitForm52(1), "D 00100.03"));
+    parts.push_back(Button(TYPE_BIT_BUTTON, 2, BitForm52(1, editorValues ? kEditorSourceBit : kWholeWord), "D 00100.03"));
     parts.push_back(Command(TYPE_BIT_COMMAND, 1, BitForm51(2, "BitCommand", "Reset", true), "D 00100.03"));
     parts.push_back(Button(TYPE_WORD_BUTTON, 3, Constant(3, "WordButton", "Preset"), "D 00300"));
     parts.push_back(Command(TYPE_WORD_COMMAND, 2, Constant(4, "WordCommand", "Set"), "D 00300"));

@@ -14,8 +14,9 @@ namespace golden270
 // command (script 2) and the timer, each once, every button 60 x 30 dots of no design and no label, their
 // addresses bit 3 of word 100 and the words 100 to 500 of the generated controller's word device. The
 // buttons and the plain parts each count their family ordinals from 1, each panel type code its kind
-// ordinals (the key none).
-std::vector<golden410::PartGolden> OperationPartGoldens();
+// ordinals (the key none). With editorValues, the block copy's source is bit 0 of word 200, as the
+// older page takes it, in place of the whole word.
+std::vector<golden410::PartGolden> OperationPartGoldens(bool editorValues = false);
 // The lamp, the message display and the message switch above in that order, numbered as a save of a
 // screen holding them alone numbers them.
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind = 2);

@@ -530,10 +530,10 @@ std::string NumInputWithExpressions(std::string bytes, const StoredExpression& d
 
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind, bool editorValues)
 {
-    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens(editorValues);
     for (const golden410::PartGolden& part : OperationModeGoldens290())
         parts.push_back(part);
-    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens(editorValues))
         if (In290Layout(part))
             parts.push_back(part);
     for (golden410::PartGolden part : NumericStarts(editorValues))
@@ -648,11 +648,11 @@ std::string BarGraphOfBars(std::string bytes, uint8_t bars)
 }
 
 // The 2.70 alarm list golden of its two alarm entries made one of as many as given: each further entry
-// watches its own word (D302, ...) with every flag of its first set and its own 16 text numbers (2000 +
-// 16 x entry + text). The entries (16 bytes each) stand at 116 before the design block and the 8-byte
+// watches its own word (D302, ... of the device given) with every flag of its first set and its own 16
+// text numbers (2000 + 16 x entry + text; 0, a screen of none, where told). The entries (16 bytes each) stand at 116 before the design block and the 8-byte
 // extra block, their count is byte 72 and their text blocks (32 bytes each) close the record; the
 // offset block at 48 counts the design and the extra block's places from the kind section (at 24).
-std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
+std::string AlarmListOfEntries(std::string bytes, uint8_t entries, uint8_t device, bool screensOfNone)
 {
     constexpr size_t kCountAt = 72, kOffsetsAt = 48, kEntriesAt = 116, kEntry = 16, kTexts = 32;
     constexpr size_t kDesignAndExtra = 24 + 8;
@@ -661,9 +661,9 @@ std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
     ExpectedBytes more, texts;
     for (uint8_t entry = stored; entry < entries; ++entry)
     {
-        golden410::StoredAddress(more.U16(0xFFFF).U16(0).U32(0), 1, 300u + entry);
+        golden410::StoredAddress(more.U16(0xFFFF).U16(0).U32(0), device, 300u + entry);
         for (uint16_t text = 0; text < 16; ++text)
-            texts.U16(static_cast<uint16_t>(2000 + 16 * entry + text));
+            texts.U16(screensOfNone ? 0 : static_cast<uint16_t>(2000 + 16 * entry + text));
     }
     bytes.insert(after + kDesignAndExtra + kTexts * stored, texts.Bytes());
     bytes.insert(after, more.Bytes());
@@ -911,11 +911,11 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind, bool 
             parts.push_back(part);
             parts.push_back(MessageLabelLamp290(messageFontKind));
         }
-    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens(editorValues))
         if (part.typeCode == TYPE_ALARM_LIST_DISPLAY)
         {
             constexpr uint8_t kMostAlarms = 64;
-            part.bytes = AlarmListOfEntries(part.bytes, kMostAlarms);
+            part.bytes = AlarmListOfEntries(part.bytes, kMostAlarms, editorValues ? golden410::kWordDevice : 1, editorValues);
             parts.push_back(part);
         }
         else if (part.typeCode == TYPE_BAR_GRAPH)

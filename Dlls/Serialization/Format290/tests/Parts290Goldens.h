@@ -53,7 +53,9 @@ std::vector<golden410::PartGolden> FixedMeaningKeyGoldens290();
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 // With editorValues, the numeric display and input hold values the older pages take instead of the
 // layout table's edge values (a negative message number, a lower limit below its type, six hexadecimal
-// digits of a 16-bit word).
+// digits of a 16-bit word), and the 2.70 parts take the editor's values of golden270's
+// OperationPartGoldens and DisplayPartGoldens (the block copy's source bit, the alarm list's device and
+// popup, the calendar's output bit, the meter's zones).
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind, bool editorValues = false);
 // The generated selector switch (kind 1: its knob layer "A0" alone, two notches) made one of the kind
 // given, in place: kind 2 keeps its one knob layer as the first, kind 0 stores a layer for "A1" before it,
@@ -71,7 +73,7 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // of the pictures listed below, the parts of PictureParts290, the parts of RefusedExpressions290, and the
 // message switch of its own texts "Run" and "Stop" over "now" (kOwnTextsSwitch), placed at the right of
 // its text area and centred in its height, so that the anchor a save lays out depends on the font's cells.
-// The numeric parts with the editor's values as PartGoldens290 gives them.
+// The numeric parts and the alarm list display with the editor's values as PartGoldens290 gives them.
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind, bool editorValues = false);
 // The lamp of message-number labels among them (address mode 2), its font codes those a save of the lamp
 // stores: 0 and the message font kind given.
