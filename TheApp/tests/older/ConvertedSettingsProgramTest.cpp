@@ -150,6 +150,13 @@ const ConvertedPair kPairs[] = {
      &Downloads},
     {{"Lobi", "2.80", ".LBO", false, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
      &Downloads},
+    // the packed 3.42 files (the Rask project's of format 4.10, the others' of 3.30) and the 2.20 layout
+    {{"Rask", "3.42", ".RSK", true, false, false}, WithDeviceLogs(kRaskWindows, kBothDeviceLogs),
+     kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    {{"Lobi", "3.42", ".LBO", true, false, false}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs),
+     kNoAddressesOfTheirOwn, &NoCardAddress, kCardAddress},
+    {{"Lobi", "2.20", ".LBO", true, false, true}, WithDeviceLogs(kOlderCoreWindows, kBothDeviceLogs), {},
+     &Downloads},
 };
 
 // Whether the text is the expected one, a "%s" of the expected text standing for any name.
