@@ -263,6 +263,22 @@ void CompareMainAddress(FigureRecord& older, FigureRecord& current, int32_t type
         found.push_back(place + "main address \"" + a + "\" / \"" + b + "\", the 4.10 file's \"" + expected + "\"");
 }
 
+// A calendar of an alarm (kind 1 or 2) with no part of its alarm time chosen: its alarm page refuses
+// OK, so no older editor keeps one.
+bool AlarmWithoutItsTime(FigureRecord& record, int32_t type)
+{
+    constexpr int kAlarmTimeParts = 7;
+    if (type != TYPE_CALENDAR)
+        return false;
+    const auto& calendar = static_cast<const CalendarRecord&>(record);
+    if (calendar.m_CalendarKind == 0)
+        return false;
+    for (int item = 0; item < kAlarmTimeParts; ++item)
+        if (calendar.ItemUseFlag(item) != 0)
+            return false;
+    return true;
+}
+
 void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current,
                     const ConvertedScreenFields::Expected& expected, std::vector<std::string>& found)
 {
@@ -309,6 +325,8 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
         const auto address = mainAddresses.find(type);
         if (address != mainAddresses.end())
             CompareMainAddress(*a, *b, type, address->second, place, found);
+        if (AlarmWithoutItsTime(*b, type))
+            found.push_back(place + "an alarm without a part of its alarm time");
         expressions.Take(*a, *b, place, found);
         if (!expected.ownTextsSwitch.empty())
             anchors.Take(*b);

@@ -28,7 +28,8 @@ namespace ConvertedScreenFields
 // handles, which each load registers anew.
 // A part of a type code in mainAddresses must hold, on both sides, a main address handle whose text
 // in the device manager is the one given: two sides that agree on no address at all are a lost
-// address, not an equal field ("main address ...").
+// address, not an equal field ("main address ..."). A converted calendar of an alarm must have a part
+// of its alarm time chosen, as its alarm page wants ("an alarm without a part of its alarm time").
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
                                      const std::string& tableFolder = std::string(), int expectedObjects = -1,
                                      const std::map<int32_t, std::string>& mainAddresses = {});

@@ -243,6 +243,12 @@ PartGoldens200::OnDevice GeneratedParts()
     parts.noAlarmScreen = 0;
     // the store's picture 7 of 5 x 2 dots first: its picture 3 of one row would give a part one dot high
     parts.displayedPictures = {7, 300, 3};
+    // the calendar without a design is an alarm (its address the alarm output), which the older alarm
+    // page keeps only with a part of its alarm time: 12 o'clock (the hour's flag and packed value)
+    constexpr uint8_t kHourFlag = 0x08, kNoon = 0x12;
+    constexpr size_t kHourByte = 2;
+    parts.clockAlarmFlags = kHourFlag;
+    parts.clockAlarmBytes[kHourByte] = kNoon;
     return parts;
 }
 

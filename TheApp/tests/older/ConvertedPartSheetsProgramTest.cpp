@@ -102,9 +102,8 @@ const ConvertedPair kPairs[] = {
       {"Character input", TXT_MSG_ADDRESS_EMPTY}, {"Message switch", TXT_MSG_ADDRESS_EMPTY},
       {"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"", kNoSheet, {}, kScreens * kRowsAGroup}}},
     {"Brax", "2.00", kEveryKind,
-     {{"Calendar", TXT_MSG_CALENDAR_NO_COMPONENT}, {"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY},
-      {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING}, {"Bar graph", TXT_MSG_BAR_NONE},
-      {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
+     {{"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING},
+      {"Bar graph", TXT_MSG_BAR_NONE}, {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
     // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round, on the first
     // base screen and the popup
     {"Lobi", "2.40", {"Screen button", "Screen command", "Message display", "Selector switch"},

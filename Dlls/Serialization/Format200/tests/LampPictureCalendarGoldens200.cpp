@@ -110,6 +110,8 @@ std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens20
     withoutDesign.displayKind = 2;
     withoutDesign.firstText = "";
     withoutDesign.comment = "Clock";
+    withoutDesign.fixedFlags = on.clockAlarmFlags;
+    withoutDesign.fixedBytes = on.clockAlarmBytes;
     return {
         {LampBytes(plain), kPartCategory, kLampType, 0},
         {LampBytes(pictures), kPartCategory, kLampType, 0},

@@ -42,6 +42,10 @@ struct OnDevice
     int16_t noAlarmScreen = -1;
     // The picture display's pictures: the first one's size is the converted part's.
     std::vector<int16_t> displayedPictures = {3, 300, 7};
+    // The fixed-value flags and bytes of the calendar without a design, an alarm that its fixed values
+    // time (the goldens': none).
+    uint8_t clockAlarmFlags = 0;
+    std::array<uint8_t, 7> clockAlarmBytes = {};
     Address operator()(const Address& address) const
     {
         return moved ? Address{device, address.station, DeviceDigits(address.number)} : address;
