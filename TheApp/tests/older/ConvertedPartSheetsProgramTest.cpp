@@ -142,9 +142,12 @@ class ConvertedPartSheetsProgramTest
     : public OlderProjectProgramTest
 {
 protected:
-    // A double click on the row's first cell, where the object list opens the object's sheet.
+    // A double click on the row's first cell, where the object list opens the object's sheet; the row
+    // is scrolled into view first, as a user scrolls to it (a click below the list's last visible row
+    // reaches no row).
     static void DoubleClickRow(HWND list, int row)
     {
+        SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
         RemoteBlock block(list);
         RECT rect = {LVIR_LABEL, 0, 0, 0};
         block.Write(rect);
