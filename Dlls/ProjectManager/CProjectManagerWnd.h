@@ -321,7 +321,6 @@ protected:
     LRESULT OnCheckFormatVersion(WPARAM wParam, LPARAM lParam);
     bool SystemAddressesFail() const;
     bool AlarmLogAddressesFail() const;
-    bool AlarmLogTableFails(bool rowModeOrState) const;
     // The number of the first alarm channel in use that lacks an address, 1 up; 0 when none does.
     uint32_t FirstIncompleteAlarmChannel(bool rowMode) const;
     bool TrendChannelsFail() const;

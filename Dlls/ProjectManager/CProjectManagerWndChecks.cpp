@@ -127,7 +127,7 @@ void CProjectManagerWnd::CheckProjectAddresses()
     working = working && flags[CHECK_AREA_SYSTEM_ADDRESSES] == 0;
     bool alarmFails = AlarmLogAddressesFail();
     if (!alarmFails && working)
-        alarmFails = AlarmLogTableFails(m_alarmLogSettings.InRowMode());
+        alarmFails = FirstIncompleteAlarmChannel(m_alarmLogSettings.InRowMode()) != 0;
     flags[CHECK_AREA_ALARM_LOG] = alarmFails ? 1 : 0;
     working = working && !alarmFails;
     if (working)
@@ -167,11 +167,6 @@ bool CProjectManagerWnd::AlarmLogAddressesFail() const
         if (address.first == kFlagOn && (address.second == 0 || IsReported(address.second)))
             return true;
     return IsFaulty(a.m_AlarmTag4Enabled, a.m_AlarmTag4);
-}
-
-bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
-{
-    return FirstIncompleteAlarmChannel(rowMode) != 0;
 }
 
 // The rows in use (one a channel) are examined, in row mode by the first cell, which holds the row's
