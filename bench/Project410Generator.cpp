@@ -829,10 +829,12 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
+// The first logging entry's source, a word of the word device, in the 4.10 logging file and the Seva 4.20 one.
+const GeneratedTag kLogWordTag = {"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false};
 // The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's source on
 // the word device, its fifth and sixth address switches, its two alarm channels' words.
 const GeneratedTag kSevaLoggingTags420[] = {
-    {"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false},
+    kLogWordTag,
     {"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
     {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false},
     {"Alarm channel 1", kWordDevice, 0, 255, kSevaAlarmChannels420[0], Area::AlarmChannel, false},
@@ -887,7 +889,7 @@ std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
         }
     }
     tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
-    tags.push_back({"Log word", kWordDevice, 0, 255, kLoggingSource410, Area::LoggingListed, false});
+    tags.push_back(kLogWordTag);
     return tags;
 }
 
