@@ -111,8 +111,13 @@ int ProjectOperations::OnOpenRecent(WPARAM wParam, LPARAM)
     if (wParam < ID_FILE_MRU_FIRST || wParam > ID_FILE_MRU_LAST)
         return 0;
     CString entry = m_host.GetRecentFile(static_cast<int>(wParam - ID_FILE_MRU_FIRST));
-    // Already open, or gone: nothing happens and the entry stays.
+    // Already open: nothing happens. Gone: the user is told, and the entry that leads nowhere goes.
     int check = CheckProjectPath(entry);
+    if (check == 0)
+    {
+        ProjectRequests::ShowMessageText(TXT_MSG_RECENT_FILE_MISSING, MB_OK | MB_ICONWARNING, entry);
+        m_host.RemoveFromRecentFileList(entry);
+    }
     if (check != 1)
         return 1;
     if (CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT) != 1)

@@ -612,27 +612,35 @@ TEST_F(ProjectOperationsTest, RecentFolderOpensWithTheNameDiffersFlagFromProject
     EXPECT_EQ(project, m_recent.front());
 }
 
-TEST_F(ProjectOperationsTest, RecentEntryThatIsOpenOrGoneChangesNothing)
+TEST_F(ProjectOperationsTest, RecentEntryThatIsOpenChangesNothingAndOneThatIsGoneIsNamedAndLeavesTheList)
 {
     std::string file = MakeProjectFile("Open1");
     OpenSeriesProject(m_root.Path() + "PROJECTS\\", "open1"); // case differs from the entry
+    const std::string gone = m_root.Path() + "gone.SVA";
     struct Case
     {
         const char* name;
         std::string entry;
-    } cases[] = {{"already open", file}, {"missing", m_root.Path() + "gone.SVA"}};
+        std::vector<std::string> recentAfter;
+        size_t boxes;
+    } cases[] = {{"already open", file, {"x", file}, 0}, {"missing", gone, {"x"}, 1}};
     for (const Case& c : cases)
     {
-        m_recent = {c.entry};
+        m_recent = {"x", c.entry};
         size_t requests = m_coreRequests.size();
+        const size_t boxesBefore = m_boxes.Count();
 
-        EXPECT_EQ(1, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST, 0)) << c.name;
+        EXPECT_EQ(1, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST + 1, 0)) << c.name;
 
-        EXPECT_EQ(requests, m_coreRequests.size()) << c.name;
-        EXPECT_EQ(1u, m_recent.size()) << c.name << ": the entry stays";
+        EXPECT_EQ(requests, m_coreRequests.size()) << c.name << ": the open project stays";
+        EXPECT_EQ(c.recentAfter, m_recent) << c.name;
         EXPECT_TRUE(m_projectOpen) << c.name;
+        ASSERT_EQ(boxesBefore + c.boxes, m_boxes.Count()) << c.name;
+        if (c.boxes != 0)
+        {
+            EXPECT_NE(std::string::npos, m_boxes.Last().text.find(gone)) << m_boxes.Last().text;
+        }
     }
-    EXPECT_EQ(0u, m_boxes.Count());
 }
 
 TEST_F(ProjectOperationsTest, RecentProjectFileThatFailsLeavesTheListAfterTheCloseMovedIt)
