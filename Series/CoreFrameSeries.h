@@ -48,6 +48,10 @@ struct CoreFrameSeries
     size_t transferRowCount = 0;
     const RibbonCaption* secondCaptions = nullptr;
     size_t secondCaptionCount = 0;
+    // The commands of the shared panels this series' core does not carry out, each with the text its
+    // greyed element's tip gives as the reason.
+    const RibbonCaption* unavailableReasons = nullptr;
+    size_t unavailableReasonCount = 0;
     // The commands of the shared panels the series' ribbon makes no element for.
     const UINT* absentRibbonCommands = nullptr;
     size_t absentRibbonCommandCount = 0;

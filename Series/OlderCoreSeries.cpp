@@ -50,6 +50,10 @@ const SeriesLibrary* RenamedLibraries(const char* name)
 const uint32_t kAbsentCommands[] = {33042, 25603, 25604, 25605, 33060, 33061, 33062, 33063, 59418, 59425};
 // The compare-pane toggle of the window panel and the two transfer entries of the transfer menu.
 const UINT kAbsentRibbonCommands[] = {33042, 33061, 33062};
+// The comparison's entries stay on the shared panel, greyed: their tips say why.
+const RibbonCaption kUnavailableReasons[] = {{25603, TXT_UI_COMPARE_NOT_IN_SERIES},
+                                             {25604, TXT_UI_COMPARE_NOT_IN_SERIES},
+                                             {25605, TXT_UI_COMPARE_NOT_IN_SERIES}};
 
 // --- the workspace ---
 
@@ -166,6 +170,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     frame.transferRows = rask.frame.transferRows;
     frame.transferRowCount = rask.frame.transferRowCount;
     SetRows(frame.absentRibbonCommands, frame.absentRibbonCommandCount, kAbsentRibbonCommands);
+    SetRows(frame.unavailableReasons, frame.unavailableReasonCount, kUnavailableReasons);
     frame.toolBoxPages = OlderToolBoxPages();
     frame.toolBoxPageCount = 7;
 

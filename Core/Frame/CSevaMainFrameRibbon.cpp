@@ -200,6 +200,15 @@ void RetextFirstButton(CBCGPRibbonBar& ribbon, UINT id, UINT text)
     if (auto* button = dynamic_cast<CBCGPRibbonButton*>(ribbon.FindByID(id)))
         button->SetText(RibbonLayoutBuilder::Text(text));
 }
+
+// A command the core does not carry out stays greyed; its tip says why.
+void DescribeUnavailable(CBCGPRibbonBar& ribbon, UINT id, UINT reason)
+{
+    CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> elements;
+    ribbon.GetElementsByID(id, elements);
+    for (int index = 0; index < elements.GetSize(); ++index)
+        elements[index]->SetDescription(RibbonLayoutBuilder::Text(reason));
+}
 } // namespace
 
 BOOL CSevaMainFrame::AddRibbonElements()
@@ -214,6 +223,9 @@ BOOL CSevaMainFrame::AddRibbonElements()
     const CoreFrameSeries& frame = CoreSeries().frame;
     for (size_t index = 0; index < frame.secondCaptionCount; ++index)
         RetextFirstButton(m_wndRibbonBar, frame.secondCaptions[index].command, frame.secondCaptions[index].text);
+    for (size_t index = 0; index < frame.unavailableReasonCount; ++index)
+        DescribeUnavailable(m_wndRibbonBar, frame.unavailableReasons[index].command,
+                            frame.unavailableReasons[index].text);
     return 1;
 }
 

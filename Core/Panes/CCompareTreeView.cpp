@@ -23,7 +23,7 @@ namespace
 {
 constexpr int kIconExpanded = 1;
 constexpr int kIconFolder = 4;
-constexpr int kIconScripts = 7;
+constexpr int kIconSystemSettings = 7;
 
 CString UiText(UINT number)
 {
@@ -91,7 +91,7 @@ void CCompareTreeView::TearDown()
     if (m_pTreeCtrl == nullptr || m_pTreeCtrl->GetSafeHwnd() == nullptr || m_hRoot == nullptr)
         return;
     DeleteNode(m_hRoot);
-    m_hRoot = m_hBaseFolder = m_hPopupFolder = m_hScripts = m_hCurrent = nullptr;
+    m_hRoot = m_hBaseFolder = m_hPopupFolder = m_hSystemSettings = m_hCurrent = nullptr;
     m_entryNodes.clear();
 }
 
@@ -134,8 +134,9 @@ void CCompareTreeView::BuildFixedNodes(const CString& projectName)
                                new PaneItemRecord(NodeBaseScreens, 0, 0), kIconFolder);
     m_hPopupFolder = InsertNode(m_hRoot, UiText(TXT_UI_TREE_POPUP_SCREENS), 4, 1,
                                 new PaneItemRecord(NodePopupScreens, 0, 0), kIconFolder);
-    m_hScripts = InsertNode(m_hRoot, " " + UiText(TXT_UI_TREE_SCRIPTS), 7, 7, new PaneItemRecord(NodeScripts, 0, 0),
-                            kIconScripts);
+    // The comparison's kind 18 is the system settings files, not the scripts: the node says so.
+    m_hSystemSettings = InsertNode(m_hRoot, " " + UiText(TXT_UI_COMPARE_SYSTEM_SETTINGS), 7, 7,
+                                   new PaneItemRecord(NodeScripts, 0, 0), kIconSystemSettings);
     m_pTreeCtrl->AddSortedParent(m_hBaseFolder);
     m_pTreeCtrl->AddSortedParent(m_hPopupFolder);
 }
@@ -192,7 +193,7 @@ void CCompareTreeView::FillFromList(const ObjectFileComparison& list)
     {
         const ObjectFileCompareEntry& entry = list.At(i);
         if (entry.m_Kind == ObjectFileCompareEntry::kSystemSettings)
-            m_scriptsDiffer = entry.m_Icon == kScriptsDifferIcon ? 1 : 0;
+            m_systemSettingsDiffer = entry.m_Icon == kSystemSettingsDifferIcon ? 1 : 0;
         else if (entry.m_Kind == ObjectFileCompareEntry::kBaseScreen || entry.m_Kind == ObjectFileCompareEntry::kPopupScreen)
             UpdateEntryNode(static_cast<uint32_t>(entry.m_Sequence), entry.m_Kind, entry.m_Number, entry.m_NumberText,
                             entry.m_Icon, entry.m_Colour);
@@ -361,14 +362,14 @@ void CCompareTreeView::OnTreeCustomDraw(NMHDR* pHeader, LRESULT* pResult)
     CPaneTreeView::OnCustomDraw(pHeader, pResult);
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(pHeader);
     auto node = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
-    if (draw->nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT || node != m_hScripts || m_hScripts == nullptr)
+    if (draw->nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT || node != m_hSystemSettings || m_hSystemSettings == nullptr)
         return;
     CRect label;
     if (!m_pTreeCtrl->GetItemRect(node, &label, TRUE))
         return;
     const COLORREF previous = ::GetTextColor(draw->nmcd.hdc);
-    if (m_scriptsDiffer != 0)
-        ::SetTextColor(draw->nmcd.hdc, kScriptsDifferColour);
+    if (m_systemSettingsDiffer != 0)
+        ::SetTextColor(draw->nmcd.hdc, kSystemSettingsDifferColour);
     DrawLabel(draw->nmcd.hdc, m_pTreeCtrl->GetItemText(node), label);
     ::SetTextColor(draw->nmcd.hdc, previous);
 }

@@ -1,5 +1,5 @@
 // The compare tree pane: the result of comparing the project's screens with another project's, as a
-// project node, a folder of base screens, a folder of popup screens and the scripts node, each screen
+// project node, a folder of base screens, a folder of popup screens and the system settings node, each screen
 // marked and coloured by its comparison state. The pane only shows; the comparison is made elsewhere
 // and arrives with the refresh.
 #pragma once
@@ -15,8 +15,8 @@ class CCompareTreeView : public CPaneTreeView
 {
     DECLARE_DYNCREATE(CCompareTreeView)
 public:
-    static constexpr COLORREF kScriptsDifferColour = RGB(255, 0, 0);
-    static constexpr int32_t kScriptsDifferIcon = 12;
+    static constexpr COLORREF kSystemSettingsDifferColour = RGB(255, 0, 0);
+    static constexpr int32_t kSystemSettingsDifferIcon = 12;
 
     // construction
     CCompareTreeView() = default;
@@ -26,10 +26,10 @@ public:
     HTREEITEM GetRootNode() const { return m_hRoot; }
     HTREEITEM GetBaseFolder() const { return m_hBaseFolder; }
     HTREEITEM GetPopupFolder() const { return m_hPopupFolder; }
-    HTREEITEM GetScriptsNode() const { return m_hScripts; }
+    HTREEITEM GetSystemSettingsNode() const { return m_hSystemSettings; }
     HTREEITEM GetCurrentNode() const { return m_hCurrent; }
     HTREEITEM FindEntryNode(uint32_t key) const;
-    BOOL DoScriptsDiffer() const { return m_scriptsDiffer != 0; }
+    BOOL DoSystemSettingsDiffer() const { return m_systemSettingsDiffer != 0; }
     // The colour the label of a screen node is drawn in; FALSE when it keeps the tree's text colour.
     BOOL GetLabelColour(HTREEITEM hNode, COLORREF& colour) const;
 
@@ -61,9 +61,9 @@ private:
     HTREEITEM m_hRoot = nullptr;
     HTREEITEM m_hBaseFolder = nullptr;
     HTREEITEM m_hPopupFolder = nullptr;
-    HTREEITEM m_hScripts = nullptr;
+    HTREEITEM m_hSystemSettings = nullptr;
     HTREEITEM m_hCurrent = nullptr;
-    int32_t m_scriptsDiffer = 0;
+    int32_t m_systemSettingsDiffer = 0;
     std::map<uint32_t, HTREEITEM> m_entryNodes;
     std::map<std::string, COLORREF> m_baseColours;
     std::map<std::string, COLORREF> m_popupColours;

@@ -427,6 +427,8 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Trend channel settings"},
     {TXT_UI_DM_LABEL_RECIPE_SETTINGS,    "Recipe settings"},
     {TXT_UI_TREE_SCRIPTS,                "Scripts"}, // 5311 also labels a script's use of an address
+    {TXT_UI_COMPARE_SYSTEM_SETTINGS,     "System settings"},
+    {TXT_UI_COMPARE_NOT_IN_SERIES,       "Projects of this panel series cannot be compared: the comparison reads the screen files of the current series only."},
     {TXT_UI_DM_LABEL_GLOBAL_SCRIPT,      "Global script"},
     {TXT_UI_DM_LABEL_OPERATION_LOG,      "Operation log"},
     {TXT_UI_DM_LABEL_ALARM_SETTINGS,     "Alarm settings"},

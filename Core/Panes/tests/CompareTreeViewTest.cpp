@@ -1,5 +1,5 @@
 // The compare tree: the fixed nodes, the screens of a comparison with their icons and colours, the
-// scripts node's mark, and a second comparison that sets every state anew.
+// system settings node's mark, and a second comparison that sets every state anew.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,7 +113,7 @@ protected:
     CTreeCtrlEx* m_tree = nullptr;
 };
 
-TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDifferentScripts)
+TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDifferentSystemSettings)
 {
     Compare({{3, 0, 5, "5", 5, RGB(255, 0, 0)},
              {4, 0, 2, "2", 6, RGB(0, 0, 255)},
@@ -121,7 +121,8 @@ TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDiffe
              {8, 18, 0, "", 12, 0},
              {9, 42, 3, "unknown kind", 3, 0}});
     ASSERT_NE(m_view->GetRootNode(), nullptr);
-    EXPECT_EQ(Labels(m_view->GetRootNode()), (std::vector<std::string>{"T5303", "T5304", " T5311"}));
+    EXPECT_EQ(Labels(m_view->GetRootNode()), (std::vector<std::string>{"T5303", "T5304", " T41393"}))
+        << "the kind 18 node is named for the system settings files it compares";
     EXPECT_EQ(Labels(m_view->GetBaseFolder()), (std::vector<std::string>{"2", "5"})) << "sorted by number";
     EXPECT_EQ(Labels(m_view->GetPopupFolder()), std::vector<std::string>{"1"});
     HTREEITEM five = m_view->FindEntryNode(3);
@@ -130,12 +131,12 @@ TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDiffe
     EXPECT_EQ(ColourOf(five), RGB(255, 0, 0));
     EXPECT_EQ(ColourOf(m_view->FindEntryNode(7)), RGB(0, 128, 0));
     EXPECT_EQ(m_view->FindEntryNode(9), nullptr) << "an entry of an unknown kind is skipped";
-    EXPECT_TRUE(m_view->DoScriptsDiffer());
+    EXPECT_TRUE(m_view->DoSystemSettingsDiffer());
     EXPECT_EQ(m_view->GetCurrentNode(), m_view->GetRootNode());
     m_view->UpdateWindow(); // paints with the colours, over the tree's own painting
 
     Compare({{3, 0, 5, "5", 5, RGB(255, 0, 0)}, {8, 18, 0, "", 7, 0}});
-    EXPECT_FALSE(m_view->DoScriptsDiffer());
+    EXPECT_FALSE(m_view->DoSystemSettingsDiffer());
     EXPECT_EQ(m_view->FindEntryNode(4), nullptr) << "a screen no longer compared loses its node";
 }
 

@@ -676,3 +676,112 @@ TEST_F(ProjectCloseProgramTest, TwoProjectsOfOneModelCompareAndThePaneShowsTheir
     }
     ExitCleanly(program, sevaFrame);
 }
+
+namespace
+{
+// The compare pane's nodes below its project node: the two screen folders and the node of the system
+// settings files, once the pane shows them; empty when it does not within the limit.
+std::vector<std::string> CompareRootNodes(HWND frame, DWORD limit)
+{
+    std::vector<std::string> labels;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            HWND tree = nullptr;
+            EnumChildWindows(frame, TakeCompareTree, reinterpret_cast<LPARAM>(&tree));
+            const auto root =
+                tree != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))
+                                : nullptr;
+            labels.clear();
+            if (root != nullptr)
+                for (const auto& node : ChildNodes(tree, root))
+                    labels.push_back(node.first);
+            return labels.size() == 3;
+        },
+        limit);
+    return labels;
+}
+} // namespace
+
+// The home tab's panels scrolled to their end by clicks on the ribbon's right scroll arrow, as a user
+// reaches the transfer panel's Compare, which lies beyond a window of the screen's width.
+class ComparePanelProgramTest : public ProjectCloseProgramTest
+{
+protected:
+    static void ScrollPanelsToTheEnd(HWND ribbon)
+    {
+        RECT client;
+        GetClientRect(ribbon, &client);
+        for (int click = 0; click < 4; ++click)
+            RealClick(ribbon, {client.right - 7, 80});
+    }
+};
+
+// The ribbon's Compare clicked as a user clicks it and its Compare Projects chosen, the open project
+// compared with a copy of itself under another name: the pane's third node is named for the system settings files it compares (not the
+// scripts), in a Seva project and in a Rask one.
+TEST_F(ComparePanelProgramTest, TheComparePanesNodeOfTheSystemSettingsIsNamedForThem)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::vector<std::string> expected = {texts.UiText(TXT_UI_TREE_BASE_SCREENS),
+                                               texts.UiText(TXT_UI_TREE_POPUP_SCREENS),
+                                               " " + texts.UiText(TXT_UI_COMPARE_SYSTEM_SETTINGS)};
+    for (const SeriesProject& series : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Rask 40", ".RSK"}})
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), series.model, frame));
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        const std::string copy = folder.File(std::string("Copy") + series.fileEnding);
+        ASSERT_TRUE(CopyFileA(projectFile.c_str(), copy.c_str(), TRUE));
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        ASSERT_NE(nullptr, ribbon);
+        ScrollPanelsToTheEnd(ribbon);
+        const POINT onCompare = PointWithTip(program, ribbon, texts.UiText(40450));
+        ASSERT_NE(-1, onCompare.x) << "the ribbon's Compare: " << ShownTips(program);
+        // Its menu's first entry, Compare Projects, chosen with the keys.
+        RealClick(ribbon, onCompare);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                                kDialogLimit))
+            << "Compare's menu";
+        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+        RealKey(menu, VK_DOWN);
+        RealKey(menu, VK_RETURN);
+        HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+        ASSERT_NE(nullptr, chooser) << "the project to compare with: "
+                                    << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, folder.Path()));
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, "Copy"));
+        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit));
+        EXPECT_EQ(expected, CompareRootNodes(frame, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, frame);
+    }
+}
+
+// An older series' core compares no projects: its greyed Compare entries say why in their tip, in a Lobi
+// project and in a Brax one.
+TEST_F(ComparePanelProgramTest, AnOlderSeriesGreyedCompareSaysWhyInItsTip)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string tip = texts.UiText(40450) + "\n" + texts.UiText(TXT_UI_COMPARE_NOT_IN_SERIES);
+    for (const char* model : {"Lobi 21", "Brax 14"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model, frame));
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        ASSERT_NE(nullptr, ribbon);
+        ScrollPanelsToTheEnd(ribbon);
+        EXPECT_NE(-1, PointWithTip(program, ribbon, tip).x) << "the tip of Compare: " << ShownTips(program);
+        ExitCleanly(program, frame, IDNO);
+    }
+}

@@ -541,6 +541,8 @@
     X(TXT_UI_TREE_PICTURES, 5308) \
     X(TXT_UI_TREE_MESSAGE_EDITOR, 5310) \
     X(TXT_UI_TREE_SCRIPTS, 5311) \
+    X(TXT_UI_COMPARE_SYSTEM_SETTINGS, 41393) /* the compare pane's node of the system settings files */ \
+    X(TXT_UI_COMPARE_NOT_IN_SERIES, 41394) /* why an older series' Compare Projects is greyed */ \
     X(TXT_UI_TREE_TAG_BROWSER, 40243) \
     X(TXT_UI_TREE_NUMBER_TAKEN, 283) \
     /* the host-communication and word-block monitors: titles, the status line ("%d" the stations), \
