@@ -72,6 +72,11 @@ int Dispatch(int code, void* record)
 
 int RunQenDialog(int code, void* record)
 {
+    // The workspace's Panel Settings command runs the connection settings with no record: the settings
+    // of every exchange with a panel, not restricted to a download's mode.
+    uint32_t unrestricted = 0;
+    if (code == DLG_CONNECTION_SETTINGS && record == nullptr)
+        record = &unrestricted;
     if (record == nullptr)
         return IDCANCEL;
     // A template that is missing from the current resource library answers -1: no dialog ran.

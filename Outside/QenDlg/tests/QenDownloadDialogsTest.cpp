@@ -9,6 +9,7 @@
 
 #include "CDialog.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/QenDownloadIds.h"
 #include "DialogDriver.h"
@@ -126,20 +127,74 @@ TEST_F(QenDownloadDialogsTest, TheRestrictedModeReachesThePanelOnly)
     EXPECT_EQ(0u, m_stored.m_CommunicateWith);
 }
 
-TEST_F(QenDownloadDialogsTest, ThePanelInformationShowsThePortAndTheModelRead)
+// The workspace's Panel Settings command runs 37 with no record: the settings of every exchange.
+TEST_F(QenDownloadDialogsTest, WithNoRecordTheConnectionSettingsOfferEveryPartner)
 {
-    CommunicationSettings read;
-    read.m_PortName = "USB";
-    read.m_ModelCode = 77;
-    std::string port, model;
+    m_stored.m_PortName = "COM2";
+    m_stored.m_CommunicateWith = 0;
+    bool partnersEnabled = false;
     m_driver.Queue([&](CDialog& dialog) {
-        port = DialogDriver::TextOf(dialog, IDC_PANEL_PORT);
-        model = DialogDriver::TextOf(dialog, IDC_PANEL_MODEL);
+        partnersEnabled = ::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, IDC_CONNECTION_WITH_SLAVE)) != FALSE;
+        dialog.SetDlgItemText(IDC_CONNECTION_PORT, "COM3");
+        ::SendDlgItemMessageA(dialog.m_hWnd, IDC_CONNECTION_BAUD_RATE, CB_SETCURSEL, 2, 0);
+        ::CheckRadioButton(dialog.m_hWnd, IDC_CONNECTION_WITH_PANEL, IDC_CONNECTION_WITH_CARD, IDC_CONNECTION_WITH_SLAVE);
         dialog.PostMessage(WM_COMMAND, IDOK, 0);
     });
-    EXPECT_EQ(IDOK, m_createDialog(DLG_PANEL_INFORMATION, &read));
-    EXPECT_EQ("USB", port);
-    EXPECT_EQ("77", model);
-    EXPECT_EQ((std::vector<UINT>{IDD_QEN_PANEL_INFORMATION}), m_driver.Opened());
+    EXPECT_EQ(IDOK, m_createDialog(DLG_CONNECTION_SETTINGS, nullptr));
+    EXPECT_TRUE(partnersEnabled);
+    EXPECT_EQ(std::string("COM3"), static_cast<LPCSTR>(m_stored.m_PortName));
+    EXPECT_EQ(38400u, m_stored.m_BaudRate);
+    EXPECT_EQ(2u, m_stored.m_CommunicateWith);
+}
+
+TEST_F(QenDownloadDialogsTest, ThePanelInformationShowsWhatThePanelAnsweredUnderTheOperationsTitle)
+{
+    const struct
+    {
+        const char* port;
+        BYTE routeCode;
+        int32_t model;
+        const char* clock;
+        const char* outcome;
+        const char* baud;
+        const char* shownModel;
+        bool clockShown;
+    } cases[] = {
+        {"USB", DEVCOMM_PORT_USB, 77, "", "The panel answered.", "", "77", false},
+        {"COM3", DEVCOMM_PORT_SERIAL, 54, "2026/12/31 23:59:58", "The panel answered.", "38400", "54", true},
+        {"COM3", DEVCOMM_PORT_SERIAL, -1, "",
+         "The panel did not answer. Check the port settings (Panel Settings) and the cable.", "38400", "", false},
+    };
+    for (const auto& c : cases)
+    {
+        CommunicationSettings read;
+        read.m_Title = "Panel Clock";
+        read.m_PortName = c.port;
+        read.m_RouteCode = c.routeCode;
+        read.m_BaudRate = 38400;
+        read.m_ModelCode = c.model;
+        read.m_PanelClock = c.clock;
+        std::string caption, outcome, port, baud, model, clock;
+        bool clockShown = false;
+        m_driver.Queue([&](CDialog& dialog) {
+            caption = DialogDriver::WindowText(dialog.m_hWnd);
+            outcome = DialogDriver::TextOf(dialog, IDC_PANEL_OUTCOME);
+            port = DialogDriver::TextOf(dialog, IDC_PANEL_PORT);
+            baud = DialogDriver::TextOf(dialog, IDC_PANEL_BAUD_RATE);
+            model = DialogDriver::TextOf(dialog, IDC_PANEL_MODEL);
+            clock = DialogDriver::TextOf(dialog, IDC_PANEL_CLOCK);
+            clockShown = (::GetWindowLongA(::GetDlgItem(dialog.m_hWnd, IDC_PANEL_CLOCK_LABEL), GWL_STYLE) & WS_VISIBLE) != 0;
+            dialog.PostMessage(WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(IDOK, m_createDialog(DLG_PANEL_INFORMATION, &read)) << c.port;
+        EXPECT_EQ("Panel Clock", caption);
+        EXPECT_EQ(c.outcome, outcome) << c.model;
+        EXPECT_EQ(c.port, port);
+        EXPECT_EQ(c.baud, baud) << "a serial port's speed only";
+        EXPECT_EQ(c.shownModel, model);
+        EXPECT_EQ(c.clock, clock);
+        EXPECT_EQ(c.clockShown, clockShown) << c.clock;
+    }
+    EXPECT_EQ(IDD_QEN_PANEL_INFORMATION, m_driver.Opened().front());
 }
 } // namespace
