@@ -68,8 +68,13 @@ LRESULT DeviceTransfer::StartDeviceComm(UINT request, WPARAM wParam, LPARAM lPar
         CommunicationSettings settings;
         if (request == WM_CORE_START_DEVICE_COMM_1 && lParam != 0)
             settings.m_RecipeFiles.Copy(*reinterpret_cast<const CStringArray*>(lParam));
-        if (row.confirmDialog != 0 && CWorkspace::RunLibraryDialog(row.confirmDialog, &settings) != 1)
-            return 0;
+        // The confirmation names the port and speed the operation will use: the settings come first.
+        if (row.confirmDialog != 0)
+        {
+            LoadSettings(settings);
+            if (CWorkspace::RunLibraryDialog(row.confirmDialog, &settings) != 1)
+                return 0;
+        }
         BYTE operation = row.operation != 0 ? row.operation : LOBYTE(wParam);
         return RunOperation(settings, operation, row.titleText, row.message);
     }
@@ -99,10 +104,15 @@ LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE opera
     return result;
 }
 
-BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
+void DeviceTransfer::LoadSettings(CommunicationSettings& settings)
 {
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     settings.m_RouteCode = PortKindOf(settings.m_PortName);
+}
+
+BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
+{
+    LoadSettings(settings);
     bool ethernet =
         settings.m_RouteCode == DEVCOMM_PORT_ETHERNET || settings.m_RouteCode == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && !ethernet)

@@ -32,6 +32,8 @@ public:
 private:
     // The sequence of one 1081-1084 request after the record was made.
     LRESULT RunOperation(CommunicationSettings& settings, BYTE operation, UINT titleText, UINT message);
+    // Fills the record from the settings file, its port kind from the port's name.
+    static void LoadSettings(CommunicationSettings& settings);
     // Fills the record from the settings file and confirms its target; TRUE when ready.
     BOOL PrepareTarget(CommunicationSettings& settings);
     // Loads the library, sends the message with the record and frees the library; its answer or 0.

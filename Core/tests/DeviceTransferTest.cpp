@@ -237,6 +237,14 @@ protected:
         case DLG_TARGET_SLAVE:
             m_slavePortKind = reinterpret_cast<EthernetSetting*>(record)->m_RouteCode;
             break;
+        case DLG_PANEL_INFORMATION:
+            m_answerShownWithProgress =
+                !m_progress.empty() && m_progress.back().command != PROGRESS_CLOSE && m_progress.back().libraryInSlot14;
+            break;
+        case DLG_COMM_CONFIRM_20:
+        case DLG_COMM_CONFIRM_21:
+            m_confirmedPort = static_cast<LPCSTR>(reinterpret_cast<CommunicationSettings*>(record)->m_PortName);
+            break;
         case DLG_TRANSFER_RESULT:
         {
             auto* settings = reinterpret_cast<CommunicationSettings*>(record);
@@ -270,6 +278,8 @@ protected:
     std::vector<ProgressCommand> m_progress;
     std::string m_progressTitle;
     std::string m_shownAddress;
+    std::string m_confirmedPort;
+    int m_answerShownWithProgress = -1;
     int m_slavePortKind = -1;
     int32_t m_reportedModel = -100;
     int m_transferOperation = -1;
@@ -442,6 +452,7 @@ TEST_F(DeviceTransferTest, FurtherOperationsRunAfterTheirConfirmationOnly)
             m_dialogAnswers = {{entry.confirmDialog, 2}};
             EXPECT_EQ(Start(entry.request), 0) << entry.request;
             EXPECT_EQ(m_dialogs, std::vector<int>{entry.confirmDialog});
+            EXPECT_EQ(m_confirmedPort, m_portName) << "the confirmation names the port that will be used";
             EXPECT_FALSE(Exists(PanelFolder(m_portName))) << "the library never ran";
             m_dialogAnswers.clear();
             m_dialogs.clear();
@@ -451,7 +462,9 @@ TEST_F(DeviceTransferTest, FurtherOperationsRunAfterTheirConfirmationOnly)
         if (entry.confirmDialog != 0)
             expected.push_back(entry.confirmDialog);
         expected.push_back(DLG_COMM_PROGRESS);
+        expected.push_back(DLG_PANEL_INFORMATION); // the panel's answer, over the progress window
         EXPECT_EQ(m_dialogs, expected);
+        EXPECT_EQ(m_answerShownWithProgress, 1) << "the answer shows while the progress window is open";
         EXPECT_EQ(PanelLog(m_portName), entry.log);
         EXPECT_FALSE(m_libraryLeftLoaded);
     }

@@ -1,5 +1,6 @@
 #include "CCommSummaryDlg.h"
 
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
@@ -20,8 +21,10 @@ BOOL CCommSummaryDlg::OnInitDialog()
     SetWindowText(QenText(caption));
 
     SetDlgItemText(IDC_COMM_PORT, m_record.m_PortName);
+    // Only a serial port has a speed to name.
     CString number;
-    number.Format("%u", static_cast<unsigned>(m_record.m_BaudRate));
+    if (m_record.m_RouteCode == DEVCOMM_PORT_SERIAL)
+        number.Format("%u", static_cast<unsigned>(m_record.m_BaudRate));
     SetDlgItemText(IDC_COMM_BAUD_RATE, number);
     CString partner;
     if (m_record.m_CommunicateWith == 0)

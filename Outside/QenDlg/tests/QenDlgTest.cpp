@@ -12,6 +12,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "DialogDriver.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Communication/EthernetSetting.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
@@ -156,6 +157,12 @@ TEST_F(QenDlgTest, ShowsTheRecordsTexts)
     Run(DLG_CONVERSION_TARGET, &project);
     Run(DLG_ABOUT, &about);
     Run(DLG_COMM_CONFIRM_20, &comm);
+    CommunicationSettings ethernet;
+    ethernet.m_PortName = "Ethernet";
+    ethernet.m_RouteCode = DEVCOMM_PORT_ETHERNET;
+    ethernet.m_BaudRate = 38400;
+    m_driver.Queue(note({IDC_COMM_PORT, IDC_COMM_BAUD_RATE}));
+    Run(DLG_COMM_CONFIRM_21, &ethernet);
 
     std::vector<std::string> expected = {"Settings of the Converted Project",
                                          "Seva 52 - 800 x 600 colour",
@@ -170,7 +177,10 @@ TEST_F(QenDlgTest, ShowsTheRecordsTexts)
                                          "Start Communication",
                                          "COM4",
                                          "38400",
-                                         "A slave station behind a master"};
+                                         "A slave station behind a master",
+                                         "Start Communication",
+                                         "Ethernet",
+                                         ""};
     EXPECT_EQ(seen, expected);
 }
 
