@@ -51,8 +51,7 @@ LRESULT CDeviceCommWnd::OnProjectTransfer(WPARAM, LPARAM lParam)
         return 0;
     CString folder = Connect(*settings);
     if (!folder.IsEmpty())
-        settings->m_ModelCode = static_cast<int32_t>(
-            GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, folder + "PANEL.INI"));
+        settings->m_ModelCode = PanelModel(folder);
     NoteOperation(folder, settings->m_TransferOperation, !folder.IsEmpty());
     Report(*settings, PROGRESS_SET_POSITION, 100);
     return folder.IsEmpty() ? 0 : 1;
@@ -133,9 +132,46 @@ LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
     if (settings == nullptr || settings->m_TransferOperation != operation)
         return 0;
     CString folder = Connect(*settings);
+    TakePanelAnswer(folder, *settings);
     NoteOperation(folder, operation, !folder.IsEmpty());
     Report(*settings, PROGRESS_SET_POSITION, 100);
+    // What the panel answered, or that it did not, shows over the progress window until confirmed.
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PANEL_INFORMATION, record);
     return folder.IsEmpty() ? 0 : 1;
+}
+
+int32_t CDeviceCommWnd::PanelModel(const CString& panelFolder)
+{
+    return static_cast<int32_t>(GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, panelFolder + "PANEL.INI"));
+}
+
+CString CDeviceCommWnd::PanelClock(const CString& panelFolder)
+{
+    char set[64] = {};
+    GetPrivateProfileStringA("Panel", "Clock", "", set, sizeof set, panelFolder + "PANEL.INI");
+    CString clock = set;
+    if (!clock.IsEmpty())
+        return clock;
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    clock.Format("%04u/%02u/%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                 now.wSecond);
+    return clock;
+}
+
+void CDeviceCommWnd::TakePanelAnswer(const CString& panelFolder, CommunicationSettings& settings)
+{
+    static const BYTE kClockReadings[] = {DEVCOMM_OP_TRANSFER_DOWNLOAD, DEVCOMM_OP_TRANSFER_4};
+    settings.m_PanelClock.Empty();
+    if (panelFolder.IsEmpty())
+    {
+        settings.m_ModelCode = -1;
+        return;
+    }
+    settings.m_ModelCode = PanelModel(panelFolder);
+    for (BYTE operation : kClockReadings)
+        if (settings.m_TransferOperation == operation)
+            settings.m_PanelClock = PanelClock(panelFolder);
 }
 
 void CDeviceCommWnd::NoteOperation(const CString& panelFolder, BYTE operation, BOOL succeeded)

@@ -1,8 +1,13 @@
 // The device-communication stand-in's service window in SLOT_DEVICE_COMM, there while the library is
 // loaded. No panel can be reached from here: each operation works on the folder that stands for the
 // record's target (PanelFolder), sends files into it (PanelTransfer) and notes every operation it ran
-// in that folder's "PANEL.LOG". Answers 1 for a completed operation, 0 for a failed one.
+// in that folder's "PANEL.LOG". Answers 1 for a completed operation, 0 for a failed one. An operation
+// that only asks the panel shows its answer in the panel information dialog (64): the model of the
+// folder's "PANEL.INI", and for the readings of all data (13) and of the clock (29) the panel's clock
+// ([Panel] Clock, or the machine's time when it names none).
 #pragma once
+#include <cstdint>
+
 #include "CComponentWnd.h"
 #include "CString.h"
 
@@ -33,6 +38,10 @@ private:
     CString Connect(const CommunicationSettings& settings) const;
     // A device operation that only reaches the panel: 1 when the record asks for it and it connects.
     LRESULT RunPlainOperation(LPARAM record, BYTE operation);
+    // The panel's answer into the record: its model (-1 when it was not reached) and its clock.
+    static void TakePanelAnswer(const CString& panelFolder, CommunicationSettings& settings);
+    static int32_t PanelModel(const CString& panelFolder);
+    static CString PanelClock(const CString& panelFolder);
     static void NoteOperation(const CString& panelFolder, BYTE operation, BOOL succeeded);
     static void Report(const CommunicationSettings& settings, WPARAM command, LPARAM value);
 

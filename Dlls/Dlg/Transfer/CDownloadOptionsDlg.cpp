@@ -245,5 +245,8 @@ void CDownloadOptionsDlg::ReadPanelInformation()
         ::SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
     }
     if (answer == 1)
+    {
+        copy.m_Title = progress.m_TitleText; // the check's name, not the download's
         RunDialog(DLG_PANEL_INFORMATION, &copy);
+    }
 }

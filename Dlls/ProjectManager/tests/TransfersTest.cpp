@@ -164,14 +164,14 @@ TEST_F(Transfers, TheTargetDialogsFollowTheConnectionKindAndTheRouteText)
         uint32_t kind;
         LRESULT dialogAnswer;
         LRESULT result;
-        std::vector<int> dialogs;
-        const char* panel; // the stand-in's folder for the target, or none
+        std::vector<int> dialogs; // the panel's answer (64) after every operation that ran
+        const char* panel;        // the stand-in's folder for the target, or none
     } cases[] = {
-        {"COM4", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_COMM_PROGRESS}, "COM4"},
-        {"ethernet", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_COMM_PROGRESS}, "ethernet"},
-        {"Ethernet", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_TARGET_ADDRESS, DLG_COMM_PROGRESS}, "10.0.0.5"},
+        {"COM4", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_COMM_PROGRESS, DLG_PANEL_INFORMATION}, "COM4"},
+        {"ethernet", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_COMM_PROGRESS, DLG_PANEL_INFORMATION}, "ethernet"},
+        {"Ethernet", DEVCOMM_PARTNER_PANEL, IDOK, 1, {DLG_TARGET_ADDRESS, DLG_COMM_PROGRESS, DLG_PANEL_INFORMATION}, "10.0.0.5"},
         {"EthernetViaWebServerUnit", DEVCOMM_PARTNER_PANEL, IDCANCEL, 0, {DLG_TARGET_ADDRESS}, nullptr},
-        {"Ethernet", DEVCOMM_PARTNER_SLAVE, IDOK, 1, {DLG_TARGET_SLAVE, DLG_COMM_PROGRESS}, "10.1.1.1_3"},
+        {"Ethernet", DEVCOMM_PARTNER_SLAVE, IDOK, 1, {DLG_TARGET_SLAVE, DLG_COMM_PROGRESS, DLG_PANEL_INFORMATION}, "10.1.1.1_3"},
         {"Ethernet", DEVCOMM_PARTNER_FOLDER, IDOK, 0, {}, nullptr},
         {"Ethernet", 5, IDOK, 0, {}, nullptr},
     };

@@ -136,6 +136,44 @@ TEST_F(DeviceCommRequestTest, PanelOperationsRunOnlyTheirOwnCodes)
 
     m_record.m_RouteCode = DEVCOMM_PORT_ETHERNET; // with no target address: no panel to reach
     EXPECT_EQ(Send(WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_UPLOAD), 0);
+    EXPECT_EQ(m_record.m_ModelCode, -1) << "the answer tells that the panel was not reached";
+}
+
+// The panel's answer comes from its folder's "PANEL.INI": its model, and its clock for the readings
+// of every datum and of the clock; a panel that names no clock answers with the machine's time.
+TEST_F(DeviceCommRequestTest, ThePanelAnswersWithItsModelAndForTheClockReadingsItsClock)
+{
+    const std::string settings = m_panels.File("COM2\\PANEL.INI");
+    ASSERT_EQ(Send(WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_3), 1);
+    WritePrivateProfileStringA("Panel", "Model", "52", settings.c_str());
+    WritePrivateProfileStringA("Panel", "Clock", "2026/12/31 23:59:58", settings.c_str());
+    const struct
+    {
+        UINT message;
+        BYTE operation;
+        const char* clock;
+    } cases[] = {
+        {WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_4, "2026/12/31 23:59:58"},
+        {WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_DOWNLOAD, "2026/12/31 23:59:58"},
+        {WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_5, ""},
+        {WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_3, ""},
+        {WM_DEVCOMM_OPERATION_22, DEVCOMM_OP_22, ""},
+    };
+    for (const auto& c : cases)
+    {
+        m_record.m_PanelClock = "left from before";
+        m_record.m_ModelCode = -1;
+        EXPECT_EQ(Send(c.message, c.operation), 1) << int(c.operation);
+        EXPECT_EQ(m_record.m_ModelCode, 52) << int(c.operation);
+        EXPECT_STREQ(m_record.m_PanelClock, c.clock) << int(c.operation);
+    }
+    WritePrivateProfileStringA("Panel", "Clock", nullptr, settings.c_str());
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    ASSERT_EQ(Send(WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_4), 1);
+    EXPECT_EQ(std::string(m_record.m_PanelClock).substr(0, 5), std::to_string(now.wYear) + "/")
+        << m_record.m_PanelClock;
+    EXPECT_EQ(m_record.m_PanelClock.GetLength(), 19) << m_record.m_PanelClock;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_ResultText1.Empty();
     m_ResultText2.Empty();
     m_StartText.Empty();
-    m_field58.Empty();
+    m_PanelClock.Empty();
     m_PortNumber = 2101;
     m_InitializeAddressData = 1;
     m_field62 = 1;

@@ -117,7 +117,7 @@ public:
     CString m_ResultText1; // the target the download dialog's target dialogs chose
     CString m_ResultText2;
     CString m_StartText; // handed to the restricted mode's target dialog
-    CString m_field58;
+    CString m_PanelClock; // the clock a panel reported, as "yyyy/mm/dd hh:mm:ss"
     CString m_field59;
     uint32_t m_RecipeDataToCard = 0; // also "DownloadReceipeDataToCF" of the settings file
     uint32_t m_InitializeAddressData = 1;
