@@ -13,6 +13,8 @@ namespace
 {
 constexpr UINT kFirstExternal = 6025;
 constexpr UINT kLastExternal = 6120;
+// The application closed its project: the window shows that project's tags, so it goes with it.
+constexpr UINT kCloseProject = 6029;
 constexpr UINT kParentHandle = 6035;
 constexpr UINT kSetWorkingPath = 6033;
 constexpr UINT kImportFile = 6068;
@@ -92,6 +94,8 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             DestroyWindow(m_window);
         else if (message == kShow)
             ShowInFront();
+        else if (message == kCloseProject)
+            ShowWindow(m_window, SW_HIDE);
         return 1;
     }
     switch (message)
