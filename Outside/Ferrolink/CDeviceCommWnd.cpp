@@ -142,7 +142,8 @@ LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
 
 int32_t CDeviceCommWnd::PanelModel(const CString& panelFolder)
 {
-    return static_cast<int32_t>(GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, panelFolder + "PANEL.INI"));
+    return static_cast<int32_t>(
+        GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, panelFolder + "PANEL.INI"));
 }
 
 CString CDeviceCommWnd::PanelClock(const CString& panelFolder)

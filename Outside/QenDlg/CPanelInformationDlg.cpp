@@ -15,7 +15,8 @@ BOOL CPanelInformationDlg::OnInitDialog()
     if (!m_record.m_Title.IsEmpty())
         SetWindowText(m_record.m_Title);
     const bool answered = m_record.m_ModelCode >= 0;
-    SetDlgItemText(IDC_PANEL_OUTCOME, QenText(answered ? IDS_QEN_PANEL_ANSWERED : IDS_QEN_PANEL_NOT_ANSWERED));
+    SetDlgItemText(IDC_PANEL_OUTCOME,
+                   QenText(answered ? IDS_QEN_PANEL_ANSWERED : IDS_QEN_PANEL_NOT_ANSWERED));
     SetDlgItemText(IDC_PANEL_PORT, m_record.m_PortName);
     CString number;
     if (m_record.m_RouteCode == DEVCOMM_PORT_SERIAL)

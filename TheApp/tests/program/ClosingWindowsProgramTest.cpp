@@ -19,11 +19,6 @@ constexpr UINT kDeleteScreensText = 40171;
 constexpr size_t kViewTab = 3;
 constexpr char kScreenName[] = "Target";
 constexpr WPARAM kCloseProject = 25314;
-
-constexpr int kTabRowLeft = 52;
-constexpr int kTabRowTop = 26;
-constexpr int kTabRowHeight = 24;
-constexpr int kTabGap = 12;
 } // namespace ClosingWindowsProgramTests
 
 class ClosingWindowsProgramTest : public SevaProjectTest
@@ -44,36 +39,6 @@ protected:
             SendInput(1, &one, sizeof one);
             Sleep(20);
         }
-    }
-
-    static std::vector<POINT> TabTitles(HWND ribbon)
-    {
-        using namespace ClosingWindowsProgramTests;
-        const Pixels shown = ShownPixels(ribbon);
-        std::vector<POINT> titles;
-        if (shown.width == 0)
-            return titles;
-        const uint32_t background = shown.At(shown.width - 1, kTabRowTop + kTabRowHeight / 2);
-        int start = -1;
-        int last = -kTabGap - 1;
-        for (int x = kTabRowLeft; x < shown.width; ++x)
-        {
-            bool ink = false;
-            for (int y = kTabRowTop + 4; y < kTabRowTop + kTabRowHeight - 4 && !ink; ++y)
-                ink = (shown.At(x, y) & 0xFF) < 0x80 && shown.At(x, y) != background;
-            if (!ink)
-                continue;
-            if (x - last > kTabGap)
-            {
-                if (start >= 0)
-                    titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
-                start = x;
-            }
-            last = x;
-        }
-        if (start >= 0)
-            titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
-        return titles;
     }
 
     void EscapeClosesTheScreensWindows(const char* model);
@@ -156,7 +121,8 @@ void ClosingWindowsProgramTest::EscapeClosesTheScreensWindows(const char* model)
     HWND dialog = NextDialog(program, IDC_DELETE_SCREENS_LIST);
     ASSERT_NE(nullptr, dialog) << "the screens to delete";
     HWND list = GetDlgItem(dialog, IDC_DELETE_SCREENS_LIST);
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 1; }, kDialogLimit));
+    ASSERT_TRUE(
+        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 1; }, kDialogLimit));
     RemoteControls::ClickListViewRow(list, 0);
     ASSERT_NO_FATAL_FAILURE(ConfirmWithOk(program, dialog));
     HWND question = NextDialog(program, IDC_CONFIRM_YES);
@@ -191,10 +157,11 @@ TEST_F(ClosingWindowsProgramTest, TheTagBrowserClosesWithItsProject)
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     const std::string tagBrowser = texts.UiText(TXT_UI_TREE_TAG_BROWSER);
     ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + tagBrowser + "\""));
-    const DWORD editorProcess = ProgramUnderTest::OwnerProcess(program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit));
+    const DWORD editorProcess =
+        ProgramUnderTest::OwnerProcess(program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit));
     HWND editor = nullptr;
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (editor = ShownTitledWindowOf(editorProcess)) != nullptr; },
-                                            kDialogLimit))
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return (editor = ShownTitledWindowOf(editorProcess)) != nullptr; }, kDialogLimit))
         << "the tag browser shows";
     EXPECT_EQ(tagBrowser, WindowTitle(editor));
     Choose(frame, ClosingWindowsProgramTests::kCloseProject);

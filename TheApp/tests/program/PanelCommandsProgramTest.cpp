@@ -21,13 +21,6 @@ constexpr UINT kPanelInformationText = 40229;
 // The Communication tab: the third, after Home and the project settings.
 constexpr size_t kCommunicationTab = 2;
 
-// The ribbon's tab row lies below its top row, right of the application button; a tab's title is set
-// off from the next by its padding.
-constexpr int kTabRowLeft = 52;
-constexpr int kTabRowTop = 26;
-constexpr int kTabRowHeight = 24;
-constexpr int kTabGap = 12;
-
 // An entry of the Communication Port menu: its place among the entries (separators not counted) and the
 // title of the operation it runs.
 struct PortMenuEntry
@@ -51,37 +44,6 @@ constexpr char kPanelClock[] = "2026/12/31 23:59:58";
 class PanelCommandsProgramTest : public SevaProjectTest
 {
 protected:
-    // The middles of the tabs' titles in the ribbon's tab row, left to right, found by their drawn text.
-    static std::vector<POINT> TabTitles(HWND ribbon)
-    {
-        using namespace PanelCommandsProgramTests;
-        const Pixels shown = ShownPixels(ribbon);
-        std::vector<POINT> titles;
-        if (shown.width == 0)
-            return titles;
-        const uint32_t background = shown.At(shown.width - 1, kTabRowTop + kTabRowHeight / 2);
-        int start = -1;
-        int last = -kTabGap - 1;
-        for (int x = kTabRowLeft; x < shown.width; ++x)
-        {
-            bool ink = false;
-            for (int y = kTabRowTop + 4; y < kTabRowTop + kTabRowHeight - 4 && !ink; ++y)
-                ink = (shown.At(x, y) & 0xFF) < 0x80 && shown.At(x, y) != background;
-            if (!ink)
-                continue;
-            if (x - last > kTabGap)
-            {
-                if (start >= 0)
-                    titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
-                start = x;
-            }
-            last = x;
-        }
-        if (start >= 0)
-            titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
-        return titles;
-    }
-
     // The ribbon button that shows the tip clicked with the real mouse; false when none shows it.
     static bool ClickRibbonButton(const ProgramUnderTest& program, HWND ribbon, const std::string& tip)
     {
@@ -94,7 +56,8 @@ protected:
 
     // The ribbon button's menu opened with the real mouse and its entry at that place chosen with the
     // keys; false when the button or its menu did not show.
-    static bool ChooseFromRibbonMenu(const ProgramUnderTest& program, HWND ribbon, const std::string& tip, int place)
+    static bool ChooseFromRibbonMenu(const ProgramUnderTest& program, HWND ribbon, const std::string& tip,
+                                     int place)
     {
         if (!ClickRibbonButton(program, ribbon, tip) ||
             !ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
@@ -133,8 +96,8 @@ protected:
 
     // The panel's answer window of an operation: what it shows, checked against the panel stand-in's
     // folder, with its progress window under it; then confirmed with OK, after which no window is left.
-    static void ExpectPanelAnswer(ProgramUnderTest& program, const std::string& title, const std::string& port,
-                                  bool readsClock)
+    static void ExpectPanelAnswer(ProgramUnderTest& program, const std::string& title,
+                                  const std::string& port, bool readsClock)
     {
         using namespace PanelCommandsProgramTests;
         const InstalledTexts texts;
@@ -146,7 +109,8 @@ protected:
         EXPECT_EQ(port, DialogDriver::WindowText(GetDlgItem(answer, IDC_PANEL_PORT)));
         EXPECT_EQ("38400", DialogDriver::WindowText(GetDlgItem(answer, IDC_PANEL_BAUD_RATE)));
         EXPECT_EQ(kPanelModel, DialogDriver::WindowText(GetDlgItem(answer, IDC_PANEL_MODEL)));
-        EXPECT_EQ(readsClock ? kPanelClock : "", DialogDriver::WindowText(GetDlgItem(answer, IDC_PANEL_CLOCK)));
+        EXPECT_EQ(readsClock ? kPanelClock : "",
+                  DialogDriver::WindowText(GetDlgItem(answer, IDC_PANEL_CLOCK)));
         EXPECT_EQ(readsClock, IsWindowVisible(GetDlgItem(answer, IDC_PANEL_CLOCK)) != FALSE);
         HWND progress = ShownWindowWith(program, IDC_PROGRESS_BAR);
         EXPECT_NE(nullptr, progress) << "the progress window stays under the answer";
@@ -156,8 +120,9 @@ protected:
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
-    // Panel Settings on the Communication tab: the port, speed and partner chosen are kept in the settings file and
-    // shown again the next time; the partner is set back to the panel itself, which the exchanges reach.
+    // Panel Settings on the Communication tab: the port, speed and partner chosen are kept in the settings
+    // file and shown again the next time; the partner is set back to the panel itself, which the
+    // exchanges reach.
     static void SetThePortWithPanelSettings(ProgramUnderTest& program, HWND ribbon, const std::string& port)
     {
         using namespace PanelCommandsProgramTests;
@@ -186,12 +151,13 @@ protected:
         EXPECT_EQ("0", SettingsValue("Communicate With"));
     }
 
-    // Device Operations (Select Project's second entry on the Communication tab): its confirmation names the port
-    // and speed of the settings, and the operation ends with the panel's answer.
+    // Device Operations (Select Project's second entry on the Communication tab): its confirmation names the
+    // port and speed of the settings, and the operation ends with the panel's answer.
     static void RunDeviceOperations(ProgramUnderTest& program, HWND ribbon, const std::string& port)
     {
         const InstalledTexts texts;
-        ASSERT_TRUE(ChooseFromRibbonMenu(program, ribbon, texts.UiText(PanelCommandsProgramTests::kSelectProjectText), 1));
+        ASSERT_TRUE(ChooseFromRibbonMenu(program, ribbon,
+                                         texts.UiText(PanelCommandsProgramTests::kSelectProjectText), 1));
         HWND confirmation = NextDialog(program, IDC_COMM_PORT);
         ASSERT_NE(nullptr, confirmation) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         EXPECT_EQ(port, DialogDriver::WindowText(GetDlgItem(confirmation, IDC_COMM_PORT)));
@@ -226,8 +192,10 @@ protected:
         for (const PortMenuEntry& entry : series.portMenu)
         {
             SCOPED_TRACE(texts.UiText(entry.title));
-            ASSERT_TRUE(ChooseFromRibbonMenu(program, ribbon, texts.UiText(kCommunicationPortText), entry.place));
-            ASSERT_NO_FATAL_FAILURE(ExpectPanelAnswer(program, texts.UiText(entry.title), port, entry.readsClock));
+            ASSERT_TRUE(
+                ChooseFromRibbonMenu(program, ribbon, texts.UiText(kCommunicationPortText), entry.place));
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectPanelAnswer(program, texts.UiText(entry.title), port, entry.readsClock));
         }
         ASSERT_TRUE(ClickRibbonButton(program, ribbon, texts.UiText(kPanelInformationText)));
         ExpectPanelAnswer(program, texts.UiText(TXT_UI_DEVCOMM_OPERATION_22), port, false);

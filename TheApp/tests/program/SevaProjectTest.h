@@ -625,6 +625,43 @@ protected:
         return pixels;
     }
 
+    // The ribbon's tab row lies below its top row, right of the application button; a tab's title is set
+    // off from the next by its padding. Buttons of the row's right end follow the tabs.
+    static constexpr int kTabRowLeft = 52;
+    static constexpr int kTabRowTop = 26;
+    static constexpr int kTabRowHeight = 24;
+    static constexpr int kTabGap = 12;
+
+    // The middles of the tabs' titles in the ribbon's tab row, left to right, found by their drawn text.
+    static std::vector<POINT> TabTitles(HWND ribbon)
+    {
+        const Pixels shown = ShownPixels(ribbon);
+        std::vector<POINT> titles;
+        if (shown.width == 0)
+            return titles;
+        const uint32_t background = shown.At(shown.width - 1, kTabRowTop + kTabRowHeight / 2);
+        int start = -1;
+        int last = -kTabGap - 1;
+        for (int x = kTabRowLeft; x < shown.width; ++x)
+        {
+            bool ink = false;
+            for (int y = kTabRowTop + 4; y < kTabRowTop + kTabRowHeight - 4 && !ink; ++y)
+                ink = (shown.At(x, y) & 0xFF) < 0x80 && shown.At(x, y) != background;
+            if (!ink)
+                continue;
+            if (x - last > kTabGap)
+            {
+                if (start >= 0)
+                    titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
+                start = x;
+            }
+            last = x;
+        }
+        if (start >= 0)
+            titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
+        return titles;
+    }
+
     static Pixels FilePixels(const std::string& path)
     {
         auto bitmap = static_cast<HBITMAP>(
