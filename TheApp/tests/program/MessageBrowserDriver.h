@@ -10,6 +10,7 @@
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RemoteBlock.h"
 
 struct MessageBrowserDriver : SevaProjectTest
 {
@@ -28,7 +29,7 @@ struct MessageBrowserDriver : SevaProjectTest
     // The browser's import dialog, its file chosen in its file dialog (of that file type unless negative)
     // and shown as one row of its grid; dialog is the import dialog.
     static void ReadIntoImport(ProgramUnderTest& program, HWND browser, const std::string& path, int fileType,
-                               HWND& dialog)
+                               HWND& dialog, int rows = 1)
     {
         const std::vector<HWND> before = program.TopLevelWindows();
         PostMessageA(GetDlgItem(browser, IDC_TB_IMPORT), BM_CLICK, 0, 0);
@@ -38,8 +39,8 @@ struct MessageBrowserDriver : SevaProjectTest
         ASSERT_TRUE(AnswerFileDialog(program, dialog, path, fileType)) << "the import's file dialog";
         HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == 1; }, kDialogLimit))
-            << "the file's one row in the grid; open: "
+            [&] { return SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0) == rows; }, kDialogLimit))
+            << "the file's " << rows << " rows in the grid; open: "
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
@@ -52,6 +53,41 @@ struct MessageBrowserDriver : SevaProjectTest
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
             [&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == 1; }, kDialogLimit))
             << "the first row chosen";
+    }
+
+    // Every row of the import grid chosen as a user chooses them: Home on the first, then a click with
+    // Shift held on the last.
+    static void ChooseAllRows(HWND dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstRow(dialog));
+        HWND grid = GetDlgItem(dialog, IDC_IMPORT_GRID);
+        const int rows = static_cast<int>(SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0));
+        RemoteBlock block(grid);
+        RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+        block.Write(rect);
+        SendMessageA(grid, LVM_GETITEMRECT, static_cast<WPARAM>(rows - 1), block.Record());
+        rect = block.Read<RECT>();
+        const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        PostMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, at);
+        PostMessageA(grid, WM_LBUTTONUP, MK_SHIFT, at);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(grid, LVM_GETSELECTEDCOUNT, 0, 0) == rows; }, kDialogLimit))
+            << "all " << rows << " rows chosen";
+    }
+
+    // The browser's export to the path in the file type of that place in the save dialog's list; the
+    // file's bytes, empty when none was written.
+    static std::string ExportTo(ProgramUnderTest& program, HWND browser, const std::string& path, int fileType)
+    {
+        PostMessageA(GetDlgItem(browser, IDC_TB_EXPORT), BM_CLICK, 0, 0);
+        if (!AnswerFileDialog(program, browser, path, fileType))
+        {
+            ADD_FAILURE() << "the save dialog";
+            return {};
+        }
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !TempFolder::Read(path).empty(); }, kDialogLimit));
+        Settle(browser);
+        return TempFolder::Read(path);
     }
 
     // The browser closed with its Save button, which keeps what it registered once its question is

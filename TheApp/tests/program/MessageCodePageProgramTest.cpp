@@ -125,16 +125,7 @@ protected:
     // The browser's export to the path as tab-separated UTF-16; the file's bytes.
     std::string Export(ProgramUnderTest& program, HWND browser, const std::string& path)
     {
-        using namespace MessageCodePageProgramTests;
-        PostMessageA(GetDlgItem(browser, IDC_TB_EXPORT), BM_CLICK, 0, 0);
-        if (!AnswerFileDialog(program, browser, path, kUnicodeKind))
-        {
-            ADD_FAILURE() << "the save dialog";
-            return {};
-        }
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !TempFolder::Read(path).empty(); }, kDialogLimit));
-        Settle(browser);
-        return TempFolder::Read(path);
+        return ExportTo(program, browser, path, MessageCodePageProgramTests::kUnicodeKind);
     }
 
     // The browser closed with its texts kept, the project saved, the program ended and started again

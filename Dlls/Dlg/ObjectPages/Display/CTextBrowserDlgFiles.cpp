@@ -142,7 +142,11 @@ uint32_t CTextBrowserDlg::ColourOfText(CString text) const
     int32_t number = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FIND_COLOUR_TEXT, reinterpret_cast<WPARAM>(&text),
                reinterpret_cast<LPARAM>(&number));
-    return static_cast<uint32_t>(number);
+    // The database answers its palette number; a message keeps the colour it is drawn in, the value
+    // the export names again through its colour name. An unknown text leaves 0.
+    uint32_t value = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(&value));
+    return value;
 }
 
 void CTextBrowserDlg::OnImport()

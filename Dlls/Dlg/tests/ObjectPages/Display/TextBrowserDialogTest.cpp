@@ -86,7 +86,12 @@ protected:
                 if (message == WM_PDB_FIND_COLOUR_TEXT)
                 {
                     const CString& text = *reinterpret_cast<const CString*>(wParam);
-                    *reinterpret_cast<int32_t*>(lParam) = text == "007" ? 0x0000FF : -1;
+                    *reinterpret_cast<int32_t*>(lParam) = text == "007" ? 7 : -1;
+                    return 1;
+                }
+                if (message == WM_PDB_COLOUR_TO_RGB && wParam == 7)
+                {
+                    *reinterpret_cast<uint32_t*>(lParam) = 0x0000FF;
                     return 1;
                 }
                 return 0;
@@ -516,7 +521,7 @@ TEST_F(TextBrowserDialogTest, ImportAddsNewRowsAsksBeforeReplacingAndSkipsBadNum
     EXPECT_EQ(Stored(32001), "<none>");
     TextFontRecord five;
     ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, 5, reinterpret_cast<LPARAM>(&five)), 1);
-    EXPECT_EQ(five.m_TextColour, 0x0000FFu) << "the colour text 7 is looked up as 007";
+    EXPECT_EQ(five.m_TextColour, 0x0000FFu) << "the colour text 7 is looked up as 007, kept as the colour it names";
     size_t skippedBoxes = 0;
     for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
         skippedBoxes += box.text == MessageTextOf(TXT_MSG_TB_IMPORT_ROWS_SKIPPED) ? 1 : 0;
