@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/Values/CPictureLibraryList.h"
+#include "Records/Values/IndexedTextRecord.h"
 #include "Records/Values/PictureChoiceSet.h"
 #include "SlotTable.h"
 
@@ -41,6 +42,10 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record)
         picture->m_Flags = CardFlags(*stored);
         picture->m_LibraryName = library->m_LibraryName;
         picture->m_Text = kBrowserTypeText;
+        // The browser keeps a picture that is in use: one reference for each use the screens' objects
+        // registered. The manager counts uses, not their places, so a reference names no screen.
+        for (uint32_t use = 0; use < stored->uses; ++use)
+            picture->m_References.Add(TakeOwnership(new IndexedTextRecord()));
         library->m_Pictures.Add(TakeOwnership(picture));
         record.m_Names.SetAt(stored->name, picture);
     }

@@ -9,6 +9,7 @@
 #include "Records/Values/CPictureLibraryList.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1152,6 +1153,39 @@ TEST_F(PictureManagerTest, AChoiceRunsTheBrowserThroughTheLoaderAndTakesOnlyASel
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr), 1) << "the editor's kind without a choice";
     EXPECT_EQ(seen.kind, static_cast<int32_t>(PIC_CHOOSE_EDITOR_KIND));
     m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+// The browser keeps a picture in use, so each picture it is given carries a reference a use: the
+// arrow's two uses, none for the tank once its one use was released.
+TEST_F(PictureManagerTest, TheBrowserIsGivenAReferenceForEachUseOfAPicture)
+{
+    PictureFigureRecord owner = Figure(kArrow, 0, 0, 10, 10);
+    int32_t arrow = kArrow, tank = kTank;
+    for (int32_t* number : {&arrow, &arrow, &tank})
+        ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(number),
+                             reinterpret_cast<LPARAM>(&owner)),
+                  1);
+    ASSERT_EQ(Ask(WM_PIC_RELEASE_USE, kTank, &owner), 1);
+    std::map<std::string, int> references;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto* record = reinterpret_cast<PictureChoiceSet*>(lParam);
+        auto* library = static_cast<CPictureLibrary*>(record->m_Libraries[0]);
+        for (INT_PTR i = 0; i < library->m_Pictures.GetSize(); ++i)
+        {
+            auto* picture = static_cast<CPictureEntry*>(library->m_Pictures[i]);
+            references[static_cast<LPCSTR>(picture->m_PictureName)] = picture->m_References.GetSize();
+        }
+        return IDCANCEL;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureChoice choice;
+    Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice);
+    EXPECT_EQ(references, (std::map<std::string, int>{{"Arrow", 2}, {"Tank", 0}}));
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    Ask(WM_PIC_RELEASE_USE, kArrow, &owner);
+    Ask(WM_PIC_RELEASE_USE, kArrow, &owner);
 }
 
 // With a dialog loader the list form is the browser's (kind 33): its selection, in its order, fills

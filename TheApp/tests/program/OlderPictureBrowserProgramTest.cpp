@@ -2,13 +2,17 @@
 // options for imported pictures, beside the pictures, each turned from what a new project's browser
 // shows; a picture imported, ticked for the memory card and imported again from its file in its place.
 // The browser opened again shows them so, and after a save and a restart. A picture display placed on
-// a screen takes the library's own picture chosen in the browser from its View page.
+// a screen takes the library's own picture chosen in the browser from its View page, and the browser
+// refuses, with its word, to delete the picture the display shows.
 #include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
 #include "Contracts/ResourceLibrary/OlderPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace OlderPictureBrowserProgramTests
@@ -32,6 +36,23 @@ protected:
     {
         Choose(frame, OlderPictureBrowserProgramTests::kPictureLibrary);
         return NextDialog(program, IDC_OPICBROWSER_PICTURES);
+    }
+
+    // The row of the list showing the name; -1 when none does within the limit.
+    static int RowOf(HWND browser, const std::string& name)
+    {
+        HWND list = GetDlgItem(browser, IDC_OPICBROWSER_PICTURES);
+        int row = -1;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (int at = 0; at < RemoteControls::ListViewRows(list) && row < 0; ++at)
+                    if (RemoteControls::ListViewText(list, at) == name)
+                        row = at;
+                return row >= 0;
+            },
+            kDialogLimit);
+        return row;
     }
 
     static void CloseBrowser(HWND browser)
@@ -147,19 +168,9 @@ TEST_F(OlderPictureBrowserProgramTest, APictureDisplayTakesThePictureChosenInThe
             ASSERT_TRUE(RemoteControls::ClickEnabled(page, IDC_PICVIEW_CHOOSE, kDialogLimit)) << "Choose";
             HWND browser = NewWindowWith(screen.program, open, IDC_OPICBROWSER_PICTURES);
             ASSERT_NE(nullptr, browser) << "the browser of the View page";
-            HWND list = GetDlgItem(browser, IDC_OPICBROWSER_PICTURES);
-            int row = -1;
-            ProgramUnderTest::WaitUntil(
-                [&]
-                {
-                    for (int at = 0; at < RemoteControls::ListViewRows(list) && row < 0; ++at)
-                        if (RemoteControls::ListViewText(list, at) == kLibraryPicture)
-                            row = at;
-                    return row >= 0;
-                },
-                kDialogLimit);
+            const int row = RowOf(browser, kLibraryPicture);
             ASSERT_GE(row, 0) << "the library's own picture";
-            RemoteControls::ClickListViewRow(list, row);
+            RemoteControls::ClickListViewRow(GetDlgItem(browser, IDC_OPICBROWSER_PICTURES), row);
             const bool selected = RemoteControls::ClickEnabled(browser, IDC_OPICBROWSER_SELECT, kDialogLimit);
             if (!selected)
                 DialogDriver::PressButton(browser, IDCANCEL);
@@ -174,7 +185,27 @@ TEST_F(OlderPictureBrowserProgramTest, APictureDisplayTakesThePictureChosenInThe
                 << MessageBoxAnswerer::TextOfWindow(screen.program.FindDialog());
             shownFirst(screen, "after OK");
         },
-        [&](OpenScreen& screen) { shownFirst(screen, "after the restart"); });
+        [&](OpenScreen& screen)
+        {
+            shownFirst(screen, "after the restart");
+            // The picture the display shows cannot be deleted: the browser says so and keeps it.
+            HWND browser = OpenBrowser(screen.program, screen.frame);
+            ASSERT_NE(nullptr, browser) << "the picture library browser";
+            const int row = RowOf(browser, kLibraryPicture);
+            ASSERT_GE(row, 0) << "the library's own picture";
+            RemoteControls::ClickListViewRow(GetDlgItem(browser, IDC_OPICBROWSER_PICTURES), row);
+            std::vector<HWND> open = screen.program.TopLevelWindows();
+            ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_OPICBROWSER_DELETE, kDialogLimit)) << "Delete";
+            HWND question = NewWindowWith(screen.program, open, IDC_CONFIRM_YES);
+            ASSERT_NE(nullptr, question) << "the question";
+            ASSERT_TRUE(DialogDriver::PressButton(question, IDC_CONFIRM_YES));
+            open.push_back(question);
+            EXPECT_EQ(kLibraryPicture + InstalledTexts().MessageText(TXT_MSG_OLDER_PICBROWSER_IN_USE),
+                      AnswerBoxOver(screen.program, open, IDOK));
+            EXPECT_EQ(row, RowOf(browser, kLibraryPicture)) << "the picture in use is kept";
+            CloseBrowser(browser);
+            shownFirst(screen, "after the refused deletion");
+        });
 }
 
 TEST_F(OlderPictureBrowserProgramTest, TheBrowsersImportOptionsAreKeptWhenItIsClosedAndAfterARestart)

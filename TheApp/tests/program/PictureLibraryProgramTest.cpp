@@ -1,7 +1,8 @@
 // The picture library of a Seva 54 project in the installed program as an engineer uses it: a bitmap
 // imported through the picture library browser shows its size and kind, is ticked for the memory card
 // and shown by a picture display, the project saved twice; the program started again on the project
-// lists the picture with the same size and tick, and the display shows it. The project details name
+// lists the picture with the same size and tick, and the display shows it; deleting the picture it
+// shows is refused with the browser's word. The project details name
 // the picture container and give the times of the saved project's last two saves.
 #include "SevaProjectTest.h"
 
@@ -11,7 +12,9 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "RemoteBlock.h"
 #include "RemoteControls.h"
 
 namespace PictureLibraryProgramTests
@@ -278,6 +281,39 @@ protected:
         return lines.empty() ? std::string("no slot") : lines.front();
     }
 
+    // The browser's tool bar button of the command clicked with the real mouse once it is enabled;
+    // false when the bar has no such button or it stays greyed.
+    static bool ClickToolBarButton(HWND browser, UINT command)
+    {
+        HWND bar = FindWindowExA(browser, nullptr, TOOLBARCLASSNAMEA, nullptr);
+        const LRESULT index = bar != nullptr ? SendMessageA(bar, TB_COMMANDTOINDEX, command, 0) : -1;
+        RemoteBlock block(bar);
+        if (index < 0 || !block.IsReady() ||
+            !ProgramUnderTest::WaitUntil([&] { return SendMessageA(bar, TB_ISBUTTONENABLED, command, 0) != 0; },
+                                         kDialogLimit))
+            return false;
+        SendMessageA(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), block.Record());
+        const RECT button = block.Read<RECT>();
+        RealClick(bar, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        return true;
+    }
+
+    // The picture of the row deleted as a user deletes it: the row clicked, the tool bar's Delete, Yes
+    // to the question; the box that follows, answered, or empty when none came.
+    static std::string DeleteAndAnswer(ProgramUnderTest& program, HWND browser, int row)
+    {
+        RemoteControls::ClickListViewRow(GetDlgItem(browser, IDC_PICBROWSER_PICTURES), row);
+        Settle(browser);
+        std::vector<HWND> open = program.TopLevelWindows();
+        if (!ClickToolBarButton(browser, ID_PICBROWSER_DELETE))
+            return "no Delete button";
+        HWND question = NewWindowWith(program, open, IDC_CONFIRM_YES);
+        if (question == nullptr || !DialogDriver::PressButton(question, IDC_CONFIRM_YES))
+            return "no question";
+        open.push_back(question);
+        return AnswerBoxOver(program, open, IDOK);
+    }
+
     // Ctrl+S, and the project file there once the program answers again.
     void Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
     {
@@ -344,6 +380,11 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptWithItsCardTickAndThePi
     ASSERT_GE(row, 0) << "the imported picture after the restart";
     EXPECT_EQ(shown, InformationOf(browser, row));
     EXPECT_TRUE(TickedForCard(browser, row)) << "the tick after the restart";
+    // The picture the display shows cannot be deleted: the browser says so and keeps it.
+    std::string inUse = InstalledTexts().MessageText(TXT_MSG_IN_USE_AND_KEPT);
+    inUse.replace(inUse.find("%s"), 2, std::string(kPictureName) + ".bmp");
+    EXPECT_EQ(inUse, DeleteAndAnswer(program, browser, row));
+    EXPECT_EQ(row, RowOf(browser, kPictureName)) << "the picture in use is kept";
     CloseBrowser(browser);
     EXPECT_EQ(firstSlot, FirstSlotOfPictureDisplay(program, view)) << "the picture display's picture";
     ExitCleanly(program, frame);
