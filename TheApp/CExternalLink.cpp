@@ -11,11 +11,14 @@
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "LauncherAnswers.h"
+#include "MessageBox.h"
 #include "MessageParam.h"
 #include "ParameterFile.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectDescriptorRecord.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -139,6 +142,7 @@ BOOL CExternalLink::HandleHubRequest(UINT message, WPARAM wParam, LPARAM lParam,
         {
             if (auto* hosts = ParamAs<CDWordArray>(lParam))
             {
+                StartClosedTagEditor(*record, message);
                 TagFileAnnouncer announcer(m_host->IsLaunched(), m_tagFileName);
                 if (message == WM_HUB_UPDATE_TAG_FILE_LIST)
                     announcer.AnnounceHostTagFiles(*record, *hosts);
@@ -495,6 +499,28 @@ void CExternalLink::StartTagEditorAndAnnounce()
 {
     LaunchTagEditor();
     AnnounceOpenProject();
+}
+
+// A tag editor closed by its user is started again, and told of the project, before it is asked to
+// import or clear a host's tags: sent to no window, the request would be lost without a word. When it
+// cannot be started the import says so (its parameter files are still written).
+void CExternalLink::StartClosedTagEditor(const ProjectSettings& record, UINT message)
+{
+    HWND editor = GetSlotWindow(SLOT_TAG_EDITOR);
+    if (editor != nullptr && ::IsWindow(editor))
+        return;
+    if (LaunchTagEditor())
+    {
+        AnnounceProjectTagFiles(record);
+        return;
+    }
+    if (message == WM_HUB_UPDATE_TAG_FILE_LIST)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_TAG_IMPORT_WITHOUT_EDITOR,
+                   reinterpret_cast<LPARAM>(&text));
+        AfxShowMessageBox(::GetActiveWindow(), text, nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
+    }
 }
 
 void CExternalLink::AnnounceOpenProject() const

@@ -72,6 +72,8 @@ private:
     void SetTagFileName(const CString& text);
     void ConvertSpecialAddress(CString& address) const;
     void StartTagEditorAndAnnounce();
+    // The tag editor started again for a host tag request when its user closed it.
+    void StartClosedTagEditor(const ProjectSettings& record, UINT message);
     void AnnounceOpenProject() const;
     void WriteParameterFileRequest(const CString* fileName, const CString* text) const;
 

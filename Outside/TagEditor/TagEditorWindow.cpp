@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ExchangeFileText.h"
+#include "TagEditorTexts.h"
 #include "TagListImport.h"
 #include "Records/Devices/DeviceAllocationFiles.h"
 
@@ -20,6 +21,7 @@ constexpr UINT kSetWorkingPath = 6033;
 constexpr UINT kImportFile = 6068;
 constexpr UINT kShutdown = 6038;
 constexpr UINT kShow = 6053;
+constexpr UINT kShowNote = WM_APP + 1;
 constexpr int kTextId = 100;
 constexpr int kMargin = 8;
 
@@ -100,6 +102,9 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message)
     {
+    case kShowNote:
+        ShowNote();
+        return 0;
     case WM_CREATE:
         CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
                       0, 0, 0, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
@@ -205,8 +210,28 @@ void TagEditorWindow::ImportTagList(const std::string& programFile)
         return;
     }
     const std::string list = names.substr(bar + 1);
-    const bool imported = TagListImport::ImportFile(list, m_workingPath + names.substr(0, bar));
+    TagListReading reading;
+    const bool imported = TagListImport::ImportFile(list, m_workingPath + names.substr(0, bar), reading);
     Log(std::string(imported ? "imported" : "not imported") + "\t" + list);
+    // Told once the application's request has its answer: a box inside the request would hold the
+    // application until it is closed.
+    const std::string note = TagEditorTexts::ImportNote(reading.rows, reading.tags.size(), imported, list);
+    if (!note.empty())
+    {
+        m_notes.push_back(note);
+        PostMessageA(m_window, kShowNote, 0, 0);
+    }
+}
+
+void TagEditorWindow::ShowNote()
+{
+    if (m_notes.empty())
+        return;
+    const std::string note = m_notes.front();
+    m_notes.erase(m_notes.begin());
+    Log("note\t" + note);
+    MessageBoxA(nullptr, note.c_str(), TagEditorTexts::Text(TagEditorTexts::kImportCaption),
+                MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void TagEditorWindow::SendReport(const std::string& command)

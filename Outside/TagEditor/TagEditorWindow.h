@@ -13,11 +13,13 @@
 // WM_SET_WORKING_PATH names the project folder; WM_IMPORT_FILE brings a host's tag list in: its
 // program file's TagFileName holds the host tag file's name and, after a "|", the tag list file, whose
 // tags become the host tag document of that name in the project folder (the line "imported <file>"
-// or "not imported <file>" is logged).
+// or "not imported <file>" is logged). Rows of the list it did not take, or a list it took nothing of,
+// are told in a box once the request is answered (the line "note <text>" is logged).
 #pragma once
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class TagEditorWindow
 {
@@ -44,6 +46,7 @@ private:
     void LogReceived(UINT message);
     void SendReport(const std::string& command);
     void ImportTagList(const std::string& programFile);
+    void ShowNote();
     void Log(const std::string& line) const;
 
     std::string m_exchangeFolder;
@@ -52,5 +55,6 @@ private:
     HWND m_parent = nullptr;
     std::string m_workingPath; // the project folder, with its backslash
     std::string m_shown; // the lines of what it was given, in its window
+    std::vector<std::string> m_notes; // the imports' notes still to show
     bool m_placed = false;
 };

@@ -47,6 +47,15 @@ std::vector<std::string> CsvFields(const std::string& line)
     return fields;
 }
 
+// A record row of the table form: its first field a word (TAG, ALIAS, COMMENT ...) other than the
+// remark and the column titles' TYPE; a version line or a blank one is none.
+bool IsRecordRow(const std::string& line)
+{
+    const std::string kind = Upper(CsvFields(line).front());
+    return !kind.empty() && kind != "REMARK" && kind != "TYPE" &&
+           std::all_of(kind.begin(), kind.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
 // A table row "TAG,scope,name,description,datatype,...": the tag; false for any other row.
 bool ReadCsvRow(const std::string& line, ControllerTag& tag)
 {
@@ -97,9 +106,10 @@ bool ReadDeclaration(const std::string& declaration, const std::string& scope, C
 
 // The declarations of the structured text form: a declaration may run over lines up to its ';'; the
 // tags of a "PROGRAM name" block are that program's.
-std::vector<ControllerTag> ReadL5k(const std::string& text)
+TagListReading ReadL5k(const std::string& text)
 {
-    std::vector<ControllerTag> tags;
+    TagListReading reading;
+    std::vector<ControllerTag>& tags = reading.tags;
     std::istringstream lines(text);
     std::string line;
     std::string scope;
@@ -123,12 +133,13 @@ std::vector<ControllerTag> ReadL5k(const std::string& text)
             if (declaration.find(';') == std::string::npos)
                 continue;
             ControllerTag tag;
+            ++reading.rows;
             if (ReadDeclaration(declaration.substr(0, declaration.find(';')), scope, tag))
                 tags.push_back(tag);
             declaration.clear();
         }
     }
-    return tags;
+    return reading;
 }
 
 std::string Escaped(const std::string& text)
@@ -165,16 +176,22 @@ namespace TagListImport
 {
 std::vector<ControllerTag> ReadTagList(const std::string& text)
 {
-    std::vector<ControllerTag> tags;
+    return ReadTagRows(text).tags;
+}
+
+TagListReading ReadTagRows(const std::string& text)
+{
+    TagListReading table;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line))
     {
         ControllerTag tag;
         if (ReadCsvRow(line, tag))
-            tags.push_back(tag);
+            table.tags.push_back(tag);
+        table.rows += IsRecordRow(line) ? 1 : 0;
     }
-    return tags.empty() ? ReadL5k(text) : tags;
+    return table.tags.empty() ? ReadL5k(text) : table;
 }
 
 std::string HostTagDocument(const std::vector<ControllerTag>& tags)
@@ -197,14 +214,16 @@ std::string HostTagDocument(const std::vector<ControllerTag>& tags)
     return document + "  </Scopes>\r\n</TagInfo>\r\n";
 }
 
-bool ImportFile(const std::string& listPath, const std::string& hostTagPath)
+bool ImportFile(const std::string& listPath, const std::string& hostTagPath, TagListReading& reading)
 {
+    reading = TagListReading();
     std::ifstream list(listPath, std::ios::binary);
     if (!list)
         return false;
     std::ostringstream text;
     text << list.rdbuf();
-    const std::vector<ControllerTag> tags = ReadTagList(text.str());
+    reading = ReadTagRows(text.str());
+    const std::vector<ControllerTag>& tags = reading.tags;
     if (tags.empty())
         return false;
     // Written beside the host tag file first, so that a failed write leaves the one there whole.

@@ -752,6 +752,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_HOST_VALUE_RANGE,          "Enter a value from %s to %s."},
     {TXT_MSG_HOST_REPLACE_TAG_FILE,     "The station has a tag file already. Replace its tags?"},
     {TXT_MSG_HOST_TAG_FILE_MISSING,     "The file %s does not exist."},
+    {TXT_MSG_TAG_IMPORT_WITHOUT_EDITOR, "The tag file was not imported: the tag editor could not be started. Start it with the Tag editor button and import the file again."},
     {TXT_MSG_HOST_RESET_TAG_FILES,      "Reset the selected stations and their tag files?\nNo keeps the stations and removes only their tag files."},
     // the message display pages, the message language dialog and the graph label page
     {TXT_MSG_WORD_COUNT_RANGE,          "Enter a word count from 1 to 64."},

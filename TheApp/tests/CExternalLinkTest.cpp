@@ -8,8 +8,10 @@
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "LauncherAnswers.h"
+#include "MessageBoxAnswerer.h"
 #include "ParameterFile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +483,32 @@ TEST(TagFileAnnouncer, ImportsAndClearsTheListedHosts)
     EXPECT_EQ((std::vector<std::string>{"IComString Key=ClearABTagFile Value=host1|host3",
                                         "IComString Key=ClearABTagFile Value="}),
               host.tagEditor->Notes(WM_CLEAR_ABTAG_FILE));
+}
+
+// A host tag import while the user has closed the tag editor starts it again; one that cannot be
+// started says so, and a clear before the import adds no box of its own.
+TEST(TagFileAnnouncer, AnImportWithTheTagEditorClosedThatCannotStartItSaysSo)
+{
+    ExternalLinkHost host;
+    host.slots.Table().UnregisterSlot(host.tagEditor->Handle());
+    host.tagEditorPath = host.folder.File("missing.exe");
+    ProjectSettings record;
+    record.m_ProjectName = "Line1";
+    record.m_HostImportFileName = "D:\\tags.csv";
+    CDWordArray hosts;
+    hosts.Add(1);
+    MessageBoxAnswerer boxes;
+    host.SendToHub(WM_HUB_UPDATE_TAG_FILE_LIST2, reinterpret_cast<WPARAM>(&record),
+                   reinterpret_cast<LPARAM>(&hosts));
+    EXPECT_EQ(0u, boxes.Count());
+    host.SendToHub(WM_HUB_UPDATE_TAG_FILE_LIST, reinterpret_cast<WPARAM>(&record),
+                   reinterpret_cast<LPARAM>(&hosts));
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("MSG" + std::to_string(TXT_MSG_TAG_IMPORT_WITHOUT_EDITOR), boxes.Last().text);
+    EXPECT_TRUE(host.tagEditor->Messages().empty());
+    EXPECT_NE(std::string::npos,
+              host.Outline(host.ExchangeFile("WM_IMPORT_FILE.LParam.xml")).find("Line1.host1.tag|D:\\tags.csv"))
+        << "the request's file is written all the same";
 }
 
 TEST(TagFileAnnouncer, WritesItsFilesEvenWithoutATagEditor)

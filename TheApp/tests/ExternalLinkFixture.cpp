@@ -160,9 +160,10 @@ ExternalLinkHost::ExternalLinkHost() : host(slots.Table())
     strings = std::make_unique<FakeComponent>(table, SLOT_STRING_RESOURCES,
                                               [](UINT m, WPARAM w, LPARAM l)
                                               {
-                                                  if (m != WM_STR_GET_UI_TEXT || l == 0)
+                                                  if ((m != WM_STR_GET_UI_TEXT && m != WM_STR_GET_MESSAGE_TEXT) || l == 0)
                                                       return LRESULT(0);
-                                                  Text(l)->Format("UI%u", static_cast<unsigned>(w));
+                                                  Text(l)->Format(m == WM_STR_GET_UI_TEXT ? "UI%u" : "MSG%u",
+                                                                  static_cast<unsigned>(w));
                                                   return LRESULT(1);
                                               });
     projectManager = std::make_unique<FakeComponent>(table, SLOT_PROJECT_MANAGER,

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "TagEditorTexts.h"
 #include "TagListImport.h"
 
 namespace
@@ -33,6 +34,7 @@ struct ListCase
     const char* what;
     const char* text;
     const char* tags;
+    size_t rows; // the rows the list holds, taken or not
 };
 
 const ListCase kLists[] = {
@@ -42,7 +44,7 @@ const ListCase kLists[] = {
      "TAG,,Running,\"the \"\"on\"\" bit\",\"BOOL\",\"\",\"\"\r\n"
      "TAG,MainProgram,Counts,\"\",\"DINT[10]\",\"\",\"\"\r\n"
      "COMMENT,,Speed,\"\",\"\",\"\",\"\"\r\n",
-     "[|Speed|INT|rpm, motor 1][|Running|BOOL|the \"on\" bit][MainProgram|Counts|DINT[10]|]"},
+     "[|Speed|INT|rpm, motor 1][|Running|BOOL|the \"on\" bit][MainProgram|Counts|DINT[10]|]", 4},
     {"the structured text form, a declaration over two lines and a program's own block",
      "CONTROLLER Line (ProcessorType := \"x\")\r\n"
      "\tTAG\r\n"
@@ -53,14 +55,33 @@ const ListCase kLists[] = {
      "\tPROGRAM MainProgram (MAIN := \"MainRoutine\")\r\n"
      "\t\tTAG\r\n\t\t\tStep : SINT := 0;\r\n\t\tEND_TAG\r\n"
      "\tEND_PROGRAM\r\n",
-     "[|Speed|INT|rpm][|Running|BOOL|][|Table|DINT[4,2]|][MainProgram|Step|SINT|]"},
-    {"a text of neither form", "Speed;INT\r\nnot a list\r\n", ""},
+     "[|Speed|INT|rpm][|Running|BOOL|][|Table|DINT[4,2]|][MainProgram|Step|SINT|]", 4},
+    {"rows the import does not take: an alias, a tag without a name or type, a declaration without a type",
+     "TYPE,SCOPE,NAME,DESCRIPTION,DATATYPE\r\nTAG,,Speed,\"\",\"INT\"\r\nALIAS,,Fast,\"\",\"\"\r\n"
+     "TAG,,,\"\",\"INT\"\r\nTAG,,Short\r\n\r\n",
+     "[|Speed|INT|]", 4},
+    {"a text of neither form", "Speed;INT\r\nnot a list\r\n", "", 0},
 };
 
-TEST(TagListImportTest, BothFormsOfTheListGiveTheirTagsInOrder)
+TEST(TagListImportTest, BothFormsOfTheListGiveTheirTagsInOrderAndCountTheirRows)
 {
     for (const ListCase& list : kLists)
-        EXPECT_EQ(list.tags, Tags(TagListImport::ReadTagList(list.text))) << list.what;
+    {
+        const TagListReading reading = TagListImport::ReadTagRows(list.text);
+        EXPECT_EQ(list.tags, Tags(reading.tags)) << list.what;
+        EXPECT_EQ(list.rows, reading.rows) << list.what;
+    }
+}
+
+// The box an import leaves: the rows not taken of those read, or that nothing was taken; none when
+// every row came in.
+TEST(TagListImportTest, AnImportThatLeftRowsOutNamesThemInItsNote)
+{
+    EXPECT_EQ("2 of 6 rows were not taken from the tag list C:\\Line.csv.",
+              TagEditorTexts::ImportNote(6, 4, true, "C:\\Line.csv"));
+    EXPECT_EQ("No tag was taken from the tag list x.L5K: the station's tags are as they were.",
+              TagEditorTexts::ImportNote(3, 0, false, "x.L5K"));
+    EXPECT_EQ("", TagEditorTexts::ImportNote(4, 4, true, "x.csv"));
 }
 
 TEST(TagListImportTest, TheDocumentHoldsEachScopeOnceTheControllersFirstWithItsTagsUnused)
@@ -89,12 +110,13 @@ TEST(TagListImportTest, AListThatCannotBeReadLeavesTheHostTagFileAsItWas)
     std::ofstream(host, std::ios::binary) << "kept";
     std::ofstream(list, std::ios::binary) << "no tags here\r\n";
 
-    EXPECT_FALSE(TagListImport::ImportFile(base + ".missing.L5K", host)) << "a missing list";
-    EXPECT_FALSE(TagListImport::ImportFile(list, host)) << "a list of no tag";
+    TagListReading reading;
+    EXPECT_FALSE(TagListImport::ImportFile(base + ".missing.L5K", host, reading)) << "a missing list";
+    EXPECT_FALSE(TagListImport::ImportFile(list, host, reading)) << "a list of no tag";
     EXPECT_EQ("kept", Read(host));
 
     std::ofstream(list, std::ios::binary | std::ios::trunc) << "TAG,,Speed,\"\",\"INT\"\r\n";
-    EXPECT_TRUE(TagListImport::ImportFile(list, host));
+    EXPECT_TRUE(TagListImport::ImportFile(list, host, reading));
     EXPECT_EQ(TagListImport::HostTagDocument({{"", "Speed", "INT", ""}}), Read(host));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((host + ".new").c_str())) << "nothing left beside it";
     DeleteFileA(host.c_str());

@@ -246,6 +246,54 @@ TEST_F(TagProjectProgramTest, ADisplayAndAGlobalScriptTriggerOnImportedTagsKeepT
     ExitCleanly(program, frame);
 }
 
+// The tag editor closed by its user, as its window's close does it, then the import pressed on the
+// network page: the program starts the editor again, the tags come in and a display takes one, and the
+// editor's box names the rows of the list it did not take (an alias and a tag without its type).
+TEST_F(TagProjectProgramTest, AnImportWithTheTagEditorClosedStartsItAgainAndNamesTheRowsNotTaken)
+{
+    using namespace TagProjectProgramTests;
+    TempFolder folder;
+    const std::string list = folder.File("Rows.csv");
+    std::ofstream(list, std::ios::binary) << std::string(kTagList) +
+                                                 "TAG,,Level,\"\",\"DINT\"\r\nTAG,,Count,\"\",\"INT\"\r\n"
+                                                 "ALIAS,,Fast,\"\",\"\"\r\nTAG,,Short\r\n";
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
+    HWND editor = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ASSERT_NE(nullptr, editor) << "the tag editor started with the project";
+    PostMessageA(editor, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit)) << "the editor closed";
+    ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list));
+    HWND again = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ASSERT_TRUE(again != nullptr && again != editor && IsWindow(again)) << "the tag editor started again";
+    DWORD editorProcess = 0;
+    GetWindowThreadProcessId(again, &editorProcess);
+    HWND box = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window = GetTopWindow(nullptr); window != nullptr && box == nullptr;
+                 window = GetWindow(window, GW_HWNDNEXT))
+            {
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                char name[16] = {};
+                GetClassNameA(window, name, sizeof name);
+                if (process == editorProcess && IsWindowVisible(window) && std::string(name) == "#32770")
+                    box = window;
+            }
+            return box != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, box) << "the tag editor's box";
+    EXPECT_EQ("2 of 6 rows were not taken from the tag list " + list + ".", MessageBoxAnswerer::TextOfWindow(box));
+    MessageBoxAnswerer::AnswerWindow(box, IDOK);
+    DisplayOnTheTag(program, frame, view);
+    ExitCleanly(program, frame, IDNO);
+}
+
 // The import pressed with no station row chosen brings the first station's tags in: a display takes one.
 TEST_F(TagProjectProgramTest, AnImportWithNoStationChosenBringsTheFirstStationsTagsIn)
 {

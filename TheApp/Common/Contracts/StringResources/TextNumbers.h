@@ -1762,6 +1762,8 @@
     X(TXT_MSG_HOST_VALUE_RANGE, 452) \
     X(TXT_MSG_HOST_REPLACE_TAG_FILE, 557) \
     X(TXT_MSG_HOST_TAG_FILE_MISSING, 415) \
+    /* a tag file import while the tag editor was closed and could not be started again */ \
+    X(TXT_MSG_TAG_IMPORT_WITHOUT_EDITOR, 41391) \
     X(TXT_MSG_HOST_RESET_TAG_FILES, 5130) \
     /* the trigger-condition page: a condition too involved for the condition editor */ \
     X(TXT_MSG_CONDITION_TOO_INVOLVED, 342) \
