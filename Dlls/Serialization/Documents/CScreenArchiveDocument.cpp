@@ -210,6 +210,7 @@ BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>
             ar.Close();
         }
         file->Commit();
+        m_linkedGroups.Store(m_path);
         return TRUE;
     }
     catch (CArchiveException* refused)
@@ -245,6 +246,7 @@ BOOL CScreenArchiveDocument::ReadLoaded(const std::function<BOOL(CArchive&)>& re
         error->Delete();
         result = FALSE;
     }
+    m_linkedGroups = result ? LinkedGroupPlaces::Load(m_path, m_image.GetBytes()) : LinkedGroupPlaces();
     m_image.SetBytes({});
     if (!result)
     {

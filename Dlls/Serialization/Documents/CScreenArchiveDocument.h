@@ -24,6 +24,7 @@
 #include "Documents/CScreenFileAhead.h"
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
+#include "Documents/LinkedGroupPlaces.h"
 #include "Documents/LoadedObjectRun.h"
 #include "Documents/ScreenDocumentFormat.h"
 #include "Records/PartBases/PartRecordBlocks.h"
@@ -323,6 +324,11 @@ private:
     int32_t ModelCode();
     BOOL SavedElsewhere();
 
+    // The groups that link figures and parts, which the screen file cannot store: collected by a
+    // save and kept beside its file, read by a load and put back once its objects are made.
+    void PlaceLoadedLinkedGroups();
+
     CScreenFileImage m_image;
     std::unique_ptr<CScreenFileAhead> m_fileAhead; // the file of the save under way
+    LinkedGroupPlaces m_linkedGroups;
 };

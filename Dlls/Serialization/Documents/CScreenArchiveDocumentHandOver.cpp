@@ -47,7 +47,23 @@ BOOL CScreenArchiveDocument::HandOverObjects()
     HandOverLayer(kFigureSection);
     HandOverLayer(kPartSection);
     MakeLoadedRun();
+    PlaceLoadedLinkedGroups();
     return TRUE;
+}
+
+// The members of each group put back are marked as those of a group read from the file are.
+void CScreenArchiveDocument::PlaceLoadedLinkedGroups()
+{
+    CObjectGroupList& list = m_request->m_Objects;
+    const UINT mark = m_format.MarksGroupsWithFirstMessage() ? WM_SE_MARK_OBJECTS : WM_SE_MARK_OBJECTS_2;
+    for (int begin : m_linkedGroups.Apply(list))
+    {
+        ScreenObjectRecord members;
+        list.CopyLayout(members.m_Objects);
+        list.GetGroupMembers(begin, members.m_Objects);
+        Ask(SLOT_SCREEN_ENTITIES, mark, kMarkGroupMembers, reinterpret_cast<LPARAM>(&members));
+    }
+    m_linkedGroups = LinkedGroupPlaces();
 }
 
 void CScreenArchiveDocument::HandOverLayer(uint32_t section)

@@ -141,6 +141,7 @@ LRESULT CScreenArchiveDocument::CollectObjects(ScreenFileRequest* request)
     DeleteRecords();
     m_objects = std::make_unique<SelectionListRecord>();
     m_objects->m_Objects = request->m_Objects;
+    m_linkedGroups = LinkedGroupPlaces::Collect(m_objects->m_Objects);
     m_objects->m_Objects.RemoveLinkedGroupMarkers();
     m_objects->m_Values.SetSize(m_objects->m_Objects.GetItemCount());
     return Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
@@ -155,6 +156,9 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
     if (answer == 1)
     {
         FilterObjectList();
+        // Places counted before the filter took an object out would name other objects.
+        if (!m_linkedGroups.Fits(m_objects->m_Objects))
+            m_linkedGroups = LinkedGroupPlaces();
         stored = CreateRecords() && FillRecordsUnlessRefused();
         if (stored)
         {

@@ -1,62 +1,16 @@
 // The Layout tab's Size boxes of the installed program as a user types into them: a button selected,
 // its width typed and Enter pressed, then its height; the button takes the size typed and keeps its
 // place.
-#include "SetAndReopenTest.h"
-
-#include "RemoteControls.h"
+#include "LayoutTabTest.h"
 
 namespace LayoutSizeProgramTests
 {
 constexpr WPARAM kBitButtonTool = 25618;
-// The layout edits' command ids: X, Y, width and height.
-constexpr int kXEdit = 59395;
-constexpr int kYEdit = 59396;
-constexpr int kWidthEdit = 59397;
-constexpr int kHeightEdit = 59398;
 constexpr POINT kFrom = {200, 200}, kTo = {260, 240};
 } // namespace LayoutSizeProgramTests
 
-class LayoutSizeProgramTest : public SetAndReopenTest
+class LayoutSizeProgramTest : public LayoutTabTest
 {
-protected:
-    static BOOL CALLBACK TakeEdit(HWND child, LPARAM param)
-    {
-        auto* wanted = reinterpret_cast<std::pair<int, HWND>*>(param);
-        char name[32] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (GetDlgCtrlID(child) != wanted->first || !IsWindowVisible(child) ||
-            std::string(name).find("dit") == std::string::npos)
-            return TRUE;
-        wanted->second = child;
-        return FALSE;
-    }
-
-    // The visible edit of the frame's ribbon with the id (the ribbon's edit boxes are rich edits).
-    static HWND RibbonEdit(HWND frame, int id)
-    {
-        std::pair<int, HWND> wanted(id, nullptr);
-        EnumChildWindows(frame, TakeEdit, reinterpret_cast<LPARAM>(&wanted));
-        return wanted.second;
-    }
-
-    // The ribbon's tabs clicked along their row, as a user looks for the tab, until the Layout tab's width
-    // box shows; false when no tab shows it.
-    static bool ShowLayoutTab(HWND frame)
-    {
-        HWND ribbon = RemoteControls::FindDescendant(frame, kRibbonBarId);
-        if (ribbon == nullptr)
-            return false;
-        constexpr int kTabRowMiddle = 26 + 12;
-        for (int x = 60; x < 900; x += 12)
-        {
-            if (RibbonEdit(frame, LayoutSizeProgramTests::kWidthEdit) != nullptr)
-                return true;
-            RealClick(ribbon, {x, kTabRowMiddle});
-        }
-        return RibbonEdit(frame, LayoutSizeProgramTests::kWidthEdit) != nullptr;
-    }
-
-    static std::string Shown(HWND frame, int id) { return DialogDriver::WindowText(RibbonEdit(frame, id)); }
 };
 
 TEST_F(LayoutSizeProgramTest, AWidthAndAHeightTypedIntoTheSizeBoxesAreTheSelectedButtonsSize)

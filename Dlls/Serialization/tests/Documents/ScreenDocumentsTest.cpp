@@ -1334,6 +1334,86 @@ TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsT
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// A group that links figures and parts (an arc, a figure group of two, and a numeric display, between
+// a figure and a part of their own): the screen file is the one the same screen without the link
+// stores, and the link's places kept beside it bring the group back around the same objects, its
+// members marked. Beside a screen file of other bytes, or once a save has no such group, they are
+// not taken.
+TEST_F(ScreenDocuments, AGroupOfFiguresAndPartsComesBackFromThePlacesKeptBesideTheScreenFile)
+{
+    constexpr uint32_t kBegin = GroupedScreen::kBegin, kEnd = GroupedScreen::kEnd;
+    const auto exists = [](const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    // link 0: the same objects without the linked group
+    const auto fill = [this](ScreenFileRequest& request, int32_t link)
+    {
+        CObjectGroupList& list = request.m_Objects;
+        auto add = [&list](uint32_t reference, uint32_t section)
+        { list.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1); };
+        auto addLinked = [&list, link](uint32_t reference, uint32_t section)
+        {
+            if (link != 0)
+                list.InsertAt(new CObjectGroupItem(reference, link, ""), section, -1);
+        };
+        add(m_entities.AddObject(TYPE_ARC, "Alone", 5, 5), 0);
+        addLinked(kBegin, 0);
+        add(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0);
+        add(kBegin, 0);
+        add(m_entities.AddObject(TYPE_ARC, "B", 30, 20), 0);
+        add(m_entities.AddObject(TYPE_ARC, "C", 50, 20), 0);
+        add(kEnd, 0);
+        addLinked(kEnd, 0);
+        addLinked(kBegin, 1);
+        add(m_entities.AddObject(TYPE_NUM_DISPLAY, "Level", 10, 60), 1);
+        addLinked(kEnd, 1);
+        add(m_entities.AddObject(TYPE_NUM_DISPLAY, "Other", 70, 60), 1);
+    };
+    ScreenRequest plain(0);
+    BaseRequest(plain, "plain.scr");
+    fill(plain, 0);
+    ASSERT_EQ(Save(&plain), 1);
+    EXPECT_FALSE(exists(m_folder.File("plain.scr.links")));
+    ScreenRequest linked(0);
+    BaseRequest(linked, "linked.scr");
+    fill(linked, 7);
+    ASSERT_EQ(Save(&linked), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("linked.scr")), TempFolder::Read(m_folder.File("plain.scr")));
+    ASSERT_TRUE(exists(m_folder.File("linked.scr.links")));
+
+    m_entities.m_markedGroups.clear();
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("linked.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "o(o(oo))");
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(o)o");
+    CObjectGroupItem figureBegin, partBegin;
+    ASSERT_TRUE(loaded.m_Objects.GetAt(1, figureBegin));
+    ASSERT_TRUE(loaded.m_Objects.GetAt(loaded.m_Objects.GetSectionStart(1), partBegin));
+    EXPECT_NE(figureBegin.GetValue(), 0) << "one linked id";
+    EXPECT_EQ(figureBegin.GetValue(), partBegin.GetValue());
+    EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2, 4})) << "the figure group, then the linked one";
+
+    // The loaded screen saved again keeps the link beside the same bytes.
+    loaded.m_FilePath = m_folder.File("again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("again.scr")), TempFolder::Read(m_folder.File("plain.scr")));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("again.scr.links")), TempFolder::Read(m_folder.File("linked.scr.links")));
+
+    // Kept beside other bytes: the screen loads without the link.
+    m_folder.Write("other.scr.links", TempFolder::Read(m_folder.File("linked.scr.links")));
+    ScreenRequest other(0);
+    BaseRequest(other, "other.scr");
+    fill(other, 0);
+    other.m_Objects.RemoveAt(0);
+    ASSERT_EQ(Save(&other), 1);
+    EXPECT_FALSE(exists(m_folder.File("other.scr.links"))) << "a save without a link removes the places";
+    m_folder.Write("other.scr.links", TempFolder::Read(m_folder.File("linked.scr.links")));
+    ScreenRequest otherLoaded(0);
+    otherLoaded.m_FilePath = m_folder.File("other.scr").c_str();
+    ASSERT_EQ(Load(&otherLoaded), 1);
+    EXPECT_EQ(GroupedScreen::Shape(otherLoaded.m_Objects, 1), "oo");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 // The point-list, rectangle, pie and text figures inside a figure group, on a base and on a library
 // screen: loaded back as one group of the same kinds, and saved again to the same bytes.
 TEST_F(ScreenDocuments, TheNewerFigureKindsComeBackInsideAFigureGroup)
