@@ -15,8 +15,6 @@ constexpr WPARAM kLampTool = 25628;
 constexpr WPARAM kRectangleTool = 27004;
 // a place of the screen no object covers: a click there clears the selection
 constexpr POINT kEmptyPlace = {400, 300};
-// the mnemonic of the context menu's "&Group"
-constexpr WORD kGroupKey = 'G';
 
 struct Placed
 {
@@ -55,32 +53,14 @@ protected:
                Shown(screen.frame, kWidthEdit) + "x" + Shown(screen.frame, kHeightEdit);
     }
 
-    // The real right button pressed and released at a point of the window's client area.
-    static void RealRightClick(HWND window, POINT point)
-    {
-        SetForegroundWindow(GetAncestor(window, GA_ROOT));
-        INPUT input[] = {RealMouse(window, point, 0), RealMouse(window, point, MOUSEEVENTF_RIGHTDOWN),
-                         RealMouse(window, point, MOUSEEVENTF_RIGHTUP)};
-        for (INPUT& one : input)
-        {
-            SendInput(1, &one, sizeof one);
-            Sleep(20);
-        }
-        Settle(window);
-    }
-
     // Both objects of the case framed by a drag and grouped from the right-click menu: what a click on
     // the first shows then.
     static std::string GroupFromTheMenu(const OpenScreen& screen, const GroupedFigureProgramTests::GroupCase& group)
     {
         using namespace GroupedFigureProgramTests;
         RealDrag(screen.view, group.frameFrom, group.frameTo);
-        RealRightClick(screen.view, group.first.Clicked());
-        if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(screen.program, kMenuClass).empty(); },
-                                         kDialogLimit))
+        if (!GroupFromTheContextMenu(screen.program, screen.view, group.first.Clicked()))
             return "no right-click menu";
-        RealKey(ShownWindowsOfClass(screen.program, kMenuClass).front(), kGroupKey);
-        Settle(screen.view);
         return PlaceAfterAClickOn(screen, group.first);
     }
 };

@@ -1,4 +1,5 @@
-// A bit button and a lamp grouped in the installed program as a user groups them: a click on either
+// A bit button and a lamp grouped in the installed program as a user groups them (a drag framing both,
+// the right-click menu's Group; the object list shown as its own pane): a click on either
 // selects the group, its row in the object list, and so it does after a save and a restart (where each
 // part was met selected alone).
 #include "SevaProjectTest.h"
@@ -7,7 +8,6 @@ namespace GroupedPartsProgramTests
 {
 constexpr WPARAM kBitButtonTool = 25618;
 constexpr WPARAM kLampTool = 25628;
-constexpr WPARAM kGroup = 25406;
 constexpr POINT kFirstFrom = {40, 40};
 constexpr POINT kFirstTo = {120, 80};
 constexpr POINT kSecondFrom = {200, 40};
@@ -64,10 +64,9 @@ TEST_F(GroupedPartsProgramTest, AClickOnAGroupedPartSelectsTheGroupAfterARestart
             const auto alone = SelectedByClicks(frame, view);
             ASSERT_FALSE(alone.first.empty());
             ASSERT_NE(alone.first, alone.second) << "before the grouping each is selected alone";
-            // both framed by a drag of the mouse, then the group command
+            // both framed by a drag of the mouse, then the right-click menu's Group
             RealDrag(view, {20, 20}, {300, 100});
-            Choose(frame, kGroup);
-            Settle(view);
+            ASSERT_TRUE(GroupFromTheContextMenu(program, view, Between(kFirstFrom, kFirstTo))) << "the menu";
             // the parts and the group's first and last rows
             rows = ObjectRowsOnceThereAre(frame, 4);
             ASSERT_EQ(4u, rows.size()) << "the group's rows";

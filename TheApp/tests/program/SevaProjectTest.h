@@ -943,6 +943,33 @@ protected:
         return input;
     }
 
+    // The real right button pressed and released at a point of the window's client area.
+    static void RealRightClick(HWND window, POINT point)
+    {
+        SetForegroundWindow(GetAncestor(window, GA_ROOT));
+        INPUT input[] = {RealMouse(window, point, 0), RealMouse(window, point, MOUSEEVENTF_RIGHTDOWN),
+                         RealMouse(window, point, MOUSEEVENTF_RIGHTUP)};
+        for (INPUT& one : input)
+        {
+            SendInput(1, &one, sizeof one);
+            Sleep(20);
+        }
+        Settle(window);
+    }
+
+    // The selection grouped as a user groups it: a right click on a selected object of the view and the
+    // menu's "&Group"; false when no menu came.
+    static bool GroupFromTheContextMenu(const ProgramUnderTest& program, HWND view, POINT onSelected)
+    {
+        RealRightClick(view, onSelected);
+        if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                         kDialogLimit))
+            return false;
+        RealKey(ShownWindowsOfClass(program, kMenuClass).front(), 'G');
+        Settle(view);
+        return true;
+    }
+
     // A click of the real mouse at a point of the window's client area: the program's window comes to
     // the front and the window under the point takes the focus, as when the user clicks there.
     static void RealClick(HWND window, POINT point)
