@@ -1,0 +1,321 @@
+// Every command of the ribbon pressed once, a test a tab so that each runs in a shard of its own: in Seva
+// on the build's sample (two base screens with their parts and figures, a popup, base screen 1 open).
+// Each row names what the command must do; another series' ribbon is the Seva one without the commands
+// its series lacks, with rows of its own where its commands differ.
+#include "CommandSweepTest.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The ribbon's tabs, left to right.
+constexpr size_t kHomeTab = 0;
+constexpr size_t kProjectSettingsTab = 1;
+constexpr size_t kCommunicationTab = 2;
+constexpr size_t kViewTab = 3;
+constexpr size_t kLayoutTab = 4;
+
+const char kNothing[] = "mended by nothing";
+const char kCmds[] = "mended by cmds";
+
+// A menu's heading: an entry that names the entries below it and is no command.
+CommandRow Heading(const std::string& name)
+{
+    return {name, Must::Grey, "a heading of the menu, not a command"};
+}
+
+// With nothing selected, a command on the selection.
+CommandRow OnSelection(const std::string& tip)
+{
+    return {tip, Must::Grey, "nothing is selected: its update rule enables it for a selection"};
+}
+
+// The tools of a menu, the part tools named by their command ids.
+std::vector<CommandRow> Tools(const std::vector<std::string>& names)
+{
+    std::vector<CommandRow> rows;
+    for (const std::string& name : names)
+        rows.push_back(CommandSweepTest::ArmsTool(name));
+    return rows;
+}
+
+// The transfer commands, on the home tab and the communication tab.
+const MenuRows kTransferMenu = {"Transfer",
+                                {{"Build Transfer Data", Must::Open, "Download"},
+                                 {"Transfer Files to Panel", Must::Open, "Open"},
+                                 {"Receive Files from Panel", Must::Open, "Open"}}};
+const MenuRows kSelectProjectMenu = {"Select Project",
+                                     {{"Open Transfer Data", Must::Out, kCmds}, {"Device Operations", Must::Out, kNothing}}};
+
+// The home tab: the screen, figure and part commands, the arrangement and the project's.
+const std::vector<CommandRow> kHomeRows = {
+    {"New Screen", Must::Drop},
+    {"Open Screen", Must::Drop},
+    {"Delete Screens", Must::Open, "Delete Screens"},
+    OnSelection("Duplicate"),
+    {"Import Transfer Project", Must::Open, "Select Project"},
+    OnSelection("Cut"),
+    OnSelection("Copy"),
+    {"Paste", Must::Grey, "the clipboard holds no objects"},
+    {"Figures", Must::Drop},
+    CommandSweepTest::ArmsTool("Picture"),
+    {"Switches", Must::Drop},
+    {"Lamps", Must::Drop},
+    {"Data Displays", Must::Drop},
+    {"Graphs", Must::Drop},
+    {"Commands", Must::Drop},
+    OnSelection("Arrange"),
+    CommandSweepTest::Toggles("Auto Size Text", "turns the texts' automatic size on"),
+    {"Change Addresses", Must::Open, "Change Addresses"},
+    CommandSweepTest::ArmsTool("Text"),
+    {"Select", Must::Work, "leaves the text tool armed before it",
+     [](HWND frame) { return CommandSweepTest::ArmedFirstBy(frame, "Text"); }, CommandSweepTest::CursorText},
+    {"Transfer", Must::Drop},
+    {"Select Project", Must::Drop},
+    {"Compare", Must::Drop},
+    {"Transfer Project", Must::Open, "Transfer Finished", nullptr, nullptr, IDOK},
+    {"Panel Settings", Must::Out, kNothing},
+};
+
+const std::vector<MenuRows> kHomeMenus = {
+    {"New Screen", {{"Base Screen", Must::Open, "Screen Properties"},
+                    {"Popup Screen", Must::Open, "Screen Properties"},
+                    {"Library Screen", Must::Open, "New Library Screen"}}},
+    {"Open Screen", {{"Base Screen", Must::Open, "Open Screens"},
+                     {"Popup Screen", Must::Open, "Open Screens"},
+                     {"Library Screen", Must::Grey, "no library screen is closed: it opens a closed one"}}},
+    {"Figures", [] {
+         std::vector<CommandRow> rows = {Heading("Lines")};
+         for (const CommandRow& row : Tools({"Line", "Polyline", "Polygon", "Rectangle", "Ellipse", "Arc", "Pie"}))
+             rows.push_back(row);
+         rows.push_back(Heading("Shapes"));
+         for (const CommandRow& row : Tools({"Triangle", "Diamond", "Pentagon", "Hexagon", "Octagon"}))
+             rows.push_back(row);
+         rows.push_back(Heading("Paint"));
+         rows.push_back(CommandSweepTest::ArmsTool("Paint"));
+         return rows;
+     }()},
+    {"Switches", Tools({"25618", "25619", "25620", "25621", "32827", "33022", "32828", "25623", "32777"})},
+    {"Lamps", Tools({"25628", "32947"})},
+    {"Data Displays", Tools({"32852", "32853", "25629", "25630", "25631", "32825", "32826", "25633", "25638"})},
+    {"Graphs", Tools({"25634", "25635", "25636", "25637"})},
+    {"Commands", Tools({"25639", "25640", "25641", "25642", "32879", "33023", "25643"})},
+    kTransferMenu,
+    kSelectProjectMenu,
+    {"Compare", {{"Compare Projects", Must::Open, "Select Project"},
+                 {"Compare with Panel", Must::Out, "found showing nothing without an earlier comparison"}}},
+};
+
+// The project settings tab: every button opens its settings window.
+const std::vector<CommandRow> kProjectSettingsRows = {
+    {"Project", Must::Open, "Project settings"},
+    {"Alarm Log", Must::Open, "Alarm log settings"},
+    {"Trend Channels", Must::Open, "Trend Chart Channels"},
+    {"Operation Log", Must::Open, "Operation Log"},
+    {"Memory Allocation", Must::Open, "Memory Allocation"},
+    {"Entry List", Must::Open, "Entry List"},
+    {"Recipes", Must::Open, "Recipe Data Settings"},
+    {"Update Messages", Must::Open, "Message Languages"},
+    {"Global Script", Must::Open, "Global Scripts"},
+    {"Movie Player", Must::Open, "Sound Manager"},
+    {"Movie Settings", Must::Open, "Movie and Video Settings"},
+    {"User Security", Must::Open, "Operator Accounts"},
+};
+
+// Offline, the online monitor's commands are greyed.
+CommandRow OnlineOnly(const std::string& tip)
+{
+    return {tip, Must::Grey, "offline: it works on the online monitor"};
+}
+
+// The communication tab: offline first, then online, which the same button ends.
+const std::vector<CommandRow> kCommunicationRows = {
+    OnlineOnly("Pause"),
+    OnlineOnly("Screen"),
+    OnlineOnly("Register Monitor"),
+    OnlineOnly("Word Block Monitor"),
+    OnlineOnly("Host Monitor"),
+    OnlineOnly("Resend State"),
+    OnlineOnly("Object Texts"),
+    {"Transfer Project", Must::Open, "Transfer Finished", nullptr, nullptr, IDOK},
+    {"Transfer", Must::Drop},
+    {"Select Project", Must::Drop},
+    {"Communication Port", Must::Out, kNothing},
+    {"Panel Information", Must::Out, kNothing},
+    {"Panel Settings", Must::Out, kNothing},
+    {"Start online", Must::Open, "Screen Monitor -  1 Overview Base Screen", nullptr, nullptr, kStaysOpen},
+    {"Register Monitor", Must::Open, "Register Monitor", nullptr, nullptr, kStaysOpen},
+    {"Word Block Monitor", Must::Open, "Word Block Monitor", nullptr, nullptr, kStaysOpen},
+    {"Host Monitor", Must::Grey, "the project has more than one base screen"},
+    {"Resend State", Must::Out, "sends the parts' states to the panel again: nothing shows it"},
+    CommandSweepTest::Toggles("Screen", "hides the screen monitor"),
+    CommandSweepTest::Toggles("Object Texts", "refreshes the object list online"),
+    CommandSweepTest::Toggles("Pause", "pauses the online mode"),
+    CommandSweepTest::ShowsWork("Start online", "ends the online mode: its bar and monitors go"),
+};
+const std::vector<MenuRows> kCommunicationMenus = {kTransferMenu, kSelectProjectMenu};
+
+// The view tab: the panes and browsers, the screen's display options and the zoom; the open screens
+// closed last.
+const std::vector<CommandRow> kViewRows = {
+    // first, while the screen's view is the active window
+    {"Zoom", Must::Open, "Zoom"},
+    {"Input Order", Must::Out, "its press shows no change on the sample's screen and greys the display options"},
+    CommandSweepTest::ShowsWork("Screen List", "shows the screen list in the project tree's place"),
+    CommandSweepTest::ShowsWork("Project Tree", "shows the project tree again"),
+    CommandSweepTest::ShowsWork("Parts", "shows the parts pane"),
+    CommandSweepTest::ShowsWork("Project Compare", "shows the compare pane"),
+    {"Pictures", Must::Open, "Picture Library"},
+    CommandSweepTest::ShowsWork("Tag Browser", "shows the tag browser"),
+    {"Messages", Must::Open, "Message Texts"},
+    CommandSweepTest::Toggles("Object Name", "shows the parts' names on the screen"),
+    CommandSweepTest::ShowsWork("Device", "shows the parts' devices on the screen"),
+    CommandSweepTest::Toggles("Popup Screen", "shows the popup screens the parts open"),
+    CommandSweepTest::Toggles("Trigger Condition", "shows the trigger conditions"),
+    CommandSweepTest::Toggles("Commands", "shows the command objects"),
+    CommandSweepTest::ShowsWork("Object Texts", "shows the object texts pane"),
+    CommandSweepTest::ShowsWork("Structure Diagram", "shows the structure diagram"),
+    {"Scripts", Must::Open, "Script Browser"},
+    {"Protocols", Must::Open, "User Protocol Files"},
+    CommandSweepTest::ShowsWork("Tool Box", "shows the tool box"),
+    CommandSweepTest::ShowsWork("Show Grid", "hides the grid"),
+    CommandSweepTest::Toggles("Panel Frame", "shows the panel's frame"),
+    {"Show Display Group", Must::Grey, "the project has no security groups to show"},
+    {"Show Input Group", Must::Grey, "the project has no security groups to show"},
+    {"Overlay Screens", Must::Grey, "the open screen has no overlay screens"},
+    {"Input Order Mode", Must::Grey, "nothing is selected: it applies the mode to the selection"},
+    {"Lower Input Order", Must::Grey, "nothing is selected: it lowers the selection's input order"},
+    {" ", Must::Grey, "nothing is selected: it sets the selection's input order"},
+    {"Raise Input Order", Must::Grey, "nothing is selected: it raises the selection's input order"},
+    {"Reset Input Order", Must::Out, "the sample's objects keep no input order: nothing shows its work"},
+    CommandSweepTest::ShowsWork("Close All Screens", "closes the open screens"),
+};
+
+// The layout tab: with nothing selected, every command on the selection is greyed.
+const std::vector<CommandRow> kLayoutRows = [] {
+    std::vector<CommandRow> rows;
+    for (const char* tip :
+         {"Normal Text", "Bold Text", "Shadowed Text", "X: ", "Y: ", "Bring to Front", "Send to Back", "Align Left",
+          "Center Horizontally", "Align Right", "Align Top", "Center Vertically", "Align Bottom", "Width", "Height",
+          "Same Width", "Same Height", "Solid Line", "Dashed Line", "Dotted Line", "Dash-Dot Line", "Line Width 0",
+          "Line Width 1", "Line Width 2", "Line Width 3", "Line Width 4", "Line Width 5", "Text Colour",
+          "Text Background Colour", "Shadow Colour", "Group", "Ungroup", "Distribute Horizontally",
+          "Distribute Vertically", "Fill Pattern", "Line Colour", "Fill Colour", "Rotate Right 90 Degrees",
+          "Rotate Left 90 Degrees", "Flip Vertical", "Flip Horizontal"})
+        rows.push_back(OnSelection(tip));
+    return rows;
+}();
+
+// A row of a series in the place of the row of that tip.
+struct OwnRow
+{
+    std::string inPlaceOf;
+    CommandRow row;
+};
+
+// A series family's project, the commands its ribbon lacks (tips, menu entries' names) and its own rows.
+struct SeriesSweep
+{
+    const char* model; // none: the build's Seva sample
+    const char* fileEnding;
+    std::vector<std::string> absent;
+    std::vector<OwnRow> own;
+};
+
+const SeriesSweep kSeva = {nullptr, nullptr, {}, {}};
+bool Absent(const SeriesSweep& series, const std::string& name)
+{
+    return std::find(series.absent.begin(), series.absent.end(), name) != series.absent.end();
+}
+
+// The rows the series shows, its own in the place of those of their tips.
+std::vector<CommandRow> Without(const SeriesSweep& series, const std::vector<CommandRow>& rows)
+{
+    std::vector<CommandRow> kept;
+    for (const CommandRow& row : rows)
+    {
+        if (Absent(series, row.tip))
+            continue;
+        const auto own = std::find_if(series.own.begin(), series.own.end(),
+                                      [&](const OwnRow& mine) { return mine.inPlaceOf == row.tip; });
+        kept.push_back(own != series.own.end() ? own->row : row);
+    }
+    return kept;
+}
+
+std::vector<MenuRows> Without(const SeriesSweep& series, const std::vector<MenuRows>& menus)
+{
+    std::vector<MenuRows> kept;
+    for (const MenuRows& menu : menus)
+        kept.push_back({menu.tip, Without(series, menu.entries)});
+    return kept;
+}
+
+// The part menus' tools, a shard of their own: each tool is armed and left.
+bool IsPartMenu(const CommandRow& row)
+{
+    for (const char* menu : {"Switches", "Lamps", "Data Displays", "Graphs", "Commands"})
+        if (row.tip == menu)
+            return true;
+    return false;
+}
+
+bool IsNotPartMenu(const CommandRow& row)
+{
+    return !IsPartMenu(row);
+}
+} // namespace
+
+class RibbonCommandSweepTest : public CommandSweepTest
+{
+protected:
+    void Sweep(const SeriesSweep& series, size_t tab, const std::vector<CommandRow>& rows,
+               const std::vector<MenuRows>& menus = {},
+               const std::function<bool(const CommandRow&)>& pressed = [](const CommandRow&) { return true; })
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        if (series.model == nullptr)
+        {
+            ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+        }
+        else
+        {
+            ASSERT_NO_FATAL_FAILURE(StartOnNewProject(program, series.model, series.fileEnding, frame));
+        }
+        SweepTab(program, frame, tab, Without(series, rows), Without(series, menus), pressed);
+        ExitWithoutSaving(program, frame);
+    }
+};
+
+TEST_F(RibbonCommandSweepTest, SevaHomeTabsCommandsAndTheirMenus)
+{
+    Sweep(kSeva, kHomeTab, kHomeRows, kHomeMenus, IsNotPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, SevaHomeTabsPartMenusArmTheirTools)
+{
+    Sweep(kSeva, kHomeTab, kHomeRows, kHomeMenus, IsPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, SevaProjectSettingsTabsButtonsOpenTheirWindows)
+{
+    Sweep(kSeva, kProjectSettingsTab, kProjectSettingsRows);
+}
+
+TEST_F(RibbonCommandSweepTest, SevaCommunicationTabOfflineAndOnline)
+{
+    Sweep(kSeva, kCommunicationTab, kCommunicationRows, kCommunicationMenus);
+}
+
+TEST_F(RibbonCommandSweepTest, SevaViewTabsPanesBrowsersAndDisplayOptions)
+{
+    Sweep(kSeva, kViewTab, kViewRows);
+}
+
+TEST_F(RibbonCommandSweepTest, SevaLayoutTabWithNothingSelected)
+{
+    Sweep(kSeva, kLayoutTab, kLayoutRows);
+}
