@@ -48,6 +48,12 @@ struct PrintManagerSeries
     const MessageRoutes* deviceManagerMessages = &kContractRoutes;
     // The popup screens' option rows, as the series' screen options page places the options.
     const PopupOptionRows* popupOptions = &kNewerPopupOptionRows;
+    // The alarm log's sheet has a Printing page; it offers the print order in place of its four options.
+    bool alarmLogPrinting = true;
+    bool alarmLogPrintOrder = false;
+    // The device log's memory card page names each output's folder and its trigger's address, where
+    // the older page has the trigger alone.
+    bool deviceLogCardFolders = false;
 };
 
 // The series' own kind of the type code, or null.

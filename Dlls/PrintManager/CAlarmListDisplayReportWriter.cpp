@@ -110,7 +110,7 @@ void CAlarmListDisplayReportWriter::PrintAppearanceRows(AlarmListDisplayRecord& 
     PrintPositionRows(list);
     PrintTextIdLine(3104, 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(list.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(list.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(list);
     if (list.TextColourFlag() == 1)

@@ -177,7 +177,7 @@ void CAlarmLogReportWriter::PrintAppearanceRows(AlarmLogRecord& log)
     if (ownLabels)
         PrintTextIdValue(7026, FontNameOfLog(log.PanelFontNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(log.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(log.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(log);
     if (ownLabels)

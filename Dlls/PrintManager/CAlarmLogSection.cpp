@@ -1,5 +1,8 @@
 #include "CAlarmLogSection.h"
 
+#include <iterator>
+
+#include "PrintManagerSeries.h"
 #include "Records/Project/CellTableSetting.h"
 
 namespace
@@ -19,6 +22,17 @@ constexpr int kPopupNumberLabel = 29072;
 constexpr int kTriggeredInternalWordLabel = 29121;
 constexpr int kContinuousInternalWordLabel = 29122;
 constexpr int kContinuousInternalBitLabel = 29123;
+// The Printing, Beep and Memory Card pages' fields that the Part's rows do not name.
+constexpr int kPrintAlarmsLabel = 29141;
+constexpr int kPrintOptionLabels[] = {29142, 29143, 29144, 29145};
+constexpr int kOrderLabel = 29146;
+constexpr int kOldestFirstText = 29147;
+constexpr int kNewestFirstText = 29148;
+constexpr int kBeepLabel = 29149;
+constexpr int kBeepDetailLabels[] = {29150, 29151, 29152, 29153};
+constexpr int kTriggeredOutputLabel = 29154;
+constexpr int kTriggerLabel = 29155;
+constexpr int kContinuousOutputLabel = 29156;
 
 // The stored alarm blocks: no more than the table's cells hold.
 int StoredBlocks(const CellTableSetting& log)
@@ -62,35 +76,69 @@ void CAlarmLogSection::PrintAddressRows(CellTableSetting& log)
                      0);
 }
 
+// The three address groups the alarm log's settings keep are its Printing, Beep and Memory Card
+// pages, each printed under the page's name with the page's fields.
 void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
 {
+    PrintPrintingRows(log);
+    PrintBeepRows(log);
+    PrintMemoryCardRows(log);
+}
+
+void CAlarmLogSection::PrintPrintingRows(CellTableSetting& log)
+{
+    if (m_series != nullptr && !m_series->alarmLogPrinting)
+        return;
     PrintTextIdLine(127, 0);
+    PrintTextIdValue(kPrintAlarmsLabel, YesNoText(log.m_AlarmTag5Enabled), 1);
     PrintTextIdValue(128, AddressOr(log.m_AlarmTag5Enabled, log.m_AlarmTag5, TEXT_NOT_SET), 1);
-    const int firstGroupRows[] = {129, 130, 131, 132, 239};
-    for (int i = 0; i < 5; ++i)
-        PrintSetUnsetRow(firstGroupRows[i], log.m_RecordOptions[static_cast<size_t>(i)], 1);
+    if (m_series != nullptr && m_series->alarmLogPrintOrder)
+        PrintTextIdValue(kOrderLabel, PrintText(log.m_OrderFlagB == 1 ? kNewestFirstText : kOldestFirstText),
+                         1);
+    else
+        for (size_t i = 0; i < std::size(kPrintOptionLabels); ++i)
+            PrintTextIdValue(kPrintOptionLabels[i], YesNoText(log.m_RecordOptions[i]), 1);
+    PrintTextIdValue(239, YesNoText(log.m_RecordOptions[4]), 1);
+}
 
-    const bool secondGroup = log.m_ChannelOption5 == 1;
-    using namespace AlarmLogAddresses;
-    const auto optional = [&log](size_t i)
-    { return AddressOr(log.*kOptionalFlags[i], log.*kOptional[i], TEXT_NOT_SET); };
+// The details of the beep are the page's only while it beeps: switched off, the page keeps its own
+// defaults in them.
+void CAlarmLogSection::PrintBeepRows(CellTableSetting& log)
+{
     PrintTextIdLine(133, 0);
-    PrintTextIdValue(kTriggeredInternalWordLabel, optional(0), 1);
-    if (secondGroup)
-        PrintTextIdValue(kContinuousInternalWordLabel, optional(1), 1);
-    const uint32_t secondFlags[] = {log.m_StateFlags[0], log.m_StateFlags[1], log.m_StateFlags[2],
-                                    log.m_StateFlag3};
-    for (int i = 0; i < 4; ++i)
-        PrintSetUnsetRow(129 + i, secondFlags[i], 1);
-    if (secondGroup)
-        PrintTextIdValue(kContinuousInternalBitLabel, optional(2), 1);
+    PrintTextIdValue(kBeepLabel, YesNoText(log.m_ChannelOption5), 1);
+    if (log.m_ChannelOption5 != 1)
+        return;
+    const uint32_t details[] = {log.m_StateFlag3, log.m_StateFlags[0], log.m_StateFlags[1],
+                                log.m_StateFlags[2]};
+    for (size_t i = 0; i < std::size(details); ++i)
+        PrintTextIdValue(kBeepDetailLabels[i], YesNoText(details[i]), 1);
+}
 
+// Each output's rows only while the page has it switched on; the internal words only where they are
+// in use, as the series' page offers them.
+void CAlarmLogSection::PrintMemoryCardRows(CellTableSetting& log)
+{
     PrintTextIdLine(264, 0);
-    PrintTextIdValue(192, YesNoText(log.m_AlarmFlag), 1);
-    const uint32_t furtherFlags[] = {log.m_CardOptions[0], log.m_CardOptions[1], log.m_CardOptions[2],
-                                     log.m_OrderFlagB};
-    for (int i = 0; i < 4; ++i)
-        PrintTextIdValue(265 + i, YesNoText(furtherFlags[i]), 1);
+    PrintTextIdValue(kTriggeredOutputLabel, YesNoText(log.m_FileName1Enabled), 1);
+    using namespace AlarmLogAddresses;
+    const auto internal = [&](size_t i, int label)
+    {
+        if (log.*kOptionalFlags[i] == 1)
+            PrintTextIdValue(label, AddressText(log.*kOptional[i]), 1);
+    };
+    if (log.m_FileName1Enabled == 1)
+    {
+        PrintTextIdValue(kTriggerLabel, AddressText(log.m_OutputTag1), 1);
+        internal(0, kTriggeredInternalWordLabel);
+    }
+    PrintTextIdValue(kContinuousOutputLabel, YesNoText(log.m_FileName2Enabled), 1);
+    if (log.m_FileName2Enabled != 1)
+        return;
+    for (size_t i = 0; i < log.m_CardOptions.size(); ++i)
+        PrintTextIdValue(265 + static_cast<int>(i), YesNoText(log.m_CardOptions[i]), 1);
+    internal(1, kContinuousInternalWordLabel);
+    internal(2, kContinuousInternalBitLabel);
 }
 
 void CAlarmLogSection::PrintAlarmBlock(CellTableSetting& log, int block)

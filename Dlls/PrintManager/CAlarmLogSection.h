@@ -6,10 +6,15 @@
 
 class CellTableSetting;
 class DeviceAddressRef;
+struct PrintManagerSeries;
 
 class CAlarmLogSection : public CSettingsBlockWriter
 {
 public:
+    // The series whose sheet's pages the rows follow; null: the older list's, a Printing page with its
+    // four options.
+    explicit CAlarmLogSection(const PrintManagerSeries* series = nullptr) : m_series(series) {}
+
     void PrintAlarmLogBlock(CellTableSetting& log);
 
     static constexpr int kChannelsPerBlock = 16;
@@ -17,6 +22,11 @@ public:
 private:
     void PrintAddressRows(CellTableSetting& log);
     void PrintGroupRows(CellTableSetting& log);
+    void PrintPrintingRows(CellTableSetting& log);
+    void PrintBeepRows(CellTableSetting& log);
+    void PrintMemoryCardRows(CellTableSetting& log);
     void PrintAlarmBlock(CellTableSetting& log, int block);
     void PrintChannel(const DeviceAddressRef& channel, int block, int index, bool perBlockAddress);
+
+    const PrintManagerSeries* m_series;
 };

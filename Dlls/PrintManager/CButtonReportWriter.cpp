@@ -11,6 +11,7 @@ constexpr int kDesignKindPictures = 1;
 constexpr int kCommonAddressModePosition = 1;
 constexpr int kCommonAddressModeAddress = 2;
 constexpr int kFontDetailsName = 3238;
+constexpr int kButtonOptionLabel = 29134;
 
 // LOGPIXELSY of the screen, for the point sizes of the font detail blocks.
 int ScreenPixelsPerInch()
@@ -69,7 +70,8 @@ void CButtonReportWriter::PrintDesignRows(ButtonPartsRecord& record)
         PrintTextIdValue(3012, PictureName(record.FirstDesignNumber()), 0);
         PrintTextIdValue(3013, PictureName(record.SecondDesignNumber()), 0);
     }
-    PrintTextIdValue(3127, YesNoText(record.Row3127Flag()), 1);
+    // The View page's button option: the parts' other rows of 3127 are their interlock addresses.
+    PrintTextIdValue(kButtonOptionLabel, YesNoText(record.ButtonOption()), 1);
     PrintPositionRows(record);
 }
 

@@ -137,7 +137,7 @@ void CCalendarReportWriter::PrintFontRows(CalendarRecord& calendar)
     PrintTextIdLine(3104, 0);
     PrintTextIdValue(3150, FontSizeText(calendar.FontSizeNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(calendar.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(calendar.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(calendar);
     FrameStyleText(static_cast<int32_t>(calendar.FrameStyle()), text);

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr CodeTextEntry kInputKindEntries[] = {{0, 3232}, {1, 3124}};
-constexpr CodeTextTable kInputKinds = MakeCodeTextTable(kInputKindEntries, 3011);
 constexpr int kNoAddressText = 3167;
 constexpr int kSet = 3044;
 
@@ -25,11 +23,6 @@ CString CharsetFontName(uint8_t charsetNumber)
 }
 
 } // namespace
-
-void CChrInputReportWriter::InputKindText(uint32_t kind, CString& text)
-{
-    text = PrintText(kInputKinds.TextIdOf(static_cast<int32_t>(kind)));
-}
 
 void CChrInputReportWriter::Write(PartsRecord* record)
 {
@@ -77,7 +70,7 @@ void CChrInputReportWriter::PrintInputKindRows(ChrInputRecord& input)
 {
     PrintTextIdLine(3229, 0);
     CString text;
-    InputKindText(input.InputKind(), text);
+    KeypadKindText(static_cast<int32_t>(input.InputKind()), text);
     PrintTextIdValue(3230, text, 1);
     if (input.InputKind() == 0)
         PrintTextIdValue(1006, FormatNumber(input.ScreenNumber()), 1);
@@ -111,7 +104,7 @@ void CChrInputReportWriter::PrintFontRows(ChrInputRecord& input)
     PrintTextIdValue(3021, CharsetFontName(input.CharacterSetNumber()), 0);
     PrintTextIdValue(3150, FontSizeText(input.FontSizeNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(input.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(input.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(input);
     FrameStyleText(static_cast<int32_t>(input.FrameStyle()), text);

@@ -12,8 +12,6 @@ class CChrInputReportWriter : public CPartReportWriter
 {
 public:
     void Write(PartsRecord* record) override;
-    // Text 3232 for 0, 3124 for 1, 3011 for any other kind.
-    void InputKindText(uint32_t kind, CString& text);
 
 private:
     void PrintInputKindRows(ChrInputRecord& input);

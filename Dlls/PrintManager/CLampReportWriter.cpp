@@ -5,8 +5,9 @@
 
 namespace
 {
-constexpr CodeTextEntry kLampKindEntries[] = {{1, 3014}, {2, 3127}};
-constexpr CodeTextTable kLampKinds = MakeCodeTextTable(kLampKindEntries, 3126);
+// The General page's two choices name kinds 0 and 2; no page offers kind 1.
+constexpr CodeTextEntry kLampKindEntries[] = {{1, 3014}, {2, 29132}};
+constexpr CodeTextTable kLampKinds = MakeCodeTextTable(kLampKindEntries, 29133);
 constexpr int32_t kDesignKindDesign = 0;
 constexpr int32_t kDesignKindPictures = 1;
 } // namespace

@@ -1,6 +1,11 @@
 #include "CLoggingSection.h"
 
 #include "CheckedFormat.h"
+#include "CStringArray.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "MessageParam.h"
+#include "SlotTable.h"
 #include "ReportCodeTables.h"
 #include "Records/Project/LogSettingsTable.h"
 
@@ -21,6 +26,27 @@ constexpr int kSignedText = 29042;
 constexpr int kUnsignedText = 29043;
 constexpr int kSubItemHeadingText = 234; // of the program's own resources
 constexpr int TEXT_STATE_OFF = 150;
+// The memory card page's outputs, their folders and the trigger, as the page names them.
+constexpr int kOutputALabel = 29161;
+constexpr int kOutputBLabel = 29162;
+constexpr int kFolderLabel = 29163;
+constexpr int kTriggerAddressLabel = 29164;
+constexpr int kOlderTriggerLabel = 29155;
+// The trigger texts of the logs, by log number, and the word a log without a trigger keeps there.
+constexpr int kTriggerTextList = 2;
+constexpr WPARAM kNoTriggerText = TXT_UI_DEVICE_LOG_NO_TRIGGER;
+
+// The trigger the memory card page shows for the log of this number: none for the stored word of no
+// trigger.
+CString TriggerText(const LogSettingsTable& logging, int number)
+{
+    const CStringArray& texts = logging.m_TextLists[kTriggerTextList];
+    if (number < 1 || number > texts.GetSize())
+        return CString();
+    CString none;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, kNoTriggerText, Ptr(none));
+    return texts[number - 1] == none ? CString() : texts[number - 1];
+}
 
 // The stored entries: no more than the table holds.
 int StoredEntries(const LogSettingsTable& logging)
@@ -37,7 +63,11 @@ void CLoggingSection::PrintLoggingBlock(LogSettingsTable& logging)
     PrintTextIdValue(193, AddressOr(logging.m_ListFlag1, logging.m_ListTag, TEXT_NO), 0);
     const int entries = StoredEntries(logging);
     for (int i = 0; i < entries; ++i)
+    {
         PrintEntry(logging.m_Entries[i], i + 1);
+        if (logging.m_Entries[i].m_LoggingCode == 0)
+            PrintCardOutputRows(logging.m_Entries[i], TriggerText(logging, i + 1));
+    }
     EndBlock();
 }
 
@@ -176,4 +206,21 @@ void CLoggingSection::PrintNameRows(const LogSettings& entry)
             PrintTextIdValue(20038, AddressText(entry.m_AuxValue3Tag), 1);
         }
     }
+}
+
+// The memory card page's two outputs: each output's switch, and while it is on, its folder where the
+// series' page names one; the triggered output's trigger.
+void CLoggingSection::PrintCardOutputRows(const LogSettings& entry, const CString& trigger)
+{
+    PrintTextIdValue(kOutputALabel, YesNoText(entry.m_FileName1Enabled), 1);
+    if (entry.m_FileName1Enabled == 1)
+    {
+        if (m_cardFolders)
+            PrintTextIdValue(kFolderLabel, entry.m_FileName1, 2);
+        PrintTextIdValue(m_cardFolders ? kTriggerAddressLabel : kOlderTriggerLabel,
+                         trigger.IsEmpty() ? PrintText(TEXT_NOT_SET) : trigger, 2);
+    }
+    PrintTextIdValue(kOutputBLabel, YesNoText(entry.m_FileName2Enabled), 1);
+    if (entry.m_FileName2Enabled == 1 && m_cardFolders)
+        PrintTextIdValue(kFolderLabel, entry.m_FileName2, 2);
 }

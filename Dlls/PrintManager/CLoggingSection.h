@@ -10,6 +10,10 @@ class LogSettingsTable;
 class CLoggingSection : public CSettingsBlockWriter
 {
 public:
+    // `cardFolders`: the series' memory card page names each output's folder and its trigger's
+    // address; otherwise it has the trigger alone.
+    explicit CLoggingSection(bool cardFolders = false) : m_cardFolders(cardFolders) {}
+
     void PrintLoggingBlock(LogSettingsTable& logging);
 
 private:
@@ -19,4 +23,7 @@ private:
     void PrintSubItems(const LogSettings& entry);
     void PrintStorageRows(const LogSettings& entry);
     void PrintNameRows(const LogSettings& entry);
+    void PrintCardOutputRows(const LogSettings& entry, const CString& trigger);
+
+    bool m_cardFolders;
 };

@@ -13,7 +13,7 @@ void CMessagePartReportWriter::PrintAppearanceRows(PartsRecord& record)
     if (record.MessageTextFlag() == 0)
         PrintTextIdValue(3021, PanelFontName(record.PanelFontNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(record.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(record.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(record);
     FrameStyleText(static_cast<int32_t>(record.m_InputFlag), text);

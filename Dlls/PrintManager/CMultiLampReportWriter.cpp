@@ -8,6 +8,10 @@ namespace
 {
 constexpr int kNoAddressText = 3167;
 constexpr int kFontDetailsName = 3238;
+// The General page's choice of how the address is read, and each state's flag, as their pages name them.
+constexpr int kValueText = 3273;
+constexpr int kBitText = 3190;
+constexpr int kStateFlagLabel = 29131;
 } // namespace
 
 void CMultiLampReportWriter::Write(PartsRecord* record)
@@ -15,7 +19,7 @@ void CMultiLampReportWriter::Write(PartsRecord* record)
     BeginPart(record, 20000);
     MultiLampRecord& lamp = Record<MultiLampRecord>();
     PrintTextIdValue(1005, lamp.NameText(), 0);
-    PrintTextIdValue(20010, PrintText(lamp.Flag20010() != 0 ? 3183 : 6604), 0);
+    PrintTextIdValue(20010, PrintText(lamp.m_StatePageOptionFlag != 0 ? kBitText : kValueText), 0);
     PrintTextIdValue(
         3128, lamp.Address3128() == 0 ? PrintText(kNoAddressText) : AddressText(lamp.Address3128()), 0);
     PrintTextIdLine(3009, 0);
@@ -58,7 +62,7 @@ void CMultiLampReportWriter::PrintStateGroup(MultiLampRecord& lamp, LampStateRec
         PrintTextIdValue(3210, state.m_Text, 1);
     PrintFillRows(state.Foreground(), state.Background(), state.Pattern());
     PrintColourRow(3130, state.Colour3130(), 1);
-    PrintTextIdValue(3127, PrintText(state.Flag3127() == 1 ? 6606 : 6607), 1);
+    PrintTextIdValue(kStateFlagLabel, PrintText(state.Flag3127() == 1 ? 6606 : 6607), 1);
     PrintStateFontDetails(lamp, state);
 }
 

@@ -5,6 +5,7 @@
 namespace
 {
 constexpr int kSet = 3044;
+constexpr int kSignShownText = 29136;
 
 bool IsWideDataKind(uint32_t kind)
 {
@@ -52,7 +53,7 @@ void CNumInputReportWriter::PrintInputKindRows(NumInputRecord& input)
 {
     PrintTextIdLine(3229, 0);
     CString text;
-    Code3232Text(static_cast<int32_t>(input.Mode3230()), text);
+    KeypadKindText(static_cast<int32_t>(input.Mode3230()), text);
     PrintTextIdValue(3230, text, 1);
     if (input.Mode3230() == 0)
         PrintTextIdValue(1006, FormatNumber(input.Number1006()), 1);
@@ -82,8 +83,9 @@ void CNumInputReportWriter::PrintDataRows(NumInputRecord& input, bool withInput)
         return;
     if (input.NumberBase() == 0)
         PrintDigitRows(input.Flag3110(), input.Count5204(), input.Row5205EnableFlag(), input.Style5205());
+    // The input page's box of this word is the sign's, where the display's is the leading zeros'.
     if (OneZeroText(input.Flag3111(), text))
-        PrintTextIdValue(3111, text, 1);
+        PrintTextIdValue(kSignShownText, text, 1);
     if (IsWideDataKind(input.DataKind()))
         PrintTextIdValue(3227, YesNoText(input.Flag3227()), 1);
 }

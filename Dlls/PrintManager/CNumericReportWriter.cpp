@@ -85,7 +85,7 @@ void CNumericReportWriter::PrintFontRows(PartsRecord& record, uint32_t style3113
     PrintTextIdLine(3104, 0);
     PrintTextIdValue(3150, FontSizeText(record.FontSizeNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(record.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(record.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(record);
     FrameStyleText(static_cast<int32_t>(style3113), text);

@@ -72,6 +72,8 @@ bool SameKey(const CString& key, const CString& text)
 constexpr CodeTextEntry kOptionAEntries[] = {{0, 37}, {1, 36}};
 constexpr CodeTextEntry kOptionIEntries[] = {{0, 47}, {1, 48}};
 constexpr int kInterlockLabel = 29051;
+constexpr int kDateFirstText = 29157;
+constexpr int kTimeFirstText = 29158;
 constexpr CodeTextEntry kSerialLinkModeEntries[] = {{0, 227}, {1, 228}, {2, 229}};
 // The printer by the Printer page's kind code, each the page's printer; a kind no printer has (-1, none
 // chosen) reads as no printer.
@@ -198,7 +200,8 @@ void CPanelOptionsSection::PrintSystemOptionRows(ProjectSettings& settings)
         // The page's interlock beside the operation control, under its own name.
         PrintTextIdValue(kInterlockLabel, YesNoText(AddressedOption1SubFlag(settings)), 1);
     }
-    PrintTextIdValue(50, CString(StepFlag(settings) != 0 ? "0.5" : "1.0") + " " + PrintText(51), 0);
+    // The word of the Part's step is the System page's choice of the clock's order.
+    PrintTextIdValue(50, PrintText(StepFlag(settings) != 0 ? kTimeFirstText : kDateFirstText), 0);
 }
 
 void CPanelOptionsSection::PrintExtendedSystemRows(ProjectSettings& settings)

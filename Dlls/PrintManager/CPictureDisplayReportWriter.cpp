@@ -46,7 +46,6 @@ void CPictureDisplayReportWriter::Write(PartsRecord* record)
     const CString pictureLabel = PrintText(3019);
     for (int i = 0; i < display.m_PictureNumbers.GetSize(); ++i)
         PrintLabelValue(pictureLabel + " " + FormatNumber(i), PictureName(display.m_PictureNumbers[i]), 0);
-    PrintTextIdValue(3247, YesNoText(display.m_PartsOption1), 0);
     PrintPositionRows(display);
     PrintTextIdLine(3149, 0);
     PrintOperationConditionRows(display);

@@ -115,7 +115,7 @@ void CPrintJob::PrintProjectInformation()
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(project)) == 0)
         return;
     const bool hasRecipe = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(recipe)) != 0;
-    CProjectInfoReportWriter().Write(project, hasRecipe ? &recipe : nullptr);
+    CProjectInfoReportWriter().Write(project, hasRecipe ? &recipe : nullptr, &m_series);
     PrintScreenSummaries();
 }
 

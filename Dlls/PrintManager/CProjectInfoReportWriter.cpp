@@ -3,9 +3,10 @@
 #include "CSystemSettingsSection.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
-void CProjectInfoReportWriter::Write(ProjectSettingsBundle& project, CRecipeSettings* recipe)
+void CProjectInfoReportWriter::Write(ProjectSettingsBundle& project, CRecipeSettings* recipe,
+                                     const PrintManagerSeries* series)
 {
-    CSystemSettingsSection section;
+    CSystemSettingsSection section(series);
     section.Print(project);
     if (recipe != nullptr)
         section.PrintRecipeBlock(*recipe);

@@ -8,10 +8,12 @@
 
 class CRecipeSettings;
 class ProjectSettingsBundle;
+struct PrintManagerSeries;
 
 class CProjectInfoReportWriter : public CReportWriter
 {
 public:
-    // recipe null: the project has no recipe settings.
-    void Write(ProjectSettingsBundle& project, CRecipeSettings* recipe);
+    // recipe null: the project has no recipe settings; series null: the pages of the older list.
+    void Write(ProjectSettingsBundle& project, CRecipeSettings* recipe,
+               const PrintManagerSeries* series = nullptr);
 };

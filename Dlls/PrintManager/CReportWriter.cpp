@@ -122,6 +122,11 @@ void CReportWriter::GetTextAttributeText(int32_t code, CString& text)
     LookUp(ReportCodeTables::kTextAttribute, code, text);
 }
 
+void CReportWriter::GetValueWeightText(int32_t code, CString& text)
+{
+    LookUp(ReportCodeTables::kValueWeight, code, text);
+}
+
 void CReportWriter::GetScaleText(int32_t code, CString& text)
 {
     LookUp(ReportCodeTables::kScale, code, text);
@@ -155,6 +160,11 @@ void CReportWriter::GetSwitchText(int32_t code, CString& text)
 void CReportWriter::Code3232Text(int32_t code, CString& text)
 {
     LookUp(ReportCodeTables::kCode3232, code, text);
+}
+
+void CReportWriter::KeypadKindText(int32_t code, CString& text)
+{
+    LookUp(ReportCodeTables::kKeypadKind, code, text);
 }
 
 void CReportWriter::ScreenTypeText(int32_t code, CString& text)
@@ -434,7 +444,7 @@ void CReportWriter::PrintTextBlock(PartsRecord& record)
 {
     PrintTextIdLine(3104, 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(record.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(record.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(record);
 }

@@ -41,7 +41,10 @@ public:
     int NewPage();
 
     // Code texts: each empties the string and fills it with the text the code selects.
+    // The weight of a button's or lamp's registered text.
     void GetTextAttributeText(int32_t code, CString& text);
+    // The weight of any other part's text, as its value or format page lists it.
+    void GetValueWeightText(int32_t code, CString& text);
     void GetScaleText(int32_t code, CString& text);
     void GetCode7416Text(int32_t code, CString& text);
     void GetCode7422Text(int32_t code, CString& text);
@@ -49,6 +52,8 @@ public:
     void GetDataKindText(int32_t code, CString& text);
     void GetSwitchText(int32_t code, CString& text);
     void Code3232Text(int32_t code, CString& text);
+    // An input's keypad kind as its General page lists it.
+    void KeypadKindText(int32_t code, CString& text);
     void ScreenTypeText(int32_t code, CString& text);
     void FrameStyleText(int32_t code, CString& text);
     void ConditionKindText(int32_t code, CString& text);

@@ -10,6 +10,7 @@ const CodeTextTable kSwitchCode = MakeCodeTextTable(kSwitchCodeEntries, 4804);
 // A negative default: an unknown direction prints an empty value.
 const CodeTextEntry kDirectionEntries[] = {{0, 4820}, {1, 4821}, {2, 4822}, {3, 4823}};
 const CodeTextTable kDirection = MakeCodeTextTable(kDirectionEntries, -1);
+constexpr int kKnobLabel = 29135;
 } // namespace
 
 void CSelectorSwitchSection::Write(PartsRecord* record)
@@ -30,7 +31,7 @@ void CSelectorSwitchSection::Write(PartsRecord* record)
     if (selector.MessageTextFlag() == 0)
         PrintTextIdValue(3021, PanelFontName(selector.PanelFontNumber()), 0);
     CString text;
-    GetTextAttributeText(static_cast<int32_t>(selector.TextAttribute()), text);
+    GetValueWeightText(static_cast<int32_t>(selector.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(selector);
     PrintTextIdLine(3049, 0);
@@ -67,6 +68,7 @@ void CSelectorSwitchSection::PrintDesignBlock(SelectorSwitchRecord& selector)
     PrintTextIdLine(3102, 0);
     PrintFillRows(selector.SecondFillForeground(), selector.SecondFillBackground(),
                   selector.SecondFillPattern());
-    PrintColourRow(3103, selector.PartColour(), 0);
+    // The View page shows the switch's knob colour and no plate.
+    PrintColourRow(kKnobLabel, selector.SecondPartColour(), 0);
     PrintPositionRows(selector);
 }

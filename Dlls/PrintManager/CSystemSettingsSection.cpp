@@ -15,6 +15,7 @@
 #include "FormatTimeStamp.h"
 #include "HostStationTexts.h"
 #include "MessageParam.h"
+#include "PrintManagerSeries.h"
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -136,12 +137,13 @@ void CSystemSettingsSection::PrintLinkRegisterBlock(ProjectSettings& settings)
 
 void CSystemSettingsSection::PrintAlarmLogBlock(ProjectSettingsBundle& bundle)
 {
-    CAlarmLogSection().PrintAlarmLogBlock(bundle.m_CellTable);
+    CAlarmLogSection(m_series).PrintAlarmLogBlock(bundle.m_CellTable);
 }
 
 void CSystemSettingsSection::PrintLoggingBlock(ProjectSettingsBundle& bundle)
 {
-    CLoggingSection().PrintLoggingBlock(bundle.m_LoggingSettings);
+    CLoggingSection(m_series != nullptr && m_series->deviceLogCardFolders)
+        .PrintLoggingBlock(bundle.m_LoggingSettings);
 }
 
 void CSystemSettingsSection::PrintOperationLogBlock(ProjectSettingsBundle& bundle)

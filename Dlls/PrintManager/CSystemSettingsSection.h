@@ -17,11 +17,15 @@ class ProjectSettingsBundle;
 class ProjectTriggerSetting;
 class SixteenEntryTable;
 class HostStationTexts;
+struct PrintManagerSeries;
 class TriggerConditionSetting;
 
 class CSystemSettingsSection : public CSettingsBlockWriter
 {
 public:
+    // The series whose log pages the log blocks follow; null: the pages of the older list.
+    explicit CSystemSettingsSection(const PrintManagerSeries* series = nullptr) : m_series(series) {}
+
     virtual void Print(ProjectSettingsBundle& bundle);
 
     void PrintProjectBlock(ProjectSettings& settings);
@@ -69,4 +73,6 @@ private:
     void PrintEthernetPortRows(const LinkSetting& port);
     void PrintUseRow(const LinkSetting& port);
     void PrintSerialRows(uint32_t dataBits, uint32_t stopBits, uint32_t parity);
+
+    const PrintManagerSeries* m_series;
 };

@@ -3,6 +3,7 @@
 namespace
 {
 const CodeTextEntry kTextAttributeEntries[] = {{2, 3029}, {3, 3151}};
+const CodeTextEntry kValueWeightEntries[] = {{2, 29165}, {3, 3151}};
 const CodeTextEntry kScaleEntries[] = {{0, 3213}, {2, 3153}, {3, 3154}, {4, 3155}, {8, 3156}};
 const CodeTextEntry kCode7416Entries[] = {{1, 7417}, {2, 7418}, {3, 7419}, {4, 7420}, {5, 7421}};
 const CodeTextEntry kCode7422Entries[] = {{2, 7423}, {3, 7424}, {5, 7425}};
@@ -12,6 +13,7 @@ const CodeTextEntry kPatternEntries[] = {{3, 3032}, {4, 3034}, {5, 3035},  {6, 3
 const CodeTextEntry kDataKindEntries[] = {{1, 3057}, {2, 3059}, {3, 3058}, {4, 3060}, {5, 3061}, {6, 3161}};
 const CodeTextEntry kSwitchEntries[] = {{1, 5402}};
 const CodeTextEntry kCode3232Entries[] = {{0, 3232}, {1, 3124}};
+const CodeTextEntry kKeypadKindEntries[] = {{0, 29139}, {1, 29140}};
 const CodeTextEntry kScreenTypeEntries[] = {{0, 68}, {1, 66}, {2, 67}};
 const CodeTextEntry kFrameStyleEntries[] = {{1, 3141}, {2, 3139}, {3, 3219}, {4, 3218},
                                             {5, 3216}, {6, 3217}, {7, 3226}, {8, 3225}};
@@ -44,6 +46,7 @@ const CodeTextEntry kAddressKindEntries[] = {{0, 3063}, {1, 3064}, {2, 3062}, {3
 namespace ReportCodeTables
 {
 const CodeTextTable kTextAttribute = MakeCodeTextTable(kTextAttributeEntries, 3030);
+const CodeTextTable kValueWeight = MakeCodeTextTable(kValueWeightEntries, 29166);
 const CodeTextTable kScale = MakeCodeTextTable(kScaleEntries, 3152);
 const CodeTextTable kCode7416 = MakeCodeTextTable(kCode7416Entries, 7416);
 const CodeTextTable kCode7422 = MakeCodeTextTable(kCode7422Entries, 7422);
@@ -51,6 +54,7 @@ const CodeTextTable kPattern = MakeCodeTextTable(kPatternEntries, 25);
 const CodeTextTable kDataKind = MakeCodeTextTable(kDataKindEntries, 3056);
 const CodeTextTable kSwitch = MakeCodeTextTable(kSwitchEntries, 5401);
 const CodeTextTable kCode3232 = MakeCodeTextTable(kCode3232Entries, 3011);
+const CodeTextTable kKeypadKind = MakeCodeTextTable(kKeypadKindEntries, 29138);
 const CodeTextTable kScreenType = MakeCodeTextTable(kScreenTypeEntries, 0);
 const CodeTextTable kFrameStyle = MakeCodeTextTable(kFrameStyleEntries, 3140);
 const CodeTextTable kConditionKind = MakeCodeTextTable(kConditionKindEntries, 0);

@@ -5,7 +5,10 @@
 
 namespace ReportCodeTables
 {
+// A text's weight as the registered-text page lists it (the buttons' and lamps' texts), and as the
+// value and format pages of the other parts list it.
 extern const CodeTextTable kTextAttribute;
+extern const CodeTextTable kValueWeight;
 extern const CodeTextTable kScale;
 extern const CodeTextTable kCode7416;
 extern const CodeTextTable kCode7422;
@@ -13,6 +16,8 @@ extern const CodeTextTable kPattern;
 extern const CodeTextTable kDataKind;
 extern const CodeTextTable kSwitch;
 extern const CodeTextTable kCode3232;
+// The inputs' keypad kinds, as their General pages list them.
+extern const CodeTextTable kKeypadKind;
 extern const CodeTextTable kScreenType;
 extern const CodeTextTable kFrameStyle;
 extern const CodeTextTable kConditionKind;

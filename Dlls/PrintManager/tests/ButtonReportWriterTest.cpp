@@ -74,7 +74,7 @@ TEST_F(ButtonReportWriterTest, OtherDesignKindAndMessageTextsPrintNumbersInstead
     m_writer.PrintButtonAppearanceBlock(m_button, 3007, CButtonReportWriter::KIND1_POSITION_ROWS);
     std::vector<std::string> head = {R"(PrintTextIdValue(3005,"T6818",0))", "PrintTextIdLine(3009,0)",
                                      R"(PrintTextIdValue(20001,"T3008",0))",
-                                     R"(PrintTextIdValue(3127,"T101",1))"};
+                                     R"(PrintTextIdValue(29134,"T101",1))"};
     std::vector<std::string> fonts = {"PrintTextIdLine(3020,0)",
                                       R"(PrintTextIdValue(3028,"T3030",0))",
                                       R"(PrintTextIdValue(3031,"T3152T3163T3152",0))",

@@ -32,7 +32,7 @@ TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecon
     lamp.MainAddressHandle() = 4;
     CLampReportWriter().Write(&lamp);
     EXPECT_TRUE(CallsAre(Before(Calls(), Heading(3009)),
-                         Joined({Frame(5801), {Row(1005, "Ready", 0), TextRow(3125, 3126, 0)}})));
+                         Joined({Frame(5801), {Row(1005, "Ready", 0), TextRow(3125, 29133, 0)}})));
 
     lamp.LampKind() = 2;
     lamp.DesignKind() = 0;
@@ -41,7 +41,7 @@ TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecon
     CLampReportWriter().Write(&lamp);
     const CallList expected =
         Joined({Frame(5801),
-                {Row(1005, "Ready", 0), TextRow(3125, 3127, 0), Row(5802, "A4", 0), Heading(3009),
+                {Row(1005, "Ready", 0), TextRow(3125, 29132, 0), Row(5802, "A4", 0), Heading(3009),
                  TextRow(3010, 3011, 0), Row(3248, "", 0), Heading(3014), Heading(3018), Row(3015, "", 1),
                  Row(3016, "", 1), TextRow(3017, 25, 1), TextRow(3247, 101, 0)}});
     EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3195"), expected));
@@ -52,7 +52,7 @@ TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecon
 TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
 {
     MultiLampRecord lamp;
-    lamp.Flag20010() = 2;
+    lamp.m_StatePageOptionFlag = 2;
     lamp.DesignKind() = 0;
     lamp.m_StateTexts.RemoveAll();
     lamp.m_StateCount = 3; // one more than the record holds
@@ -69,10 +69,10 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     EXPECT_TRUE(CallsAre(Before(From(Calls(), Row(20002, "3", 0)), Heading(3133)),
                          {Row(20002, "3", 0), "PrintTextLine(\"T6814 0\",0)", Row(3069, "Frame", 1),
                           Row(3210, "Off", 1), Row(3015, "", 1), Row(3016, "", 1), TextRow(3017, 3032, 1),
-                          Row(3130, "", 1), TextRow(3127, 6607, 1), "PrintTextLine(\"T6814 1\",0)",
+                          Row(3130, "", 1), TextRow(29131, 6607, 1), "PrintTextLine(\"T6814 1\",0)",
                           Row(3069, "Round", 1), Row(3210, "On", 1), Row(3015, "", 1), Row(3016, "", 1),
-                          TextRow(3017, 3032, 1), Row(3130, "", 1), TextRow(3127, 6606, 1)}));
-    EXPECT_EQ(Calls()[4], TextRow(20010, 3183, 0));
+                          TextRow(3017, 3032, 1), Row(3130, "", 1), TextRow(29131, 6606, 1)}));
+    EXPECT_EQ(Calls()[4], TextRow(20010, 3190, 0));
 
     lamp.SystemFontFlag() = 1;
     lamp.m_StateCount = static_cast<uint16_t>(-1);
@@ -136,8 +136,7 @@ TEST_F(DisplayWritersTest, PictureDisplayRowsFollowItsModesAndPictures)
         Joined({Frame(6201),
                 {Row(1005, "Tank", 0), TextRow(6203, 6604, 0), TextRow(3128, 3167, 0), TextRow(6207, 151, 0),
                  Row(6209, "A9", 0), Row(6208, "A8", 0), Heading(3009), "PrintLabelValue(\"T3019 0\",\"\",0)",
-                 "PrintLabelValue(\"T3019 1\",\"\",0)", "PrintLabelValue(\"T3019 2\",\"\",0)",
-                 TextRow(3247, 101, 0)}});
+                 "PrintLabelValue(\"T3019 1\",\"\",0)", "PrintLabelValue(\"T3019 2\",\"\",0)"}});
     EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3195"), expected));
 
     display.Flag3173() = 0;

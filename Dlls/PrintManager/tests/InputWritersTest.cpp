@@ -79,7 +79,7 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
         input.OperationAddressFlag() = 2;
         Device().Clear();
         CChrInputReportWriter().Write(&input);
-        const int kindText = c.kind == 0 ? 3232 : c.kind == 1 ? 3124 : 3011;
+        const int kindText = c.kind == 0 ? 29139 : c.kind == 1 ? 29140 : 29138;
         EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(3230"), Heading(3171)),
                              Joined({{TextRow(3230, kindText, 1)}, c.kindRows})))
             << c.name;
@@ -141,7 +141,7 @@ TEST_F(InputWritersTest, ChrInputRowsShowTheWordsThePagesEdit)
          1,
          1,
          0,
-         {TextRow(3230, 3232, 1), Row(1006, "1000", 1), Row(3234, "0" + TextOf(3164) + "0", 1)},
+         {TextRow(3230, 29139, 1), Row(1006, "1000", 1), Row(3234, "0" + TextOf(3164) + "0", 1)},
          {TextRow(3172, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
          {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1)},
          {TextRow(3246, 100, 0), TextRow(3253, 100, 0), Row(3128, "A9", 0)}},
@@ -152,7 +152,7 @@ TEST_F(InputWritersTest, ChrInputRowsShowTheWordsThePagesEdit)
          0,
          0,
          1,
-         {TextRow(3230, 3124, 1)},
+         {TextRow(3230, 29140, 1)},
          {TextRow(3172, 3043, 1), TextRow(3117, 100, 0), TextRow(3236, 100, 0)},
          {Heading(3130), TextRow(3117, 3044, 0), Row(3115, "", 1)},
          {TextRow(3246, 101, 0), TextRow(3253, 101, 0)}},

@@ -5,6 +5,7 @@
 #include "CAlarmLogSection.h"
 #include "CLoggingSection.h"
 #include "InstallationFolder.h"
+#include "PrintManagerSeries.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "SettingsBlockFixture.h"
@@ -60,39 +61,51 @@ TEST_F(LogSectionsTest, AlarmLogRowsUpToTheBlocksFollowTheirFlags)
     m_alarms.m_StateFlags = {0, 1, 1};
     m_alarms.m_StateFlag3 = 5;
     m_alarms.m_AlarmFlag = 1;
+    m_alarms.m_FileName1Enabled = 1;
+    m_alarms.m_OutputTag1 = 23;
+    m_alarms.m_FileName2Enabled = 1;
+    m_alarms.m_CardOptions = {1, 0, 1};
     CAlarmLogSection().PrintAlarmLogBlock(m_alarms);
-    EXPECT_TRUE(CallsAre(Block(54), {Row(56, T(58), 0),
-                                     Row(59, "-1", 0),
-                                     Row(60, A(1), 0),
-                                     Row(202, A(3), 0),
-                                     Row(61, T(3043), 0),
-                                     Row(263, A(4), 1),
-                                     Row(62, T(100), 0),
-                                     Row(29072, "5", 0),
-                                     Row(65, "6, -7", 0),
-                                     Row(178, "1024", 0),
-                                     Row(20081, T(29022), 0),
-                                     Row(55, "0", 0),
-                                     Row(63, T(67), 0),
-                                     Line(127, 0),
-                                     Row(128, T(3043), 1),
-                                     Row(129, T(3044), 1),
-                                     Row(130, T(3043), 1),
-                                     Row(132, T(3044), 1),
-                                     Row(239, T(3043), 1),
-                                     Line(133, 0),
-                                     Row(29121, A(20), 1),
-                                     Row(29122, T(3043), 1),
-                                     Row(129, T(3043), 1),
-                                     Row(130, T(3044), 1),
-                                     Row(131, T(3044), 1),
-                                     Row(29123, A(22), 1),
-                                     Line(264, 0),
-                                     Row(192, T(100), 1),
-                                     Row(265, T(101), 1),
-                                     Row(266, T(101), 1),
-                                     Row(267, T(101), 1),
-                                     Row(268, T(101), 1)}));
+    EXPECT_TRUE(CallsAre(
+        Block(54),
+        {Row(56, T(58), 0),     Row(59, "-1", 0),      Row(60, A(1), 0),        Row(202, A(3), 0),
+         Row(61, T(3043), 0),   Row(263, A(4), 1),     Row(62, T(100), 0),      Row(29072, "5", 0),
+         Row(65, "6, -7", 0),   Row(178, "1024", 0),   Row(20081, T(29022), 0), Row(55, "0", 0),
+         Row(63, T(67), 0),     Line(127, 0),          Row(29141, T(101), 1),   Row(128, T(3043), 1),
+         Row(29142, T(100), 1), Row(29143, T(101), 1), Row(29144, T(101), 1),   Row(29145, T(100), 1),
+         Row(239, T(101), 1),   Line(133, 0),          Row(29149, T(100), 1),   Row(29150, T(101), 1),
+         Row(29151, T(101), 1), Row(29152, T(100), 1), Row(29153, T(100), 1),   Line(264, 0),
+         Row(29154, T(100), 1), Row(29155, A(23), 1),  Row(29121, A(20), 1),    Row(29156, T(100), 1),
+         Row(265, T(100), 1),   Row(266, T(101), 1),   Row(267, T(100), 1),     Row(29123, A(22), 1)}));
+}
+
+// A series whose Printing page offers the print order prints the order chosen in place of the four
+// options; a log that does not beep and writes no memory card prints neither page's details, which
+// those pages keep at their own defaults meanwhile.
+TEST_F(LogSectionsTest, AlarmLogPagesPrintOnlyWhatTheyOffer)
+{
+    m_alarms.RowsInUse() = 0;
+    m_alarms.m_AlarmTag5Enabled = 1;
+    m_alarms.m_AlarmTag5 = 71;
+    m_alarms.m_OrderFlagB = 1;
+    m_alarms.m_RecordOptions = {1, 1, 1, 1, 1};
+    m_alarms.m_ChannelOption5 = 0;
+    m_alarms.m_StateFlags = {1, 1, 1};
+    m_alarms.m_Signal1Enabled = 1;
+    m_alarms.m_Signal1Tag = 20;
+    m_alarms.m_CardOptions = {1, 1, 1};
+    CAlarmLogSection(&SevaPrintManagerSeries()).PrintAlarmLogBlock(m_alarms);
+    EXPECT_TRUE(CallsAre(Between(Block(54), Line(127, 0), Row(29156, T(101), 1)),
+                         {Line(127, 0), Row(29141, T(100), 1), Row(128, A(71), 1), Row(29146, T(29148), 1),
+                          Row(239, T(100), 1), Line(133, 0), Row(29149, T(101), 1), Line(264, 0),
+                          Row(29154, T(101), 1), Row(29156, T(101), 1)}));
+
+    // A sheet without a Printing page prints no row of it.
+    ClearJournal();
+    CAlarmLogSection(&RaskPrintManagerSeries()).PrintAlarmLogBlock(m_alarms);
+    EXPECT_TRUE(CallsAre(Between(Block(54), Line(133, 0), Line(264, 0)),
+                         {Line(133, 0), Row(29149, T(101), 1), Line(264, 0)}));
+    EXPECT_EQ(CountOf(Block(54), Line(127, 0)), 0);
 }
 
 TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
@@ -199,7 +212,8 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     entry.m_AuxValue3Tag = 11;
     entry.m_AuxLimitEnabled = 1;
     entry.m_AuxLimitTag = 12;
-    // The memory-card outputs, which print no row, cannot switch the copy rows.
+    // The memory-card page's outputs print after the copy rows, without switching them: the older
+    // page's trigger alone, which this log has not set.
     entry.m_FileName1Enabled = 1;
     entry.m_OutputOption2 = 0;
     CLoggingSection().PrintLoggingBlock(m_logging);
@@ -219,7 +233,8 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
                                       Row(20021, A(7), 1),     Row(20025, "3", 1),
                                       Row(20027, T(20029), 1), Row(20030, T(20033), 1),
                                       Row(20034, A(10), 1),    Row(20038, A(11), 1),
-                                      Row(29112, A(12), 1)}));
+                                      Row(29112, A(12), 1),    Row(29161, T(100), 1),
+                                      Row(29155, T(3043), 2),  Row(29162, T(101), 1)}));
 
     // The list's address and its second-group switch are apart: with the address on and the switch
     // off, row 193 still names the address.
@@ -228,6 +243,26 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     CLoggingSection().PrintLoggingBlock(m_logging);
     EXPECT_TRUE(Printed(Row(193, A(13), 0)));
     EXPECT_TRUE(Printed(Row(20079, T(150), 1)));
+}
+
+// A series whose memory card page names the outputs' folders prints both outputs' folders and the
+// trigger's address, as the page shows them, beside the copy switch that stays off.
+TEST_F(LogSectionsTest, ALogsMemoryCardOutputsPrintTheirFoldersAndTrigger)
+{
+    m_logging.m_EntryCount = 1;
+    LogSettings& entry = m_logging.m_Entries[0];
+    entry.m_LoggingCode = 0;
+    entry.m_AuxEnabled = 0;
+    entry.m_FileName1Enabled = 1;
+    entry.m_FileName1 = "LOGRA";
+    entry.m_FileName2Enabled = 1;
+    entry.m_FileName2 = "LOGRB";
+    m_logging.m_TextLists[2].Add("Y 0123");
+    CLoggingSection(true).PrintLoggingBlock(m_logging);
+    const CallList block = Block(134);
+    EXPECT_TRUE(CallsAre(Between(block, Row(20019, T(101), 1), Row(29163, "LOGRB", 2)),
+                         {Row(20019, T(101), 1), Row(29161, T(100), 1), Row(29163, "LOGRA", 2),
+                          Row(29164, "Y 0123", 2), Row(29162, T(100), 1), Row(29163, "LOGRB", 2)}));
 }
 
 TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
@@ -264,14 +299,17 @@ TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)
         const CallList block = Block(134);
         auto first = std::find(block.begin(), block.end(), Row(20025, "0", 1));
         ASSERT_NE(first, block.end());
-        EXPECT_TRUE(CallsAre(CallList(first + 1, block.end()), c.rows))
+        // the memory card page's rows follow the copy rows
+        auto last = std::find(first, block.end(), Row(29161, T(101), 1));
+        EXPECT_TRUE(CallsAre(CallList(first + 1, last), c.rows))
             << c.nameSwitch << c.addressSwitch << c.kind;
     }
 
     entry.m_AuxEnabled = 0;
     ClearJournal();
     CLoggingSection().PrintLoggingBlock(m_logging);
-    EXPECT_EQ(Block(134).back(), Row(20019, T(101), 1));
+    const CallList block = Block(134);
+    EXPECT_NE(std::find(block.begin(), block.end(), Row(20019, T(101), 1)), block.end());
 }
 } // namespace
 

@@ -127,9 +127,9 @@ TEST_F(NumericWritersTest, InputDigitRowsOnlyForBaseZero)
     input.m_field2 = {4, static_cast<uint16_t>(-2)};
     CNumInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3229)), Heading(3112)),
-                         {Heading(3229), TextRow(3230, 3011, 1), Row(3234, "4, -2", 1),
+                         {Heading(3229), TextRow(3230, 29138, 1), Row(3234, "4, -2", 1),
                           TextRow(3134, 5401, 0), Heading(3108), TextRow(3051, 3056, 1), Row(3109, "5", 1),
-                          TextRow(3110, 100, 1), Row(5204, "1", 1), TextRow(3111, 100, 1)}));
+                          TextRow(3110, 100, 1), Row(5204, "1", 1), TextRow(29136, 100, 1)}));
 
     input.NumberBase() = 2;
     Device().Clear();
@@ -157,7 +157,7 @@ TEST_F(NumericWritersTest, InputRowsShowTheWordsThePagesEdit)
          {0, 1, 0},
          0,
          1,
-         {TextRow(3230, 3232, 1), Row(1006, "3001", 1), Row(3234, "0, 0", 1)},
+         {TextRow(3230, 29139, 1), Row(1006, "3001", 1), Row(3234, "0, 0", 1)},
          {TextRow(3170, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
          {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1), TextRow(3252, 100, 0)}},
         {"no keypad, flag A set",
@@ -165,7 +165,7 @@ TEST_F(NumericWritersTest, InputRowsShowTheWordsThePagesEdit)
          {1, 0, 1},
          1,
          0,
-         {TextRow(3230, 3124, 1)},
+         {TextRow(3230, 29140, 1)},
          {TextRow(3170, 3043, 1), TextRow(3117, 100, 0), TextRow(3236, 100, 0)},
          {Heading(3130), TextRow(3117, 3044, 0), Row(3115, "", 1), TextRow(3252, 101, 0)}},
     };

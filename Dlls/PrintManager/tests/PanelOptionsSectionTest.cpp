@@ -192,11 +192,11 @@ TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
     SystemNumber2(m_settings) = 0xFFFE;
     m_section.PrintSystemBlock(m_settings);
     EXPECT_TRUE(
-        CallsAre(Block(34), {Row(35, T(36), 0), Row(38, "7", 0), Row(39, "-2", 0), Row(40, T(100), 0),
-                             Row(113, "-1", 1), Row(112, T(100), 1), Row(41, T(101), 0), Row(189, T(101), 0),
-                             Row(42, T(101), 0), Row(43, T(101), 0), Row(44, T(101), 0), Row(45, T(101), 0),
-                             Row(46, T(0), 0), Row(49, T(100), 0), Row(3006, A(11), 1), Row(29051, T(101), 1),
-                             Row(50, "0.5 " + T(51), 0)}));
+        CallsAre(Block(34),
+                 {Row(35, T(36), 0), Row(38, "7", 0), Row(39, "-2", 0), Row(40, T(100), 0), Row(113, "-1", 1),
+                  Row(112, T(100), 1), Row(41, T(101), 0), Row(189, T(101), 0), Row(42, T(101), 0),
+                  Row(43, T(101), 0), Row(44, T(101), 0), Row(45, T(101), 0), Row(46, T(0), 0),
+                  Row(49, T(100), 0), Row(3006, A(11), 1), Row(29051, T(101), 1), Row(50, T(29158), 0)}));
 
     ExtendedSystem(m_settings) = 1;
     AddressOptionEnable(m_settings) = 1;
@@ -229,7 +229,7 @@ TEST_F(PanelOptionsSectionTest, ThePortMirrorAndTheHostLinkValuesLeaveTheSystemO
     ExtendedSystem(m_settings) = 1;
     m_section.PrintSystemBlock(m_settings);
     EXPECT_TRUE(Printed(Row(40, T(101), 0))) << "the timed option";
-    EXPECT_TRUE(Printed(Row(50, "1.0 " + T(51), 0))) << "the step flag";
+    EXPECT_TRUE(Printed(Row(50, T(29157), 0))) << "the clock order";
     EXPECT_TRUE(Printed(Row(280, T(101), 0))) << "the address option";
     EXPECT_TRUE(Printed(Row(53, T(101), 0))) << "the third addressed option";
 }

@@ -48,6 +48,8 @@ TEST_F(ReportWriterTest, CodeLookupsSelectTheirTextNumbers)
         {"scale 8", &CReportWriter::GetScaleText, 8, 3156},
         {"attribute 3", &CReportWriter::GetTextAttributeText, 3, 3151},
         {"attribute -1", &CReportWriter::GetTextAttributeText, -1, 3030},
+        {"value weight 2", &CReportWriter::GetValueWeightText, 2, 29165},
+        {"value weight 1", &CReportWriter::GetValueWeightText, 1, 29166},
         {"data kind 2", &CReportWriter::GetDataKindText, 2, 3059},
         {"data kind 3", &CReportWriter::GetDataKindText, 3, 3058},
         {"7416 of 5", &CReportWriter::GetCode7416Text, 5, 7421},

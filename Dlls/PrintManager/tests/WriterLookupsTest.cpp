@@ -38,14 +38,12 @@ TEST_F(WriterLookupsTest, CodesSelectTheirTexts)
         uint32_t code;
         int textId;
     } cases[] = {
-        {"lamp kind 2", Filling(&CLampReportWriter::LampKindText), 2, 3127},
-        {"lamp kind 0", Filling(&CLampReportWriter::LampKindText), 0, 3126},
+        {"lamp kind 2", Filling(&CLampReportWriter::LampKindText), 2, 29132},
+        {"lamp kind 0", Filling(&CLampReportWriter::LampKindText), 0, 29133},
         {"pie kind 2", Filling(&CPieChartReportWriter::PieKindText), 2, 7604},
         {"pie kind 3", Filling(&CPieChartReportWriter::PieKindText), 3, 0},
         {"meter kind 2", Filling(&CMeterReportWriter::MeterKindText), 2, 7805},
         {"meter kind 9", Filling(&CMeterReportWriter::MeterKindText), 9, 7803},
-        {"input kind 1", Filling(&CChrInputReportWriter::InputKindText), 1, 3124},
-        {"input kind 2", Filling(&CChrInputReportWriter::InputKindText), 2, 3011},
         {"source mode 1", CAlarmListDisplayReportWriter::SourceModeText, 1, 6808},
         {"source mode 2", CAlarmListDisplayReportWriter::SourceModeText, 2, 6804},
         {"6805 mode 0", CAlarmListDisplayReportWriter::Mode6805Text, 0, 6807},

@@ -15,9 +15,12 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
+#include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
@@ -961,6 +964,12 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder, model, frame));
         ASSERT_NO_FATAL_FAILURE(SetProjectSettings(program, frame, rows));
+        // the older builds have no operation log
+        const std::string series = model;
+        if (series.rfind("Seva", 0) == 0 || series.rfind("Rask", 0) == 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(SetOperationLog(program, frame, rows));
+        }
     }
 
     // Those settings of a new project of the model printed with every section: each row as its window
@@ -1095,7 +1104,10 @@ protected:
 
     // A new project of the model with a screen holding each part, set on its sheet as its step sets
     // it, printed with every section: each row as its sheet showed it, among the part's own rows.
-    void ExpectPartsPrintedAsShown(const char* model)
+    void ExpectPartsPrintedAsShown(const char* model) { ExpectPartsPrintedAsShown(model, PartsOnScreen()); }
+
+    void ExpectPartsPrintedAsShown(const char* model,
+                                   const std::vector<ReportProgramTests::PartOnScreen>& parts)
     {
         using namespace ReportProgramTests;
         TempFolder folder;
@@ -1104,7 +1116,7 @@ protected:
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
         std::vector<WindowRow> rows;
-        for (const PartOnScreen& part : PartsOnScreen())
+        for (const PartOnScreen& part : parts)
         {
             SCOPED_TRACE(part.name);
             DrawWithTool(frame, view, part.tool, part.from, part.to);
@@ -1256,6 +1268,107 @@ protected:
                      {"Trend chart", label(kLineWidthLabel), ChooseNext(pens, IDC_TRENDLOG_WIDTH)});
                  PostMessageA(GetDlgItem(pens, IDC_TRENDLOG_SET), BM_CLICK, 0, 0);
                  Settle(pens);
+             }},
+        };
+    }
+
+    // The radio of the page clicked, as a user chooses it: its caption.
+    static std::string ChooseRadio(HWND page, int radio)
+    {
+        EXPECT_TRUE(RemoteControls::ClickEnabled(page, radio, kDialogLimit)) << radio;
+        return ReportProgramTests::CaptionOf(GetDlgItem(page, radio));
+    }
+
+    // The box of the page ticked, as a user ticks it: the row of its caption and "Yes". A box the
+    // page does not offer (hidden or disabled) adds no row.
+    static void TickBox(HWND page, int box, const char* window,
+                        std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND control = GetDlgItem(page, box);
+        if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(control))
+            return;
+        if (SendMessageA(control, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        {
+            EXPECT_TRUE(RemoteControls::Tick(control, kDialogLimit)) << box;
+        }
+        rows.push_back({window, ReportProgramTests::CaptionOf(control), InstalledTexts().PrintText(100)});
+    }
+
+    // The parts whose rows named a field no window has or a value under another word: a bit button's
+    // weight and button option, a multi-state lamp's bit address, the numeric display's and input's
+    // hexadecimal base and the input's keypad and sign, each other than a new part's, named by the
+    // window's caption where the field has one.
+    static std::vector<ReportProgramTests::PartOnScreen> PartsWithTheirPagesWords()
+    {
+        using namespace ReportProgramTests;
+        constexpr WPARAM kBitButtonTool = 25618;
+        constexpr WPARAM kMultiLampTool = 32947;
+        constexpr WPARAM kNumericDisplayTool = 25633;
+        constexpr WPARAM kNumericInputTool = 32852;
+        constexpr UINT kWeightLabel = 3028;
+        constexpr UINT kReadAsLabel = 20010;
+        constexpr UINT kBaseLabel = 3134;
+        constexpr UINT kKeypadLabel = 3230;
+        const auto label = [](UINT number) { return InstalledTexts().PrintText(number); };
+        return {
+            {"Valve",
+             kBitButtonTool,
+             {10, 10},
+             {90, 50},
+             IDC_BITBTN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_BITBTN_ACTION);
+                 ASSERT_NE(nullptr, page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_BITBTN_ADDRESS, "Y0511"));
+                 HWND text = PageFor(sheet, IDC_REGTEXT_WEIGHT, "ComboBox");
+                 ASSERT_NE(nullptr, text) << "the registered-text page";
+                 rows.push_back({"Bit button", label(kWeightLabel), ChooseNext(text, IDC_REGTEXT_WEIGHT)});
+                 HWND view = RemoteControls::ShowPageWith(sheet, IDC_VIEW_BUTTON_OPTION);
+                 ASSERT_NE(nullptr, view) << "the View page";
+                 TickBox(view, IDC_VIEW_BUTTON_OPTION, "Bit button", rows);
+             }},
+            {"Mode",
+             kMultiLampTool,
+             {210, 10},
+             {290, 50},
+             IDC_MLAMP_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_MLAMP_SELECTOR_1);
+                 ASSERT_NE(nullptr, page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_MLAMP_ADDRESS, "D00120"));
+                 rows.push_back(
+                     {"Multi-state lamp", label(kReadAsLabel), ChooseRadio(page, IDC_MLAMP_SELECTOR_1)});
+             }},
+            {"Count",
+             kNumericDisplayTool,
+             {10, 80},
+             {100, 120},
+             IDC_NUMDISP_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_NUMDISP_HEXADECIMAL);
+                 ASSERT_NE(nullptr, page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, "D00130"));
+                 rows.push_back(
+                     {"Numeric display", label(kBaseLabel), ChooseRadio(page, IDC_NUMDISP_HEXADECIMAL)});
+             }},
+            {"Entry",
+             kNumericInputTool,
+             {120, 80},
+             {210, 120},
+             IDC_NUMIN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_NUMIN_KEYPAD_KIND);
+                 ASSERT_NE(nullptr, page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D00140"));
+                 TickBox(page, IDC_NUMIN_OPTION_E, "Numeric input", rows);
+                 rows.push_back(
+                     {"Numeric input", label(kKeypadLabel), ChooseLast(page, IDC_NUMIN_KEYPAD_KIND)});
+                 rows.push_back(
+                     {"Numeric input", label(kBaseLabel), ChooseRadio(page, IDC_NUMIN_HEXADECIMAL)});
              }},
         };
     }
@@ -1683,6 +1796,70 @@ protected:
                         SwitchRadio(channels, IDC_ALSH_WORD_CHANNELS, IDC_ALSH_BIT_CHANNELS)});
         rows.push_back(
             {"Alarm log", texts.PrintText(kShownAsLabel), ChooseNext(channels, IDC_ALSH_SELECTION)});
+        ASSERT_NO_FATAL_FAILURE(SetAlarmLogOutputs(sheet, rows));
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The alarm log's Printing page printing alarms and their recoveries, newest first where the page
+    // offers the order; its Beep page beeping; its Memory Card page left with both outputs off: the
+    // rows of each as the page names and shows them.
+    void SetAlarmLogOutputs(HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using ReportProgramTests::CaptionOf;
+        // the Printing and Memory Card pages use one another's numbers for their own controls
+        HWND printing = PageOfSheetWith(sheet, {{IDC_ALSP_PRINT, "Button"}, {IDC_ALSP_OPTION_5, "Button"}});
+        if (printing != nullptr) // the Rask build has no Printing page
+        {
+            TickBox(printing, IDC_ALSP_PRINT, "Alarm log", rows);
+            // printing asks for its print bit
+            EXPECT_TRUE(DialogDriver::SetControlText(printing, IDC_ALSP_ADDRESS, "Y0071"));
+            ShownBox(printing, IDC_ALSP_OPTION_5, "Alarm log", rows);
+            if (IsWindowVisible(GetDlgItem(printing, IDC_ALSP_CHOICE_2)))
+                rows.push_back({"Alarm log", CaptionOf(GetDlgItem(printing, IDC_ALSP_CHOICE_FRAME)),
+                                ChooseRadio(printing, IDC_ALSP_CHOICE_2)});
+        }
+        HWND beep = RemoteControls::ShowPageWith(sheet, IDC_ALSB_BEEP);
+        ASSERT_NE(nullptr, beep) << "the Beep page";
+        TickBox(beep, IDC_ALSB_BEEP, "Alarm log", rows);
+        HWND card = PageWith(sheet, {{IDC_ALSC_TRIGGERED, "Button"}, {IDC_ALSC_TRIGGERED_LABEL, "Static"}});
+        ASSERT_NE(nullptr, card) << "the Memory Card page";
+        for (int output : {IDC_ALSC_TRIGGERED, IDC_ALSC_CONTINUOUS})
+            ShownBox(card, output, "Alarm log", rows);
+    }
+
+    // The box of the page as it shows: the row of its caption and yes or no.
+    static void ShownBox(HWND page, int box, const char* window, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND control = GetDlgItem(page, box);
+        ASSERT_NE(nullptr, control) << box;
+        const bool ticked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        rows.push_back({window, ReportProgramTests::CaptionOf(control), InstalledTexts().PrintText(ticked ? 100 : 101)});
+    }
+
+    // The operation log sheet from the menu, where the series has one: logging on, its Touch and
+    // Release operations ticked; OK.
+    void SetOperationLog(ProgramUnderTest& program, HWND frame,
+                         std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr WPARAM kOperationLogSettings = 33060;
+        const std::vector<HWND> before = program.TopLevelWindows();
+        Choose(frame, kOperationLogSettings);
+        HWND sheet = NewWindowWith(program, before, IDC_OPLOG_ON);
+        ASSERT_NE(nullptr, sheet) << "the operation log sheet";
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_OPLOG_ON);
+        ASSERT_NE(nullptr, page);
+        if (SendDlgItemMessageA(page, IDC_OPLOG_ON, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        {
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPLOG_ON), kDialogLimit));
+        }
+        for (int box : {IDC_OPLOG_KIND_1, IDC_OPLOG_KIND_2})
+        {
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(page, box)) != FALSE; }, kDialogLimit));
+            TickBox(page, box, "Operation log", rows);
+        }
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -1813,6 +1990,21 @@ TEST_F(ReportRowsProgramTest, ARaskProjectsReportPrintsEachPartsValuesAsItsSheet
 TEST_F(ReportRowsProgramTest, ACimoProjectsReportPrintsEachPartsValuesAsItsSheetShowsThem)
 {
     ExpectPartsPrintedAsShown("Cimo 16");
+}
+
+// A new Seva 54 project's screen with a bit button given the bold weight and its button option, a
+// multi-state lamp reading its address as bits, a numeric display and a numeric input shown in
+// hexadecimal and the input with another keypad and its sign shown: the report names each field and
+// value as the sheet does.
+TEST_F(ReportRowsProgramTest, ASevaProjectsReportNamesEachPartsFieldsAsItsSheetDoes)
+{
+    ExpectPartsPrintedAsShown("Seva 54", PartsWithTheirPagesWords());
+}
+
+// The same parts in a new Lobi 21 project, a series of the older list.
+TEST_F(ReportRowsProgramTest, ALobiProjectsReportNamesEachPartsFieldsAsItsSheetDoes)
+{
+    ExpectPartsPrintedAsShown("Lobi 21", PartsWithTheirPagesWords());
 }
 
 // A new Tavo 23 project's settings as above: the report prints them as the pages show them.
