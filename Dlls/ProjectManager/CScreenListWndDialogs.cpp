@@ -283,6 +283,11 @@ LRESULT CScreenListWnd::DeleteChosenScreens(ScreenListRecord& chosen)
         CString question;
         if (answer != CONFIRM_YES_TO_ALL)
         {
+            // The screen list pane's selection carries the key, number and kind alone: the question
+            // names the screen by the list's own name of it.
+            const ScreenFileRequest* screen = LookupScreen(entry->m_ScreenKey);
+            if (entry->m_Title.IsEmpty() && screen != nullptr)
+                entry->m_Title = screen->m_Title;
             CString kindName;
             SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
                        reinterpret_cast<LPARAM>(&kindName));

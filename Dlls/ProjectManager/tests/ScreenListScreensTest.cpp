@@ -979,6 +979,43 @@ TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
     CScreenListWnd::DeleteDialogEntries(all);
 }
 
+// The screen list pane hands over the key, number and kind of each chosen screen: the question names the
+// screen as the list does.
+TEST_F(ScreenListScreens, TheDeleteQuestionNamesAScreenThePaneChoseByItsKeyAlone)
+{
+    ConfirmationAnswers confirmations;
+    RecordingWindow dialogs(confirmations.OnlyConfirmations());
+    RecordingWindow strings(
+        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            *reinterpret_cast<CString*>(lParam) = "Delete %d %s?";
+            return 1;
+        });
+    RecordingWindow hub(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_GET_COMMON_TEXT)
+                *reinterpret_cast<CString*>(lParam) = "Base Screen";
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    PutDouble(SLOT_STRING_RESOURCES, strings);
+    PutDouble(SLOT_HUB, hub);
+    const uint32_t key = Add(SCREEN_KIND_BASE, 2);
+    List().LookupScreen(key)->m_Title = "Target";
+    ScreenListRecord chosen;
+    auto* entry = new ScreenViewInfo;
+    entry->m_ScreenKey = key;
+    entry->m_ScreenNumber = 2;
+    chosen.Selection().Add(reinterpret_cast<DWORD_PTR>(entry));
+    confirmations.m_Answers = {IDNO};
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, Ptr(&chosen)), 0);
+    ASSERT_EQ(confirmations.Asked(), 1u);
+    EXPECT_STREQ(confirmations.m_Questions[0], "Delete 2 Target Base Screen?");
+    EXPECT_NE(List().LookupScreen(key), nullptr) << "No keeps the screen";
+    delete entry;
+}
+
 TEST_F(ScreenListScreens, CountsAddUpTheSectionsEachSelectionCodeNames)
 {
     AddOpen(SCREEN_KIND_BASE, 1);
