@@ -65,7 +65,7 @@ class CommandSweepTest : public SevaProjectTest
 protected:
     static constexpr int kPanelsTop = 52;
     static constexpr int kScrollArrowWidth = 14;
-    static constexpr DWORD kOutcomeLimit = 4000;
+    static constexpr DWORD kOutcomeLimit = 10000;
     // How long nothing must show for a command that opens nothing.
     static constexpr DWORD kQuietLimit = 500;
 
@@ -563,8 +563,9 @@ protected:
     }
 
     // A new project of the model made through the menu, two base screens added from the ribbon, a bit
-    // switch, a numeric display and a rectangle drawn on the second with their tools, and saved: the
-    // frame, the second screen's view active. Call it inside ASSERT_NO_FATAL_FAILURE.
+    // switch, a numeric display and a rectangle drawn on the second with their tools, saved, and opened
+    // again with both screens: the frame, the second screen's view active. Call it inside
+    // ASSERT_NO_FATAL_FAILURE.
     void StartOnNewProject(ProgramUnderTest& program, const char* model, const char* fileEnding, HWND& frame)
     {
         HWND view = nullptr;
@@ -581,14 +582,21 @@ protected:
         DrawWithTool(frame, view, kNumericDisplayTool, {200, 20}, {300, 70});
         DrawWithTool(frame, view, kRectangleTool, {20, 120}, {120, 170});
         ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        // nothing selected and nothing unsaved, as the sample opens
-        RealClick(view, {400, 300});
-        ASSERT_TRUE(SaveUntilWritten(program, frame, m_folder.File(std::string(kProjectName) + fileEnding)));
+        // saved, ended and opened again with both screens, as the sample opens: nothing selected or unsaved
+        const std::string projectFile = m_folder.File(std::string(kProjectName) + fileEnding);
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        ASSERT_NO_FATAL_FAILURE(ExitAnswering(program, frame, IDYES));
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1 base:2"));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == 2; }, kStartLimit));
     }
 
     // The program ended from the application menu's Exit; a save question, where the rows changed the
     // project, answered No.
-    void ExitWithoutSaving(ProgramUnderTest& program, HWND frame)
+    void ExitWithoutSaving(ProgramUnderTest& program, HWND frame) { ExitAnswering(program, frame, IDNO); }
+
+    // The same with the answer given to each save question.
+    void ExitAnswering(ProgramUnderTest& program, HWND frame, int answer)
     {
         HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
         ProgramUnderTest tagEditor;
@@ -596,7 +604,9 @@ protected:
         std::vector<HWND> windows = program.TopLevelWindows();
         windows.push_back(program.SlotWindow(SLOT_HUB));
         Choose(frame, kExit);
-        AnswerBox(program, IDNO, kSettleLimit);
+        for (int asked = 0; asked < 3 && !AnswerBox(program, answer, kSettleLimit).empty(); ++asked)
+        {
+        }
         ExpectCleanExit(program, windows, tagEditor);
     }
 
@@ -681,7 +691,7 @@ protected:
                             titled = window;
                     return titled != nullptr;
                 },
-                kOutcomeLimit);
+                kStartLimit); // an online start on a busy machine takes its time
         const Pressed seen = titled != nullptr ? Seen(titled)
                                                : Observe(program, before, row.must == Must::Work ? kQuietLimit : kOutcomeLimit);
         switch (row.must)

@@ -1,5 +1,6 @@
 // Every command of the ribbon pressed once, a test a tab so that each runs in a shard of its own: in Seva
-// on the build's sample (two base screens with their parts and figures, a popup, base screen 1 open).
+// on the build's sample (two base screens with their parts and figures, a popup, base screen 1 open), in
+// Rask and in the older series' Lobi on a new project of two base screens with two parts and a rectangle.
 // Each row names what the command must do; another series' ribbon is the Seva one without the commands
 // its series lacks, with rows of its own where its commands differ.
 #include "CommandSweepTest.h"
@@ -171,7 +172,7 @@ const std::vector<CommandRow> kViewRows = {
     CommandSweepTest::ShowsWork("Tag Browser", "shows the tag browser"),
     {"Messages", Must::Open, "Message Texts"},
     CommandSweepTest::Toggles("Object Name", "shows the parts' names on the screen"),
-    CommandSweepTest::ShowsWork("Device", "shows the parts' devices on the screen"),
+    CommandSweepTest::Toggles("Device", "shows the parts' devices on the screen"),
     CommandSweepTest::Toggles("Popup Screen", "shows the popup screens the parts open"),
     CommandSweepTest::Toggles("Trigger Condition", "shows the trigger conditions"),
     CommandSweepTest::Toggles("Commands", "shows the command objects"),
@@ -225,22 +226,50 @@ struct SeriesSweep
 };
 
 const SeriesSweep kSeva = {nullptr, nullptr, {}, {}};
+// The new project's start screen has no name.
+const OwnRow kNewProjectOnline = {
+    "Start online", {"Start online", Must::Open, "Screen Monitor -  1  Base Screen", nullptr, nullptr, kStaysOpen}};
+// The panel's frame is drawn for the models of the CC type alone.
+const OwnRow kNoPanelFrame = {"Panel Frame", {"Panel Frame", Must::Grey, "the model is not of the CC type"}};
+// The part tools the series lacks stay in their menus, greyed.
+const OwnRow kNoPart25621 = {"25621", {"25621", Must::Grey, "the series has no such part"}};
+const OwnRow kNoPart25642 = {"25642", {"25642", Must::Grey, "the series has no such part"}};
+const SeriesSweep kRask = {
+    "Rask 40", ".RSK", {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642}};
+// An older series: no compare, no operation log, entry list or movies; Compare shows greyed, its tip
+// naming it and then why; the global scripts' window is the older one.
+const SeriesSweep kLobi = {
+    "Lobi 21",
+    ".LBO",
+    {"Project Compare", "Operation Log", "Entry List", "Movie Player", "Movie Settings"},
+    {kNewProjectOnline,
+     kNoPanelFrame,
+     {"Compare",
+      {"Compare\nProjects of this panel series cannot be compared: the comparison reads the screen files of the "
+       "current series only.",
+       Must::Grey, "the older series' projects cannot be compared"}},
+     {"Global Script", {"Global Script", Must::Open, "Script Settings 0"}}}};
+
 bool Absent(const SeriesSweep& series, const std::string& name)
 {
     return std::find(series.absent.begin(), series.absent.end(), name) != series.absent.end();
 }
 
-// The rows the series shows, its own in the place of those of their tips.
+// The rows the series shows, each of its own in the place of the first row of its tip.
 std::vector<CommandRow> Without(const SeriesSweep& series, const std::vector<CommandRow>& rows)
 {
     std::vector<CommandRow> kept;
+    std::vector<std::string> replaced;
     for (const CommandRow& row : rows)
     {
         if (Absent(series, row.tip))
             continue;
         const auto own = std::find_if(series.own.begin(), series.own.end(),
                                       [&](const OwnRow& mine) { return mine.inPlaceOf == row.tip; });
-        kept.push_back(own != series.own.end() ? own->row : row);
+        const bool first = std::find(replaced.begin(), replaced.end(), row.tip) == replaced.end();
+        if (own != series.own.end() && first)
+            replaced.push_back(row.tip);
+        kept.push_back(own != series.own.end() && first ? own->row : row);
     }
     return kept;
 }
@@ -318,4 +347,56 @@ TEST_F(RibbonCommandSweepTest, SevaViewTabsPanesBrowsersAndDisplayOptions)
 TEST_F(RibbonCommandSweepTest, SevaLayoutTabWithNothingSelected)
 {
     Sweep(kSeva, kLayoutTab, kLayoutRows);
+}
+
+TEST_F(RibbonCommandSweepTest, RaskHomeTabsCommandsAndTheirMenus)
+{
+    Sweep(kRask, kHomeTab, kHomeRows, kHomeMenus, IsNotPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, RaskHomeTabsPartMenusArmTheirTools)
+{
+    Sweep(kRask, kHomeTab, kHomeRows, kHomeMenus, IsPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, RaskProjectSettingsAndCommunicationTabs)
+{
+    Sweep(kRask, kProjectSettingsTab, kProjectSettingsRows);
+    Sweep(kRask, kCommunicationTab, kCommunicationRows, kCommunicationMenus);
+}
+
+TEST_F(RibbonCommandSweepTest, RaskViewTabsPanesBrowsersAndDisplayOptions)
+{
+    Sweep(kRask, kViewTab, kViewRows);
+}
+
+TEST_F(RibbonCommandSweepTest, RaskLayoutTabWithNothingSelected)
+{
+    Sweep(kRask, kLayoutTab, kLayoutRows);
+}
+
+TEST_F(RibbonCommandSweepTest, LobiHomeTabsCommandsAndTheirMenus)
+{
+    Sweep(kLobi, kHomeTab, kHomeRows, kHomeMenus, IsNotPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, LobiHomeTabsPartMenusArmTheirTools)
+{
+    Sweep(kLobi, kHomeTab, kHomeRows, kHomeMenus, IsPartMenu);
+}
+
+TEST_F(RibbonCommandSweepTest, LobiProjectSettingsAndCommunicationTabs)
+{
+    Sweep(kLobi, kProjectSettingsTab, kProjectSettingsRows);
+    Sweep(kLobi, kCommunicationTab, kCommunicationRows, kCommunicationMenus);
+}
+
+TEST_F(RibbonCommandSweepTest, LobiViewTabsPanesBrowsersAndDisplayOptions)
+{
+    Sweep(kLobi, kViewTab, kViewRows);
+}
+
+TEST_F(RibbonCommandSweepTest, LobiLayoutTabWithNothingSelected)
+{
+    Sweep(kLobi, kLayoutTab, kLayoutRows);
 }
