@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_UM_EDIT_GROUPS, OnEditGroups)
     ON_MESSAGE(WM_SEC_EDIT, OnEditSecurity)
+    ON_MESSAGE(WM_SEC_SETTINGS, OnSecuritySettings)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -142,10 +143,12 @@ LRESULT CUserManagerWnd::OnEndLibraryScreen(WPARAM, LPARAM)
     return 1;
 }
 
-// lParam int32_t* or null: receives the answer too.
+// lParam int32_t* or null: receives the answer too. Parts and screens can be given groups once the
+// project names one (the accounts sheet's OK gives a new project its built-in groups), and while any
+// still uses one.
 LRESULT CUserManagerWnd::OnIsActive(WPARAM, LPARAM lParam)
 {
-    const int32_t inUse = m_lists.AnyInUse() ? 1 : 0;
+    const int32_t inUse = m_lists.AnyInUse() || HasNamedGroup() ? 1 : 0;
     if (auto* active = reinterpret_cast<int32_t*>(lParam))
         *active = inUse;
     return inUse;
@@ -389,6 +392,28 @@ CString CUserManagerWnd::ProjectFolder()
     return folder;
 }
 
+bool CUserManagerWnd::HasNamedGroup() const
+{
+    for (int i = 0; i < m_securityRecord.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(m_securityRecord.m_Names[i]);
+        if (entry != nullptr && entry->m_Index > 0 && !entry->m_Name.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The named groups' texts become their lists' texts, so that a part's list shows the group's name.
+void CUserManagerWnd::TakeGroupNames()
+{
+    for (int i = 0; i < m_securityRecord.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(m_securityRecord.m_Names[i]);
+        if (entry != nullptr && !entry->m_Name.IsEmpty())
+            m_lists.SetText(entry->m_Index, entry->m_Name);
+    }
+}
+
 bool CUserManagerWnd::FindGroup(const CString& name, int32_t& number) const
 {
     if (name.IsEmpty())
@@ -433,16 +458,34 @@ LRESULT CUserManagerWnd::OnEditGroups(WPARAM, LPARAM lParam)
         return 1;
     }
     AddressListSetting edited(m_securityRecord);
-    edited.m_ListFlag5 = UM_EDIT_GROUPS_REQUEST;
     edited.m_GroupChoiceName = request->m_GroupChoiceName;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP, reinterpret_cast<LPARAM>(&edited)) != IDOK)
+    if (!RunGroupDialog(UM_EDIT_GROUPS_REQUEST, edited))
         return 0;
-    m_securityRecord.m_Names = edited.m_Names;
-    m_securityRecord.m_PortAddresses = edited.m_PortAddresses;
-    m_securityRecord.m_TextArrays = edited.m_TextArrays;
     request->m_GroupChoiceName = edited.m_GroupChoiceName;
     request->m_GroupChoiceNumber = edited.m_GroupChoiceNumber;
     return 1;
+}
+
+// The group dialog of the dialog library on the copy with the request code; on OK the groups, the users'
+// group sets and the usage lists it edited are the project's.
+bool CUserManagerWnd::RunGroupDialog(uint32_t requestCode, AddressListSetting& edited)
+{
+    edited.m_ListFlag5 = requestCode;
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP, reinterpret_cast<LPARAM>(&edited)) != IDOK)
+        return false;
+    m_securityRecord.m_Names = edited.m_Names;
+    m_securityRecord.m_PortAddresses = edited.m_PortAddresses;
+    m_securityRecord.m_TextArrays = edited.m_TextArrays;
+    TakeGroupNames();
+    return true;
+}
+
+// The editor's security settings (the project tree's "Security Options"): the project's groups to add,
+// rename or delete in the group dialog; 1 when it ended with OK.
+LRESULT CUserManagerWnd::OnSecuritySettings(WPARAM, LPARAM)
+{
+    AddressListSetting edited(m_securityRecord);
+    return RunGroupDialog(UM_MANAGE_GROUPS_REQUEST, edited) ? 1 : 0;
 }
 
 // A library screen shares the project's groups here: the name's number whatever the screen key.
@@ -481,5 +524,6 @@ LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
         return 0;
     AccountAddressUses::Move(m_securityRecord, edited);
     m_securityRecord = edited;
+    TakeGroupNames();
     return 1;
 }

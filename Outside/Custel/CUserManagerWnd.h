@@ -56,6 +56,10 @@ private:
     LRESULT OnEditGroups(WPARAM wParam, LPARAM lParam);
     // the editor's security command: the operator account sheet on a copy, kept on OK
     LRESULT OnEditSecurity(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSecuritySettings(WPARAM wParam, LPARAM lParam);
+    bool RunGroupDialog(uint32_t requestCode, AddressListSetting& edited);
+    bool HasNamedGroup() const;
+    void TakeGroupNames();
     // The number of the group with the name: a numbered list's, else an entry of the security record's.
     bool FindGroup(const CString& name, int32_t& number) const;
     // The open project's folder, with its backslash; empty while none is open.

@@ -675,4 +675,51 @@ TEST_F(UserManagerTest, TheAccountsAddressesHoldTheirUsesThroughEveryChange)
     m_process.Table().UnregisterSlot(loader.Handle());
     m_process.Table().UnregisterSlot(devices.Handle());
 }
+// Parts can be given groups once the project names one, not only while a part already uses one (the
+// pages then stayed greyed for good); the security settings edit the groups in the group dialog, whose
+// renamed group then names its list.
+TEST_F(UserManagerTest, GroupsCanBeGivenOnceTheProjectNamesOneAndTheSecuritySettingsEditThem)
+{
+    int32_t active = -1;
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, &active), 0) << "a project without groups";
+    EXPECT_EQ(active, 0);
+    AddressListSetting project;
+    for (int i = 0; i < 15; ++i)
+    {
+        auto* group = new IndexedNameSetting;
+        group->m_Index = static_cast<int16_t>(i + 1);
+        group->m_Name = i == 3 ? "Night" : "";
+        project.m_Names.Add(TakeOwnership(group));
+    }
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &project), 1);
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, &active), 1) << "a project with a named group, none used yet";
+    EXPECT_EQ(active, 1);
+
+    LRESULT answer = IDCANCEL;
+    uint32_t shownCode = 0;
+    RecordingWindow loader([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_SECURITY_GROUP)
+            return 0;
+        auto* groups = reinterpret_cast<AddressListSetting*>(lParam);
+        shownCode = groups->m_ListFlag5;
+        static_cast<IndexedNameSetting*>(groups->m_Names[3])->m_Name = "Day";
+        return answer;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    CString text;
+    EXPECT_EQ(Send(WM_SEC_SETTINGS, 0, nullptr), 0) << "cancelled";
+    EXPECT_EQ(shownCode, UM_MANAGE_GROUPS_REQUEST);
+    ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 4, &text), 1);
+    EXPECT_STREQ(text, "Night");
+    answer = IDOK;
+    EXPECT_EQ(Send(WM_SEC_SETTINGS, 0, nullptr), 1);
+    ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 4, &text), 1);
+    EXPECT_STREQ(text, "Day") << "the renamed group names its list";
+    CString day("Day");
+    int32_t number = 0;
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&day), &number), 1);
+    EXPECT_EQ(number, 4);
+    m_process.Table().UnregisterSlot(loader.Handle());
+}
+
 } // namespace UserManagerTests

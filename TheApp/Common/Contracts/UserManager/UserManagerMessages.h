@@ -7,6 +7,8 @@
 
 constexpr UINT WM_SEC_EDIT = 1025;      // nonzero when changed
 constexpr UINT WM_SEC_IS_ACTIVE = 1050; // nonzero when the security groups are in use
+// No parameters: the project's security groups edited in the group dialog (request code
+// UM_MANAGE_GROUPS_REQUEST: add, rename and delete); nonzero when it ended with OK.
 constexpr UINT WM_SEC_SETTINGS = 1051;
 // lParam CStringArray*: emptied and filled with the names of the project's security groups, in
 // their order (group 0 first); 1, or 0 without an array.
@@ -75,3 +77,4 @@ constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
 // was chosen, its name and number then in m_GroupChoiceName and m_GroupChoiceNumber.
 constexpr UINT WM_UM_EDIT_GROUPS = 1028;
 constexpr uint32_t UM_EDIT_GROUPS_REQUEST = 163;
+constexpr uint32_t UM_MANAGE_GROUPS_REQUEST = 167;
