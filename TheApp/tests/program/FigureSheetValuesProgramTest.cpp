@@ -1,7 +1,7 @@
 // Values set in the figures' dialogs that OK or a save lost, each tried where it was met and in one
 // other series: a text's horizontal alignment chosen with the option box ticked came back centred when
 // the dialog opened again; the option box of a rectangle and of a line came back unticked after a save
-// and a restart.
+// and a restart; a text's position and fixed size boxes took two of their three digits.
 #include "SetAndReopenTest.h"
 
 #include "Contracts/ResourceLibrary/SevaFigureDialogIds.h"
@@ -126,5 +126,47 @@ TEST_F(FigureSheetValuesProgramTest, TheOptionBoxOfARectangleAndOfALineIsKeptByA
             EXPECT_TRUE(OptionShown(screen.program, screen.view, kOnRectangleEdge, IDC_RECT_OPTION))
                 << "the rectangle after a restart";
             EXPECT_TRUE(OptionShown(screen.program, screen.view, kOnLine, IDC_LINE_OPTION)) << "the line after a restart";
+        });
+}
+
+// The text's option box is its vertical writing, and says so; its position and fixed size boxes take the
+// three digits a user types (they took two, the third found no room), and show them again after OK.
+TEST_F(FigureSheetValuesProgramTest, ATextsPositionAndSizeTakeThreeTypedDigits)
+{
+    using namespace FigureSheetValuesProgramTests;
+    const int boxes[] = {IDC_TXFIG_X, IDC_TXFIG_Y, IDC_TXFIG_WIDTH, IDC_TXFIG_HEIGHT};
+    OnNewScreen(
+        {"Seva 54", "Lobi 21"},
+        [&](OpenScreen& screen)
+        {
+            Choose(screen.frame, kTextTool);
+            Settle(screen.view);
+            PostMessageA(screen.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kTextAt.x, kTextAt.y));
+            PostMessageA(screen.view, WM_LBUTTONUP, 0, MAKELPARAM(kTextAt.x, kTextAt.y));
+            HWND dialog = NextDialog(screen.program, IDC_TXFIG_TEXT);
+            ASSERT_NE(nullptr, dialog) << "the text dialog";
+            const std::string option = DialogDriver::WindowText(GetDlgItem(dialog, IDC_TXFIG_OPTION));
+            EXPECT_NE(std::string::npos, option.find("ertical writing")) << option;
+            EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_TXFIG_TEXT, "Tank level"));
+            RemoteControls::Notify(dialog, IDC_TXFIG_TEXT, EN_CHANGE);
+            Tick(dialog, IDC_TXFIG_FIXED_SIZE); // a new text's size is fixed already
+            for (int box : boxes)
+            {
+                HWND edit = GetDlgItem(dialog, box);
+                ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(edit) != FALSE; }, kDialogLimit))
+                    << box;
+                SendMessageA(edit, EM_SETSEL, 0, -1);
+                for (char typed : {'1', '2', '3'})
+                    PostMessageA(edit, WM_CHAR, static_cast<WPARAM>(typed), 1);
+                ProgramUnderTest::WaitUntil([&] { return DialogDriver::WindowText(edit) == "123"; }, kDialogLimit);
+                EXPECT_EQ("123", DialogDriver::WindowText(edit)) << "typed into " << box;
+            }
+            ASSERT_NO_FATAL_FAILURE(ConfirmWithOk(screen.program, dialog));
+            Settle(screen.view);
+            dialog = SheetOpenedAt(screen.program, screen.view, {130, 130});
+            ASSERT_NE(nullptr, dialog) << "the text dialog at its new place";
+            for (int box : boxes)
+                EXPECT_EQ("123", DialogDriver::WindowText(GetDlgItem(dialog, box))) << "after OK, " << box;
+            CloseSheet(screen.program, dialog, IDCANCEL);
         });
 }
