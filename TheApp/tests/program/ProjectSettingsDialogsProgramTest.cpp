@@ -12,6 +12,8 @@
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RecipeChannelSteps.h"
 #include "RemoteControls.h"
 
@@ -709,5 +711,45 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsNameInABlockOfNumberedF
         EXPECT_EQ("FlowB", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME)) << "after a restart";
         RecipeChannelSteps::CancelChannel(sheet, dialog);
         ExitCleanly(program, frame);
+    }
+}
+
+// The recipe Block page shows only what it sets: the alarm log's entry count ("Alarm log entries: 50" in
+// Tavo 23, "20" in Seva) and the print pages' note stood on it among the block's own texts.
+TEST_F(ProjectSettingsDialogsProgramTest, TheRecipeBlockPageShowsNoTextsOfOtherWindows)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string printNote = texts.UiText(TXT_UI_PRINT_PAGE_NOTE);
+    for (const char* model : {"Tavo 23", "Seva 54"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model, frame));
+        HWND dialog = nullptr;
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
+        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+        HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
+        ASSERT_NE(nullptr, block) << "the block page";
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(block, IDC_RCPBLOCK_NAMED_FILES));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Checked(block, IDC_RCPBLOCK_NAMED_FILES); }, kDialogLimit));
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(block, IDC_RCPBLOCK_FILE_NAME))) << "named files show their name";
+        std::vector<std::string> foreign;
+        for (HWND child = GetWindow(block, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            char kind[16] = "";
+            GetClassNameA(child, kind, sizeof kind);
+            const std::string text = DialogDriver::WindowText(child);
+            if (!IsWindowVisible(child) || std::string(kind) != "Static" || text.empty())
+                continue;
+            const bool number = text.find_first_not_of("0123456789") == std::string::npos;
+            if (number || text == printNote || text.find("larm") != std::string::npos)
+                foreign.push_back(text);
+        }
+        EXPECT_EQ("", Joined(foreign)) << "texts of the alarm log and of the print pages";
+        RecipeChannelSteps::CancelChannel(sheet, dialog);
+        ExitCleanly(program, frame, IDNO);
     }
 }
