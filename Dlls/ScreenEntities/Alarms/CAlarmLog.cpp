@@ -8,6 +8,7 @@
 #include "CStringArray.h"
 #include "PartBases/DesignSizing.h"
 #include "Entities/DottedFrame.h"
+#include "Entities/PanelColours.h"
 #include "FirstLine.h"
 #include "CTime.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -254,7 +255,7 @@ void CAlarmLog::DrawColumnTitle(CDC* dc, const EditorViewOptions& view, int colu
     font.CreateFontIndirect(&logFont);
     dc->SelectObject(&font);
     dc->SetTextCharacterExtra(characterExtra);
-    dc->SetTextColor(colour);
+    dc->SetTextColor(PanelColours::Shown(colour, m_monochrome));
     dc->SetBkMode(TRANSPARENT);
     dc->TextOut(x, y, text, text.GetLength());
     dc->RestoreDC(saved);
@@ -286,7 +287,7 @@ void CAlarmLog::DrawDateColumn(CDC* dc, const EditorViewOptions& view, const Ala
     CFont font;
     font.CreateFontIndirect(&logFont);
     dc->SelectObject(&font);
-    dc->SetTextColor(colour);
+    dc->SetTextColor(PanelColours::Shown(colour, m_monochrome));
     dc->SetBkMode(TRANSPARENT);
     const int y0 = FirstRowY(layout);
     for (int k = 0; k < layout.rows; ++k)
@@ -349,7 +350,7 @@ void CAlarmLog::DrawMessageColumn(CDC* dc, const EditorViewOptions& view, const 
         CFont font;
         font.CreateFontIndirect(&logFont);
         dc->SelectObject(&font);
-        dc->SetTextColor(message.m_TextColour);
+        dc->SetTextColor(PanelColours::Shown(message.m_TextColour, m_monochrome));
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextCharacterExtra(characterExtra);
         DrawTextLines(dc, x, y, layout.layer.right + 3, layout.layer.bottom, text, 0, std::abs(logFont.lfHeight),
@@ -370,7 +371,7 @@ void CAlarmLog::DrawSeparatorLines(CDC* dc, const AlarmLogLayout& layout)
                            : layout.rowHeight;
     const int saved = dc->SaveDC();
     CPen pen;
-    pen.CreatePen(PS_SOLID, 1, LineColour(m_record));
+    pen.CreatePen(PS_SOLID, 1, PanelColours::Shown(LineColour(m_record), m_monochrome));
     dc->SelectObject(&pen);
     dc->SelectStockObject(NULL_BRUSH);
     for (int k = 0; k < layout.rows; ++k)
@@ -394,7 +395,7 @@ void CAlarmLog::DrawTableBody(CDC* dc, const EditorViewOptions& view)
         if (DateColumnFlag(m_record, column) == 1)
             DrawDateColumn(dc, view, layout, column);
     if (DrawsOutlines(view))
-        DrawDottedFrame(dc, layout.table, kTableOutline);
+        DrawDottedFrame(dc, layout.table, PanelColours::Shown(kTableOutline, m_monochrome));
     if (SeparatorLinesFlag(m_record) == 1)
         DrawSeparatorLines(dc, layout);
 }
@@ -408,6 +409,7 @@ int CAlarmLog::Draw(CDC* dc, EditorViewOptions* options)
     if (dc == nullptr)
         return 0;
     const int result = DrawWholeDesign(dc, *options, m_record);
+    m_monochrome = PanelColours::IsMonochromeModel();
     DrawTableBody(dc, *options);
     DrawLabelsBelow(dc, *options);
     return result;

@@ -133,4 +133,7 @@ private:
     void DrawSeparatorLines(CDC* dc, const AlarmLogLayout& layout);
     void GetRecordFont(const EditorViewOptions& view, LOGFONTA* out);
     void DrawLabelsBelow(CDC* dc, const EditorViewOptions& view);
+
+    // Whether the table is drawn in a monochrome panel's two colours, asked at each drawing.
+    bool m_monochrome = false;
 };

@@ -1,5 +1,6 @@
 // A numeric display and a lamp placed on a new screen of each monochrome model, as the user places them:
-// the screen shows them in the model's two colours, black and white, and the display its digits.
+// the screen shows them in the model's two colours, black and white, and the display its digits; an
+// alarm log too (it drew its sample rows red in a blue dashed outline, while its pages offer the two).
 #include "SevaProjectTest.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@ namespace MonochromeDrawingProgramTests
 {
 constexpr WPARAM kNumericDisplayTool = 32853;
 constexpr WPARAM kLampTool = 25628;
+constexpr WPARAM kAlarmLogTool = 32826;
 constexpr RECT kDisplay = {20, 20, 160, 80};
 constexpr RECT kLamp = {200, 20, 300, 80};
 constexpr POINT kEmptyPlace = {300, 200};
@@ -23,6 +25,25 @@ const char* const kModels[] = {"Cimo 15", "Brax 13", "Tavo 23"};
 class MonochromeDrawingProgramTest : public SevaProjectTest, public testing::WithParamInterface<const char*>
 {
 protected:
+    // The dots of the area that are neither black, white nor the grid's, a few named.
+    static std::string ColouredDots(const Pixels& shown, const RECT& area)
+    {
+        std::string coloured;
+        for (int y = area.top; y <= area.bottom && y < shown.height; ++y)
+            for (int x = area.left; x <= area.right && x < shown.width; ++x)
+            {
+                const uint32_t dot = shown.At(x, y);
+                if (dot != 0 && dot != 0xFFFFFF && dot != MonochromeDrawingProgramTests::kGridColour &&
+                    coloured.size() < 200)
+                {
+                    char text[40];
+                    snprintf(text, sizeof text, " %06X at %d,%d", static_cast<unsigned>(dot), x, y);
+                    coloured += text;
+                }
+            }
+        return coloured;
+    }
+
     static void Place(HWND frame, HWND view, WPARAM tool, const RECT& place)
     {
         Choose(frame, tool);
@@ -48,20 +69,7 @@ TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColoursAndTheDisplay
     UpdateWindow(view);
     Settle(view);
     const Pixels shown = ShownPixels(view);
-    std::string coloured;
-    for (const RECT& r : {kDisplay, kLamp})
-        for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x)
-            {
-                const uint32_t dot = shown.At(x, y);
-                if (dot != 0 && dot != 0xFFFFFF && dot != kGridColour && coloured.size() < 200)
-                {
-                    char text[40];
-                    snprintf(text, sizeof text, " %06X at %d,%d", static_cast<unsigned>(dot), x, y);
-                    coloured += text;
-                }
-            }
-    EXPECT_EQ("", coloured) << "dots other than black and white";
+    EXPECT_EQ("", ColouredDots(shown, kDisplay) + ColouredDots(shown, kLamp)) << "dots other than black and white";
     int edges = 0;
     for (int y = kDigitRows.top; y <= kDigitRows.bottom; ++y)
         for (int x = kDigitRows.left; x < kDigitRows.right; ++x)
@@ -72,6 +80,43 @@ TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColoursAndTheDisplay
         }
     EXPECT_GT(edges, kDigitEdges) << "black digits on the display's white face";
     ExitCleanly(program, frame, IDNO);
+}
+
+// The alarm log placed with a click in the screen's corner, where it meets (Tavo 23) and in another
+// monochrome series: the screen's panel area shows black and white alone.
+class MonochromeAlarmLogProgramTest : public MonochromeDrawingProgramTest
+{
+};
+
+TEST_F(MonochromeAlarmLogProgramTest, AnAlarmLogShowsInTheModelsTwoColours)
+{
+    using namespace MonochromeDrawingProgramTests;
+    const struct
+    {
+        const char* model;
+        RECT panel;
+    } models[] = {{"Tavo 23", {0, 0, 299, 99}}, {"Cimo 15", {0, 0, 319, 239}}};
+    for (const auto& c : models)
+    {
+        SCOPED_TRACE(c.model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), c.model, frame));
+        ASSERT_TRUE(NewBaseScreen(program, frame));
+        HWND view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        Choose(frame, kAlarmLogTool);
+        Settle(view);
+        Click(view, 4, 4);
+        Settle(view);
+        Click(view, kEmptyPlace.x, kEmptyPlace.y);
+        InvalidateRect(view, nullptr, FALSE);
+        UpdateWindow(view);
+        Settle(view);
+        EXPECT_EQ("", ColouredDots(ShownPixels(view), c.panel)) << "dots other than black and white";
+        ExitCleanly(program, frame, IDNO);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModel, MonochromeDrawingProgramTest, testing::ValuesIn(MonochromeDrawingProgramTests::kModels),
