@@ -15,6 +15,11 @@ const Entry kTexts[] = {
     {kImportCaption, "Tag List Import"},
     {kRowsNotTaken, "%u of %u rows were not taken from the tag list %s."},
     {kNothingTaken, "No tag was taken from the tag list %s: the station's tags are as they were."},
+    {kStationColumn, "Station"},
+    {kScopeColumn, "Scope"},
+    {kTagColumn, "Tag"},
+    {kDataTypeColumn, "Data type"},
+    {kCommentColumn, "Comment"},
 };
 } // namespace
 

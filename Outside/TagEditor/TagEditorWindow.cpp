@@ -1,10 +1,13 @@
 #include "TagEditorWindow.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "ExchangeFileText.h"
 #include "TagEditorTexts.h"
+#include "StationTags.h"
 #include "TagListImport.h"
 #include "Records/Devices/DeviceAllocationFiles.h"
 
@@ -22,8 +25,42 @@ constexpr UINT kImportFile = 6068;
 constexpr UINT kShutdown = 6038;
 constexpr UINT kShow = 6053;
 constexpr UINT kShowNote = WM_APP + 1;
-constexpr int kTextId = 100;
+constexpr int kListId = 100;
 constexpr int kMargin = 8;
+// The tag list's columns: caption and width.
+const struct
+{
+    TagEditorTexts::Number caption;
+    int width;
+} kColumns[] = {{TagEditorTexts::kStationColumn, 60},
+                {TagEditorTexts::kScopeColumn, 90},
+                {TagEditorTexts::kTagColumn, 140},
+                {TagEditorTexts::kDataTypeColumn, 90},
+                {TagEditorTexts::kCommentColumn, 200}};
+
+void AddColumns(HWND list)
+{
+    for (int i = 0; i < static_cast<int>(sizeof kColumns / sizeof kColumns[0]); ++i)
+    {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = const_cast<char*>(TagEditorTexts::Text(kColumns[i].caption));
+        column.cx = kColumns[i].width;
+        column.iSubItem = i;
+        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void SetCell(HWND list, int row, int column, const std::string& text)
+{
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(list, column == 0 ? LVM_INSERTITEMA : LVM_SETITEMTEXTA, column == 0 ? 0 : static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+}
 
 // The window's middle placed over the middle of the area.
 void CentreOver(HWND window, const RECT& area)
@@ -68,8 +105,10 @@ BOOL TagEditorWindow::Create()
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
     m_window = CreateWindowA(kClassName, "Tag Browser", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                             400, 300, nullptr, nullptr, windowClass.hInstance, this);
+                             640, 360, nullptr, nullptr, windowClass.hInstance, this);
     return m_window != nullptr;
 }
 
@@ -106,12 +145,17 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ShowNote();
         return 0;
     case WM_CREATE:
-        CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
-                      0, 0, 0, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
-                      GetModuleHandleA(nullptr), nullptr);
+    {
+        HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0, 0,
+                                    m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
+                                    GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        AddColumns(list);
         return 0;
+    }
     case WM_SIZE:
-        MoveWindow(GetDlgItem(m_window, kTextId), kMargin, kMargin, LOWORD(lParam) - 2 * kMargin,
+        MoveWindow(GetDlgItem(m_window, kListId), kMargin, kMargin, LOWORD(lParam) - 2 * kMargin,
                    HIWORD(lParam) - 2 * kMargin, TRUE);
         return 0;
     case WM_COPYDATA:
@@ -134,6 +178,7 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 // time over the middle of the application's window in front, or of the screen when none of it is.
 void TagEditorWindow::ShowInFront()
 {
+    ShowTags();
     if (!IsWindowVisible(m_window))
     {
         if (!m_placed)
@@ -158,19 +203,24 @@ RECT TagEditorWindow::ApplicationArea() const
     return area;
 }
 
-// What the editor was given, a line a request, in its window.
-void TagEditorWindow::Show(const std::string& line)
+// Every station's tags of the project folder, a row each, in place of what the list showed.
+void TagEditorWindow::ShowTags()
 {
-    std::string shown = line;
-    for (char& c : shown)
-        if (c == '\t')
-            c = ' ';
-    m_shown += (m_shown.empty() ? "" : "\r\n") + shown;
-    if (HWND text = GetDlgItem(m_window, kTextId))
+    HWND list = GetDlgItem(m_window, kListId);
+    if (list == nullptr)
+        return;
+    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    if (m_workingPath.empty())
+        return;
+    int row = 0;
+    for (const StationTag& tag : StationTags::ReadFolder(m_workingPath))
     {
-        SetWindowTextA(text, m_shown.c_str());
-        SendMessageA(text, EM_SETSEL, m_shown.size(), m_shown.size());
-        SendMessageA(text, EM_SCROLLCARET, 0, 0);
+        SetCell(list, row, 0, std::to_string(tag.station));
+        SetCell(list, row, 1, tag.scope);
+        SetCell(list, row, 2, tag.name);
+        SetCell(list, row, 3, tag.dataType);
+        SetCell(list, row, 4, tag.comment);
+        ++row;
     }
 }
 
@@ -191,9 +241,9 @@ void TagEditorWindow::LogReceived(UINT message)
             m_workingPath = FieldOf(contents, "Value");
             if (m_workingPath.back() != '\\')
                 m_workingPath += '\\';
+            ShowTags();
         }
     }
-    Show(line);
     Log(line);
     if (known != nullptr && message == kImportFile)
         ImportTagList(DescribeParameterFile(m_exchangeFolder + known->fileName + ".LParam.xml"));
@@ -213,6 +263,8 @@ void TagEditorWindow::ImportTagList(const std::string& programFile)
     TagListReading reading;
     const bool imported = TagListImport::ImportFile(list, m_workingPath + names.substr(0, bar), reading);
     Log(std::string(imported ? "imported" : "not imported") + "\t" + list);
+    if (imported)
+        ShowTags();
     // Told once the application's request has its answer: a box inside the request would hold the
     // application until it is closed.
     const std::string note = TagEditorTexts::ImportNote(reading.rows, reading.tags.size(), imported, list);

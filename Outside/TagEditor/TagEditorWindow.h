@@ -1,8 +1,10 @@
 // The tag editor stand-in's main window: the window the application registers in SLOT_TAG_EDITOR.
+// Its window lists the tags it holds for the project, a row a tag: the station, the scope, the tag's
+// name, its data type and its comment, from each station's host tag document in the project folder.
 // Every outside-process message it receives is logged with the parameter file beside it, one line
 // per message in "TagEditor.log" beside the program: number, name, then each child of the file's
-// root as name=text, tab-separated; its window lists the same lines. WM_SHUTDOWN ends the program;
-// WM_TCE_SHOW shows its window, the first time centred over the application's window in front.
+// root as name=text, tab-separated. WM_SHUTDOWN ends the program; WM_TCE_SHOW shows its window with
+// the tags as they stand, the first time centred over the application's window in front.
 //
 // It also sends the tag editor's own reports to the hub (the window named by WM_PARENT_HWND) when
 // asked by WM_COPYDATA with the text "<message number>\t<key>\t<value>": the parameter file of that
@@ -42,7 +44,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowInFront();
     RECT ApplicationArea() const;
-    void Show(const std::string& line);
+    void ShowTags();
     void LogReceived(UINT message);
     void SendReport(const std::string& command);
     void ImportTagList(const std::string& programFile);
@@ -54,7 +56,6 @@ private:
     HWND m_window = nullptr;
     HWND m_parent = nullptr;
     std::string m_workingPath; // the project folder, with its backslash
-    std::string m_shown; // the lines of what it was given, in its window
     std::vector<std::string> m_notes; // the imports' notes still to show
     bool m_placed = false;
 };

@@ -115,6 +115,28 @@ protected:
         return converted;
     }
 
+    // The project tree's "Tag Browser" node double-clicked: the tag editor's window in front, and the rows
+    // of its tag list, each "[station|scope|tag|data type|comment]".
+    static std::string TagEditorRows(ProgramUnderTest& program, const InstalledTexts& texts)
+    {
+        const std::string node = texts.UiText(TXT_UI_TREE_TAG_BROWSER);
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + node + "\"")) << node;
+        HWND editor = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return editor != nullptr && IsWindowVisible(editor); }, kDialogLimit))
+            << "the tag editor's window";
+        HWND list = editor != nullptr ? GetDlgItem(editor, 100) : nullptr;
+        std::string rows;
+        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) > 0; }, kDialogLimit);
+        for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+        {
+            rows += "[";
+            for (int column = 0; column < 5; ++column)
+                rows += (column > 0 ? "|" : "") + RemoteControls::ListViewText(list, row, column);
+            rows += "]";
+        }
+        return rows;
+    }
+
     // The controller's tag list written into the folder: its path.
     static std::string TagListIn(const TempFolder& folder)
     {
@@ -294,10 +316,13 @@ TEST_F(TagProjectProgramTest, AnImportWithTheTagEditorClosedStartsItAgainAndName
     ExitCleanly(program, frame, IDNO);
 }
 
-// The import pressed with no station row chosen brings the first station's tags in: a display takes one.
+// The import pressed with no station row chosen brings the first station's tags in: a display takes one,
+// and the tag editor's window lists them under their station (it listed the messages it was sent).
 TEST_F(TagProjectProgramTest, AnImportWithNoStationChosenBringsTheFirstStationsTagsIn)
 {
     using namespace TagProjectProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
     TempFolder folder;
     const std::string list = TagListIn(folder);
     ProgramUnderTest program;
@@ -306,6 +331,7 @@ TEST_F(TagProjectProgramTest, AnImportWithNoStationChosenBringsTheFirstStationsT
     ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel, frame, view, kTagProtocol));
     ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, frame, list, false));
     DisplayOnTheTag(program, frame, view);
+    EXPECT_EQ("[0|Controller|Speed|INT|rpm][0|Controller|Running|BOOL|]", TagEditorRows(program, texts));
     ASSERT_TRUE(SaveUntilWritten(program, frame, folder.File(std::string(kProjectName) + kProjectFileEnding)));
     ExitCleanly(program, frame);
 }
@@ -331,6 +357,7 @@ TEST_F(TagProjectProgramTest, AProjectConvertedToTheTagProtocolTakesATagAtOnceAn
         HWND converted = ConvertToProtocol(program, frame, folder.Path(), texts, kTagProtocol);
         ASSERT_NE(nullptr, converted) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NO_FATAL_FAILURE(BringInTheTagList(program, converted, list));
+        EXPECT_EQ("[0|Controller|Speed|INT|rpm][0|Controller|Running|BOOL|]", TagEditorRows(program, texts));
         ASSERT_TRUE(OpenScreensWithDriver("base:1"));
         view = OnlyScreenView(converted);
         ASSERT_NE(nullptr, view);
