@@ -203,13 +203,22 @@ LRESULT CBCGPRibbonElementHost::OnMouseLeave(WPARAM, LPARAM)
     return 0;
 }
 
+// A text of blanks alone (an edit's caption that only keeps its place) names nothing: the command's tip
+// then, else no tip, never an empty box.
 CString CBCGPRibbonElementHost::ToolTipOf(const CBCGPBaseRibbonElement& element) const
 {
+    const auto blank = [](CString text)
+    {
+        text.Trim();
+        return text.IsEmpty();
+    };
     CString tip = element.GetToolTipText();
-    if (tip.IsEmpty())
+    if (blank(tip))
         tip = element.GetText();
-    if (tip.IsEmpty())
+    if (blank(tip))
         tip = CommandTip(element.GetID());
+    if (blank(tip))
+        return CString();
     return WithoutMnemonic(tip);
 }
 

@@ -492,6 +492,17 @@ TEST_F(RibbonFrameTest, ATipShowsTheTextWithoutItsMnemonicMarkerOrTheCommandsTip
     ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onImage.x, onImage.y));
     EXPECT_STREQ("First of the group", m_ribbon.GetShownTip()) << "a button without text: its command's tip";
     EXPECT_STREQ("", CBCGPRibbonElementHost::CommandTip(kGroupSecond)) << "no prompt";
+
+    // A caption of blanks names nothing: the command's tip, and no empty box where there is none.
+    imageOnly->SetText("  ");
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onImage.x, onImage.y));
+    EXPECT_STREQ("First of the group", m_ribbon.GetShownTip()) << "a blank caption: its command's tip";
+    CBCGPBaseRibbonElement* second = m_ribbon.FindByID(kGroupSecond, TRUE, TRUE);
+    second->SetText(" ");
+    const CPoint onSecond = second->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onSecond.x, onSecond.y));
+    EXPECT_STREQ("", m_ribbon.GetShownTip()) << "a blank caption and no prompt: no tip";
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <set>
 
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -519,6 +520,53 @@ TEST_F(ScreensProgramTest, EachTreeNodeOpensAWindowNamedAsItOverTheMainWindow)
 
 class RibbonTabsProgramTest : public ScreensProgramTest
 {
+protected:
+    // The tips the real mouse brings up over the shown tab's panels, each that names nothing or is not
+    // drawn as dark text on a light face (a blank caption showed an empty box): "[text]" each, empty
+    // when every tip reads.
+    static std::string UnreadableTips(const ProgramUnderTest& program, HWND ribbon, int& tipsSeen)
+    {
+        RECT client;
+        GetClientRect(ribbon, &client);
+        SetForegroundWindow(GetAncestor(ribbon, GA_ROOT));
+        std::set<std::string> seen;
+        std::string unreadable;
+        for (int y = 40; y < client.bottom - 10; y += 20)
+            for (int x = 10; x < client.right - 10; x += 12)
+            {
+                INPUT move = RealMouse(ribbon, {x, y}, 0);
+                SendInput(1, &move, sizeof move);
+                Sleep(30);
+                SendMessageA(ribbon, WM_NULL, 0, 0);
+                for (HWND tip : ShownWindowsOfClass(program, kTipClass))
+                {
+                    const std::string text = DialogDriver::WindowText(tip);
+                    if (!seen.insert(text).second)
+                        continue;
+                    UpdateWindow(tip);
+                    Settle(tip);
+                    if (text.find_first_not_of(' ') == std::string::npos || !DrawnReadable(ShownPixels(tip)))
+                        unreadable += "[" + text + "]";
+                }
+            }
+        tipsSeen = static_cast<int>(seen.size());
+        return unreadable;
+    }
+
+    // Dark text on a light face: most dots light, a few dark ones.
+    static bool DrawnReadable(const Pixels& shown)
+    {
+        int light = 0;
+        int dark = 0;
+        for (uint32_t dot : shown.rgb)
+        {
+            const int sum = static_cast<int>((dot >> 16) & 0xFF) + static_cast<int>((dot >> 8) & 0xFF) + static_cast<int>(dot & 0xFF);
+            light += sum > 600 ? 1 : 0;
+            dark += sum < 200 ? 1 : 0;
+        }
+        const int all = static_cast<int>(shown.rgb.size());
+        return all > 0 && light * 2 > all && dark * 50 > all;
+    }
 };
 
 // The view and layout tabs chosen with the real mouse: their buttons shown by their images alone name
@@ -552,4 +600,28 @@ TEST_F(RibbonTabsProgramTest, TheViewAndLayoutTabsImageOnlyButtonsShowTheirTips)
                 << "tab " << c.tab << ": no button shows " << tip;
     }
     ExitCleanly(program, sevaFrame);
+}
+
+// Every tip of the View tab's buttons and fields reads: its text is drawn dark on a light face, and an
+// element whose caption is blanks (the zoom value's field) shows no empty box.
+TEST_F(RibbonTabsProgramTest, TheViewTabsTipsAreDrawnReadable)
+{
+    for (const char* model : {"Seva 54", "Tavo 23"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        ASSERT_NE(nullptr, ribbon);
+        const std::vector<POINT> tabs = TabTitles(ribbon);
+        ASSERT_GE(tabs.size(), 4u) << "the tabs' titles";
+        RealClick(ribbon, tabs[3]);
+        int seen = 0;
+        EXPECT_EQ("", UnreadableTips(program, ribbon, seen));
+        EXPECT_GT(seen, 10) << "the View tab's tips";
+        ExitCleanly(program, frame, IDNO);
+    }
 }
