@@ -7,6 +7,7 @@
 #include <array>
 
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
 
@@ -120,3 +121,69 @@ TEST_P(NewProjectPortsProgramTest, ANewProjectListsItsModelsPortsAndKeepsThemThr
 INSTANTIATE_TEST_SUITE_P(EachSeries, NewProjectPortsProgramTest, ::testing::ValuesIn(NewProjectPortsProgramTests::kModels),
                          [](const ::testing::TestParamInfo<NewProjectPortsProgramTests::SeriesModel>& info)
                          { return std::string(info.param.model).substr(0, 4); });
+
+// The O/I Link page of a new project whose O/I Link port is the link's master offers the stations
+// on the link (it was all greyed until Slave and then Master were chosen on the communication page):
+// station 3 ticked with a click is kept by OK and shown again.
+class OiLinkPageProgramTest : public SevaProjectTest
+{
+protected:
+    // The sheet's page of the tab with the caption, chosen as a click on the tab chooses it (the pages
+    // between stay unopened); null without such a tab.
+    static HWND ChooseTab(HWND sheet, const std::string& caption)
+    {
+        HWND tabs = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+        const int count = tabs != nullptr ? static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+        for (int i = 0; i < count; ++i)
+        {
+            RemoteBlock block(tabs);
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = block.Text();
+            item.cchTextMax = RemoteBlock::kTextSize;
+            block.Write(item);
+            SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(i), block.Record());
+            if (block.ReadText() != caption)
+                continue;
+            SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
+            return reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(OiLinkPageProgramTest, ANewMastersOiLinkPageOffersItsStations)
+{
+    for (const char* model : {"Tavo 23", "Lobi 21"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model, frame));
+        bool ticked = false;
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            Choose(frame, NewProjectPortsProgramTests::kProjectSettings);
+            HWND sheet = program.WaitForDialog(kDialogLimit);
+            ASSERT_NE(nullptr, sheet) << "the project settings";
+            // the communication interface page looked at first, as it names the port's use
+            ASSERT_NE(nullptr, RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST));
+            HWND page = ChooseTab(sheet, "O/I Link");
+            ASSERT_NE(nullptr, page) << "the O/I Link page";
+            HWND third = GetDlgItem(page, IDC_OIL_STATION_1 + 2);
+            EXPECT_TRUE(IsWindowVisible(third) && IsWindowEnabled(third)) << "station 3 is offered, pass " << pass;
+            if (pass == 0)
+            {
+                ASSERT_TRUE(RemoteControls::Tick(third, kDialogLimit)) << "station 3 ticked";
+            }
+            else
+                ticked = Checked(page, IDC_OIL_STATION_1 + 2);
+            DialogDriver::PressButton(sheet, pass == 0 ? IDOK : IDCANCEL);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+        EXPECT_TRUE(ticked) << "station 3 after OK";
+        ExitCleanly(program, frame, IDNO);
+    }
+}
