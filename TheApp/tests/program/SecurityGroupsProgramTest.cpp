@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -16,6 +17,9 @@ namespace SecurityGroupsProgramTests
 {
 // The editor's security command, which opens the operator accounts sheet.
 constexpr WPARAM kSecurityCommand = 32996;
+constexpr WPARAM kVideoDisplayTool = 32829;
+constexpr POINT kVideoFrom = {20, 20}, kVideoTo = {200, 90};
+constexpr POINT kInsideVideo = {60, 40};
 const char kOwnGroup[] = "Night";
 } // namespace SecurityGroupsProgramTests
 
@@ -113,5 +117,46 @@ TEST_F(SecurityGroupsProgramTest, AGroupAddedUnderTheSecurityOptionsIsGivenToABi
                    });
             OnOptionsPage(screen.program, screen.view, IDCANCEL,
                    [&](HWND page) { EXPECT_EQ(kOwnGroup, Text(page, IDC_OPTIONS_FIRST_GROUP)) << "after OK"; });
+        });
+}
+
+// The video display's Option page names the part's two user groups and offers the project's groups,
+// as a button's Options page does: it showed "Lists" greyed at None (the video display is Seva's alone).
+TEST_F(SecurityGroupsProgramTest, AVideoDisplaysOptionPageGivesItAGroup)
+{
+    using namespace SecurityGroupsProgramTests;
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string node = texts.UiText(TXT_UI_TREE_SECURITY_OPTION);
+    OnNewScreen(
+        {"Seva 54"},
+        [&](OpenScreen& screen)
+        {
+            ASSERT_NO_FATAL_FAILURE(AccountsConfirmed(screen.program, screen.frame));
+            ASSERT_NO_FATAL_FAILURE(GroupAdded(screen.program, node, kOwnGroup));
+            DrawWithTool(screen.frame, screen.view, kVideoDisplayTool, kVideoFrom, kVideoTo);
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                HWND sheet = SheetOpenedAt(screen.program, screen.view, kInsideVideo);
+                ASSERT_NE(nullptr, sheet) << "the video display's sheet";
+                HWND page = RemoteControls::ShowPageWith(sheet, IDC_VIDEOOPT_FIRST, "ComboBox");
+                if (page == nullptr)
+                {
+                    EXPECT_TRUE(DialogDriver::PressButton(sheet, ButtonSheetValuesProgramTests::kExtraButton));
+                    Settle(sheet);
+                    page = RemoteControls::ShowPageWith(sheet, IDC_VIDEOOPT_FIRST, "ComboBox");
+                }
+                ASSERT_NE(nullptr, page) << "the Option page";
+                if (pass == 0)
+                {
+                    EXPECT_NE(std::string::npos, Text(page, IDC_VIDEOOPT_FIRST_LABEL).find("group"))
+                        << Text(page, IDC_VIDEOOPT_FIRST_LABEL);
+                    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_VIDEOOPT_FIRST))) << "the first group";
+                    EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_VIDEOOPT_FIRST, kOwnGroup));
+                }
+                else
+                    EXPECT_EQ(kOwnGroup, Text(page, IDC_VIDEOOPT_FIRST)) << "after OK";
+                CloseSheet(screen.program, sheet, pass == 0 ? IDOK : IDCANCEL);
+            }
         });
 }

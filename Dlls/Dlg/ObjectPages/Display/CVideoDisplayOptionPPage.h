@@ -1,5 +1,8 @@
 // The video display's Option page (template 8044): the part's two numbered lists of the user manager
 // (the first and second list number), each chosen from a drop list or the user manager's own dialog.
+// They are the part's user groups, as on every part's options page: the screen-object library counts
+// them as group uses, filters the part's view by them and gives them to the display's keys, so the page
+// names them as groups (its sounds would be taken for groups there).
 // A record that stands for several objects offers only the first. The sheet holds the page only in
 // the detail view.
 #pragma once
