@@ -188,7 +188,7 @@ const std::vector<CommandRow> kViewRows = {
     {"Overlay Screens", Must::Grey, "the open screen has no overlay screens"},
     {"Input Order Mode", Must::Grey, "nothing is selected: it applies the mode to the selection"},
     {"Lower Input Order", Must::Grey, "nothing is selected: it lowers the selection's input order"},
-    {" ", Must::Grey, "nothing is selected: it sets the selection's input order"},
+    {"Input Order Value", Must::Grey, "nothing is selected: it sets the selection's input order"},
     {"Raise Input Order", Must::Grey, "nothing is selected: it raises the selection's input order"},
     {"Reset Input Order", Must::Out, "the sample's objects keep no input order: nothing shows its work"},
     CommandSweepTest::ShowsWork("Close All Screens", "closes the open screens"),
