@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
@@ -18,6 +19,7 @@ namespace SecurityGroupsProgramTests
 // The editor's security command, which opens the operator accounts sheet.
 constexpr WPARAM kSecurityCommand = 32996;
 constexpr WPARAM kVideoDisplayTool = 32829;
+constexpr WPARAM kMessageDisplayTool = 25630;
 constexpr POINT kVideoFrom = {20, 20}, kVideoTo = {200, 90};
 constexpr POINT kInsideVideo = {60, 40};
 const char kOwnGroup[] = "Night";
@@ -121,42 +123,55 @@ TEST_F(SecurityGroupsProgramTest, AGroupAddedUnderTheSecurityOptionsIsGivenToABi
 }
 
 // The video display's Option page names the part's two user groups and offers the project's groups,
-// as a button's Options page does: it showed "Lists" greyed at None (the video display is Seva's alone).
-TEST_F(SecurityGroupsProgramTest, AVideoDisplaysOptionPageGivesItAGroup)
+// as a button's Options page does (it showed "Lists" greyed at None; the video display is Seva's
+// alone), and the message display's Options page gives it its group (greyed at None too).
+TEST_F(SecurityGroupsProgramTest, ADisplaysOptionPageGivesItAGroup)
 {
     using namespace SecurityGroupsProgramTests;
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     const std::string node = texts.UiText(TXT_UI_TREE_SECURITY_OPTION);
-    OnNewScreen(
-        {"Seva 54"},
-        [&](OpenScreen& screen)
-        {
-            ASSERT_NO_FATAL_FAILURE(AccountsConfirmed(screen.program, screen.frame));
-            ASSERT_NO_FATAL_FAILURE(GroupAdded(screen.program, node, kOwnGroup));
-            DrawWithTool(screen.frame, screen.view, kVideoDisplayTool, kVideoFrom, kVideoTo);
-            for (int pass = 0; pass < 2; ++pass)
+    const struct
+    {
+        const char* model;
+        WPARAM tool;
+        POINT from, to, inside;
+        int list;
+        int label;
+    } displays[] = {
+        {"Seva 54", kVideoDisplayTool, kVideoFrom, kVideoTo, kInsideVideo, IDC_VIDEOOPT_FIRST, IDC_VIDEOOPT_FIRST_LABEL},
+        {"Rask 40", kMessageDisplayTool, {20, 20}, {140, 60}, {60, 40}, IDC_MSGOPT_GROUP, IDC_MSGOPT_GROUP_CAPTION},
+    };
+    for (const auto& display : displays)
+        OnNewScreen(
+            {display.model},
+            [&](OpenScreen& screen)
             {
-                HWND sheet = SheetOpenedAt(screen.program, screen.view, kInsideVideo);
-                ASSERT_NE(nullptr, sheet) << "the video display's sheet";
-                HWND page = RemoteControls::ShowPageWith(sheet, IDC_VIDEOOPT_FIRST, "ComboBox");
-                if (page == nullptr)
+                ASSERT_NO_FATAL_FAILURE(AccountsConfirmed(screen.program, screen.frame));
+                ASSERT_NO_FATAL_FAILURE(GroupAdded(screen.program, node, kOwnGroup));
+                DrawWithTool(screen.frame, screen.view, display.tool, display.from, display.to);
+                for (int pass = 0; pass < 2; ++pass)
                 {
-                    EXPECT_TRUE(DialogDriver::PressButton(sheet, ButtonSheetValuesProgramTests::kExtraButton));
-                    Settle(sheet);
-                    page = RemoteControls::ShowPageWith(sheet, IDC_VIDEOOPT_FIRST, "ComboBox");
+                    HWND sheet = SheetOpenedAt(screen.program, screen.view, display.inside);
+                    ASSERT_NE(nullptr, sheet) << "the display's sheet";
+                    HWND page = RemoteControls::ShowPageWith(sheet, display.list, "ComboBox");
+                    if (page == nullptr)
+                    {
+                        EXPECT_TRUE(DialogDriver::PressButton(sheet, ButtonSheetValuesProgramTests::kExtraButton));
+                        Settle(sheet);
+                        page = RemoteControls::ShowPageWith(sheet, display.list, "ComboBox");
+                    }
+                    ASSERT_NE(nullptr, page) << "the Option page";
+                    if (pass == 0)
+                    {
+                        const std::string label = Text(page, display.label);
+                        EXPECT_NE(std::string::npos, label.find("roup")) << label;
+                        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, display.list))) << "the group";
+                        EXPECT_TRUE(DialogDriver::ChooseListItem(page, display.list, kOwnGroup));
+                    }
+                    else
+                        EXPECT_EQ(kOwnGroup, Text(page, display.list)) << "after OK";
+                    CloseSheet(screen.program, sheet, pass == 0 ? IDOK : IDCANCEL);
                 }
-                ASSERT_NE(nullptr, page) << "the Option page";
-                if (pass == 0)
-                {
-                    EXPECT_NE(std::string::npos, Text(page, IDC_VIDEOOPT_FIRST_LABEL).find("group"))
-                        << Text(page, IDC_VIDEOOPT_FIRST_LABEL);
-                    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_VIDEOOPT_FIRST))) << "the first group";
-                    EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_VIDEOOPT_FIRST, kOwnGroup));
-                }
-                else
-                    EXPECT_EQ(kOwnGroup, Text(page, IDC_VIDEOOPT_FIRST)) << "after OK";
-                CloseSheet(screen.program, sheet, pass == 0 ? IDOK : IDCANCEL);
-            }
-        });
+            });
 }
