@@ -1,7 +1,6 @@
 #include "SideFiles/ScriptDataFile.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "CException.h"
 #include "CIniFile.h"
@@ -64,11 +63,7 @@ LRESULT ScriptDataFile::Write()
         CIniFile& file = written.File();
         file.WriteInt(m_layout.m_CountKey, m_scripts->GetCount(), m_layout.m_CountSection);
         for (int i = 1; i <= m_scripts->GetCount(); ++i)
-        {
-            if (i > 1 && (i - 1) % kScriptsPerPortion == 0)
-                written.SavePortion();
-            WriteScript(file, m_scripts->At(i - 1), i);
-        }
+            WriteScript(written, m_scripts->At(i - 1), i);
         return written.Commit() ? 1 : 0;
     }
     catch (CException* error)
@@ -79,11 +74,14 @@ LRESULT ScriptDataFile::Write()
     }
 }
 
-void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script, int position)
+void ScriptDataFile::WriteScript(SectionFileReplacement& written, const ScriptItemRecord& script, int position)
 {
+    CIniFile& file = written.File();
     const CString section = SectionOf(position);
     file.WriteInt("SID", static_cast<int>(script.m_ScriptNumber), section);
     file.WriteInt("OC", static_cast<int>(script.m_Uses.GetSize()), section);
+    if (position > 1 && (position - 1) % kScriptsPerPortion == 0)
+        written.SavePortion();
     for (int j = 1; j <= script.m_Uses.GetSize(); ++j)
         file.WriteString(
             NumberKey("%d", j),
@@ -103,42 +101,24 @@ LRESULT ScriptDataFile::Read()
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
         return 1;
-    const int count = std::min(file.GetInt(m_layout.m_CountKey, 0, m_layout.m_CountSection),
-                               HeldEntryNumbers::HighestSection(file, "S"));
-    // The surplus would have no script to go to.
-    if (count > m_scripts->GetCount())
-        return 0;
+    // Sections past the list's last script have no script to go to: the reading ends there.
+    const int count = std::min({file.GetInt(m_layout.m_CountKey, 0, m_layout.m_CountSection),
+                                HeldEntryNumbers::HighestSection(file, "S"), m_scripts->GetCount()});
     std::vector<ReadScript> read(static_cast<size_t>(std::max(count, 0)));
     for (int i = 1; i <= count; ++i)
         if (!ReadScriptSection(file, i, read[static_cast<size_t>(i - 1)]))
             return 0;
-    std::vector<ScriptItemRecord*> targets;
-    const ScriptsByNumber scripts = LastOfEachNumber();
     for (int i = 0; i < count; ++i)
-    {
-        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i, scripts);
-        if (target == nullptr)
-            return 0;
-        targets.push_back(target);
-    }
-    for (int i = 0; i < count; ++i)
-        Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
+        Apply(read[static_cast<size_t>(i)], m_scripts->At(i));
     return 1;
 }
 
-// A section the file lacks reads as one without uses or addresses, and one without the number it is
-// matched by goes to the script in its place, so that the sections after it keep their scripts. One
-// address entry serves all lines of a section, so a field a line lacks, or a line lost whole, keeps the
-// line before's value.
+// A section the file lacks reads as one without uses or addresses, so that the sections after it keep
+// their scripts. One address entry serves all lines of a section, so a field a line lacks, or a line
+// lost whole, keeps the line before's value.
 bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript& read)
 {
     const CString section = SectionOf(position);
-    if (m_layout.m_MatchByNumber)
-    {
-        const CString number = file.GetString("SID", kMissing, section);
-        read.m_Numbered = number != kMissing;
-        read.m_Number = atoi(number);
-    }
     const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int j = 1; j <= uses; ++j)
     {
@@ -160,31 +140,8 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
     return true;
 }
 
-// The list's scripts by the low word of their numbers, the section names; of several, the last: the code
-// file has just appended the scripts it read to what the list held.
-ScriptDataFile::ScriptsByNumber ScriptDataFile::LastOfEachNumber() const
+void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script)
 {
-    ScriptsByNumber scripts;
-    if (m_layout.m_MatchByNumber)
-        for (int i = 0; i < m_scripts->GetCount(); ++i)
-            scripts[static_cast<uint16_t>(m_scripts->At(i).m_ScriptNumber)] = &m_scripts->At(i);
-    return scripts;
-}
-
-// The script a section belongs to; null when its number names none of the list.
-ScriptItemRecord* ScriptDataFile::TargetOf(const ReadScript& read, int position,
-                                           const ScriptsByNumber& scripts) const
-{
-    if (!m_layout.m_MatchByNumber || !read.m_Numbered)
-        return &m_scripts->At(position);
-    const auto found = scripts.find(static_cast<uint16_t>(read.m_Number));
-    return found != scripts.end() ? found->second : nullptr;
-}
-
-void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script) const
-{
-    if (m_layout.m_MatchByNumber)
-        script.m_Uses = ScriptUseList();
     for (const UsageFields& usage : read.m_Uses)
     {
         auto* use = new IndexedTextRecord;

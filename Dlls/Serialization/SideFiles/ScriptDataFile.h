@@ -1,13 +1,12 @@
 // "Script.dat", the project's scripts beside their binary code file: for every script its number, the
 // places where it is used and the device addresses it refers to, in a scrambled section/key file.
-// Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave, by
-// position or by stored number as the format's layout says. A count reads no further than the highest
-// entry the file holds; a lost use line reads as an empty use, a lost address line as a copy of the one
+// Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave, the
+// n-th section to the n-th script of the list. A count reads no further than the highest entry the file
+// holds, nor past the list's last script; a lost use line reads as an empty use, a lost address line as a copy of the one
 // before it, and a lost section as one without uses or addresses, in its place.
 #pragma once
 #include <windows.h>
 
-#include <unordered_map>
 #include <vector>
 
 #include "CString.h"
@@ -15,6 +14,7 @@
 #include "SideFiles/UsageLine.h"
 
 class CIniFile;
+class SectionFileReplacement;
 class ScriptItemList;
 class ScriptItemRecord;
 
@@ -33,20 +33,17 @@ inline constexpr DeviceLineForm kDeviceLine290 = {true, false};
 // "device,address,bit,text"
 inline constexpr DeviceLineForm kDeviceLine260 = {false, false};
 
-// What the formats' "Script.dat" files differ in: where the script count is kept, whether a script's
-// section finds its script by position or by its stored number, and the fields of a device line.
+// What the formats' "Script.dat" files differ in: where the script count is kept and the fields of a
+// device line.
 struct ScriptDataLayout
 {
     LPCSTR m_CountSection;
     LPCSTR m_CountKey;
-    // By number: a section goes to the script of its "SID" (compared in the 16 bits the binary code
-    // file keeps), and replaces the uses that script held; a section without one goes by position.
-    bool m_MatchByNumber;
     DeviceLineForm m_DeviceLine = kDeviceLine470;
 };
-inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC", false};
-inline constexpr ScriptDataLayout kScriptData290 = {"SSG", "SC", false, kDeviceLine290};
-inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", false, kDeviceLine260};
+inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC"};
+inline constexpr ScriptDataLayout kScriptData290 = {"SSG", "SC", kDeviceLine290};
+inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", kDeviceLine260};
 
 class ScriptDataFile
 {
@@ -57,11 +54,13 @@ public:
     virtual ~ScriptDataFile() = default;
 
     // operations
-    // 1 when written; 0 without a list or when the file could not be written (the old one stays).
+    // 1 when written; 0 without a list or when the file could not be written (the old one stays). The
+    // 76th, 151st ... script's section is saved with the portion before it once its "SID" and "OC" are
+    // in, so its other keys go into a second copy of the section in the next portion.
     LRESULT Write();
-    // 1 when read, also for a missing file (nothing is touched); 0 for a file holding more scripts than
-    // the list, a number that names none of them, or a station outside 0 to 15 (the scripts stay as
-    // they were).
+    // 1 when read, also for a missing file (nothing is touched) and for one counting more scripts than
+    // the list (the sections up to the list's last script are applied); 0 for a station outside 0 to 15
+    // (the scripts stay as they were).
     LRESULT Read();
 
     // The entry's line in the form's fields; the further value is written only for an entry of the kind
@@ -76,18 +75,13 @@ public:
 private:
     struct ReadScript
     {
-        bool m_Numbered = false; // the section holds the number it is matched by
-        int32_t m_Number = 0;
         std::vector<UsageFields> m_Uses;
         std::vector<NamedArrayRecord> m_Devices;
     };
-    void WriteScript(CIniFile& file, const ScriptItemRecord& script, int position);
+    void WriteScript(SectionFileReplacement& written, const ScriptItemRecord& script, int position);
     // False for a section the file refuses by (a station past 15).
     bool ReadScriptSection(CIniFile& file, int position, ReadScript& read);
-    using ScriptsByNumber = std::unordered_map<uint16_t, ScriptItemRecord*>;
-    ScriptsByNumber LastOfEachNumber() const;
-    ScriptItemRecord* TargetOf(const ReadScript& read, int position, const ScriptsByNumber& scripts) const;
-    void Apply(const ReadScript& read, ScriptItemRecord& script) const;
+    static void Apply(const ReadScript& read, ScriptItemRecord& script);
     static void RegisterAddress(NamedArrayRecord& entry);
 
     CString m_path;

@@ -1,10 +1,12 @@
-// A scrambled section/key file as sets: every section's keys and values, unscrambled, and the sections
-// the file holds more than once (a portion that split a section would show there).
+// A scrambled section/key file as sets: every section's keys and values, unscrambled, the sections the
+// file holds more than once (a portion that split a section shows there) and each copy's keys in order.
 #pragma once
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CIniFile.h"
 
@@ -28,12 +30,15 @@ struct SectionFileImage
                 if (m_sections.count(name) != 0)
                     m_repeated.insert(name);
                 section = &m_sections[name];
+                m_copies.push_back({name, {}});
                 continue;
             }
             const size_t equals = line.find('=');
             if (section == nullptr || equals == std::string::npos)
                 continue;
-            (*section)[Plain(scrambler, line.substr(0, equals))] = Plain(scrambler, line.substr(equals + 1));
+            const std::string key = Plain(scrambler, line.substr(0, equals));
+            (*section)[key] = Plain(scrambler, line.substr(equals + 1));
+            m_copies.back().second.insert(key);
         }
     }
 
@@ -44,4 +49,6 @@ struct SectionFileImage
 
     std::map<std::string, Keys> m_sections;
     std::set<std::string> m_repeated;
+    // Every copy of a section as the file holds it: its name and the keys it holds.
+    std::vector<std::pair<std::string, std::set<std::string>>> m_copies;
 };

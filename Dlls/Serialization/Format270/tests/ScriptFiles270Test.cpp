@@ -28,14 +28,16 @@ TEST_F(ScriptFiles270Test, ScriptDatKeepsItsCountInTheLaterFormatsKeysAndReadsBa
     ScriptItemList list;
     ExpectTheLaterKeysWrittenAndReadBack(list);
 
-    // A section past the scripts the code file gave is refused.
+    // A section past the scripts the code file gave has no script to go to: the reading ends at the
+    // list's last script.
     {
         CIniFile data(File("Script.dat").c_str(), "SSG", 1);
         data.WriteInt("SC", 1, "SSG");
         data.WriteInt("SID", 7, "S1");
         data.WriteInt("OC", 0, "S1");
     }
-    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &list), 0);
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &list), 1);
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST_F(ScriptFiles270Test, ALoadedTextTakesTheLaterNamesOfTimersElseOfCounters)

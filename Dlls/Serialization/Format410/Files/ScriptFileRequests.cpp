@@ -11,7 +11,7 @@ namespace ser410
 {
 namespace
 {
-constexpr ScriptDataLayout kScriptData = {"SC", "SSG", true};
+constexpr ScriptDataLayout kScriptData = {"SC", "SSG"};
 // The format's code file stores a script's text as the script manager holds it (a tag renamed since
 // reaches the text only when the script manager writes it anew), and the addresses it uses as the
 // device manager gives them, a bit use naming bits 0 to 15 only.

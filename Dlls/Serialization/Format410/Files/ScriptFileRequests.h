@@ -1,7 +1,7 @@
 // The format-4.10 script files: the binary code file of the later format, byte for byte, but for a
 // script's text, stored as written without the current names of renamed tags, and its used addresses,
-// stored as the device manager gives them; and "Script.dat" with its count under "SC", each section
-// finding its script by the stored number.
+// stored as the device manager gives them; and "Script.dat" with its count under "SC", the n-th section
+// the n-th script's.
 #pragma once
 #include <windows.h>
 

@@ -46,7 +46,7 @@ std::string EntryBytes(const ScriptValues& values)
 class ScriptFiles410Test : public DataFiles410Fixture
 {
 protected:
-    ScriptFiles410Test()
+    explicit ScriptFiles410Test(const char* library = "Rask\\RaskSerialization_410.dll") : DataFiles410Fixture(library)
     {
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
@@ -174,41 +174,6 @@ TEST_F(ScriptFiles410Test, ScriptDatHoldsTheUsesAndDevicesInTheFormatsKeys)
     EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0);
 }
 
-// A section goes to the script of its stored number, wherever the list holds it; a number above
-// 32767 matches the sign-extended one the code file gives back.
-TEST_F(ScriptFiles410Test, SectionsFindTheirScriptsByTheStoredNumber)
-{
-    ScriptItemList list;
-    list.Add(TakeOwnership(NewScriptRecord(kPump)));
-    list.Add(TakeOwnership(NewScriptRecord(kHigh)));
-    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    {
-        CIniFile data(File("Script.dat").c_str(), "SC", 1);
-        data.SetWholeFileMode(TRUE);
-        ASSERT_TRUE(data.Open(TRUE));
-        data.WriteInt("SSG", 2, "SC");
-        for (const auto& [section, number, text] :
-             {std::tuple<const char*, int, const char*>{"S1", 40000, "Used by high"},
-              {"S2", 7, "Used by pump"}})
-        {
-            data.WriteInt("SID", number, section);
-            data.WriteInt("OC", 1, section);
-            data.WriteString("1", CString("1,4,0,0,8,") + text, section);
-            data.WriteInt("DC", 0, section);
-        }
-        ASSERT_TRUE(data.Save());
-    }
-    ScriptItemList read;
-    read.Add(TakeOwnership(NewScriptRecord(kPump))); // held before the load: keeps what it had
-    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
-    ASSERT_EQ(read.GetCount(), 3);
-    EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0);
-    ASSERT_EQ(read.At(1).m_Uses.GetSize(), 1);
-    EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(1).m_Uses[0])->m_Text, "Used by pump");
-    ASSERT_EQ(read.At(2).m_Uses.GetSize(), 1);
-    EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(2).m_Uses[0])->m_Text, "Used by high");
-}
-
 // More than one batch of 75 scripts: every script's keys come back to it.
 TEST_F(ScriptFiles410Test, ManyScriptsComeBackAcrossTheWriteBatches)
 {
@@ -262,20 +227,6 @@ TEST_F(ScriptFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFiles
     ScriptItemList outside;
     EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &outside), 0) << "the project has no code file";
     EXPECT_EQ(outside.GetCount(), 0);
-}
-
-// A reread of "Script.dat" replaces a script's uses instead of adding to them.
-TEST_F(ScriptFiles410Test, ReadingScriptDatAgainReplacesTheUses)
-{
-    ScriptItemList list;
-    list.Add(TakeOwnership(NewScriptRecord(kPump)));
-    list.At(0).AddUse(0, 1, 2, "Once");
-    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    const CString folder = Folder();
-    const ScriptDataLayout layout = {"SC", "SSG", true};
-    ASSERT_EQ(ScriptDataFile(&folder, &list, layout).Read(), 1);
-    ASSERT_EQ(ScriptDataFile(&folder, &list, layout).Read(), 1);
-    EXPECT_EQ(list.At(0).m_Uses.GetSize(), 1);
 }
 
 // Damaged code files: the load answers 0, appends nothing and leaves "Script.dat" unread.
@@ -533,4 +484,69 @@ TEST_F(ScriptFiles410Test, ALostMiddleSectionIsReadInItsPlace)
         File("Script.dat"), "SC", "SSG", LostScriptSection::DeviceLine::Seven,
         [this](UINT request, ScriptItemList& list) { return Ask(request, nullptr, &list); });
 }
+
+// The script-file requests of the 4.10, 3.30 and 2.80 libraries: a section goes to the script at its
+// place in the list whatever its "SID" says, and a count above the list ends the reading at the list's
+// last script, the sections up to it applied. The 2.80 library keeps the count in the 2.70 keys.
+struct ScriptDatLibrary
+{
+    const char* file;
+    const char* countSection;
+    const char* countKey;
+};
+
+class ScriptDatByPlaceTest : public ScriptFiles410Test, public ::testing::WithParamInterface<ScriptDatLibrary>
+{
+protected:
+    ScriptDatByPlaceTest() : ScriptFiles410Test(GetParam().file) {}
+
+    // "Script.dat" of `count` sections, naming Fill (40000) first, Pump (7) second and Drain (2) third.
+    bool WriteExchangedSections(int count)
+    {
+        CIniFile data(File("Script.dat").c_str(), GetParam().countSection, 1);
+        data.SetWholeFileMode(TRUE);
+        if (!data.Open(TRUE))
+            return false;
+        data.WriteInt(GetParam().countKey, count, GetParam().countSection);
+        const std::tuple<const char*, int, const char*> sections[] = {
+            {"S1", 40000, "First section"}, {"S2", 7, "Second section"}, {"S3", 2, "Third section"}};
+        for (int i = 0; i < count; ++i)
+        {
+            const auto& [section, number, text] = sections[i];
+            data.WriteInt("SID", number, section);
+            data.WriteInt("OC", 1, section);
+            data.WriteString("1", CString("1,4,0,0,8,") + text, section);
+            data.WriteInt("DC", 0, section);
+        }
+        return data.Save() != FALSE;
+    }
+};
+
+TEST_P(ScriptDatByPlaceTest, SectionsGoToTheScriptsAtTheirPlacesAndACountAboveTheListEndsAtItsLast)
+{
+    ScriptItemList list;
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kHigh)));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    for (int count : {2, 3})
+    {
+        ASSERT_TRUE(WriteExchangedSections(count));
+        ScriptItemList read;
+        ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << "a count of " << count;
+        ASSERT_EQ(read.GetCount(), 2);
+        EXPECT_EQ(read.At(0).m_ScriptNumber, 7u) << "the code file's first script";
+        for (int i : {0, 1})
+        {
+            ASSERT_EQ(read.At(i).m_Uses.GetSize(), 1) << "a count of " << count << ", script " << i;
+            EXPECT_STREQ(static_cast<IndexedTextRecord*>(read.At(i).m_Uses[0])->m_Text,
+                         i == 0 ? "First section" : "Second section")
+                << "a count of " << count;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ScriptDatByPlaceTest,
+                         ::testing::Values(ScriptDatLibrary{"Rask\\RaskSerialization_410.dll", "SC", "SSG"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_330.dll", "SC", "SSG"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_280.dll", "SSG", "SC"}));
 } // namespace

@@ -1,9 +1,12 @@
 // "Script.dat" beside the script code file, through both installed serializers' slots (1062 writes,
-// 1061 reads): the unscrambled sections and keys, texts with commas kept whole, portions of 75 scripts,
-// the addresses registered with the device manager, and files naming more than they hold.
+// 1061 reads): the unscrambled sections and keys, texts with commas kept whole, portions of 75 scripts
+// with the 76th's section split between two, the addresses registered with the device manager, and
+// files naming more than they hold.
 #include "InstalledSerializers.h"
 #include "LostScriptSection.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -114,22 +117,44 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
     }
 }
 
-TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsWithEverySectionOnce)
+// A portion is saved once the 76th (151st) script's "SID" and "OC" are in: its other keys go into a
+// second copy of its section, which the reader joins to the first.
+TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsThatSplitThe76thAnd151stSections)
 {
     ScriptItemList scripts;
     for (uint32_t number = 1; number <= 200; ++number)
     {
         ScriptItemRecord* script = Script(number);
         script->AddUse(0, number, 1, "P");
+        script->m_FirstArray.Add(DeviceEntry(0, 1, number, 255, 0, "D", 0));
         scripts.Add(TakeOwnership(script));
     }
-    ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
-    const SectionFileImage image(File());
-    EXPECT_EQ(image.m_sections.size(), 201u);
-    EXPECT_TRUE(image.m_repeated.empty());
-    for (const char* section : {"S1", "S76", "S151", "S200"})
-        ASSERT_EQ(image.m_sections.count(section), 1u) << section;
-    EXPECT_EQ(image.m_sections.at("S200").at("1"), "1,200,0,0,1,P");
+    for (int slot : kSlots)
+    {
+        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1) << slot;
+        const SectionFileImage image(File());
+        EXPECT_EQ(image.m_sections.size(), 201u) << slot;
+        EXPECT_EQ(image.m_repeated, (std::set<std::string>{"S76", "S151"})) << slot;
+        std::vector<std::set<std::string>> copiesOf76;
+        for (const auto& [name, keys] : image.m_copies)
+            if (name == "S76")
+                copiesOf76.push_back(keys);
+        const std::vector<std::set<std::string>> expected = {{"SID", "OC"}, {"1", "DC", "DEV1"}};
+        EXPECT_EQ(copiesOf76, expected) << slot;
+        EXPECT_EQ(image.m_sections.at("S200").at("1"), "1,200,0,0,1,P") << slot;
+
+        ScriptItemList read;
+        ASSERT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << slot;
+        ASSERT_EQ(read.GetCount(), 200) << slot;
+        for (int i : {74, 75, 76, 150})
+        {
+            ASSERT_EQ(read.At(i).m_Uses.GetSize(), 1) << slot << ", script " << i;
+            EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(i).m_Uses[0])->m_ScreenNumber,
+                      static_cast<uint32_t>(i + 1));
+            ASSERT_EQ(read.At(i).m_FirstArray.GetSize(), 1) << slot << ", script " << i;
+            EXPECT_EQ(read.At(i).m_FirstArray[0].m_Address.m_Address, static_cast<uint32_t>(i + 1));
+        }
+    }
 }
 
 // A count past what the file holds reads what it holds: the script's use and its one address; a
