@@ -462,13 +462,14 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
     return 1;
 }
 
-bool MessageFile::MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set)
+bool MessageFile::MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set,
+                                const std::vector<LabelTable*>* readOrder)
 {
     ConditionListRecord loaded;
     for (LabelTable* message : index)
         if (message != nullptr)
             loaded.m_Elements.Add(TakeOwnership(message));
-    if (!ReadUses(folder, index))
+    if (!(readOrder != nullptr ? AddUsesByPlace(folder, *readOrder) : ReadUses(folder, index)))
         return false;
     MergeInto(set, loaded);
     return true;
@@ -486,9 +487,10 @@ LRESULT MessageFile::LoadTextSet(const CString& folder, ConditionListRecord& set
     if (!ReadWholeFile(folder + fileName, bytes) || !TextSetFile::Parse(bytes, messages))
         return 0;
     MessageIndex index;
+    std::vector<LabelTable*> readOrder;
     for (BankMessage& message : messages)
-        AddText(index, 0, message);
-    return MergeWithUses(folder, index, set) ? 1 : 0;
+        readOrder.push_back(AddText(index, 0, message));
+    return MergeWithUses(folder, index, set, &readOrder) ? 1 : 0;
 }
 
 bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
@@ -545,7 +547,7 @@ const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
     return font;
 }
 
-void MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& message)
+LabelTable* MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& message)
 {
     if (loaded.empty())
         loaded.resize(kLargestStoredNumber + 1);
@@ -558,6 +560,7 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& messa
     std::unique_ptr<TextFontRecord> text = TextRecordOf(bank, message);
     text->m_Text = std::move(message.text);
     entry->SetItem(bank, std::move(text));
+    return entry;
 }
 
 std::unique_ptr<TextFontRecord> MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
@@ -592,6 +595,17 @@ bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<U
             sections.back().number = number;
         },
         [&sections](std::unique_ptr<LabelUsageEntry> use) { sections.back().uses.push_back(std::move(use)); });
+}
+
+bool MessageFile::AddUsesByPlace(const CString& folder, const std::vector<LabelTable*>& messages)
+{
+    std::vector<UseSection> sections;
+    if (!ReadUseSections(folder, static_cast<int>(messages.size()), sections))
+        return false;
+    for (size_t i = 0; i < sections.size(); ++i)
+        for (std::unique_ptr<LabelUsageEntry>& use : sections[i].uses)
+            messages[i]->m_Usage.Add(std::move(use));
+    return true;
 }
 
 // Each section's uses go to the message its number names, as they are read; a section without a number

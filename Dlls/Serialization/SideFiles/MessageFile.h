@@ -55,8 +55,9 @@ public:
     // the messages are added to the set in ascending number and the banks handed to the manager.
     LRESULT Load(const CString& folder, ConditionListRecord& set);
     // Format 2.30's one text set: the file the project database names first (TextSetFile), then the
-    // uses of "Message.dat", the messages added to the set in ascending number. 1 when read; without a
-    // named file in the folder, the name request's answer and no message; 0 for a damaged text set or
+    // uses of "Message.dat", the n-th section's to the n-th message of the file whatever its "MID"
+    // says, the messages added to the set in ascending number. 1 when read; without a named file in
+    // the folder, the name request's answer and no message; 0 for a damaged text set or
     // "Message.dat", the set then as it was.
     LRESULT LoadTextSet(const CString& folder, ConditionListRecord& set);
     // Only "Message.dat" from the set, the bank files left as they are: the project rebuild's, whose
@@ -84,6 +85,9 @@ public:
     // than it holds, a use line it lacks read as an empty one; true with none for a missing file; false
     // when it does not load.
     static bool ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections);
+    // The uses of the folder's "Message.dat" added to the messages, the n-th section's to the n-th
+    // message, every section read before any use is added; false, adding none, when it does not load.
+    static bool AddUsesByPlace(const CString& folder, const std::vector<LabelTable*>& messages);
 
     // attributes
     CString m_FirstText;        // the folder of "Message.dat"
@@ -106,12 +110,14 @@ private:
     static void WriteUses(const CString& path, const ConditionListRecord& set);
     bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
                   CString& name);
-    // The message's text moves into the message's record of the bank.
-    void AddText(MessageIndex& loaded, int32_t bank, BankMessage& message);
+    // The message's text moves into the message's record of the bank; the message it went to.
+    LabelTable* AddText(MessageIndex& loaded, int32_t bank, BankMessage& message);
     // A bank's record of the message without its text.
     std::unique_ptr<TextFontRecord> TextRecordOf(int32_t bank, const BankMessage& message);
-    // The messages of the index into the set, the uses of "Message.dat" first; false when they do not read.
-    static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set);
+    // The messages of the index into the set, the uses of "Message.dat" first, by number, or by place
+    // among the messages in the order read; false when they do not read.
+    static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set,
+                              const std::vector<LabelTable*>* readOrder = nullptr);
     struct FontAnswer
     {
         bool asked = false;

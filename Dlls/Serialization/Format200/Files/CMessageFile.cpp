@@ -101,12 +101,9 @@ bool CMessageFile::ReadUses(const CString& folder, ConditionListRecord& list)
 {
     if (folder.IsEmpty())
         return true;
-    std::vector<MessageFile::UseSection> sections;
-    if (!MessageFile::ReadUseSections(folder, list.m_Elements.GetSize(), sections))
-        return false;
-    for (size_t i = 0; i < sections.size(); ++i)
-        for (std::unique_ptr<LabelUsageEntry>& use : sections[i].uses)
-            list.m_Elements[static_cast<int>(i)]->m_Usage.Add(std::move(use));
-    return true;
+    std::vector<LabelTable*> messages;
+    for (int i = 0; i < list.m_Elements.GetSize(); ++i)
+        messages.push_back(static_cast<LabelTable*>(list.m_Elements[i]));
+    return MessageFile::AddUsesByPlace(folder, messages);
 }
 } // namespace ser200

@@ -1,7 +1,7 @@
 // The format-2.30 message file load (1036) through the installed Lobi 2.30 library: the one text-set
 // file the project database names first, one text a message with its attribute and font, then the uses
-// of "Message.dat" matched to the messages by number (a section whose number is lost by its place). A
-// damaged file answers 0 and leaves the set.
+// of "Message.dat", the n-th section's to the n-th message of the file whatever its "MID" says (in the
+// 2.40 library too). A damaged file answers 0 and leaves the set.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,7 +31,10 @@ template <typename T> void Put(std::string& bytes, size_t at, T value)
 class TextSetFile230Test : public MessageFiles410Fixture
 {
 protected:
-    TextSetFile230Test() : MessageFiles410Fixture("Lobi\\LobiSerialization_230.dll") {}
+    explicit TextSetFile230Test(const char* library = "Lobi\\LobiSerialization_230.dll")
+        : MessageFiles410Fixture(library)
+    {
+    }
 
     // The set after a load of the file, which answers as given.
     void Load(const std::string& file, LRESULT answer, ConditionListRecord& read)
@@ -169,4 +172,47 @@ TEST_F(TextSetFile230Test, ALostMiddleSectionKeepsItsMessagesPlace)
         LostMessageSection::ExpectInPlace(read, loss);
     }
 }
+
+// Sections written for messages 1, 5 and 6 beside a file of messages 2, 1 and 3, in that order: each
+// section's uses go to the message at its place in the file, whatever its "MID" names.
+class MessageDatByPlaceTest : public TextSetFile230Test, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    MessageDatByPlaceTest() : TextSetFile230Test(GetParam()) {}
+};
+
+TEST_P(MessageDatByPlaceTest, TheNthSectionGoesToTheNthMessageOfTheFile)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    SectionKeys sections = {{"MSG", {{"MC", "3"}}}};
+    const char* numbers[] = {"1", "5", "6"};
+    for (int n = 1; n <= 3; ++n)
+    {
+        const std::string number = numbers[n - 1];
+        sections["M" + std::to_string(n)] = {{"MID", number}, {"OC", "1"}, {"1", "1,4,0,0,0,U" + number}};
+    }
+    ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(m_folder.File("Message.dat"), sections));
+    ConditionListRecord read;
+    Load(TextSet({{2, 4, 105, std::string("B\0\0\0", 4)},
+                  {1, 4, 105, std::string("A\0\0\0", 4)},
+                  {3, 4, 105, std::string("C\0\0\0", 4)}}),
+         1, read);
+    ASSERT_EQ(read.m_Elements.GetSize(), 3);
+    const struct
+    {
+        uint32_t number;
+        const char* use;
+    } expected[] = {{1, "U5"}, {2, "U1"}, {3, "U6"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        const LabelTable& message = LostMessageSection::At(read, i);
+        EXPECT_EQ(message.m_Number, expected[i].number);
+        ASSERT_EQ(message.m_Usage.GetSize(), 1) << "message " << expected[i].number;
+        EXPECT_STREQ(static_cast<const LabelUsageEntry*>(message.m_Usage[0])->m_Name, expected[i].use)
+            << "message " << expected[i].number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MessageDatByPlaceTest,
+                         ::testing::Values("Lobi\\LobiSerialization_230.dll", "Lobi\\LobiSerialization_240.dll"));
 } // namespace
