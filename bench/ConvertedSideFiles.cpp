@@ -14,6 +14,8 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "LoggingFileWriteBack.h"
 #include "ProjectFileWriteBack.h"
+#include "CommSettings410Golden.h"
+#include "Records/Communication/LinkSetting.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -88,6 +90,38 @@ std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated, boo
     }
     context.bitDevices = BitDevices();
     return golden410::LoggingSettingsFile(LoggingFileWriteBack::Expected(generated, context, converted));
+}
+
+// A packed network address as the communication page shows it: the lowest byte is the first field.
+std::string Dotted(uint32_t packed)
+{
+    char text[16] = {};
+    _snprintf(text, sizeof text - 1, "%u.%u.%u.%u", packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF,
+              packed >> 24);
+    return text;
+}
+
+// Each of the converted Ethernet port's address, mask and gateway that is not the dotted address the
+// older file holds (the project of its own values' in every format whose file the conversion writes
+// back): read literally, with the fields the other way round, the page would show another address.
+std::vector<std::string> EthernetAddressDifferences(const ProjectSettings& settings)
+{
+    constexpr int32_t kEthernet = 4;
+    const char* const names[3] = {"IP address", "subnet mask", "gateway"};
+    for (int i = 0; i < settings.m_Links.m_Links.GetSize(); ++i)
+    {
+        const LinkSetting* port = settings.m_Links.m_Links.GetAt(i);
+        if (port == nullptr || port->m_Kind != kEthernet)
+            continue;
+        std::vector<std::string> found;
+        const auto& ethernet = static_cast<const LinkSetting4&>(*port);
+        for (int v = 0; v < 3; ++v)
+            if (Dotted(ethernet.m_EthernetValues[v]) != golden410::kCommEthernetDotted[v])
+                found.push_back("Ethernet " + std::string(names[v]) + ": " + Dotted(ethernet.m_EthernetValues[v]) +
+                                ", where the older file holds " + golden410::kCommEthernetDotted[v]);
+        return found;
+    }
+    return {"Ethernet port: the converted project has none"};
 }
 
 std::string MadeFolder(const std::string& path)
@@ -171,6 +205,8 @@ std::vector<std::string> CommSettingsDifferences(const Files& files, const Proje
         found.push_back("communication settings: not written");
     else if (const std::string where = FileBytes::Difference(comm410, commWritten); !where.empty())
         found.push_back("communication settings: " + where);
+    for (const std::string& address : EthernetAddressDifferences(reopened.m_Settings))
+        found.push_back(address);
     return found;
 }
 

@@ -29,7 +29,9 @@ struct Files
 };
 
 // The communication settings of the settings as opened and as converted, written again through the
-// version serializer, against the older file: where each differs; empty when neither does.
+// version serializer, against the older file: where each differs; and each of the converted Ethernet
+// port's three addresses, as the page shows it, against the dotted address the older file holds;
+// empty when none differs.
 std::vector<std::string> CommSettingsDifferences(const Files& files, const ProjectSettingsBundle& by410,
                                                  const ProjectSettingsBundle& reopened);
 // The differences, each naming the file and the first offset that differs; empty when none. The

@@ -4,6 +4,7 @@
 // hidden behind a short view.
 #include "OlderProjectProgramTest.h"
 
+#include <commctrl.h>
 #include <map>
 #include <sstream>
 
@@ -474,11 +475,24 @@ protected:
         rect = block.Read<RECT>();
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
+    // The dotted address an IP address control of the program shows.
+    static std::string ShownAddress(HWND control)
+    {
+        RemoteBlock block(control);
+        block.Write(DWORD{0});
+        SendMessageA(control, IPM_GETADDRESS, 0, block.Record());
+        const DWORD address = block.Read<DWORD>();
+        std::ostringstream text;
+        text << FIRST_IPADDRESS(address) << '.' << SECOND_IPADDRESS(address) << '.' << THIRD_IPADDRESS(address)
+             << '.' << FOURTH_IPADDRESS(address);
+        return text.str();
+    }
 };
 
 // A converted Rask 4.20 project's Ethernet port keeps the use its older file gives it when its row on
-// the communication interface page is clicked: the use list offers it, and the row still names it.
-TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseWhenClicked)
+// the communication interface page is clicked: the use list offers it, and the row still names it; the
+// page shows the address, mask and gateway the older file holds, each in its order.
+TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseAndShowsTheOlderFilesAddressesWhenClicked)
 {
     const Pair& rask = ConvertedSettingsProgramTests::kPairs[1];
     ASSERT_STREQ("4.20", rask.older.format);
@@ -506,6 +520,14 @@ TEST_F(ConvertedPortsProgramTest, TheEthernetRowKeepsItsUseWhenClicked)
     char chosen[128] = {};
     GetDlgItemTextA(page, IDC_CIF_USE, chosen, sizeof chosen);
     EXPECT_EQ(use, chosen) << "the use list shows the port's use";
+    const struct
+    {
+        int control;
+        const char* held;
+    } addresses[] = {{IDC_CIF_ADDRESS_1, "192.168.0.10"}, {IDC_CIF_ADDRESS_2, "255.255.255.0"},
+                     {IDC_CIF_ADDRESS_3, "192.168.0.1"}};
+    for (const auto& address : addresses)
+        EXPECT_EQ(address.held, ShownAddress(GetDlgItem(page, address.control))) << "control " << address.control;
     ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
     ExitCleanly(program, frame, 0);

@@ -84,9 +84,11 @@ constexpr uint32_t kCommPortBytes = 8 + 8 + 8 + 84 + 4 + 4;
 constexpr uint32_t kCommHostLink = kCommPortBytes;
 constexpr uint32_t kCommOiLink = kCommHostLink + 40;
 constexpr uint32_t kCommPrinter = kCommOiLink + 4;
-constexpr uint32_t kCommAddressA = 0xC0A8000A;
-constexpr uint32_t kCommAddressB = 0xFFFFFF00;
-constexpr uint32_t kCommAddressC = 0xC0A80001;
+// The Ethernet port's 192.168.0.10, 255.255.255.0 and 192.168.0.1: each dotted address's first field in
+// the lowest byte (the network-address order).
+constexpr uint32_t kCommAddressA = 0x0A00A8C0;
+constexpr uint32_t kCommAddressB = 0x00FFFFFF;
+constexpr uint32_t kCommAddressC = 0x0100A8C0;
 std::string CommEntry(uint16_t kind, uint8_t type, uint8_t inUse, uint32_t offset, uint32_t interfaceOffset);
 std::string CommSettingsFile(uint8_t baudCode = 5);
 // The base screen with one part entry of the category and kind code over a part area of the 12 bytes

@@ -39,8 +39,8 @@ std::string File(const CommPanel& panel, bool ownValues)
     // "eth0", the three exchanged values, a byte, a word, a byte, a word
     bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
     bytes.Raw(std::string("eth0\0\0\0\0", 8));
-    if (ownValues) // the three addresses
-        bytes.U32(0xC0A8000A).U32(0xFFFFFF00).U32(0xC0A80001);
+    if (ownValues) // the three addresses: 192.168.0.10, 255.255.255.0 and 192.168.0.1, first field lowest
+        bytes.U8(192).U8(168).U8(0).U8(10).U8(255).U8(255).U8(255).U8(0).U8(192).U8(168).U8(0).U8(1);
     else
         bytes.U32(0).U32(0).U32(0);
     bytes.U8(0).U16(0).U8(0).U32(0);

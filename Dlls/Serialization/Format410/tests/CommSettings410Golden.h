@@ -12,6 +12,11 @@ namespace golden410
 {
 constexpr uint32_t kCommPortBytes = 8 + 8 + 8 + 84 + 4 + 4;
 constexpr uint32_t kCommNetworkBytes = 564;
+// The Ethernet port's address, mask and gateway of a project of its own values, as the communication
+// page shows them, and as the file stores each: one 32-bit value with the dotted address's first field
+// in its lowest byte (the network-address order).
+inline constexpr const char* kCommEthernetDotted[3] = {"192.168.0.10", "255.255.255.0", "192.168.0.1"};
+constexpr uint32_t kCommEthernetAddresses[3] = {0x0A00A8C0, 0x00FFFFFF, 0x0100A8C0};
 
 // An index block: port code, connection type, flag, the body's offset and the data end.
 std::string CommIndex(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd);
@@ -47,8 +52,8 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // The same file with a value of the project's own in each section a project sets: SERIAL1 at 19200
 // baud, 7 data bits, two stop bits, odd parity, no ER, option 1; SERIAL2 (of no connection type)
 // at 38400 baud, 8 data bits, no second stop bit, even parity, ER; the O/I link port at 4800 baud,
-// 8 data bits, two stop bits, even parity, ER; the Ethernet port's three addresses 0xC0A8000A,
-// 0xFFFFFF00 and 0xC0A80001; the network section's link block switched on with the values 7, 30,
+// 8 data bits, two stop bits, even parity, ER; the Ethernet port's three addresses
+// kCommEthernetAddresses; the network section's link block switched on with the values 7, 30,
 // 2, 3, 0 and 4, its first flag off and its second on, the host table's mode 1 and option D on;
 // hosts 0 and 1 at 10.0.0.2 port 2101 with the station
 // block 1, 2, 3, 4 and at 44.1.2.3 port 2102; the O/I link number 3 with its flags 8 and 15; the

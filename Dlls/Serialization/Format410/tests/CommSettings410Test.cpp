@@ -638,8 +638,8 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
         {"SERIAL2 stop bits", settings.m_PortEntries[2].PortValue(3), 0},
         {"O/I link port baud rate", settings.m_PortEntries[0].PortValue(1), 4800},
         {"O/I link port parity", settings.m_PortEntries[0].PortValue(4), 2},
-        {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(0xC0A8000A)},
-        {"Ethernet third address", settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(0xC0A80001)},
+        {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), 0x0A00A8C0}, // 192.168.0.10
+        {"Ethernet third address", settings.m_PortEntries[4].PortValue(3), 0x0100A8C0},  // 192.168.0.1
         {"network on", settings.m_NetEnabled, 1},
         {"network value 2", settings.m_NetValue2, 30},
         {"network value 6", settings.m_NetValue6, 4},

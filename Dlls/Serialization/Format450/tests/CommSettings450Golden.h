@@ -10,10 +10,10 @@
 
 namespace golden450
 {
-// The Ethernet port's three addresses both files hold.
-constexpr uint32_t kCommAddressA = 0xC0A8000A;
-constexpr uint32_t kCommAddressB = 0xFFFFFF00;
-constexpr uint32_t kCommAddressC = 0xC0A80001;
+// The Ethernet port's three addresses both files hold, those of the 4.10 file.
+constexpr uint32_t kCommAddressA = golden410::kCommEthernetAddresses[0];
+constexpr uint32_t kCommAddressB = golden410::kCommEthernetAddresses[1];
+constexpr uint32_t kCommAddressC = golden410::kCommEthernetAddresses[2];
 // The further port 8's value.
 constexpr uint32_t kCommLinkValue = 0x1234;
 
