@@ -9,8 +9,9 @@ Which units it compiles, in this order:
   each object read) include a file changed since the base, committed or not, and those the debug build
   has no record of. The base is where HEAD left main, or HEAD's parent when HEAD is on main;
 - with --seconds, then as many of the others as the time allows, in an order that changes with each
-  commit, so that successive runs go through the whole tree. The time bounds the whole run (CI's): a
-  touched unit it leaves is named in the summary, not counted as a failure;
+  commit, so that successive runs go through the whole tree. The time bounds this fill alone: every
+  touched unit is compiled however long that takes, so that no change reaches main unchecked (CI's
+  run gives 0 seconds when its tests took its budget, and compiles the touched units alone);
 - with --all, every unit.
 It configures the optimised build folder when it is missing (not building it) and compiles the
 precompiled headers first. Run it after a debug build (scripts/build.sh), which records the dependencies.
@@ -108,13 +109,14 @@ def compile_unit(unit, launcher):
     return done.returncode == 0 and 'warning:' not in text, text
 
 
-def compile_all(units, jobs, deadline, launcher):
-    """Compiles the units in order, starting none after the deadline: the failures and the count compiled."""
+def compile_all(units, jobs, deadline, launcher, bounded_from=0):
+    """Compiles the units in order, starting none from the index bounded_from on after the deadline: the
+    failures and the count compiled."""
     failures, started = [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         running = set()
-        for unit in units:
-            if deadline is not None and time.monotonic() > deadline:
+        for index, unit in enumerate(units):
+            if deadline is not None and index >= bounded_from and time.monotonic() > deadline:
                 break
             if len(running) >= jobs:
                 finished, running = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
@@ -167,15 +169,13 @@ def main():
         print('\n\n'.join(text for _, text in failures))
         sys.exit('check-release: the precompiled headers do not compile at -O3')
     deadline = None if args.seconds is None else start + args.seconds
-    failures, compiled = compile_all(first + rest, args.jobs, deadline, launcher)
+    # The touched units are never cut short: the seconds bound the fill after them.
+    failures, compiled = compile_all(first + rest, args.jobs, deadline, launcher, bounded_from=len(first))
     for _, text in failures:
         print(text + '\n')
-    scope = 'every unit' if args.all else '%d of %d touched since %s' % (min(compiled, len(first)), len(first), base[:12])
+    scope = 'every unit' if args.all else 'the %d touched since %s' % (len(first), base[:12])
     print('check-release: %d of %d units compiled at -O3 (%s) in %.0f s, %d with warnings or errors'
           % (compiled, len(sources), scope, time.monotonic() - start, len(failures)))
-    if compiled < len(first):
-        print('check-release: the time ran out before %d touched units: scripts/check-release.py compiles them'
-              % (len(first) - compiled))
     return 1 if failures else 0
 
 
