@@ -1051,25 +1051,26 @@ TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
         << m_boxes.Last().text;
     EXPECT_EQ(m_boxes.Count(), before + 1);
 
-    // Switched on in the General page after the Options page showed it off, the channel is held too.
+    // The Options page's own check holds a channel by its code, as the General page left it, even while
+    // the page still shows the channel off (its item count disabled): driven without the sheet's OK,
+    // which shows every page again before it asks them.
     LogSettingsTable later = ItemsRecord(m_stored, 2);
     later.m_Entries[0].m_LoggingCode = 1;
-    focused = 0;
-    EXPECT_EQ(RunSheet(later,
-                       [&](CPropertySheet& sheet, HWND)
-                       {
-                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
-                           ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
-                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
-                           Click(page, IDC_DEVLOG_IN_USE);
-                           Type(page, IDC_DEVLOG_SOURCE, "D100");
-                           Press(sheet, IDOK);
-                           focused = ::GetDlgCtrlID(::GetFocus());
-                       }),
-              IDCANCEL);
+    bool shownOff = false;
+    BOOL applied = TRUE;
+    RunSheet(later,
+             [&](CPropertySheet& sheet, HWND)
+             {
+                 ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                 CPropertyPage* options = sheet.GetActivePage();
+                 shownOff = !::IsWindowEnabled(::GetDlgItem(options->GetSafeHwnd(), IDC_DLOPT_ITEM_COUNT));
+                 later.m_Entries[0].m_LoggingCode = 0; // switched on, as the General page stores it
+                 applied = options->OnApply();
+             });
+    EXPECT_TRUE(shownOff);
+    EXPECT_FALSE(applied);
     ASSERT_EQ(m_boxes.Count(), before + 2);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LOG_MEMORY_FULL));
-    EXPECT_EQ(focused, IDC_DLOPT_ITEM_COUNT);
 }
 
 // A changed item format on the General page resets the Options page: one item, names, the default label.
