@@ -54,6 +54,8 @@ struct PrintManagerSeries
     // The device log's memory card page names each output's folder and its trigger's address, where
     // the older page has the trigger alone.
     bool deviceLogCardFolders = false;
+    // The communication interface page offers SERIAL2 a baud rate when the port serves the printer.
+    bool serial2PrinterBaudRate = true;
 };
 
 // The series' own kind of the type code, or null.

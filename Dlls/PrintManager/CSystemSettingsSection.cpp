@@ -34,6 +34,7 @@ constexpr int kOnText = 151;
 constexpr int kOffText = 150;
 constexpr int32_t kHostUse = 1;
 constexpr int32_t kLinkDeviceUse = 256;
+constexpr int32_t kPrinterUse = 8;
 
 LPARAM Address(void* object)
 {
@@ -399,7 +400,9 @@ void CSystemSettingsSection::PrintSerial2PortRows(const LinkSetting& port)
     const auto* serial = dynamic_cast<const LinkSetting2*>(&port);
     if (PortUse(port) == 0 || serial == nullptr)
         return;
-    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
+    // where the page offers the printer's port no rate, its box shows none and the report prints none
+    if (PortUse(port) != kPrinterUse || m_series == nullptr || m_series->serial2PrinterBaudRate)
+        PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
     PrintSerialRows(serial->m_DataBits, serial->m_SerialParameters[0], serial->m_SerialParameters[1]);
 }
 

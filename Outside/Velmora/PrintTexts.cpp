@@ -439,7 +439,7 @@ static const TextRow kRows[] = {
     {16, "Protocol"},
     {18, "O/I link"},
     {19, "O/I link"},
-    {21, "Speed"},
+    {21, "Baud rate"},
     {22, "Data bits"},
     {23, "Stop bits"},
     {24, "Parity"},

@@ -10,7 +10,7 @@ constexpr PrintOwnPartKind kOwnPartKinds[] = {{543, 7036}};
 constexpr PrintManagerSeries kSeva = {
     "Seva",           "Seva\\SevaPrintManager.dll", kOwnPartKinds, std::size(kOwnPartKinds),
     &kContractRoutes, &kNewerPopupOptionRows,       true,          true,
-    true};
+    true,             false};
 } // namespace
 
 const PrintManagerSeries& SevaPrintManagerSeries()

@@ -7,6 +7,7 @@
 #include "CStringArray.h"
 #include "CProjectInfoReportWriter.h"
 #include "CSystemSettingsSection.h"
+#include "PrintManagerSeries.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Records/Project/RecipeSettings.h"
@@ -333,6 +334,26 @@ TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
     EXPECT_FALSE(CSystemSettingsSection::HasPortUse(Settings(), 2));
     ProjectSettingsBundle withoutPorts;
     EXPECT_FALSE(CSystemSettingsSection::HasPortUse(withoutPorts.m_Settings, 0));
+}
+
+// SERIAL2 serving the printer: the Seva page offers that port no rate and shows none, so its block
+// prints none; the older list's page offers the eight rates and its block prints the port's.
+TEST_F(SystemSettingsSectionTest, TheSerial2PrintersRateIsPrintedWhereItsPageOffersOne)
+{
+    auto* serial2 = new LinkSetting2;
+    serial2->m_BaudRate = 9600;
+    AddPort(serial2, 8);
+    CSystemSettingsSection(&SevaPrintManagerSeries()).PrintPortBlock(Settings());
+    const CallList block = Block(206);
+    EXPECT_EQ(block.end(), std::find_if(block.begin(), block.end(), [](const std::string& call)
+                                        { return call.rfind("PrintTextIdValue(21,", 0) == 0; }));
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(16,"T213",1))"));
+    EXPECT_EQ(1, std::count_if(block.begin(), block.end(), [](const std::string& call)
+                               { return call.rfind("PrintTextIdValue(22,", 0) == 0; }))
+        << "the line's other rows, as the page shows them";
+    RecordingOutputDevice::Journal().clear();
+    CSystemSettingsSection(&LobiPrintManagerSeries()).PrintPortBlock(Settings());
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(21,"T159",1))"));
 }
 
 TEST_F(SystemSettingsSectionTest, AMissingDatabaseLeavesItsRowsEmptyAndTheStationsOut)

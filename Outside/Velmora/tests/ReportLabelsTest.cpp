@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
@@ -113,6 +114,7 @@ struct CaptionedRow
 };
 
 constexpr CaptionedRow kCaptionedRows[] = {
+    {"port baud rate", IDD_SEVA_COMM_INTERFACE_PAGE, IDC_CIF_LABEL_5109, 21},
     {"pilot lamp kind 0", IDD_SEVA_PILOT_LAMP_GENERAL, IDC_PLAMP_MODE_NONE, 29133},
     {"pilot lamp kind 2", IDD_SEVA_PILOT_LAMP_GENERAL, IDC_PLAMP_MODE_BIT, 29132},
     {"pilot lamp bit address", IDD_SEVA_PILOT_LAMP_GENERAL, IDC_PLAMP_ADDRESS_CAPTION, 5802},

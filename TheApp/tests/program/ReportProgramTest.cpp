@@ -1048,6 +1048,37 @@ protected:
             }
     }
 
+    // SERIAL2 chosen on the communication interface page, where the model has it, and given the
+    // printer where its list offers it: the row of its baud rate box under the box's caption, in the
+    // block of the port's use as the page shows it; no row where the box shows no rate.
+    void ShownSerial2Rate(HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        using namespace ReportProgramTests;
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+        ASSERT_NE(nullptr, page) << "the communication interface page";
+        HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+        // some models name the port by its second name
+        const std::string names[] = {InstalledTexts().UiText(TXT_UI_COMM_PORT_SERIAL2),
+                                     InstalledTexts().UiText(TXT_UI_COMM_PORT_SERIAL2_ALT)};
+        for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
+            if (std::find(std::begin(names), std::end(names), RemoteControls::ListViewText(ports, row)) !=
+                    std::end(names) &&
+                ClickPort(page, row))
+            {
+                constexpr int kPrinter = 8;
+                ChooseByData(page, IDC_CIF_USE, kPrinter);
+                HWND rates = GetDlgItem(page, IDC_CIF_BAUD_RATE);
+                const bool shown = IsWindowVisible(rates) && SendMessageA(rates, CB_GETCURSEL, 0, 0) >= 0;
+                WindowRow rate{"Communication interface", CaptionOf(GetDlgItem(page, IDC_CIF_LABEL_5109)),
+                               shown ? DialogDriver::WindowText(rates) : "(no row)"};
+                constexpr UINT kPortUseLabel = 16;
+                rate.fromLabel = InstalledTexts().PrintText(kPortUseLabel);
+                rate.fromValue = DialogDriver::WindowText(GetDlgItem(page, IDC_CIF_USE));
+                rows.push_back(rate);
+                return;
+            }
+    }
+
     // Every window row has a report row of its label that prints its value.
     static void ExpectRows(const std::vector<ReportRow>& printed,
                            const std::vector<ReportProgramTests::WindowRow>& set)
@@ -1893,6 +1924,7 @@ protected:
         ASSERT_NE(nullptr, printer) << "the Printer page";
         ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
         SetKeepAlive(sheet, rows);
+        ASSERT_NO_FATAL_FAILURE(ShownSerial2Rate(sheet, rows));
         ASSERT_NO_FATAL_FAILURE(SetHostStation(program, sheet, rows));
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
@@ -1907,7 +1939,8 @@ protected:
 
 // A new Seva 54 project's System options each switched from their first state (the detail view's too)
 // and its touch sound to no beep, its printer set to colour, a feed after each print and the last print
-// size, its Ethernet port's keep alive ticked, OK, its alarm log's mode, channel kind and screen
+// size, its Ethernet port's keep alive ticked, its SERIAL2 given the printer (whose rate box shows
+// none), OK, its alarm log's mode, channel kind and screen
 // switched on the alarm log sheet, OK, and its first device log sampled at a fixed period and copied to
 // memory, OK, its first host station given an IP address, a port and values on the network page, and
 // its accounts sheet left without a list, a script made its project script, used while a bit is on,
