@@ -62,7 +62,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PICBROWSER_DELETE_UNUSED, "Delete every picture that no screen object uses?"},
     {TXT_MSG_PICBROWSER_NAME_INVALID, "This name cannot be used for a picture."},
     {TXT_MSG_PICBROWSER_CARD_NOT_READY, "The drive is not ready."},
-    {TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, "The folder cannot be made: enter a folder name that the drive accepts."},
+    {TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, "The folder %s cannot be made: enter a folder name that the drive accepts."},
     {TXT_MSG_NAME_TOO_LONG, "The name is too long."},
     {TXT_MSG_PICBROWSER_CARD_NMF, "NMF pictures cannot be copied to the memory card."},
     {TXT_MSG_PICBROWSER_CARD_COPY_FAILED, "The picture %s could not be copied; the copy stops."},

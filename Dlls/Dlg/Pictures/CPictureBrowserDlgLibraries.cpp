@@ -323,7 +323,7 @@ void CPictureBrowserDlg::OnCopyToCard()
         }
         if (error != 0)
         {
-            ShowStop(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED);
+            ShowStop(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, made);
             return;
         }
     }

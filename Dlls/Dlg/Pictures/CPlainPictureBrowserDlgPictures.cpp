@@ -340,7 +340,7 @@ void CPlainPictureBrowserDlg::OnCopyPictureFiles()
         return;
     if (!IsPlainFolder(target.m_FolderText))
     {
-        ShowError(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED);
+        ShowError(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, target.m_FolderText);
         return;
     }
     const CString folder = target.m_DriveText + target.m_FolderText;
@@ -350,7 +350,7 @@ void CPlainPictureBrowserDlg::OnCopyPictureFiles()
         const DWORD error = MakeFolder(made);
         if (error != 0)
         {
-            ShowError(error == ERROR_NOT_READY ? TXT_MSG_PICBROWSER_CARD_NOT_READY : TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED);
+            ShowError(error == ERROR_NOT_READY ? TXT_MSG_PICBROWSER_CARD_NOT_READY : TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, made);
             return;
         }
     }

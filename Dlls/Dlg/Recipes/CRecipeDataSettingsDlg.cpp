@@ -106,6 +106,39 @@ CString Formatted(int message, const CString& argument)
 }
 } // namespace
 
+// Makes each missing level of the folder, the way a user expects a typed new folder to be made;
+// the level that could not be made is named. The drive and a network share are never made.
+DWORD CRecipeDataSettingsDlg::MakeEveryLevel(const CString& folder, CString& notMade)
+{
+    int start = 0;
+    if (folder.Left(2) == "\\\\")
+    {
+        const int server = folder.Find('\\', 2);
+        start = server < 0 ? folder.GetLength() : folder.Find('\\', server + 1);
+        if (start < 0)
+            start = folder.GetLength();
+    }
+    for (int at = start; at <= folder.GetLength(); ++at)
+    {
+        if (at < folder.GetLength() && folder[at] != '\\')
+            continue;
+        const CString level = folder.Left(at);
+        if (level.IsEmpty() || level[level.GetLength() - 1] == ':' || level[level.GetLength() - 1] == '\\')
+            continue;
+        if (::CreateDirectory(level, nullptr))
+            continue;
+        const DWORD error = ::GetLastError();
+        const DWORD attributes = ::GetFileAttributes(level);
+        if (error != ERROR_ALREADY_EXISTS || attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        {
+            notMade = level;
+            return error;
+        }
+    }
+    return 0;
+}
+
 CRecipeDataSettingsDlg::CRecipeDataSettingsDlg(CRecipeSettings* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_RECIPE_DATA_SETTINGS, pParentWnd), m_record(record)
 {
@@ -477,8 +510,8 @@ void CRecipeDataSettingsDlg::Export()
     if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) != 0)
         card = settings.MemoryCardFolder();
     // The card folder comes from the project file: a drive or a folder step in it would write
-    // outside the chosen folder.
-    if (!IsCardName(card))
+    // outside the chosen folder. A project without one exports straight into the chosen folder.
+    if (!card.IsEmpty() && !IsCardName(card))
     {
         ShowBox(m_hWnd, Formatted(TXT_MSG_RECIPE_CARD_NAME_REFUSED, card), MB_ICONSTOP);
         return;
@@ -486,22 +519,18 @@ void CRecipeDataSettingsDlg::Export()
     CString folder = m_record->m_ExportFolder;
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '\\')
         folder += "\\";
-    folder += card;
-    ::CreateDirectory(folder, nullptr);
-    folder += "\\RECIPE";
-    if (!::CreateDirectory(folder, nullptr))
+    folder += card.IsEmpty() ? CString("RECIPE") : card + "\\RECIPE";
+    CString notMade;
+    const DWORD error = MakeEveryLevel(folder, notMade);
+    if (error == ERROR_NOT_READY)
     {
-        const DWORD error = ::GetLastError();
-        if (error == ERROR_NOT_READY)
-        {
-            ShowBox(m_hWnd, MessageText(TXT_MSG_RECIPE_CARD_NOT_READY), MB_ICONSTOP);
-            return;
-        }
-        if (error != ERROR_ALREADY_EXISTS)
-        {
-            ShowBox(m_hWnd, MessageText(TXT_MSG_RECIPE_FOLDER_FAILED), MB_ICONSTOP);
-            return;
-        }
+        ShowBox(m_hWnd, MessageText(TXT_MSG_RECIPE_CARD_NOT_READY), MB_ICONSTOP);
+        return;
+    }
+    if (error != 0)
+    {
+        ShowBox(m_hWnd, Formatted(TXT_MSG_RECIPE_FOLDER_FAILED, notMade), MB_ICONSTOP);
+        return;
     }
     const uint32_t keptBlock = m_record->m_CurrentBlock;
     const uint32_t keptChannel = m_record->m_CurrentChannel;

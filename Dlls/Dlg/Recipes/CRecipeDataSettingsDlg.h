@@ -30,6 +30,7 @@ public:
     static CString DefaultFileName(int block, int channel);
 
 private:
+    static DWORD MakeEveryLevel(const CString& folder, CString& notMade);
     void SetUpGrid();
     void Fill();
     void ShowChannel(int row);

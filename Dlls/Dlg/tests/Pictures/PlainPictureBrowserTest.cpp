@@ -498,7 +498,9 @@ TEST_P(PlainPictureBrowserTest, TheCopyOfThePictureFilesRefusesAStepOutAndCopies
     });
     Run(DLG_PICTURE_BROWSER, &browser.record);
     ASSERT_GE(m_boxes.Count(), 1u);
-    EXPECT_EQ(BoxText(m_boxes, 0), MessageTextOf(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED));
+    CString refused;
+    refused.Format(MessageTextOf(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED).c_str(), "\\..\\OUT");
+    EXPECT_EQ(BoxText(m_boxes, 0), static_cast<LPCSTR>(refused));
     EXPECT_EQ(::GetFileAttributesA((target.Path() + "\\..\\OUT").c_str()), INVALID_FILE_ATTRIBUTES);
     for (const char* extension : {"pcz", "pcs"})
     {

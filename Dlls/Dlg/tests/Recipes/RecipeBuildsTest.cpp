@@ -329,9 +329,15 @@ TEST_P(OlderRecipeExportTest, ARefusedFolderAFolderNotMadeAndAFailedWriteAreRepo
     {
         TempFolder chosen;
         CRecipeSettings record = ThreeBlocks();
-        const std::string missing = chosen.Path() + "NO\\SUCH\\";
-        EXPECT_EQ(Export(missing, "CARD", record), (std::vector<std::string>{Msg(TXT_MSG_RECIPE_FOLDER_FAILED)}));
-        EXPECT_EQ(::GetFileAttributesA((chosen.Path() + "NO").c_str()), INVALID_FILE_ATTRIBUTES);
+        // A folder typed new is made, every level of it; a project without a card folder exports
+        // straight into it.
+        EXPECT_TRUE(Export(chosen.Path() + "NO\\SUCH\\", "", record).empty());
+        EXPECT_EQ(SortedFilesIn(chosen.Path() + "NO\\SUCH\\RECIPE\\"),
+                  (std::vector<std::string>{"MIX0001.CSV", "MIX0004.CSV", "MIX0034.CSV"}));
+        // A file where a level belongs: that level is named and nothing is written.
+        const std::string blocked = chosen.Write("FILE", "x");
+        EXPECT_EQ(Export(blocked + "\\NEW\\", "CARD", record),
+                  (std::vector<std::string>{WithPath(TXT_MSG_RECIPE_FOLDER_FAILED, blocked)}));
     }
     {
         // A folder in the place of the second file fails its write: the third is never written.
