@@ -730,6 +730,45 @@ protected:
         CloseLeftovers(program, before);
     }
 
+    // A right click of the real mouse at a point of the window's client area.
+    static void RealRightClick(HWND window, POINT point)
+    {
+        SetForegroundWindow(GetAncestor(window, GA_ROOT));
+        INPUT input[] = {RealMouse(window, point, 0), RealMouse(window, point, MOUSEEVENTF_RIGHTDOWN),
+                         RealMouse(window, point, MOUSEEVENTF_RIGHTUP)};
+        for (INPUT& one : input)
+        {
+            SendInput(1, &one, sizeof one);
+            Sleep(20);
+        }
+        Settle(window);
+    }
+
+    // Each entry of the menu a right click at the point of the open screen's view shows, chosen in
+    // turn: the menu shown again for each, its entry reached with the keys.
+    void SweepContextMenu(const ProgramUnderTest& program, HWND frame, POINT point, const std::string& name,
+                          const std::vector<CommandRow>& entries, bool selectFirst = false)
+    {
+        for (size_t entry = 0; entry < entries.size(); ++entry)
+        {
+            if (entries[entry].must == Must::Out)
+                continue;
+            const std::vector<HWND> frames = ChildFrames(frame);
+            ASSERT_FALSE(frames.empty()) << name << ": no screen is open";
+            HWND view = GetDlgItem(frames.front(), kScreenViewId);
+            if (selectFirst)
+                RealClick(view, point);
+            const std::vector<HWND> before = VisibleWindows(program);
+            RealRightClick(view, point);
+            const Pressed menu = Observe(program, before, kOutcomeLimit);
+            ASSERT_EQ("#32768", menu.cls) << name << " shows no menu: " << Describe(menu.window);
+            RealKeys(menu.window, VK_DOWN, static_cast<int>(entry) + 1);
+            PressedEntry(program, frame, menu.window, before, name + " > " + entries[entry].tip, entries[entry]);
+            if (!program.IsRunning())
+                return;
+        }
+    }
+
     // Every element the tab shows pressed by its row; an element no row names, or a row whose element
     // the tab does not show, fails.
     void SweepTab(const ProgramUnderTest& program, HWND frame, size_t tab, const std::vector<CommandRow>& rows,
