@@ -1048,6 +1048,20 @@ protected:
             }
     }
 
+    // The memory card page's card address used, at an address, with the outputs the page then ticks:
+    // the rows of the use and of each of the first three outputs as the page names and shows them.
+    void SetMemoryCard(HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_CARD_ADDRESS_USED);
+        ASSERT_NE(nullptr, page) << "the memory card page";
+        TickBox(page, IDC_CARD_ADDRESS_USED, "Memory card", rows);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(page, IDC_CARD_ADDRESS)) != FALSE; }, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_CARD_ADDRESS, "Y0120"));
+        for (int output : {IDC_CARD_OPTION_1, IDC_CARD_OPTION_2, IDC_CARD_OPTION_3})
+            ShownBox(page, output, "Memory card", rows);
+    }
+
     // SERIAL2 chosen on the communication interface page, where the model has it, and given the
     // printer where its list offers it: the row of its baud rate box under the box's caption, in the
     // block of the port's use as the page shows it; no row where the box shows no rate.
@@ -1925,6 +1939,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetPrinter(printer, rows));
         SetKeepAlive(sheet, rows);
         ASSERT_NO_FATAL_FAILURE(ShownSerial2Rate(sheet, rows));
+        ASSERT_NO_FATAL_FAILURE(SetMemoryCard(sheet, rows));
         ASSERT_NO_FATAL_FAILURE(SetHostStation(program, sheet, rows));
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
