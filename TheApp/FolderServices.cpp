@@ -60,8 +60,18 @@ CString Join(const CString& folder, const CString& name)
     return EndsWithSeparator(folder) ? folder + name : folder + "\\" + name;
 }
 
-// Deletes the files of the tree; with removeFolders the emptied folders go too.
-void DeleteTreeEntries(const CString& folder, bool removeFolders)
+// A working folder's own "*.tmp" files: the start's clean-up judges the folder by them.
+constexpr char kWorkingFileEnding[] = ".tmp";
+
+bool IsWorkingFileName(const CString& name)
+{
+    const int length = static_cast<int>(sizeof kWorkingFileEnding) - 1;
+    return name.GetLength() > length && name.Right(length).CompareNoCase(kWorkingFileEnding) == 0;
+}
+
+// Deletes the files of the tree; with removeFolders the emptied folders go too. With keepWorkingFiles
+// the folder's own "*.tmp" files stay (those of its sub-folders go).
+void DeleteTreeEntries(const CString& folder, bool removeFolders, bool keepWorkingFiles = false)
 {
     FolderListing entries(folder + "\\*");
     if (!entries.IsOpen())
@@ -77,9 +87,23 @@ void DeleteTreeEntries(const CString& folder, bool removeFolders)
             if (removeFolders)
                 RemoveDirectoryA(path);
         }
-        else
+        else if (!keepWorkingFiles || !IsWorkingFileName(entries.Name()))
             DeleteFileA(path);
     } while (entries.Next());
+}
+
+// Whether the folder holds nothing but its own "*.tmp" files.
+bool HoldsOnlyWorkingFiles(const CString& folder)
+{
+    FolderListing entries(folder + "\\*");
+    if (!entries.IsOpen())
+        return false;
+    do
+    {
+        if (!entries.IsDots() && (entries.IsFolder() || !IsWorkingFileName(entries.Name())))
+            return false;
+    } while (entries.Next());
+    return true;
 }
 
 bool IsLink(const CString& path)
@@ -187,6 +211,11 @@ BOOL FolderServices::DeleteFolder(LPCSTR folder)
     if (IsLink(path))
         return RemoveDirectoryA(path) || DeleteFileA(path); // the link goes, what it points at stays
     if (!FolderListing(path + "\\*").IsOpen())
+        return FALSE;
+    // The folder's "*.tmp" files go last: a deletion that fails part-way (a file still held) keeps
+    // them, so that the next start's clean-up still takes the folder as an abandoned working folder.
+    DeleteTreeEntries(path, true, true);
+    if (!HoldsOnlyWorkingFiles(path))
         return FALSE;
     DeleteTreeEntries(path, true);
     return RemoveDirectoryA(path);

@@ -84,8 +84,10 @@ int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)
         if (result == 1)
         {
             result = PackArchive(buildFolder);
+            // The build folder is this build's alone and no start's clean-up would ever take it (it
+            // holds no working file): once packed it goes whole, its emptied folders too.
             CString folder = buildFolder;
-            SendToSlot(SLOT_HUB, WM_HUB_DELETE_TREE_FILES, 0, reinterpret_cast<LPARAM>(&folder));
+            SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
         }
     }
     m_progress.FinishProgress(result);

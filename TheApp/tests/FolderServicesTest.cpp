@@ -323,6 +323,27 @@ TEST_F(CleanTempFilesTest, AbandonedWorkingFoldersGoAndHeldOnesStay)
     EXPECT_TRUE(IsThere("kept")) << "no working folder";
 }
 
+// A session's working folder whose deletion fails part-way (a file of it still held, sharing no
+// deletion) keeps its "*.tmp" to the last, so that the next start's clean-up takes what is left.
+TEST_F(CleanTempFilesTest, AWorkingFolderWhoseDeletionFailsPartWayKeepsItsWorkingFileForTheNextStart)
+{
+    MakeWorkingFolder("~session", {"~LineSVA.tmp", "a.dat", "z.dat", "~Other.tmp"});
+    MakeWorkingFolder("~session\\USRDAT", {"PROJECT.DAT"});
+    HANDLE held = CreateFileA((m_temp + "~session\\z.dat").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+
+    EXPECT_EQ(0, SendPath(WM_HUB_DELETE_FOLDER, m_temp + "~session"));
+    CloseHandle(held);
+    EXPECT_FALSE(FolderServices::PathExists((m_temp + "~session\\a.dat").c_str()));
+    EXPECT_FALSE(IsThere("~session\\USRDAT"));
+    for (const char* kept : {"~session\\z.dat", "~session\\~LineSVA.tmp", "~session\\~Other.tmp"})
+        EXPECT_TRUE(FolderServices::PathExists((m_temp + kept).c_str())) << kept;
+
+    EXPECT_EQ(0, Send(WM_HUB_CLEAN_TEMP_FILES));
+    EXPECT_FALSE(IsThere("~session")) << "the next start takes the rest";
+}
+
 TEST_F(CleanTempFilesTest, ALeftOverProjectPackageIsKeptAndReported)
 {
     MakeWorkingFolder("~package", {"work.tmp", "Line1.t2f"});

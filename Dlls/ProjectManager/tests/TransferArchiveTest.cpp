@@ -84,9 +84,8 @@ TEST_F(TransferArchiveTest, TheArchiveHoldsThePlainLayoutWithRecipesAndTheCommun
         EXPECT_EQ(Unpacked(s.path), s.contents) << s.path;
     EXPECT_EQ(Unpacked("CommSettings.ini").rfind("[RUNTIME]", 0), 0u);
     EXPECT_EQ(m_packed.GetSize(), 11);
-    // After packing the build folder's files go; its folders stay.
-    EXPECT_TRUE(IsDirectory(BuildFolder() + "USRDAT\\PROJECT"));
-    EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT\\PROJECT").empty());
+    // After packing the build folder goes whole: nothing of it is left in the temporary folder.
+    EXPECT_FALSE(Exists(BuildFolder()));
     EXPECT_EQ(m_spaceFolders.front(), m_output.Path().substr(0, m_output.Path().find('\\')));
 }
 
@@ -128,7 +127,7 @@ TEST_F(TransferArchiveTest, ABuildFolderAnotherBuildHoldsIsLeftAloneForTheNextSe
     EXPECT_EQ(Build(), 1);
     EXPECT_EQ(TempFolder::Read(held), "another build's");
     EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT").empty()) << "nothing built into the held folder";
-    EXPECT_TRUE(IsDirectory(m_temporary.File("~20261220123006\\USRDAT\\PROJECT")));
+    EXPECT_FALSE(Exists(m_temporary.File("~20261220123006"))) << "the next second's folder, built and gone";
     EXPECT_EQ(Unpacked("USRDAT\\PROJECT\\PROJECT.BMP"), "BITMAP");
 }
 
@@ -150,7 +149,7 @@ TEST_F(TransferArchiveTest, WithoutThePackerNoArchiveIsWrittenAndTheBuildFilesGo
     TempFolder noPlugins;
     EXPECT_EQ(Build(noPlugins.Path().c_str()), 0);
     EXPECT_EQ(TempFolder::Read(Archive()), "previous");
-    EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT\\DRIVER").empty());
+    EXPECT_FALSE(Exists(BuildFolder()));
     EXPECT_EQ(Lines(1026).back(), "M4304");
 }
 

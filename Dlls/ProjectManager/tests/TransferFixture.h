@@ -202,23 +202,25 @@ private:
         case WM_HUB_GET_TEMP_FOLDER:
             *reinterpret_cast<CString*>(lParam) = m_temporary.Path().c_str();
             return m_temporaryAnswer;
-        case WM_HUB_DELETE_TREE_FILES:
-            DeleteFilesUnder(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
-            return 1;
+        case WM_HUB_DELETE_FOLDER:
+            return DeleteTree(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam))) ? 1 : 0;
         default: // the slot registrations of libraries the build loads
             return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         }
     }
-    static void DeleteFilesUnder(const std::string& folder)
+    static bool DeleteTree(std::string folder)
     {
+        while (!folder.empty() && folder.back() == '\\')
+            folder.pop_back();
         for (const std::string& name : NamesIn(folder))
         {
             const std::string path = folder + "\\" + name;
             if (IsDirectory(path))
-                DeleteFilesUnder(path);
+                DeleteTree(path);
             else
                 ::DeleteFileA(path.c_str());
         }
+        return ::RemoveDirectoryA(folder.c_str()) != FALSE;
     }
     LRESULT AnswerDatabase(UINT message, LPARAM lParam)
     {

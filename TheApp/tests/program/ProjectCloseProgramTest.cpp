@@ -286,7 +286,7 @@ TEST_F(ProjectCloseProgramTest, ADamagedProjectFileOpenedFromTheMenuIsToldWithIt
 
 // Save As from the application menu: a name with a dot is saved as given, with the series'
 // extension, and the open project's file stays; the name of a project file that is there is asked
-// about first, and No, then Cancel, writes nothing.
+// about first, and No, then Cancel, writes nothing. The exit leaves no working folder behind.
 TEST_F(ProjectCloseProgramTest, SaveAsWritesTheNameGivenAndAsksBeforeReplacingAFile)
 {
     const std::string projectFile = SampleCopy("SaveAs");
@@ -326,6 +326,7 @@ TEST_F(ProjectCloseProgramTest, SaveAsWritesTheNameGivenAndAsksBeforeReplacingAF
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(dottedName)) << WindowTitle(sevaFrame);
     ExitCleanly(program, sevaFrame);
+    EXPECT_EQ(0, WorkingFolders()) << "the session's working folders go at the exit";
     EXPECT_EQ(original, TempFolder::Read(projectFile)) << "the open project's own file stays";
     EXPECT_EQ("another project", TempFolder::Read(other));
     EXPECT_EQ(0, ReadSavedProject(dotted).exitCode);
