@@ -1,7 +1,8 @@
 // The transfer as the engineer meets it in the installed program: Build Transfer Data's download to the
 // panel stand-in shows its progress window, which paints itself and stays under the boxes it brings, and
 // ends with the panel's result; "Write to a memory card" builds the card's folder from the installation's
-// runtime files; Open Transfer Data afterwards leaves the frame as File > Open does.
+// runtime files; Save Transfer Data's card archive leaves no working folder; Open Transfer Data
+// afterwards leaves the frame as File > Open does.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/LexiroIds.h"
@@ -18,6 +19,8 @@ namespace
 constexpr WPARAM kBuildTransferData = 25801;
 // Select Project's drop-down item Open Transfer Data.
 constexpr WPARAM kOpenTransferData = 25803;
+// Save Project As's drop-down item Save Transfer Data.
+constexpr WPARAM kSaveTransferData = 32968;
 // The frame's status bar.
 constexpr int kStatusBarId = 0xE801;
 
@@ -245,6 +248,37 @@ TEST_F(TransferProgramTest, AMemoryCardTransferWritesTheCardsFolder)
     EXPECT_EQ(nullptr, ShownWindowWith(program, IDC_PROGRESS_BAR)) << "no progress window is left";
     ExitCleanly(program, frame);
     RemoveFolder(path);
+}
+
+// Save Transfer Data's download to the memory card: the archive is written into the card's folder,
+// and neither the build nor the exit leaves a working folder in the installation's temporary folder.
+TEST_F(TransferProgramTest, SaveTransferDataToTheMemoryCardLeavesNoWorkingFolder)
+{
+    const std::string projectFile = MakeSavedProject();
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kSaveTransferData);
+    HWND download = NextDialog(program, IDC_DL_DOWNLOAD);
+    ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
+    HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
+    ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string card = m_folder.Path() + "card\\";
+    ASSERT_TRUE(CreateDirectoryA(card.c_str(), nullptr));
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, card));
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    // Every box answered up to the closing one (the packing takes a while on a loaded machine).
+    const std::string complete = InstalledTexts().MessageText(TXT_MSG_TRANSFER_COMPLETE);
+    std::string last;
+    do
+        last = AnswerEveryBox(program, kStartLimit);
+    while (!last.empty() && last != complete);
+    EXPECT_EQ(complete, last);
+    EXPECT_EQ(1, FilesBelow(card)) << "the archive";
+    ExitCleanly(program, frame);
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "no working folder is left";
 }
 
 // Select Project > Open Transfer Data after the project's transfer data went to a memory card: it asks
