@@ -91,17 +91,22 @@ void CSevaScreenView::OnCopy()
     CopySelection();
 }
 
+// The pasted objects become the selection, and the frame is told: its layout fields would otherwise
+// keep the copied objects' position and size, which a value typed into one field would then apply to
+// the others.
 void CSevaScreenView::OnPaste()
 {
     PasteObjects();
     Invalidate(FALSE);
+    NotifySelectionChanged();
 }
 
-// The library copies the selected objects; the copies become the selection.
+// The library copies the selected objects; the copies become the selection, told as a paste is.
 void CSevaScreenView::OnDuplicate()
 {
     RebuildSelection(0);
     Invalidate(FALSE);
+    NotifySelectionChanged();
 }
 
 void CSevaScreenView::OnDelete()
