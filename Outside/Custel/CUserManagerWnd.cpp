@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
     ON_MESSAGE(WM_SEC_SET_SECURITY_RECORD, OnSetSecurityRecord)
     ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnLoadProject)
+    ON_MESSAGE(WM_SEC_GET_MODIFIED, OnGetModified)
     ON_MESSAGE(WM_SEC_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_UM_EDIT_GROUPS, OnEditGroups)
     ON_MESSAGE(WM_SEC_EDIT, OnEditSecurity)
@@ -375,14 +376,35 @@ LRESULT CUserManagerWnd::OnLoadProject(WPARAM, LPARAM)
     return handedOver ? 1 : 0;
 }
 
+// An edit taken by OK is a change of the project until it is saved: the project manager asks before
+// its save and its close questions, and writes the project files only when someone holds a change.
+LRESULT CUserManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
+{
+    auto* flag = reinterpret_cast<int32_t*>(lParam);
+    if (flag == nullptr)
+        return 0;
+    if (m_modified)
+        *flag = 1;
+    return 1;
+}
+
 // Marked unmodified once the project was saved or loaded: what is held is then the project's, and the
-// settings the project file cannot hold go into the project folder beside it.
+// settings the project file cannot hold go into the project folder beside it. A folder that did not
+// take them leaves the change standing. Marked modified, nothing is written.
 LRESULT CUserManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
 {
     const auto* flag = reinterpret_cast<const int32_t*>(lParam);
-    if (flag == nullptr || *flag != 0)
+    if (flag == nullptr)
         return 0;
-    return AccountOptionsFile::Save(ProjectFolder(), m_securityRecord) ? 1 : 0;
+    if (*flag != 0)
+    {
+        m_modified = true;
+        return 0;
+    }
+    if (!AccountOptionsFile::Save(ProjectFolder(), m_securityRecord))
+        return 0;
+    m_modified = false;
+    return 1;
 }
 
 CString CUserManagerWnd::ProjectFolder()
@@ -477,6 +499,7 @@ bool CUserManagerWnd::RunGroupDialog(uint32_t requestCode, AddressListSetting& e
     m_securityRecord.m_PortAddresses = edited.m_PortAddresses;
     m_securityRecord.m_TextArrays = edited.m_TextArrays;
     TakeGroupNames();
+    m_modified = true;
     return true;
 }
 
@@ -525,5 +548,6 @@ LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
     AccountAddressUses::Move(m_securityRecord, edited);
     m_securityRecord = edited;
     TakeGroupNames();
+    m_modified = true;
     return 1;
 }

@@ -51,6 +51,7 @@ private:
     LRESULT OnGetSecurityRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetSecurityRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     // the options page's group requests
     LRESULT OnEditGroups(WPARAM wParam, LPARAM lParam);
@@ -72,6 +73,7 @@ private:
     // The project's security record, and one taken that is not the project's yet.
     AddressListSetting m_securityRecord;
     bool m_recordHandedOver = false; // since the last load of a project
+    bool m_modified = false;         // an edit taken by OK since the last save or load
 
     DECLARE_MESSAGE_MAP()
 };

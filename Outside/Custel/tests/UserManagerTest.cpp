@@ -598,6 +598,55 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
     m_process.Table().UnregisterSlot(texts.Handle());
 }
 
+// An edit taken by OK, of the accounts or of the groups, is a change of the project until a save marks
+// it unmodified; a cancelled sheet is none, and a save whose folder takes nothing leaves the change.
+TEST_F(UserManagerTest, AnEditTakenByOkIsAChangeUntilTheProjectIsSaved)
+{
+    TempFolder project;
+    CString folder;
+    RecordingWindow projects([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = folder;
+        return 1;
+    });
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    LRESULT answer = IDCANCEL;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_DLGLOADER_RUN_DIALOG ? answer : 0;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    const auto modified = [&] {
+        int32_t flag = 0;
+        EXPECT_EQ(Send(WM_SEC_GET_MODIFIED, 0, &flag), 1);
+        return flag;
+    };
+    const int32_t saved = 0;
+    AddressListSetting groups;
+    groups.m_ListFlag5 = UM_EDIT_GROUPS_REQUEST;
+
+    EXPECT_EQ(modified(), 0) << "nothing edited";
+    EXPECT_EQ(Send(WM_SEC_EDIT, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0, &groups), 0);
+    EXPECT_EQ(modified(), 0) << "cancelled";
+    answer = IDOK;
+    EXPECT_EQ(Send(WM_SEC_EDIT, 0, nullptr), 1);
+    EXPECT_EQ(modified(), 1) << "the account sheet's OK";
+    EXPECT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 0) << "no project folder to save into";
+    EXPECT_EQ(modified(), 1) << "kept while nothing was saved";
+    folder = project.Path().c_str();
+    EXPECT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
+    EXPECT_EQ(modified(), 0) << "saved";
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0, &groups), 1);
+    EXPECT_EQ(modified(), 1) << "the group dialog's OK";
+    ASSERT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
+    const int32_t marked = 1;
+    EXPECT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &marked), 0) << "nothing written";
+    EXPECT_EQ(modified(), 1) << "marked modified with the whole project";
+    m_process.Table().UnregisterSlot(loader.Handle());
+    m_process.Table().UnregisterSlot(projects.Handle());
+}
+
 // The accounts' login and logout addresses, as the sheet's OK, a handed-over record, the refresh and a
 // device replacement leave them: each address switched on holds one use of the security settings in
 // the device manager, which the check reads too.

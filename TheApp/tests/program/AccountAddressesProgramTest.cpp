@@ -125,3 +125,75 @@ TEST_F(AccountAddressesProgramTest, TheLoginAddressIsListedMovedAndKeptWithThePr
     EXPECT_EQ(moved, ShownLoginAddress(program, frame)) << "and keeps the moved address";
     ExitCleanly(program, frame);
 }
+
+// An account and the options page's time and password set alone in a saved project, in the series
+// where they were lost: OK, Ctrl+S writes the project, Exit asks nothing more, and a new start shows the
+// account, the time and the password switched on.
+TEST_F(AccountAddressesProgramTest, AccountsSetAloneAreSavedAndKeptThroughANewStart)
+{
+    const SeriesProject rows[] = {{"Seva 54", ".SVA"}, {"Brax 14", ".BRX"}};
+    for (const SeriesProject& row : rows)
+    {
+        SCOPED_TRACE(row.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + row.fileEnding);
+        bool password = false;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), row.model, frame));
+            ExitCleanly(program, frame, IDYES);
+        }
+        ASSERT_TRUE(WaitUntilWritten(projectFile)) << projectFile;
+        {
+            ProgramUnderTest program;
+            HWND frame = OpenFromCommandLine(program, projectFile);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND sheet = OpenAccounts(program, frame);
+            ASSERT_NE(nullptr, sheet) << "the accounts sheet";
+            ASSERT_NO_FATAL_FAILURE(AddAdministrator(program, sheet));
+            HWND options = RemoteControls::ShowPageWith(sheet, IDC_UOPT_PASSWORD_ON);
+            ASSERT_NE(nullptr, options) << "the options page";
+            ASSERT_NO_FATAL_FAILURE(Tick(options, IDC_UOPT_TIME_ON));
+            EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_TIME, "17"));
+            // The series that offer the password (it is never shown again, so only its box is read back).
+            if (Offered(options, IDC_UOPT_PASSWORD_ON))
+            {
+                ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_UOPT_PASSWORD_ON), kDialogLimit));
+                EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_PASSWORD, "4711"));
+            }
+            password = Offered(options, IDC_UOPT_PASSWORD_ON);
+            ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+            const ULONGLONG before = LastWritten(projectFile);
+            SetForegroundWindow(frame);
+            RealKey(frame, 'S', true);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return LastWritten(projectFile) != before; }, kStartLimit))
+                << "Ctrl+S writes the project";
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sheet = OpenAccounts(program, frame);
+        ASSERT_NE(nullptr, sheet) << "the accounts sheet after a new start";
+        HWND list = RemoteControls::ShowPageWith(sheet, IDC_UACC_LIST);
+        ASSERT_NE(nullptr, list);
+        HWND accounts = GetDlgItem(list, IDC_UACC_LIST);
+        ASSERT_EQ(1, RemoteControls::ListViewRows(accounts)) << "the account is kept";
+        bool named = false;
+        for (int column = 0; column < 3; ++column)
+            named = named || RemoteControls::ListViewText(accounts, 0, column) == "KIM";
+        EXPECT_TRUE(named) << RemoteControls::ListViewText(accounts, 0, 0) << " "
+                           << RemoteControls::ListViewText(accounts, 0, 1);
+        HWND options = RemoteControls::ShowPageWith(sheet, IDC_UOPT_PASSWORD_ON);
+        ASSERT_NE(nullptr, options);
+        EXPECT_TRUE(Checked(options, IDC_UOPT_TIME_ON));
+        const std::string time = ProgramUnderTest::ControlText(options, IDC_UOPT_TIME);
+        EXPECT_EQ(0u, time.find("17 ")) << "the options page's time: " << time;
+        EXPECT_EQ(password, Offered(options, IDC_UOPT_PASSWORD_ON) && Checked(options, IDC_UOPT_PASSWORD_ON))
+            << "the password is kept on";
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        ExitCleanly(program, frame);
+    }
+}
