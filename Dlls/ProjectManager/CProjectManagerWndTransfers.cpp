@@ -111,6 +111,27 @@ int ShowTransferMessage(UINT textNumber, UINT style)
     return AfxMessageBox(MessageBoxText(textNumber), style);
 }
 
+// What the project file keeps of the targets: each download target's four texts, the slave numbers
+// and the master's address.
+bool SameStoredTargets(const CommunicationPortList& targets, const EthernetSetting& slaves,
+                       const CommunicationSettings& confirmed)
+{
+    const auto& entries = confirmed.m_AddressList.m_Entries;
+    if (targets.m_Entries.GetSize() != entries.GetSize() ||
+        slaves.m_MasterIpAddress != confirmed.m_Ethernet.m_MasterIpAddress ||
+        slaves.m_SlaveNumbers != confirmed.m_Ethernet.m_SlaveNumbers)
+        return false;
+    for (int i = 0; i < entries.GetSize(); ++i)
+    {
+        const auto* held = static_cast<const NetworkAddressSetting*>(targets.m_Entries[i]);
+        const auto* given = static_cast<const NetworkAddressSetting*>(entries[i]);
+        if (held->m_IpAddress != given->m_IpAddress || held->m_SetIpAddress != given->m_SetIpAddress ||
+            held->m_SubnetMask != given->m_SubnetMask || held->m_DefaultGateway != given->m_DefaultGateway)
+            return false;
+    }
+    return true;
+}
+
 void TellMainWindow(UINT message)
 {
     HWND window = nullptr;
@@ -263,6 +284,13 @@ LRESULT CProjectManagerWnd::OnBuildTransferData(WPARAM, LPARAM lParam)
         FreeFerrolinkLibrary();
         return -101;
     }
+    // The targets the download dialog confirmed are the project's before its file is written again,
+    // and other ones than it held are a change of the project: taken only after that write and never
+    // saved, a new start lost them.
+    if (!SameStoredTargets(m_settings.DownloadTargets(), m_settings.m_Ethernet, record))
+        m_modified = 1;
+    m_settings.DownloadTargets() = record.m_AddressList;
+    m_settings.m_Ethernet = record.m_Ethernet;
     WriteProjectFileForTransfer();
     --NewProjectCount();
     if (record.m_TransferOperation == DEVCOMM_OP_DOWNLOAD_CHANGED)
@@ -275,8 +303,6 @@ LRESULT CProjectManagerWnd::OnBuildTransferData(WPARAM, LPARAM lParam)
         }
     }
     TellMainWindow(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER);
-    m_settings.DownloadTargets() = record.m_AddressList;
-    m_settings.m_Ethernet = record.m_Ethernet;
     if (result == 1 && PrepareTransfer(record, FALSE) == 1)
         result = SendTransfer(record);
     else

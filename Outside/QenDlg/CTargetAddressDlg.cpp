@@ -1,7 +1,10 @@
 #include "CTargetAddressDlg.h"
 
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "MessageParam.h"
 #include "QenInput.h"
+#include "SlotTable.h"
 
 CTargetAddressDlg::CTargetAddressDlg(CommunicationPortList& record)
     : CDialog(IDD_QEN_TARGET_ADDRESS), m_record(record)
@@ -34,5 +37,7 @@ void CTargetAddressDlg::OnOK()
     NetworkAddressSetting* first = static_cast<NetworkAddressSetting*>(m_record.m_Entries[0]);
     first->m_IpAddress = m_address;
     first->m_PortNumber = static_cast<int32_t>(port);
+    // Kept for the next transfer, also after a new start: every caller reads the target from there.
+    SendToSlot(SLOT_CORE, WM_CORE_SAVE_TARGET_IP_ADDRESS, 0, Ptr(m_record));
     EndDialog(IDOK);
 }

@@ -1,5 +1,6 @@
 // The target panel of a transfer over Ethernet (dialog 68) on a CommunicationPortList: the IP
-// address and port number of its first entry, checked on OK. A list without entries gets one.
+// address and port number of its first entry, checked on OK and kept through the core as the target
+// address. A list without entries gets one.
 #pragma once
 #include "CDialog.h"
 #include "Records/Communication/CommunicationPortList.h"

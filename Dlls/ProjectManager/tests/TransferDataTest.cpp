@@ -31,6 +31,7 @@
 #include "NumberedTexts.h"
 #include "SeriesTableNamed.h"
 #include "ProjectManagerFixture.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "TempFolder.h"
 
 namespace TransferDataTests
@@ -166,6 +167,56 @@ TEST_F(TransferData, TheChangedFilesReachThePanelOnceAndASecondDownloadHasNothin
     EXPECT_EQ(m_boxes.Last().text, "M243");
     EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
     EXPECT_FALSE(m_window.IsFerrolinkLoaded());
+}
+
+// The target the download dialog confirmed is in the project file written once more, and another one
+// than the project held is a change of the project, which its save keeps for a new start.
+TEST_F(TransferData, TheConfirmedTargetIsInTheProjectFileWrittenAfterTheDialogAndAChange)
+{
+    const auto script = m_loader.GetScript();
+    bool typed = false;
+    m_loader.SetScript(
+        [&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (code == DLG_DOWNLOAD && typed)
+            {
+                auto target = std::make_unique<NetworkAddressSetting>();
+                target->m_IpAddress = "192.168.0.77";
+                auto& list = reinterpret_cast<CommunicationSettings*>(lParam)->m_AddressList;
+                list.RemoveAll();
+                list.m_Entries.Add(std::move(target));
+            }
+            return script(message, code, lParam);
+        });
+    std::vector<std::string> written;
+    const auto serializer = m_serializer.GetScript();
+    m_serializer.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_SAVE_PROJECT_FILE)
+            {
+                const auto& targets = reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.DownloadTargets();
+                for (int i = 0; i < targets.m_Entries.GetSize(); ++i)
+                    written.push_back(static_cast<LPCSTR>(
+                        static_cast<const NetworkAddressSetting*>(targets.m_Entries[i])->m_IpAddress));
+            }
+            return serializer(message, wParam, lParam);
+        });
+    const auto modified = [&]
+    {
+        int32_t flag = 0;
+        Send(WM_PM_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&flag));
+        return flag;
+    };
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(modified(), 0) << "the targets the project held, confirmed unchanged";
+    typed = true;
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_EQ(written, std::vector<std::string>{"192.168.0.77"});
+    EXPECT_EQ(modified(), 1) << "another target";
 }
 
 TEST_F(TransferData, ACancelledDownloadDialogAnswersMinus101AndWritesNothing)

@@ -18,6 +18,7 @@
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Module.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "QenInput.h"
@@ -412,6 +413,51 @@ TEST_F(QenDlgTest, TheTargetDialogsCheckAddressesAndNumbersBeforeTheyWrite)
     EXPECT_EQ(m_boxes.Boxes()[0].text,
               "Enter an IP address of four numbers from 0 to 255, such as 192.168.0.10.");
     EXPECT_EQ(m_boxes.Boxes()[1].text, "Enter a port number from 1 to 65535.");
+}
+
+// The target confirmed by OK is kept through the core's request, for the next transfer and a new
+// start; a refused or cancelled one is not.
+class QenDlgWithCore : public QenDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        QenDlgTest::SetUp();
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+    }
+    void TearDown() override
+    {
+        m_process.Table().RegisterSlot(SLOT_CORE, nullptr);
+        QenDlgTest::TearDown();
+    }
+
+    SlotTableProcess m_process;
+    std::vector<std::string> m_saved;
+    RecordingWindow m_core{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                           {
+                               if (message != WM_CORE_SAVE_TARGET_IP_ADDRESS)
+                                   return 0;
+                               const auto* list = reinterpret_cast<const CommunicationPortList*>(lParam);
+                               const auto* first = static_cast<const NetworkAddressSetting*>(list->m_Entries[0]);
+                               m_saved.push_back(std::string(first->m_IpAddress) + ":" +
+                                                 std::to_string(first->m_PortNumber));
+                               return 1;
+                           }};
+};
+
+TEST_F(QenDlgWithCore, TheTargetAddressConfirmedByOkIsSavedAsTheTargetAddress)
+{
+    CommunicationPortList addresses;
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_TARGET_IP_ADDRESS, "300.1.1.1"}}, IDOK));
+    EXPECT_EQ(Run(DLG_TARGET_ADDRESS, &addresses), IDCANCEL);
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_TARGET_IP_ADDRESS, "192.168.0.9"}}, IDCANCEL));
+    EXPECT_EQ(Run(DLG_TARGET_ADDRESS, &addresses), IDCANCEL);
+    EXPECT_TRUE(m_saved.empty()) << "refused or cancelled";
+    m_driver.Queue(DialogDriver::FillAndPress(
+        {{IDC_TARGET_IP_ADDRESS, "192.168.0.7"}, {IDC_TARGET_PORT, "8000"}}, IDOK));
+    EXPECT_EQ(Run(DLG_TARGET_ADDRESS, &addresses), IDOK);
+    EXPECT_EQ(m_saved, std::vector<std::string>{"192.168.0.7:8000"});
 }
 
 TEST(QenInput, DottedAddresses)

@@ -2,17 +2,21 @@
 // panel stand-in shows its progress window, which paints itself and stays under the boxes it brings, and
 // ends with the panel's result; "Write to a memory card" builds the card's folder from the installation's
 // runtime files; Save Transfer Data's card archive leaves no working folder; Open Transfer Data
-// afterwards leaves the frame as File > Open does.
+// afterwards leaves the frame as File > Open does; the target panel's address given over Ethernet is
+// offered again after a new start.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/QenDownloadIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaWebServerUnitIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -328,4 +332,96 @@ TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFr
     EXPECT_EQ("[" + texts.UiText(TXT_UI_MODE_OFFLINE) + "]", ModePaneTip(program, reopened));
     ExitCleanly(program, reopened);
     RemoveFolder(card);
+}
+
+// Build Transfer Data > Connection... > Ethernet, then Download > Target Addresses > Add: the panel's
+// address typed, OK, and the transfer answered to its end; the exit asks to save the project, Yes.
+// After a new start the same steps show that address in the target list.
+TEST_F(TransferProgramTest, TheTargetPanelsAddressIsOfferedAgainAfterANewStart)
+{
+    constexpr char kTyped[] = "192.168.0.77";
+    for (const SeriesProject& row : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    {
+        SCOPED_TRACE(row.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + row.fileEnding);
+        std::vector<std::string> confirmed;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), row.model, frame));
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            HWND download = OpenDownloadDialog(program, frame);
+            ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_CONNECTION));
+            HWND connection = NextDialog(program, IDC_CONNECTION_PORT);
+            ASSERT_NE(nullptr, connection) << "the connection dialog";
+            ASSERT_TRUE(DialogDriver::ChooseListItem(connection, IDC_CONNECTION_PORT, "Ethernet"));
+            ASSERT_TRUE(DialogDriver::PressButton(connection, IDOK));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(connection); }, kDialogLimit));
+            ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
+            HWND targets = NextDialog(program, IDC_WSU_ADD);
+            ASSERT_NE(nullptr, targets) << "the target addresses: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(DialogDriver::PressButton(targets, IDC_WSU_ADD));
+            HWND unit = NextDialog(program, IDC_UNIT_GATEWAY);
+            ASSERT_NE(nullptr, unit) << "the unit's addresses";
+            EXPECT_TRUE(DialogDriver::SetControlText(unit, IDC_TARGET_IP_ADDRESS, kTyped));
+            EXPECT_TRUE(DialogDriver::SetControlText(unit, IDC_TARGET_PORT, "8000"));
+            EXPECT_TRUE(DialogDriver::SetControlText(unit, IDC_UNIT_SUBNET_MASK, "255.255.255.0"));
+            EXPECT_TRUE(DialogDriver::SetControlText(unit, IDC_UNIT_GATEWAY, "192.168.0.1"));
+            ASSERT_TRUE(DialogDriver::PressButton(unit, IDOK));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(unit); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND list = GetDlgItem(targets, IDC_WSU_LIST);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) > 0; }, kDialogLimit));
+            std::vector<std::string> listed;
+            for (int listedRow = 0; listedRow < RemoteControls::ListViewRows(list); ++listedRow)
+                listed.push_back(RemoteControls::ListViewText(list, listedRow));
+            ASSERT_NE(listed.end(), std::find(listed.begin(), listed.end(), kTyped));
+            confirmed = listed;
+            ASSERT_TRUE(DialogDriver::PressButton(targets, IDOK));
+            // The transfer's windows answered until none comes: the result, then any box.
+            for (int step = 0; step < 10; ++step)
+            {
+                HWND result = nullptr;
+                HWND box = nullptr;
+                if (!ProgramUnderTest::WaitUntil(
+                        [&]
+                        {
+                            result = ShownWindowWith(program, IDC_COMM_PORT);
+                            box = program.FindDialog();
+                            return result != nullptr ||
+                                   (box != nullptr && GetDlgItem(box, IDC_PROGRESS_BAR) == nullptr);
+                        },
+                        kSettleLimit))
+                    break;
+                // a box may close by itself while it is answered: the next round looks again
+                if (result != nullptr)
+                    DialogDriver::PressButton(result, IDOK);
+                else
+                    MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDYES) != nullptr ? IDYES : IDOK);
+                Settle(frame);
+            }
+            // the address given is a change of the project: the exit asks to save it
+            ExitCleanly(program, frame, IDYES);
+        }
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND download = OpenDownloadDialog(program, frame);
+        ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
+        HWND targets = NextDialog(program, IDC_WSU_ADD);
+        ASSERT_NE(nullptr, targets) << "the target addresses after a new start";
+        HWND list = GetDlgItem(targets, IDC_WSU_LIST);
+        std::vector<std::string> shown;
+        for (int listedRow = 0; listedRow < RemoteControls::ListViewRows(list); ++listedRow)
+            shown.push_back(RemoteControls::ListViewText(list, listedRow));
+        EXPECT_EQ(confirmed, shown) << "the targets given before the new start";
+        ASSERT_TRUE(DialogDriver::PressButton(targets, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(targets); }, kDialogLimit));
+        ASSERT_TRUE(DialogDriver::PressButton(download, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(download); }, kDialogLimit));
+        ExitCleanly(program, frame);
+    }
 }
