@@ -408,8 +408,10 @@ private:
     static int Confirm(const CString& question, bool singleItem = false);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
-    // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
+    // One pasted copy of the screen of key: listed closed with its own file under the lowest free
+    // number of its kind; FALSE leaves no trace.
     BOOL PasteCopy(uint32_t key);
+    int32_t FirstFreeScreenNumber(int32_t kind) const;
     // The copy count of the number before this copy, counted on.
     uint32_t TakeCopyCount(int32_t kind, int32_t number);
     ScreenFileRequest LibraryScreenRecord(const CString& fileName) const;

@@ -28,7 +28,6 @@
 namespace
 {
 constexpr WPARAM kLetterVersionSerializer = 'V';
-constexpr WPARAM kLetterCopyLoad = 1;
 constexpr WPARAM kLetterArchive = '.';
 constexpr WPARAM kLetterLibraryOpen = 'R';
 constexpr int32_t kLetterOpenLibrary = 'B';
@@ -158,45 +157,49 @@ uint32_t CScreenListWnd::TakeCopyCount(int32_t kind, int32_t number)
     return count;
 }
 
-// The copy is checked before it is listed for good: a source without a sound file name, or a file
-// copy the file system refuses, takes the new screen out again, so the list never holds a screen
-// without its file.
+// The lowest number of the kind that no screen has; 0 when every number up to the kind's highest is
+// taken.
+int32_t CScreenListWnd::FirstFreeScreenNumber(int32_t kind) const
+{
+    for (int32_t number = 1; number <= NumberLimit(kind); ++number)
+        if (IsFreeScreenNumber(kind, number))
+            return number;
+    return 0;
+}
+
+// A pasted copy is made as a duplicate is, from the source's stored objects, and takes the lowest free
+// number of its kind at once under the copy's name: a copy kept under its source's number until the
+// user renumbered it left the project unsaveable, with nothing in its menu to renumber it by. A copy
+// that cannot be stored leaves no screen behind; with no number free none is made, and the user is told
+// why.
 BOOL CScreenListWnd::PasteCopy(uint32_t key)
 {
     const ScreenFileRequest* source = LookupScreen(key);
     if (source == nullptr || !IsPlainFileName(source->m_FileName))
         return FALSE;
-    ScreenFileRequest copy(*source);
+    const int32_t number = FirstFreeScreenNumber(source->m_ScreenKind);
+    if (number == 0)
+    {
+        AfxMessageBox(MessageBoxText(TXT_MSG_NO_FREE_SCREEN_NUMBER), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    ScreenFileRequest named(*source);
     uint32_t count = TakeCopyCount(source->m_ScreenKind, source->m_ScreenNumber);
     CString countText;
     if (count != 0)
         countText.Format("%u", count + 1);
     CString baseTitle;
     baseTitle.Format("%d %s", source->m_ScreenNumber, static_cast<const char*>(source->m_Title));
-    copy.m_Title = countText.IsEmpty() ? "Copy Of " + baseTitle : "Copy(" + countText + ") Of " + baseTitle;
-    copy.m_FileName = "Copy(" + countText + ")Of" + FormatScreenFileName(copy.m_ScreenNumber, copy.m_ScreenKind);
-    copy.m_Window = copy.m_Window2 = 0;
-    if (!IsPlainFileName(copy.m_FileName))
+    named.m_Title = countText.IsEmpty() ? "Copy Of " + baseTitle : "Copy(" + countText + ") Of " + baseTitle;
+    if (!LoadIntoCache({key}))
         return FALSE;
-    copy.m_FilePath = GetScreenFilePath(copy);
-    CString sourcePath = m_projectFolder + source->m_FileName;
-    if (!AddScreen(copy, FALSE))
+    uint32_t target = 0;
+    const BOOL copied = CopyScreenContents(named, number, target);
+    SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(LookupScreen(key)));
+    if (!copied)
         return FALSE;
-    uint32_t newKey = copy.m_OwnerKey;
-    if (!::CopyFileA(sourcePath, m_projectFolder + copy.m_FileName, FALSE))
-    {
-        RemoveScreen(newKey);
-        return FALSE;
-    }
-    ScreenFileRequest* stored = LookupScreen(newKey);
-    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, kLetterCopyLoad, Ptr(stored)) == 1)
-    {
-        uint32_t rectangle[4] = {};
-        SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(stored), Ptr(rectangle));
-        SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(stored));
-    }
-    stored->m_Title = copy.m_Title;
-    stored->m_ScreenFlags |= SCREEN_FLAG_PROVISIONAL;
+    BuildThumbnail(target);
+    NoteNumberUsed(named.m_ScreenKind, number);
     return TRUE;
 }
 

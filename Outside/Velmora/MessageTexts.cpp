@@ -632,6 +632,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_CHANNEL_INCOMPLETE, "A switched-on function of the project has no device address: the %s %u (%s). The transfer data is not built."},
     {TXT_MSG_TEXT_TOO_LONG,             "Enter at most %d characters here."},
     {TXT_MSG_SCREEN_NOT_SAVABLE,        "The screen %s cannot be saved in its present state. The project is not saved."},
+    {TXT_MSG_NO_FREE_SCREEN_NUMBER,     "Every screen number of this kind is taken, so the copy is not pasted. Delete a screen or give it another number first."},
     {TXT_MSG_PARENT_FOLDER_MISSING,     "The folder %s does not exist. The project is not saved."},
     {TXT_MSG_TRIGGER_CONDITION_INVALID, "A trigger condition of a communication protocol is not valid."},
     {TXT_MSG_SCRIPT_ADDRESSES_EXCEEDED, "The scripts use more than 256 addresses. The transfer data is not built."},

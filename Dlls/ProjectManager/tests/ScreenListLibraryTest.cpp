@@ -28,6 +28,8 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "UiText.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "ProgramFolderLibrary.h"
 
 namespace ScreenListLibraryTests
@@ -133,7 +135,10 @@ TEST(PlainFileNameTest, RefusesSeparatorsDrivesAndParentSteps)
         EXPECT_EQ(IsPlainFileName(entry.name), entry.plain) << entry.name;
 }
 
-TEST_F(ScreenListLibrary, CopiesCountPerKindAndNumberAndCarryTheirOwnFiles)
+// Each copy is named after its source with the count of that number's copies, and takes the lowest
+// free number of its kind, stored under that number's own file as a renumbering stores it: the project
+// can be saved with it at once.
+TEST_F(ScreenListLibrary, CopiesCountPerKindAndNumberAndTakeTheLowestFreeNumbers)
 {
     m_project.Write("B0003.BSC", "base three");
     m_project.Write("R0003.BSC", "popup three");
@@ -144,20 +149,64 @@ TEST_F(ScreenListLibrary, CopiesCountPerKindAndNumberAndCarryTheirOwnFiles)
     EXPECT_EQ(Titles(ClosedBaseScreens),
               (std::vector<CString>{"Main", "Copy Of 3 Main", "Copy(2) Of 3 Main", "Copy(3) Of 3 Main"}));
     EXPECT_EQ(Titles(ClosedPopupScreens), (std::vector<CString>{"Pop", "Copy Of 3 Pop"}));
-    for (const char* file : {"Copy()OfB0003.BSC", "Copy(2)OfB0003.BSC", "Copy(3)OfB0003.BSC"})
-        EXPECT_EQ(TempFolder::Read(m_project.File(file)), "base three") << file;
-    EXPECT_EQ(TempFolder::Read(m_project.File("Copy()OfR0003.BSC")), "popup three");
-    uint32_t copy =
-        List().ScreenOrder().GetObjectReference(List().ScreenOrder().GetSectionStart(ClosedBaseScreens) + 1);
-    EXPECT_NE(List().LookupScreen(copy)->m_ScreenFlags & SCREEN_FLAG_PROVISIONAL, 0u);
-    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), base) << "a copy is never found by its number";
+    const struct
+    {
+        int32_t kind;
+        int32_t number;
+        const char* title;
+        const char* file;
+    } copies[] = {{SCREEN_KIND_BASE, 1, "Copy Of 3 Main", "B0001.BSC"},
+                  {SCREEN_KIND_BASE, 2, "Copy(2) Of 3 Main", "B0002.BSC"},
+                  {SCREEN_KIND_BASE, 4, "Copy(3) Of 3 Main", "B0004.BSC"},
+                  {SCREEN_KIND_POPUP, 1, "Copy Of 3 Pop", "R0001.BSC"}};
+    for (const auto& copy : copies)
+    {
+        SCOPED_TRACE(copy.title);
+        const auto key = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, copy.number, copy.kind));
+        const ScreenFileRequest* record = List().LookupScreen(key);
+        ASSERT_NE(record, nullptr) << "found by its number";
+        EXPECT_EQ(record->m_Title, copy.title);
+        EXPECT_EQ(record->m_FileName, copy.file);
+        EXPECT_EQ(record->m_ScreenFlags & SCREEN_FLAG_PROVISIONAL, 0u) << "no number left to give";
+    }
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), base) << "the source keeps its number";
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "base three");
     EXPECT_EQ(List().IsModified(), 1);
-    EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 4);
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 4) << "each copy stored under its number";
+    EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 4) << "each source read once";
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 8) << "each copy's objects and its source's leave the cache";
 }
 
-// A copy whose file cannot be made is taken out again and stops the paste; copies made before stay.
+// With every number of the kind taken the copy is not made, and a box says why.
+TEST_F(ScreenListLibrary, ACopyWithNoFreeNumberIsNotMadeAndTheUserIsTold)
+{
+    RecordingWindow database([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_PDB_GET_SCREEN_NUMBER_LIMIT)
+            return AnswerDatabase(message, wParam, lParam);
+        *reinterpret_cast<int32_t*>(lParam) = 2;
+        return 1;
+    });
+    PutDouble(SLOT_PROJECT_DB, database);
+    m_project.Write("B0001.BSC", "one");
+    uint32_t one = AddProjectScreen(SCREEN_KIND_BASE, 1, "One", "B0001.BSC");
+    AddProjectScreen(SCREEN_KIND_BASE, 2, "Two", "B0002.BSC");
+    MessageBoxAnswerer boxes;
+    EXPECT_EQ(Send(WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(&one), 1), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, static_cast<LPCSTR>(MessageBoxText(TXT_MSG_NO_FREE_SCREEN_NUMBER)));
+    EXPECT_EQ(List().GetScreenCount(), 2);
+    EXPECT_EQ(List().IsModified(), 0);
+}
+
+// A copy whose source cannot be read is not made and stops the paste; copies made before stay.
 TEST_F(ScreenListLibrary, ACopyWithoutItsFileIsTakenOutAgain)
 {
+    // the core reads a screen's objects only from a file that is there
+    m_core.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_CORE_LOAD_SCREEN_OBJECTS)
+            return 1;
+        return Exists(static_cast<LPCSTR>(reinterpret_cast<ScreenFileRequest*>(lParam)->m_FilePath)) ? 1 : 0;
+    });
     m_project.Write("B0001.BSC", "one");
     uint32_t good = AddProjectScreen(SCREEN_KIND_BASE, 1, "One", "B0001.BSC");
     uint32_t missing = AddProjectScreen(SCREEN_KIND_BASE, 2, "Two", "B0002.BSC");
@@ -166,7 +215,8 @@ TEST_F(ScreenListLibrary, ACopyWithoutItsFileIsTakenOutAgain)
     EXPECT_EQ(Send(WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(keys), 3), 0);
     EXPECT_EQ(Titles(ClosedBaseScreens), (std::vector<CString>{"One", "Two", "Four", "Copy Of 1 One"}));
     EXPECT_EQ(List().GetScreenCount(), 4);
-    EXPECT_FALSE(Exists(m_project.File("Copy()OfB0002.BSC")));
+    EXPECT_NE(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), 0) << "the first copy, number 3";
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 5, SCREEN_KIND_BASE), 0);
     EXPECT_EQ(Send(WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(&escaping), 1), 0);
     EXPECT_EQ(Send(WM_PM_COPY_SCREEN, 0, 1), 0);
     EXPECT_EQ(List().GetScreenCount(), 4);

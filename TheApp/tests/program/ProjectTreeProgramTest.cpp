@@ -1,11 +1,14 @@
 // The project tree of a new project as the user double-clicks it with the real mouse: on the project
 // node the node opens or closes; below the last node the Rask build's tree does nothing, where the
-// other series' tree acts on the node that has the caret.
+// other series' tree acts on the node that has the caret. A screen copied and pasted in the tree takes
+// a free number, and the project saves with it.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 #include <cstring>
+#include <vector>
 
+#include "ProjectTreeRemote.h"
 #include "RemoteBlock.h"
 
 namespace
@@ -60,6 +63,26 @@ RECT LabelRect(HWND tree, HTREEITEM node)
 class ProjectTreeProgramTest : public SevaProjectTest
 {
 protected:
+    // The node clicked, then right-clicked with the real mouse, and the keys typed into its menu.
+    static void ChooseFromNodeMenu(ProgramUnderTest& program, const ProjectTreeRemote& tree, POINT centre,
+                                   const std::vector<WORD>& keys)
+    {
+        SetForegroundWindow(tree.MainWindow());
+        ProjectTreeRemote::MoveTo(centre);
+        Sleep(50);
+        ProjectTreeRemote::Click();
+        Settle(tree.MainWindow());
+        ProjectTreeRemote::RightClick();
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                                kDialogLimit))
+            << "the node's menu";
+        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+        for (WORD key : keys)
+            RealKey(menu, key);
+        ProgramUnderTest::WaitUntil([&] { return ShownWindowsOfClass(program, kMenuClass).empty(); }, kDialogLimit);
+        Settle(tree.MainWindow());
+    }
+
     // Two presses and releases of the real mouse at a point of the window's client area, as quick as
     // a double click.
     static void RealDoubleClick(HWND window, POINT point)
@@ -111,5 +134,73 @@ TEST_F(ProjectTreeProgramTest, ADoubleClickBelowTheLastNodeActsOnTheCaretNodeOnl
         EXPECT_EQ(row.belowLastNodeActs, IsExpanded(tree, root)) << "a double click below the last node";
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ExitCleanly(program, frame, IDNO);
+    }
+}
+
+// Base screen 1 of a saved project clicked in the tree, Ctrl+C and Ctrl+V: the copy is listed as base
+// screen 2, named after its source; Save writes the project with no box, and a new start lists the
+// copy under its number and opens it.
+TEST_F(ProjectTreeProgramTest, AScreenPastedInTheTreeTakesAFreeNumberAndTheProjectSaves)
+{
+    for (const SeriesProject& row : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    {
+        SCOPED_TRACE(row.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + row.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), row.model, frame, view));
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ProjectTreeRemote tree(program.ProcessId());
+            ASSERT_TRUE(tree.IsReady());
+            HTREEITEM source = tree.ScreenNode(0, 1);
+            POINT centre = {};
+            ASSERT_TRUE(source != nullptr && tree.LabelCentre(source, centre)) << "base screen 1's node";
+            // the node's menu: Copy, then Paste, as a user chooses them
+            ASSERT_NO_FATAL_FAILURE(ChooseFromNodeMenu(program, tree, centre, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
+            ASSERT_NO_FATAL_FAILURE(ChooseFromNodeMenu(program, tree, centre, {'P'}));
+            HTREEITEM copy = nullptr;
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (copy = tree.ScreenNode(0, 2)) != nullptr; },
+                                                    kDialogLimit))
+                << "the copy listed as base screen 2: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            std::string copyLabel;
+            for (const ProjectTreeRemote::Node& node : tree.Children(tree.Folder(0)))
+                if (node.first == copy)
+                    copyLabel = node.second;
+            EXPECT_EQ(0u, copyLabel.find("2 Copy Of 1")) << copyLabel;
+
+            const ULONGLONG before = LastWritten(projectFile);
+            Choose(frame, kSaveProject);
+            std::string box;
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    if (HWND shown = program.FindDialog())
+                    {
+                        box = MessageBoxAnswerer::TextOfWindow(shown);
+                        MessageBoxAnswerer::AnswerWindow(shown, IDOK);
+                    }
+                    return LastWritten(projectFile) != before;
+                },
+                kStartLimit))
+                << "the project is saved";
+            EXPECT_EQ("", box) << "no box refuses the save";
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        {
+            ProjectTreeRemote tree(program.ProcessId());
+            ASSERT_TRUE(tree.IsReady());
+            EXPECT_NE(nullptr, tree.ScreenNode(0, 2)) << "the copy after a new start";
+        }
+        ASSERT_TRUE(OpenScreensWithDriver("base:2"));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == 1; }, kStartLimit))
+            << "the copy opens";
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, frame);
     }
 }

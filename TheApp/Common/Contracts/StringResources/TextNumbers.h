@@ -1461,6 +1461,7 @@
     /* a typed text longer than its field takes ("%d" the characters) */ \
     X(TXT_MSG_TEXT_TOO_LONG, 41261) \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
+    X(TXT_MSG_NO_FREE_SCREEN_NUMBER, 41431) /* a screen pasted when every number of its kind is taken */ \
     X(TXT_MSG_PARENT_FOLDER_MISSING, 261) /* "%s": the folder */ \
     X(TXT_MSG_TRIGGER_CONDITION_INVALID, 392) \
     X(TXT_MSG_SCRIPT_ADDRESSES_EXCEEDED, 583) \
