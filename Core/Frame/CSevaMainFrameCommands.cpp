@@ -126,8 +126,9 @@ void CSevaMainFrame::OnMessageTableChosen(UINT id)
     CBCGPRibbonComboBox* list = FindComboBox(id);
     if (list == nullptr)
         return;
+    // Chosen in both lists: the twin's own selection is what the next refresh keeps.
     const int chosen = list->GetCurSel();
-    list->SelectItem(chosen);
+    SelectInPair(id, PartnerList(id), chosen);
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, 0, static_cast<LPARAM>(chosen)) == 0)
         return;
     InvalidateScreenFrames();
@@ -246,7 +247,7 @@ void CSevaMainFrame::OnSecurityGroupChosen(UINT id)
     if (list == nullptr)
         return;
     const int chosen = list->GetCurSel();
-    list->SelectItem(chosen);
+    SelectInPair(id, PartnerList(id), chosen);
     m_allSecurityGroups = FALSE;
     m_viewOptions.m_AllLists = FALSE;
     m_viewOptions.m_ListFilter = static_cast<int16_t>(chosen - 1);

@@ -139,6 +139,16 @@ TEST_F(SevaMainFrameCommandsTest, TheMessageTableListsFollowTheManagersTablesInB
     Update(32910);
     EXPECT_EQ(Selection(35124), 2) << "an unchanged list keeps its selection in both lists";
     EXPECT_EQ(Selection(32910), 2);
+    // Choices in the status bar's list, each followed by the twin's refresh: each stays in both.
+    for (int chosen : {1, 2})
+    {
+        Select(35124, chosen);
+        Command(35124);
+        Update(32910);
+        Update(35124);
+        EXPECT_EQ(Selection(35124), chosen) << "the status bar's list keeps its choice";
+        EXPECT_EQ(Selection(32910), chosen);
+    }
 
     tables = {"English", "German"};
     Update(32910);

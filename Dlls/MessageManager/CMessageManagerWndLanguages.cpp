@@ -33,13 +33,14 @@ LRESULT CMessageManagerWnd::OnGetLanguages(WPARAM wParam, LPARAM lParam)
         *ParamAs<int>(static_cast<LPARAM>(wParam)) = m_CurrentLanguage;
     if (lParam == 0)
         return wParam != 0;
+    // By index: a name's position in the list is the index a choice of it selects (the map's own
+    // order runs backwards within a bucket, so the last language would select the first).
     auto* names = ParamAs<CStringArray>(lParam);
-    for (POSITION at = m_Languages.m_Languages.GetStartPosition(); at != nullptr;)
+    for (int32_t index = 0; index < m_Languages.m_LanguageCount; ++index)
     {
-        int32_t index = 0;
-        CMessageTextItem item;
-        m_Languages.m_Languages.GetNextAssoc(at, index, item);
-        names->Add(item.m_Name);
+        CString name;
+        m_Languages.GetName(index, name);
+        names->Add(name);
     }
     return 1;
 }

@@ -228,6 +228,25 @@ TEST_F(MessageManagerTest, TheFreezeKeepsTheModifiedFlagExceptForAnImport)
     EXPECT_EQ(modified, 1);
 }
 
+// The status bar lists the names as 1041 gives them and selects a language by its position there: each
+// position must select the language of its name.
+TEST_F(MessageManagerTest, TheLanguageNamesComeInTheirOrderAndEachPositionSelectsItsOwnLanguage)
+{
+    SetLanguages({"English", "Deutsch", "Francais"});
+    ASSERT_EQ(Load({NewMessage(1, {"one", "eins", "un"})}), 1);
+    CStringArray names;
+    EXPECT_EQ(Ask(WM_MSGM_GET_LANGUAGES, 0, &names), 1);
+    ASSERT_EQ(names.GetSize(), 3);
+    const char* const texts[] = {"one", "eins", "un"};
+    const char* const expectedNames[] = {"English", "Deutsch", "Francais"};
+    for (int position = 0; position < 3; ++position)
+    {
+        EXPECT_STREQ(names[position], expectedNames[position]);
+        EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, 0, position), 1);
+        EXPECT_STREQ(TextOf(1), texts[position]) << names[position];
+    }
+}
+
 TEST_F(MessageManagerTest, LanguagesStepRoundAndAShrinkDropsTheirTexts)
 {
     SetLanguages({"English", "Deutsch", "Francais"});
