@@ -104,7 +104,7 @@ BEGIN_MESSAGE_MAP(AppCommands, CCmdTarget)
     ON_COMMAND(32782, OnOpenProject153)
     ON_COMMAND(25003, OnOpenProject1099)
     ON_COMMAND(25802, OnOpenProjectChosen)
-    ON_COMMAND(25803, OnOpenProjectChosen)
+    ON_COMMAND(25803, OnOpenTransferData)
     ON_COMMAND(32787, OnOpenProjectChosen2)
     ON_COMMAND_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnOpenRecent)
     ON_COMMAND(25801, OnOpenTakingOneShot)
@@ -173,6 +173,11 @@ void AppCommands::OnOpenProject1099()
 void AppCommands::OnOpenProjectChosen()
 {
     m_host.PostToAppThread(WM_APPTHREAD_OPEN_PROJECT_CHOSEN, 0, 0);
+}
+
+void AppCommands::OnOpenTransferData()
+{
+    m_host.PostToAppThread(WM_APPTHREAD_OPEN_PROJECT_CHOSEN, APPTHREAD_CHOSEN_FOR_TRANSFER_DATA, 0);
 }
 
 void AppCommands::OnOpenProjectChosen2()

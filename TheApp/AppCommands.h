@@ -70,6 +70,7 @@ protected:
     afx_msg void OnOpenProject153();
     afx_msg void OnOpenProject1099();
     afx_msg void OnOpenProjectChosen();
+    afx_msg void OnOpenTransferData();
     afx_msg void OnOpenProjectChosen2();
     afx_msg void OnOpenRecent(UINT id);
     afx_msg void OnOpenTakingOneShot();

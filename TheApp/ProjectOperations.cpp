@@ -73,17 +73,17 @@ BOOL ProjectOperations::ConfirmCloseCurrent()
 {
     if (!m_host.IsProjectOpen())
         return TRUE;
-    if (!ConfirmClosing())
+    if (!ConfirmClosing(TXT_MSG_CLOSE_CURRENT_PROJECT))
         return FALSE;
     return CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO_CANCEL, SAVE_CODE_DEFAULT) == 1;
 }
 
 // The user agrees that the open project will be closed; true when none is open.
-BOOL ProjectOperations::ConfirmClosing()
+BOOL ProjectOperations::ConfirmClosing(UINT question)
 {
     if (!m_host.IsProjectOpen())
         return TRUE;
-    if (ProjectRequests::ShowMessageText(TXT_MSG_CLOSE_CURRENT_PROJECT, MB_OKCANCEL) != IDCANCEL)
+    if (ProjectRequests::ShowMessageText(question, MB_OKCANCEL) != IDCANCEL)
         return TRUE;
     RestoreFocusToActiveChild(m_host.GetMainWindow());
     return FALSE;

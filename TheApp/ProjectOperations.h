@@ -99,7 +99,8 @@ private:
     int OpenChosenProject(UINT chooseMessage, int saveCode, uint32_t recordOperation);
     BOOL ConfirmOnlineStop(UINT commandTextNumber, BOOL questionIcon);
     BOOL ConfirmCloseCurrent();
-    BOOL ConfirmClosing();
+    // The question asked before the close: its text number.
+    BOOL ConfirmClosing(UINT question);
     void SetNewProjectFlag(WPARAM operation);
     void RunConversions(ProjectOpenRecord& record);
     void CreateExternalProjectDevices();

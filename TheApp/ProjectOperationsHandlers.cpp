@@ -174,10 +174,14 @@ int ProjectOperations::OpenFolderInEditor(const CString& entry)
 
 // Opening the transfer data closes the open project as Open does, after the same question; the close
 // itself keeps the chosen project's save code.
-int ProjectOperations::OnOpenProjectChosen(WPARAM, LPARAM)
+// Transfer data holds the panel's files, not the project's: Open Transfer Data says so before the
+// project is closed, since the chooser that follows opens only projects.
+int ProjectOperations::OnOpenProjectChosen(WPARAM wParam, LPARAM)
 {
     OperationScope scope(*this);
-    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE) || !ConfirmClosing())
+    const UINT question = wParam == APPTHREAD_CHOSEN_FOR_TRANSFER_DATA ? TXT_MSG_TRANSFER_DATA_NOT_OPENED
+                                                                       : TXT_MSG_CLOSE_CURRENT_PROJECT;
+    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE) || !ConfirmClosing(question))
         return 0;
     return OpenChosenProject(WM_CORE_CHOOSE_PROJECT, SAVE_CODE_CHOSEN, RECORD_OP_CHOSEN);
 }

@@ -171,6 +171,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SAVE_FAILED,               "The project could not be saved."},
     {TXT_MSG_PROJECT_FILE_NOT_WRITTEN,  "The project file %s could not be written. The project keeps its changes: save it into another folder."},
     {TXT_MSG_RECENT_FILE_MISSING,       "%s no longer exists. It is removed from the list of recent projects."},
+    {TXT_MSG_TRANSFER_DATA_NOT_OPENED,  "Transfer data (the file that Save Transfer Data writes) holds the panel's files, not the project, and cannot be opened: choose the project's own file or folder instead. Close the current project to choose one?"},
     {TXT_MSG_AUTOSAVE_PATH_INVALID,     "The auto-save folder is the folder that holds the project. Auto-save has been switched off."},
     {TXT_MSG_TRANSFER_DATA_NOT_BUILT,   "The transfer data was not built because the project was not saved."},
     {TXT_MSG_CONVERSION_NEEDS_SETTINGS, "The project settings must be changed for the chosen model. Change them now?"},

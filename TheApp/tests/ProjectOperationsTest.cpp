@@ -37,6 +37,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "fixtures/CoreScript.h"
 
@@ -695,6 +696,30 @@ TEST_F(ProjectOperationsTest, CancelledCloseConfirmationGivesTheFocusBackAndKeep
     EXPECT_EQ(1, m_activeChild.Count(WM_SETFOCUS));
     EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT));
     EXPECT_TRUE(m_projectOpen);
+}
+
+// Open Transfer Data asks before the close with a question that says transfer data does not open;
+// Select Project with the plain close question. Cancel keeps the project either way.
+TEST_F(ProjectOperationsTest, OpenTransferDataSaysBeforeTheCloseThatTransferDataDoesNotOpen)
+{
+    OpenSeriesProject(m_root.Path(), "Current");
+    const struct
+    {
+        WPARAM command;
+        UINT question;
+    } cases[] = {{0, TXT_MSG_CLOSE_CURRENT_PROJECT}, {APPTHREAD_CHOSEN_FOR_TRANSFER_DATA, TXT_MSG_TRANSFER_DATA_NOT_OPENED}};
+    for (const auto& c : cases)
+    {
+        CString expected;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, c.question, reinterpret_cast<LPARAM>(&expected));
+        m_boxes.Queue(IDCANCEL);
+
+        EXPECT_EQ(0, m_operations.OnOpenProjectChosen(c.command, 0)) << c.question;
+
+        EXPECT_STREQ(expected, m_boxes.Last().text.c_str()) << c.question;
+        EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT)) << c.question;
+        EXPECT_TRUE(m_projectOpen) << c.question;
+    }
 }
 
 TEST_F(ProjectOperationsTest, SaveQuestionCancelledStopsTheNewProject)

@@ -285,8 +285,9 @@ TEST_F(TransferProgramTest, SaveTransferDataToTheMemoryCardLeavesNoWorkingFolder
     EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "no working folder is left";
 }
 
-// Select Project > Open Transfer Data after the project's transfer data went to a memory card: it asks
-// first whether the open project may be closed, and Cancel keeps it; the card's package holds no project, so choosing it is told with its path and leaves the program on its
+// Select Project > Open Transfer Data after the project's transfer data went to a memory card: it says
+// first that transfer data does not open and asks whether the open project may be closed, and Cancel
+// keeps it; the card's package holds no project, so choosing it is told with its path and leaves the program on its
 // frame without a project; the project file chosen then opens as File > Open leaves it, with the
 // project's name in the frame's title and "Offline" in the status bar's mode pane.
 TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFrameAsFileOpenDoes)
@@ -304,11 +305,11 @@ TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFr
     InstalledTexts texts;
     // The open project is closed only once the user agreed, as File > Open asks: Cancel keeps it.
     Choose(frame, kOpenTransferData);
-    EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDCANCEL, kDialogLimit));
+    EXPECT_EQ(texts.MessageText(TXT_MSG_TRANSFER_DATA_NOT_OPENED), AnswerBox(program, IDCANCEL, kDialogLimit));
     EXPECT_EQ(frame, program.WaitForSettledMainWindow(kDialogLimit)) << "the project stays open";
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     Choose(frame, kOpenTransferData);
-    EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDOK, kDialogLimit));
+    EXPECT_EQ(texts.MessageText(TXT_MSG_TRANSFER_DATA_NOT_OPENED), AnswerBox(program, IDOK, kDialogLimit));
     HWND chooser = NextDialog(program, kOpenPath);
     ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(DialogDriver::SetControlText(chooser, kOpenPath, package));
@@ -423,5 +424,47 @@ TEST_F(TransferProgramTest, TheTargetPanelsAddressIsOfferedAgainAfterANewStart)
         ASSERT_TRUE(DialogDriver::PressButton(download, IDCANCEL));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(download); }, kDialogLimit));
         ExitCleanly(program, frame);
+    }
+}
+
+// Select Project > Open Transfer Data chosen on the ribbon as a user chooses it: before the project is
+// closed, the question says that transfer data does not open (the chooser that follows opens projects
+// alone); Cancel keeps the project open and unchanged. In a Seva and an older series.
+TEST_F(TransferProgramTest, OpenTransferDataSaysBeforeTheCloseThatTransferDataDoesNotOpen)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    for (const SeriesProject& series : {SeriesProject{"Seva 54", ".SVA"}, SeriesProject{"Lobi 21", ".LBO"}})
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), series.model, frame));
+        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        const std::string saved = TempFolder::Read(projectFile);
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        ASSERT_NE(nullptr, ribbon);
+        // The transfer panel lies beyond the window's width: the panels scrolled to their end.
+        RECT client;
+        GetClientRect(ribbon, &client);
+        for (int click = 0; click < 4; ++click)
+            RealClick(ribbon, {client.right - 7, 80});
+        const POINT onSelectProject = PointWithTip(program, ribbon, texts.UiText(TXT_UI_CMD_SELECT_PROJECT));
+        ASSERT_NE(-1, onSelectProject.x) << "the ribbon's Select Project: " << ShownTips(program);
+        RealClick(ribbon, onSelectProject);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                                kDialogLimit))
+            << "Select Project's menu";
+        // Its first entry, Open Transfer Data.
+        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+        RealKey(menu, VK_DOWN);
+        RealKey(menu, VK_RETURN);
+        EXPECT_EQ(texts.MessageText(TXT_MSG_TRANSFER_DATA_NOT_OPENED), AnswerBox(program, IDCANCEL, kDialogLimit));
+        EXPECT_EQ(frame, program.WaitForSettledMainWindow(kDialogLimit)) << "the project stays open";
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, frame);
+        EXPECT_EQ(saved, TempFolder::Read(projectFile));
     }
 }

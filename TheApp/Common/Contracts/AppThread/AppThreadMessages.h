@@ -10,8 +10,11 @@ constexpr UINT WM_APPTHREAD_NEW_PROJECT = 1025;
 constexpr UINT WM_APPTHREAD_OPEN_PROJECT_PATH = 1026;
 // wParam the recent-file command id (57616 to 57631).
 constexpr UINT WM_APPTHREAD_OPEN_RECENT = 1027;
-// Both 0: open a project chosen through the core (WM_CORE_CHOOSE_PROJECT).
+// lParam 0: open a project chosen through the core (WM_CORE_CHOOSE_PROJECT); wParam 0, or
+// APPTHREAD_CHOSEN_FOR_TRANSFER_DATA from Open Transfer Data, whose question before the close says that
+// transfer data is no project that opens.
 constexpr UINT WM_APPTHREAD_OPEN_PROJECT_CHOSEN = 1028;
+constexpr WPARAM APPTHREAD_CHOSEN_FOR_TRANSFER_DATA = 25803;
 // Both 0: the converting open of command 25003.
 constexpr UINT WM_APPTHREAD_OPEN_PROJECT_1099 = 1029;
 // Both 0: close the project (posted by the core host).

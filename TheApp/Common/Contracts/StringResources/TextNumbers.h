@@ -1508,6 +1508,7 @@
     X(TXT_MSG_SAVE_FAILED, 128) \
     X(TXT_MSG_PROJECT_FILE_NOT_WRITTEN, 40903) /* "%s": the project file's path */ \
     X(TXT_MSG_RECENT_FILE_MISSING, 40917) /* "%s": the recent entry's path */ \
+    X(TXT_MSG_TRANSFER_DATA_NOT_OPENED, 40918) /* Open Transfer Data's question before the close */ \
     X(TXT_MSG_AUTOSAVE_PATH_INVALID, 154) \
     X(TXT_MSG_TRANSFER_DATA_NOT_BUILT, 160) \
     X(TXT_MSG_CONVERSION_NEEDS_SETTINGS, 209) \
