@@ -497,18 +497,19 @@ TEST_F(ScreensProgramTest, EachTreeNodeOpensAWindowNamedAsItOverTheMainWindow)
         kDialogLimit);
     ASSERT_NE(nullptr, search.found) << "the tag editor's window shows";
     EXPECT_EQ(tagBrowser, WindowTitle(search.found));
-    // It opens centred as the node's other windows do, paints itself and lists what it was given: the
-    // request to show its window among them.
+    // It opens centred as the node's other windows do, paints itself and shows its list of the tags
+    // each station holds, under its five column headings.
     RECT shown;
     GetWindowRect(search.found, &shown);
     EXPECT_NEAR((main.left + main.right) / 2, (shown.left + shown.right) / 2, 2) << "centred across";
     EXPECT_NEAR((main.top + main.bottom) / 2, (shown.top + shown.bottom) / 2, 2) << "centred down";
-    constexpr int kGivenTextId = 100;
-    constexpr char kShowRequest[] = "6053";
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-        [&] { return DialogDriver::WindowText(GetDlgItem(search.found, kGivenTextId)).find(kShowRequest) != std::string::npos; },
-        kDialogLimit))
-        << DialogDriver::WindowText(GetDlgItem(search.found, kGivenTextId));
+    constexpr int kTagListId = 100;
+    HWND tagList = GetDlgItem(search.found, kTagListId);
+    char listClass[32] = {};
+    GetClassNameA(tagList, listClass, sizeof listClass);
+    EXPECT_STREQ(WC_LISTVIEWA, listClass) << "the station tag list";
+    HWND headings = reinterpret_cast<HWND>(SendMessageA(tagList, LVM_GETHEADER, 0, 0));
+    EXPECT_EQ(5, SendMessageA(headings, HDM_GETITEMCOUNT, 0, 0)) << "station, scope, tag, data type, comment";
     SetForegroundWindow(search.found);
     InvalidateRect(search.found, nullptr, TRUE);
     UpdateWindow(search.found);
