@@ -19,7 +19,7 @@ void CMultiLampReportWriter::Write(PartsRecord* record)
     BeginPart(record, 20000);
     MultiLampRecord& lamp = Record<MultiLampRecord>();
     PrintTextIdValue(1005, lamp.NameText(), 0);
-    PrintTextIdValue(20010, PrintText(lamp.m_StatePageOptionFlag != 0 ? kBitText : kValueText), 0);
+    PrintTextIdValue(20010, PrintText(lamp.m_Selector != 0 ? kBitText : kValueText), 0);
     PrintTextIdValue(
         3128, lamp.Address3128() == 0 ? PrintText(kNoAddressText) : AddressText(lamp.Address3128()), 0);
     PrintTextIdLine(3009, 0);

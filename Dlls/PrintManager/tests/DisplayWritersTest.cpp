@@ -52,7 +52,7 @@ TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecon
 TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
 {
     MultiLampRecord lamp;
-    lamp.m_StatePageOptionFlag = 2;
+    lamp.m_Selector = 2;
     lamp.DesignKind() = 0;
     lamp.m_StateTexts.RemoveAll();
     lamp.m_StateCount = 3; // one more than the record holds

@@ -327,7 +327,7 @@ int CMultiLamp::Query(int code, void* data)
     case kQueryStatePage:
         if (data == nullptr)
             return 0;
-        *static_cast<uint32_t*>(data) = StatePageOption(m_record);
+        *static_cast<uint32_t*>(data) = m_record.m_Selector;
         return QueryPartInfo(m_record, code, data);
     case kQueryOwnFont: {
         LampStateRecord* first = Entry(0);

@@ -11,7 +11,6 @@ namespace MultiLampFields
 using namespace PartEditorFields;
 inline uint32_t& MonitoredAddress(MultiLampRecord& r) { return r.m_MonitoredAddress; }
 inline uint16_t& StateCount(MultiLampRecord& r) { return r.m_StateCount; }
-inline uint32_t& StatePageOption(MultiLampRecord& r) { return r.m_StatePageOptionFlag; }
 inline int32_t& SelectedState(MultiLampRecord& r) { return SecondPreviewWord(r); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 

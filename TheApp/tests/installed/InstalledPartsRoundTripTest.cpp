@@ -2100,7 +2100,7 @@ const PartKind kKinds[] = {
         PART_ROW(PrintButtonRecord, FirstPrintOption(), 1u)}; }, nullptr, "Rask"},
     {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), DisplayGroupRows(), PartTriggerRows("X0171"), {
         PART_ROW(MultiLampRecord, m_CommentFlag, 1u),
-        PART_ROW(MultiLampRecord, m_StatePageOptionFlag, 1u),
+        PART_ROW(MultiLampRecord, m_Selector, 1u),
         PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
         MultiLampStatesRow(),
         PART_ROW(MultiLampRecord, m_ApplyToFollowing, 1u),

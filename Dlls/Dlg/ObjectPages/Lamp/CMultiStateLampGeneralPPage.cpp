@@ -35,8 +35,8 @@ BOOL CMultiStateLampGeneralPPage::OnInitDialog()
     m_addressEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_MLAMP_ADDRESS));
     BeginInit(kHelpContext, TXT_UI_KIND_TEXT_MULTI_LAMP);
     GeneralPageSteps::ApplyImeSetting({&m_addressEdit});
-    GeneralPageSteps::Check(*this, IDC_MLAMP_SELECTOR_0, lamp.m_StatePageOptionFlag == 0);
-    GeneralPageSteps::Check(*this, IDC_MLAMP_SELECTOR_1, lamp.m_StatePageOptionFlag != 0);
+    GeneralPageSteps::Check(*this, IDC_MLAMP_SELECTOR_0, lamp.m_Selector == 0);
+    GeneralPageSteps::Check(*this, IDC_MLAMP_SELECTOR_1, lamp.m_Selector != 0);
     GeneralPageSteps::ShowAddress(*this, IDC_MLAMP_ADDRESS, lamp.m_MonitoredAddress);
     ::SetDlgItemTextA(m_hWnd, IDC_MLAMP_NAME, lamp.m_KindName);
     ::SendDlgItemMessageA(m_hWnd, IDC_MLAMP_NAME, EM_LIMITTEXT, kNameLength, 0);
@@ -51,7 +51,7 @@ bool CMultiStateLampGeneralPPage::OnControl(int id, int code)
     else if (id == IDC_MLAMP_BROWSE && code == BN_CLICKED)
         Browse(kAddressField);
     else if ((id == IDC_MLAMP_SELECTOR_0 || id == IDC_MLAMP_SELECTOR_1) && code == BN_CLICKED)
-        Lamp().m_StatePageOptionFlag = id == IDC_MLAMP_SELECTOR_1 ? 1 : 0;
+        Lamp().m_Selector = id == IDC_MLAMP_SELECTOR_1 ? 1 : 0;
     else
         return false;
     return true;

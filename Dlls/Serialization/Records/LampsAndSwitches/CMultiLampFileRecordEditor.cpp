@@ -207,7 +207,7 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     NumericEditorFields::HeadFlag(lamp) = m_Header.m_HeadFlag == 1 ? 1 : 0;
     lamp.m_Comment = m_ObjectComment;
     StateCountWord(lamp) = m_StateCount.m_Count;
-    StateOptionFlag(lamp) = m_StateCount.m_OptionFlag != 0 ? 1 : 0;
+    lamp.m_Selector = m_StateCount.m_OptionFlag != 0 ? 1 : 0;
     MonitorAddressHandle(lamp) = RegisterTagRef(m_MonitorAddress);
     const auto options = DisplayOptions(lamp);
     for (size_t option = 0; option < options.size(); ++option)
@@ -272,7 +272,7 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     FontsFromEditor(lamp);
     m_ObjectComment = lamp.m_Comment;
     m_Header.m_HeadFlag = NumericEditorFields::HeadFlag(lamp) == 1 ? 1 : 0;
-    m_StateCount.m_OptionFlag = StateOptionFlag(lamp) != 0 ? 1 : 0;
+    m_StateCount.m_OptionFlag = lamp.m_Selector != 0 ? 1 : 0;
     const UsedTagEntry address = TagRefFromAddress(MonitorAddressHandle(lamp));
     const uint8_t fourth = m_MonitorAddress.m_Reserved;
     m_MonitorAddress = address;

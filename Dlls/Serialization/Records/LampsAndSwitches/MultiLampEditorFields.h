@@ -15,7 +15,6 @@ inline MultiLampRecord& AsMultiLamp(const ScreenObjectRecord& r)
 
 // The lamp.
 inline uint16_t& StateCountWord(MultiLampRecord& r) { return r.m_StateCount; }
-inline uint32_t& StateOptionFlag(MultiLampRecord& r) { return r.m_StatePageOptionFlag; }
 inline uint32_t& MonitorAddressHandle(MultiLampRecord& r) { return r.m_MonitoredAddress; }
 inline uint32_t& TextSource(MultiLampRecord& r) { return r.PartsRecord::m_TextSource; } // 1: message numbers
 inline uint32_t& TextColour(MultiLampRecord& r) { return r.m_ButtonColour; }

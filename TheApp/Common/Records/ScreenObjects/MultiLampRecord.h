@@ -50,7 +50,6 @@ public:
     virtual MultiLampRecord& CopyFrom(const MultiLampRecord& source);
 
     // The printed report's names of the multi-state lamp's fields; its states are the state entries.
-    uint32_t& Flag20010() { return m_EditStateIndex; }
     uint32_t& Address3128() { return m_MonitoredAddress; }
     int32_t StateCount() const { return static_cast<int16_t>(m_StateCount); }
 
@@ -58,7 +57,8 @@ public:
     uint32_t m_EditStateIndex = 1;
     uint32_t m_MonitoredAddress = 0;
     uint16_t m_StateCount = 1;
-    uint32_t m_StatePageOptionFlag = 0;
+    // the General page's two-way choice: 0 reads the address as a value, 1 as bits
+    uint32_t m_Selector = 0;
     MultiLampStateRecord m_StateTemplate;
     // The state pages' flags, which the screen files keep as the three display option bits.
     uint32_t m_ApplyToFollowing = 0;

@@ -104,7 +104,7 @@ TEST_F(LampPagesTest, TheMultiStateLampOpensWithItsRecordAndOkWritesNameAndAddre
     MultiLampRecord lamp;
     GiveStateALook(lamp);
     lamp.m_MonitoredAddress = kStoredHandle;
-    lamp.m_StatePageOptionFlag = 1;
+    lamp.m_Selector = 1;
     std::string address;
     bool second = false;
     int pages = 0;
@@ -124,7 +124,7 @@ TEST_F(LampPagesTest, TheMultiStateLampOpensWithItsRecordAndOkWritesNameAndAddre
     EXPECT_EQ(std::string(lamp.m_KindName), "Tank");
     EXPECT_EQ(m_stored, std::vector<std::string>{"6:D20"});
     EXPECT_EQ(lamp.m_MonitoredAddress, kStoredHandle);
-    EXPECT_EQ(lamp.m_StatePageOptionFlag, 0u);
+    EXPECT_EQ(lamp.m_Selector, 0u);
     EXPECT_EQ(lamp.m_CommentFlag, 0u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(LampPagesTest, TheMultiStateLampRefusesAnEmptyOrInvalidAddress)
             EXPECT_EQ(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 0) << "asked before the device manager";
         else
             EXPECT_GE(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 1) << c.text;
-        EXPECT_EQ(lamp.m_StatePageOptionFlag, 1u) << "the radio writes the record at once";
+        EXPECT_EQ(lamp.m_Selector, 1u) << "the radio writes the record at once";
         EXPECT_EQ(lamp.m_MonitoredAddress, 0u);
     }
 }

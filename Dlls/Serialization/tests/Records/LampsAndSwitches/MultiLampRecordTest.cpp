@@ -185,7 +185,7 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     editor.m_StartPoint = CPoint(10, 20);
     editor.m_EndPoint = CPoint(110, 60);
     editor.m_StateCount = 2;
-    StateOptionFlag(editor) = 1;
+    editor.m_Selector = 1;
     editor.m_ApplyToFollowing = 1;
     editor.m_DefaultStateEdited = 1;
     editor.m_StateTexts.RemoveAll();
@@ -220,7 +220,7 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     EXPECT_EQ(back.StateCount(), 2);
     EXPECT_EQ(std::vector<uint32_t>({back.m_ApplyToFollowing, back.m_FontTaken, back.m_DefaultStateEdited}),
               std::vector<uint32_t>({1, 0, 1}));
-    EXPECT_EQ(StateOptionFlag(back), 1u);
+    EXPECT_EQ(back.m_Selector, 1u);
     EXPECT_EQ(back.m_EndPoint, CPoint(110, 60));
     ASSERT_EQ(back.m_StateTexts.GetSize(), 2);
     EXPECT_EQ(StateText(back.m_StateTexts[1]), "Stop");
