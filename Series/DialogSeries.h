@@ -102,6 +102,9 @@ struct DialogSeries
     int previewRepaintMargin = 0;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).
     bool detailFlagAtOnce = false;
+    // The view page holds the multi-state lamp's lamp option checked and disabled (else its detail view
+    // shows the record's option for the user to set).
+    bool multiLampOptionFixed = false;
     // The display page: message mode also sets the font list to its first font (else it only
     // disables it), and a message part drawn from pictures takes no count (5134 cleared and disabled).
     bool messageModeFirstFont = false;

@@ -41,6 +41,7 @@ const DialogSeries& SevaDialogSeries()
         row.valuePartViews = true;
         row.previewRepaintMargin = 180;
         row.detailFlagAtOnce = true;
+        row.multiLampOptionFixed = true;
         row.messageModeFirstFont = true;
         row.picturePartsUncounted = true;
         row.barSourcePerValue = true;

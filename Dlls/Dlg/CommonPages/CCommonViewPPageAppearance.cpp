@@ -184,7 +184,10 @@ void CCommonViewPPage::ApplyLayout()
         Show(IDC_VIEW_NO_OFF_DISPLAY, true);
         Check(IDC_VIEW_NO_OFF_DISPLAY, Parts()->m_PartsOption2 == 1);
     }
-    if ((IsPilotLamp() || TypeCode() == kMultiStateLampKind) && m_extraState == 1)
+    // the older multi-state lamp's box holds the record's option also while it is hidden, as leaving
+    // the page writes the box back
+    const bool openLampOption = TypeCode() == kMultiStateLampKind && !DialogLibraryState::Series().multiLampOptionFixed;
+    if (((IsPilotLamp() || TypeCode() == kMultiStateLampKind) && m_extraState == 1) || openLampOption)
         Check(IDC_VIEW_LAMP_OPTION, Parts()->m_PartsOption1 == 1);
     // filled also while hidden, so that the extra button shows the record's value
     if (TypeCode() == kBarGraphKind)
@@ -283,8 +286,12 @@ void CCommonViewPPage::UpdateExtendedControls()
     const bool show = m_extraState == 1;
     if (TypeCode() == kMultiStateLampKind)
     {
-        Check(IDC_VIEW_LAMP_OPTION, true);
-        Enable(IDC_VIEW_LAMP_OPTION, false);
+        // the Seva build holds the lamp option checked; the older detail view leaves it to the user
+        if (DialogLibraryState::Series().multiLampOptionFixed)
+        {
+            Check(IDC_VIEW_LAMP_OPTION, true);
+            Enable(IDC_VIEW_LAMP_OPTION, false);
+        }
         Show(IDC_VIEW_LAMP_OPTION, show);
     }
     else if (TypeCode() == kBarGraphKind)

@@ -1239,6 +1239,52 @@ TEST_F(ViewPageTest, EachBuildWritesTheDetailFlagInItsTurn)
     }
 }
 
+// The multi-state lamp's lamp option, hidden in the simple view: the Seva detail view shows it
+// checked and fixed, and the page's Apply writes it set; the older detail view shows the record's
+// option for the user to change, and a page applied in the simple view keeps the option it came with.
+TEST_F(ViewPageTest, EachBuildOffersTheMultiStateLampsOptionInItsTurn)
+{
+    const struct
+    {
+        const char* library;
+        bool detail;
+        uint32_t stored;
+        bool shown, checked, enabled;
+        uint32_t written;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", true, 0, true, true, false, 1},
+        {"Lobi\\LobiDlg.dll", true, 1, true, true, true, 0},
+        {"Lobi\\LobiDlg.dll", false, 0, false, false, true, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.library) + (c.detail ? " detail view" : " simple view"));
+        UseSeries(c.library);
+        MultiLampRecord lamp;
+        lamp.m_PartsOption1 = c.stored;
+        Place(lamp, 0, 0, 29, 29);
+        bool shown = false, checked = false, enabled = false;
+        EXPECT_EQ(RunOnView(
+                      lamp,
+                      [&](HWND page)
+                      {
+                          if (c.detail)
+                              ::SendMessageA(::GetParent(page), WM_COMMAND, kExtraButton, 0);
+                          shown = Shown(page, IDC_VIEW_LAMP_OPTION);
+                          checked = Checked(page, IDC_VIEW_LAMP_OPTION);
+                          enabled = Enabled(page, IDC_VIEW_LAMP_OPTION);
+                          if (shown && enabled)
+                              Click(page, IDC_VIEW_LAMP_OPTION);
+                      },
+                      kSheetApplyNow),
+                  IDCANCEL);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(lamp.m_PartsOption1, c.written);
+    }
+}
+
 // A state change repaints the page from its corner to 180 pixels right of and below the preview's
 // corner in the Seva build, 130 in the older one: a mark 155 pixels below the corner is painted over in
 // the first only.
