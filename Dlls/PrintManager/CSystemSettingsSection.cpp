@@ -34,7 +34,8 @@ constexpr int kOnText = 151;
 constexpr int kOffText = 150;
 constexpr int32_t kHostUse = 1;
 constexpr int32_t kLinkDeviceUse = 256;
-constexpr int32_t kPrinterUse = 8;
+constexpr int32_t kOiLinkPort = 0;
+constexpr int32_t kSerial2Port = 2;
 
 LPARAM Address(void* object)
 {
@@ -374,7 +375,7 @@ void CSystemSettingsSection::PrintOiLinkPortRows(const LinkSetting& port)
     PrintTextIdLine(19, 0);
     PrintUseRow(port);
     const auto* link = dynamic_cast<const LinkSetting0*>(&port);
-    if (PortUse(port) != 0 && link != nullptr)
+    if (link != nullptr && OffersBaudRate(port))
         PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(link->m_BaudRate)), 1);
 }
 
@@ -385,7 +386,8 @@ void CSystemSettingsSection::PrintSerial1PortRows(const LinkSetting& port)
     const auto* serial = dynamic_cast<const LinkSetting1*>(&port);
     if (PortUse(port) == 0 || serial == nullptr)
         return;
-    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
+    if (OffersBaudRate(port))
+        PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
     if (!UsesSerialLine(PortUse(port)))
         return;
     PrintSerialRows(serial->m_DataBits, serial->m_SerialParameters[0], serial->m_SerialParameters[1]);
@@ -400,10 +402,34 @@ void CSystemSettingsSection::PrintSerial2PortRows(const LinkSetting& port)
     const auto* serial = dynamic_cast<const LinkSetting2*>(&port);
     if (PortUse(port) == 0 || serial == nullptr)
         return;
-    // where the page offers the printer's port no rate, its box shows none and the report prints none
-    if (PortUse(port) != kPrinterUse || m_series == nullptr || m_series->serial2PrinterBaudRate)
+    if (OffersBaudRate(port))
         PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
     PrintSerialRows(serial->m_DataBits, serial->m_SerialParameters[0], serial->m_SerialParameters[1]);
+}
+
+// Where the communication interface page offers a port's use no rate its box shows none, and the report
+// prints none: the page offers one to the O/I link's two roles, the user communications and the link
+// device, to a serial port's host link, and to every use of SERIAL2 where the series' page offers that
+// port every rate (the printer too).
+bool CSystemSettingsSection::OffersBaudRate(const LinkSetting& port) const
+{
+    const int32_t use = PortUse(port);
+    if (use != 0 && port.m_Kind == kSerial2Port && (m_series == nullptr || m_series->serial2PrinterBaudRate))
+        return true;
+    switch (use)
+    {
+    case 2:
+    case 4:
+    case 16:
+    case 32:
+    case 64:
+    case kLinkDeviceUse:
+        return true;
+    case kHostUse:
+        return port.m_Kind != kOiLinkPort;
+    default:
+        return false;
+    }
 }
 
 void CSystemSettingsSection::PrintSerialRows(uint32_t dataBits, uint32_t stopBits, uint32_t parity)

@@ -73,6 +73,7 @@ private:
     void PrintEthernetPortRows(const LinkSetting& port);
     void PrintUseRow(const LinkSetting& port);
     void PrintSerialRows(uint32_t dataBits, uint32_t stopBits, uint32_t parity);
+    bool OffersBaudRate(const LinkSetting& port) const;
 
     const PrintManagerSeries* m_series;
 };

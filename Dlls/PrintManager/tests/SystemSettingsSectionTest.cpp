@@ -318,7 +318,6 @@ TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
                                       R"(PrintTextIdValue(30,"T99",1))",
                                       "PrintTextIdLine(217,0)",
                                       R"(PrintTextIdValue(16,"T213",1))",
-                                      R"(PrintTextIdValue(21,"T163",1))",
                                       "PrintTextIdLine(218,0)",
                                       R"(PrintTextIdValue(16,"T207",1))",
                                       "PrintTextIdLine(221,0)",
@@ -354,6 +353,43 @@ TEST_F(SystemSettingsSectionTest, TheSerial2PrintersRateIsPrintedWhereItsPageOff
     RecordingOutputDevice::Journal().clear();
     CSystemSettingsSection(&LobiPrintManagerSeries()).PrintPortBlock(Settings());
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(21,"T159",1))"));
+}
+
+// The rate row of each port and use as its page shows a rate: the O/I link's roles, the user
+// communications and the link device have one on every serial port, the host link on the two serial
+// ports only, the printer on SERIAL2 only and there in the series whose page offers that port every
+// rate; an unused port has none.
+TEST_F(SystemSettingsSectionTest, APortsRateIsPrintedWhereItsPageOffersOne)
+{
+    const struct
+    {
+        const PrintManagerSeries& series;
+        int32_t kind;
+        int32_t use;
+        bool rate;
+    } cases[] = {
+        {SevaPrintManagerSeries(), 0, 8, false},   {LobiPrintManagerSeries(), 0, 8, false},
+        {SevaPrintManagerSeries(), 1, 8, false},   {LobiPrintManagerSeries(), 1, 8, false},
+        {SevaPrintManagerSeries(), 2, 8, false},   {LobiPrintManagerSeries(), 2, 8, true},
+        {SevaPrintManagerSeries(), 0, 1, false},   {SevaPrintManagerSeries(), 1, 1, true},
+        {SevaPrintManagerSeries(), 0, 2, true},    {SevaPrintManagerSeries(), 1, 4, true},
+        {SevaPrintManagerSeries(), 0, 16, true},   {SevaPrintManagerSeries(), 2, 64, true},
+        {SevaPrintManagerSeries(), 0, 256, true},  {SevaPrintManagerSeries(), 1, 0, false},
+        {LobiPrintManagerSeries(), 2, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettingsBundle bundle;
+        LinkSetting* port = LinkSetting::Create(c.kind);
+        port->m_Function = c.use;
+        bundle.m_Settings.PortList().m_Links.Add(TakeOwnership(port));
+        RecordingOutputDevice::Journal().clear();
+        CSystemSettingsSection(&c.series).PrintPortBlock(bundle.m_Settings);
+        const CallList block = Block(206);
+        EXPECT_EQ(c.rate ? 1 : 0, std::count_if(block.begin(), block.end(), [](const std::string& call)
+                                                { return call.rfind("PrintTextIdValue(21,", 0) == 0; }))
+            << c.series.name << " port kind " << c.kind << " use " << c.use;
+    }
 }
 
 TEST_F(SystemSettingsSectionTest, AMissingDatabaseLeavesItsRowsEmptyAndTheStationsOut)
