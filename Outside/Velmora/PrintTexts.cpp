@@ -843,7 +843,7 @@ static const TextRow kRows[] = {
     {7034, "Message number"},
     {7203, "Direction"},
     {7206, "Minimum"},
-    {7603, "Chart kind"},
+    {7603, "Chart type"},
     {7802, "Meter kind"},
     {7808, "Bands"},
     {7809, "Band display"},

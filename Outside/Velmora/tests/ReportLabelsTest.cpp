@@ -16,6 +16,7 @@
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
+#include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "InstallationFolder.h"
@@ -124,6 +125,7 @@ constexpr CaptionedRow kCaptionedRows[] = {
     {"lamp option", IDD_SEVA_VIEW_PAGE, IDC_VIEW_LAMP_OPTION, 3247},
     {"button option", IDD_SEVA_VIEW_PAGE, IDC_VIEW_BUTTON_OPTION, 29134},
     {"selector switch knob", IDD_SEVA_VIEW_PAGE, IDC_VIEW_KNOB_LABEL, 29135},
+    {"pie chart type", IDD_SEVA_PIE_CHART_GENERAL, IDC_PIEGEN_CHART_TYPE_LABEL, 7603},
     {"numeric display decimal", IDD_SEVA_NUM_DISPLAY_GENERAL, IDC_NUMDISP_DECIMAL, 5401},
     {"numeric display hexadecimal", IDD_SEVA_NUM_DISPLAY_GENERAL, IDC_NUMDISP_HEXADECIMAL, 5402},
     {"numeric display leading zeros", IDD_SEVA_NUM_DISPLAY_GENERAL, IDC_NUMDISP_OPTION_1, 3111},

@@ -21,6 +21,7 @@
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
+#include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
@@ -1340,10 +1341,12 @@ protected:
     }
 
     // The parts whose rows named a field no window has or a value under another word: a bit button's
-    // weight and button option, a multi-state lamp's bit address, the numeric display's and input's
-    // hexadecimal base and the input's keypad and sign, each other than a new part's, named by the
-    // window's caption where the field has one.
-    static std::vector<ReportProgramTests::PartOnScreen> PartsWithTheirPagesWords()
+    // weight and button option, a multi-state lamp's bit address, lamp option and first state's flag,
+    // the numeric display's and input's hexadecimal base and the input's keypad and sign, a lamp's
+    // device bit, a pie chart's kind and a selector switch's knob colour, each other than a new part's,
+    // named by the window's caption where the field has one. The Seva view page holds the multi-state
+    // lamp's option fixed, where the older one lets the user set it.
+    static std::vector<ReportProgramTests::PartOnScreen> PartsWithTheirPagesWords(const char* model)
     {
         using namespace ReportProgramTests;
         constexpr WPARAM kBitButtonTool = 25618;
@@ -1354,6 +1357,11 @@ protected:
         constexpr UINT kReadAsLabel = 20010;
         constexpr UINT kBaseLabel = 3134;
         constexpr UINT kKeypadLabel = 3230;
+        constexpr WPARAM kLampTool = 25628;
+        constexpr WPARAM kPieChartTool = 25636;
+        constexpr WPARAM kSelectorSwitchTool = 25623;
+        constexpr UINT kLampKindLabel = 3125;
+        const bool lampOptionFixed = std::string(model).rfind("Seva", 0) == 0;
         const auto label = [](UINT number) { return InstalledTexts().PrintText(number); };
         return {
             {"Valve",
@@ -1378,13 +1386,72 @@ protected:
              {210, 10},
              {290, 50},
              IDC_MLAMP_NAME,
-             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             [=](ProgramUnderTest& program, HWND sheet, std::vector<WindowRow>& rows)
              {
                  HWND page = PageFor(sheet, IDC_MLAMP_SELECTOR_1);
                  ASSERT_NE(nullptr, page);
                  EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_MLAMP_ADDRESS, "D00120"));
                  rows.push_back(
                      {"Multi-state lamp", label(kReadAsLabel), ChooseRadio(page, IDC_MLAMP_SELECTOR_1)});
+                 ASSERT_NO_FATAL_FAILURE(SetLampOption(sheet, lampOptionFixed, rows));
+                 ASSERT_NO_FATAL_FAILURE(SetFirstStatesFlag(program, sheet, rows));
+             }},
+            {"Lamp",
+             kLampTool,
+             {230, 80},
+             {300, 120},
+             IDC_PLAMP_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = RemoteControls::ShowPageWith(sheet, IDC_PLAMP_MODE_BIT);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Lamp", label(kLampKindLabel), SwitchRadio(page, IDC_PLAMP_MODE_NONE, IDC_PLAMP_MODE_BIT)});
+                 if (SendDlgItemMessageA(page, IDC_PLAMP_MODE_BIT, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                 {
+                     ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                         [&] { return IsWindowEnabled(GetDlgItem(page, IDC_PLAMP_ADDRESS)) != FALSE; }, kDialogLimit));
+                     EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_PLAMP_ADDRESS, "X0150"));
+                 }
+                 // an operation condition the sheet shows asks for its bit
+                 HWND trigger =
+                     PageOfSheetWith(sheet, {{IDC_TRIG_FIRST_KIND, "ComboBox"}, {IDC_TRIG_FIRST_BROWSE, "Button"}});
+                 if (trigger != nullptr && IsWindowEnabled(GetDlgItem(trigger, IDC_TRIG_FIRST_CONDITION)))
+                 {
+                     EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_TRIG_FIRST_CONDITION, "X0151"));
+                 }
+             }},
+            {"Share",
+             kPieChartTool,
+             {10, 140},
+             {100, 230},
+             IDC_PIEGEN_NAME,
+             [=](ProgramUnderTest&, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = RemoteControls::ShowPageWith(sheet, IDC_PIEGEN_CHART_TYPE);
+                 ASSERT_NE(nullptr, page);
+                 rows.push_back({"Pie chart", CaptionOf(GetDlgItem(page, IDC_PIEGEN_CHART_TYPE_LABEL)),
+                                 ChooseNext(page, IDC_PIEGEN_CHART_TYPE)});
+                 // a pie chart draws at least one sector: the first takes an address
+                 HWND list = GetDlgItem(page, IDC_PIEGEN_LIST);
+                 RemoteControls::ClickListViewRow(list, 0);
+                 Settle(page);
+                 EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_PIEGEN_ADDRESS, "D00220"));
+                 PostMessageA(GetDlgItem(page, IDC_PIEGEN_SET), BM_CLICK, 0, 0);
+                 EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                     [&] { return RemoteControls::ListViewText(list, 0, 1) == "D00220"; }, kDialogLimit))
+                     << "the first sector takes the address";
+             }},
+            {"Dial",
+             kSelectorSwitchTool,
+             {210, 140},
+             {300, 190},
+             IDC_SELSW_NAME,
+             [=](ProgramUnderTest& program, HWND sheet, std::vector<WindowRow>& rows)
+             {
+                 HWND page = PageFor(sheet, IDC_SELSW_TYPE);
+                 ASSERT_NE(nullptr, page);
+                 ASSERT_NO_FATAL_FAILURE(GiveNotchAddresses(program, page));
+                 ASSERT_NO_FATAL_FAILURE(SetKnobColour(program, sheet, rows));
              }},
             {"Count",
              kNumericDisplayTool,
@@ -1416,6 +1483,81 @@ protected:
                      {"Numeric input", label(kBaseLabel), ChooseRadio(page, IDC_NUMIN_HEXADECIMAL)});
              }},
         };
+    }
+
+    // The multi-state lamp's lamp option, which its View page shows in the detail view: the row of its
+    // caption and the state it shows, held checked where the page fixes it, else switched by a click.
+    static void SetLampOption(HWND sheet, bool fixed, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr int kDetailButton = 100;
+        HWND view = RemoteControls::ShowPageWith(sheet, IDC_VIEW_LAMP_OPTION, "Button");
+        ASSERT_NE(nullptr, view) << "the View page";
+        HWND box = GetDlgItem(view, IDC_VIEW_LAMP_OPTION);
+        if (!IsWindowVisible(box))
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailButton)) << "the detail view";
+        }
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, kDialogLimit))
+            << "the detail view shows the lamp option";
+        if (fixed)
+        {
+            EXPECT_FALSE(IsWindowEnabled(box)) << "the page holds the option";
+            EXPECT_EQ(BST_CHECKED, SendMessageA(box, BM_GETCHECK, 0, 0));
+        }
+        else
+        {
+            ASSERT_TRUE(IsWindowEnabled(box)) << "the page leaves the option to the user";
+            const LRESULT before = SendMessageA(box, BM_GETCHECK, 0, 0);
+            PostMessageA(box, BM_CLICK, 0, 0);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) != before; },
+                                                    kDialogLimit));
+        }
+        ShownBox(view, IDC_VIEW_LAMP_OPTION, "Multi-state lamp", rows);
+    }
+
+    // The multi-state lamp's first state given its flag in the state dialog its State page's Edit opens,
+    // OK: the row of the flag's caption and yes.
+    static void SetFirstStatesFlag(ProgramUnderTest& program, HWND sheet,
+                                   std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        // the grid's first state, below the default state's row
+        constexpr int kFirstStateRow = 1;
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_MLSTATE_LIST, WC_LISTVIEWA);
+        ASSERT_NE(nullptr, page) << "the State page";
+        RemoteControls::ClickListViewRow(GetDlgItem(page, IDC_MLSTATE_LIST), kFirstStateRow);
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MLSTATE_EDIT, BN_CLICKED), 0);
+        HWND state = NewWindowWith(program, open, IDC_STATEDLG_FLAG);
+        ASSERT_NE(nullptr, state) << "the state dialog";
+        TickBox(state, IDC_STATEDLG_FLAG, "Multi-state lamp state", rows);
+        ASSERT_TRUE(DialogDriver::PressButton(state, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(state); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The selector switch's knob given the palette's colour 11 on the View page: the row of the knob's
+    // caption and the colour's name, its number in three digits as the palette's cells are named.
+    static void SetKnobColour(ProgramUnderTest& program, HWND sheet, std::vector<ReportProgramTests::WindowRow>& rows)
+    {
+        constexpr int kColour = 11;
+        const int cell = IDC_PALETTE_FIRST_CELL + kColour;
+        HWND view = RemoteControls::ShowPageWith(sheet, IDC_VIEW_KNOB, "Button");
+        ASSERT_NE(nullptr, view) << "the View page";
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(view, IDC_VIEW_KNOB)) != FALSE; }, kDialogLimit))
+            << "the knob's colour button";
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(GetDlgItem(view, IDC_VIEW_KNOB), BM_CLICK, 0, 0);
+        HWND palette = NewWindowWith(program, open, cell);
+        ASSERT_NE(nullptr, palette) << "the colour palette";
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(GetDlgItem(palette, cell)) != FALSE; },
+                                                kDialogLimit))
+            << "the palette's colour " << kColour;
+        PostMessageA(GetDlgItem(palette, cell), BM_CLICK, 0, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit));
+        char name[8];
+        snprintf(name, sizeof name, "%03d", kColour);
+        rows.push_back({"Selector switch", ReportProgramTests::CaptionOf(GetDlgItem(view, IDC_VIEW_KNOB_LABEL)), name});
     }
 
     // A word button of the name whose operation is the one its list names so, into D00100.
@@ -2041,18 +2183,21 @@ TEST_F(ReportRowsProgramTest, ACimoProjectsReportPrintsEachPartsValuesAsItsSheet
 }
 
 // A new Seva 54 project's screen with a bit button given the bold weight and its button option, a
-// multi-state lamp reading its address as bits, a numeric display and a numeric input shown in
-// hexadecimal and the input with another keypad and its sign shown: the report names each field and
-// value as the sheet does.
+// multi-state lamp reading its address as bits, with its lamp option as the detail view shows it and
+// its first state's flag ticked, a numeric display and a numeric input shown in hexadecimal and the
+// input with another keypad and its sign shown, a lamp switched to the other lamp kind, a vertical pie
+// chart and a selector switch with another knob colour: the report names each field and value as the
+// sheet does.
 TEST_F(ReportRowsProgramTest, ASevaProjectsReportNamesEachPartsFieldsAsItsSheetDoes)
 {
-    ExpectPartsPrintedAsShown("Seva 54", PartsWithTheirPagesWords());
+    ExpectPartsPrintedAsShown("Seva 54", PartsWithTheirPagesWords("Seva 54"));
 }
 
-// The same parts in a new Lobi 21 project, a series of the older list.
+// The same parts in a new Lobi 21 project, a series of the older list, whose multi-state lamp's lamp
+// option the detail view leaves to the user.
 TEST_F(ReportRowsProgramTest, ALobiProjectsReportNamesEachPartsFieldsAsItsSheetDoes)
 {
-    ExpectPartsPrintedAsShown("Lobi 21", PartsWithTheirPagesWords());
+    ExpectPartsPrintedAsShown("Lobi 21", PartsWithTheirPagesWords("Lobi 21"));
 }
 
 // A new Tavo 23 project's settings as above: the report prints them as the pages show them.
