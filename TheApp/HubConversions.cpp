@@ -84,6 +84,16 @@ int CopyFolder(const CString& source, const CString& target)
     CString to = target;
     return static_cast<int>(Send(SLOT_HUB, WM_HUB_COPY_FOLDER, WParam(from), Param(to)));
 }
+
+// The core and the project manager fill the hub's records with settings objects (the port list's
+// entries, for one) that their own libraries made, and closing the project frees those libraries:
+// left so, the records would point into freed code when the new project opens with them and when they
+// are deleted. Copied here, every object in them is the main program's own.
+void TakeOverRecords(ProjectOpenRecord& newRecord, ProjectOpenRecord& oldRecord)
+{
+    newRecord = ProjectOpenRecord(newRecord);
+    oldRecord = ProjectOpenRecord(oldRecord);
+}
 } // namespace
 
 HubConversions::~HubConversions()
@@ -100,6 +110,7 @@ LRESULT HubConversions::ConvertProject()
     auto oldRecord = std::make_unique<ProjectOpenRecord>();
     int result = static_cast<int>(
         Send(SLOT_CORE, WM_CORE_GET_PROJECT_SETTINGS, WParam(*newRecord), Param(*oldRecord)));
+    TakeOverRecords(*newRecord, *oldRecord);
     if (result == 1)
         newRecord->m_Cancelled = 0;
     HMODULE serializer = nullptr;
@@ -128,6 +139,7 @@ LRESULT HubConversions::ConvertProjectCopy()
     auto oldRecord = std::make_unique<ProjectOpenRecord>();
     int result = static_cast<int>(
         Send(SLOT_CORE, WM_CORE_UPDATE_PROJECT_SETTINGS, WParam(*newRecord), Param(*oldRecord)));
+    TakeOverRecords(*newRecord, *oldRecord);
     if (result == 1)
     {
         newRecord->m_Cancelled = 0;
@@ -172,6 +184,7 @@ LRESULT HubConversions::ConvertProjectKind(WPARAM kind, ProjectOpenRecord* old)
 
     int result =
         static_cast<int>(Send(SLOT_CORE, WM_CORE_GET_PROJECT_SETTINGS, WParam(*newRecord), Param(*old)));
+    TakeOverRecords(*newRecord, *old);
     HMODULE serializer = nullptr;
     if (result == 1)
         result = CloseCopyAndReopen(*newRecord, *old, serializer);
@@ -197,6 +210,7 @@ LRESULT HubConversions::ConvertProjectKindCopy(WPARAM kind, ProjectOpenRecord* n
         n->m_OperationCode = static_cast<uint32_t>(CONVERSION_KIND_MARKED);
     int result =
         static_cast<int>(Send(SLOT_CORE, WM_CORE_UPDATE_PROJECT_SETTINGS, WParam(*n), Param(*oldRecord)));
+    TakeOverRecords(*n, *oldRecord);
     if (result == 1)
         result = static_cast<int>(Send(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_ALL_SCREENS));
     if (result == 1)

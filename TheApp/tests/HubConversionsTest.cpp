@@ -15,6 +15,23 @@
 
 namespace
 {
+// A port entry as the core's library makes it: its copies are the copier's own LinkSetting1.
+struct CoreMadePort : LinkSetting1
+{
+};
+
+// What a conversion step found in a record's first port entry: 1 for a copy of the core's entry that
+// is no longer the core's own object, 0 for anything else.
+int HoldsOwnCopyOfCorePort(const ProjectSettings& record)
+{
+    if (record.m_Links.m_Links.GetSize() == 0)
+        return 0;
+    const LinkSetting* port = record.m_Links.m_Links.GetAt(0);
+    const auto* serial = dynamic_cast<const LinkSetting1*>(port);
+    const bool coreMade = dynamic_cast<const CoreMadePort*>(port) != nullptr;
+    return serial != nullptr && !coreMade && serial->Function() == 7 ? 1 : 0;
+}
+
 // The application's side of a conversion: records the closes and opens, answers as told.
 class FakeConversionHost : public ConversionHost
 {
@@ -27,6 +44,7 @@ public:
     }
     int OpenConvertedProject(ProjectOpenRecord& record) override
     {
+        m_openedOwnPorts.push_back(HoldsOwnCopyOfCorePort(record));
         m_openedFolders.push_back(std::string(record.m_ProjectFolder));
         m_openedProtocols.push_back(std::string(record.m_ProtocolName));
         Note("open");
@@ -50,6 +68,7 @@ public:
     std::vector<int> m_closeTexts;
     std::vector<std::string> m_openedFolders;
     std::vector<std::string> m_openedProtocols;
+    std::vector<int> m_openedOwnPorts; // HoldsOwnCopyOfCorePort of each opened record
     int m_announcements = 0;
 };
 
@@ -156,6 +175,12 @@ protected:
             // the protocol chosen in the converted project's settings, and the open project's
             reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProtocolName = m_newProtocol.c_str();
             reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProtocolName = m_oldProtocol.c_str();
+            for (LPARAM record : {static_cast<LPARAM>(wParam), lParam})
+            {
+                reinterpret_cast<ProjectOpenRecord*>(record)
+                    ->m_Links.m_Links.AddNew<CoreMadePort>()
+                    ->Function() = 7;
+            }
             int32_t active = 0;
             Send(WM_HUB_GET_CONVERSION_ACTIVE, 0, reinterpret_cast<LPARAM>(&active));
             m_conversionActive = active;
@@ -188,6 +213,10 @@ protected:
     LRESULT ProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
     {
         m_journal.push_back("pm " + std::to_string(message));
+        if (message == WM_PM_COMPLETE_MODEL_CONVERSION || message == WM_PM_SYNC_TAG_FILES)
+            m_completedOwnPorts.push_back(
+                HoldsOwnCopyOfCorePort(*reinterpret_cast<const ProjectOpenRecord*>(wParam)) +
+                HoldsOwnCopyOfCorePort(*reinterpret_cast<const ProjectOpenRecord*>(lParam)));
         if (message == WM_PM_COMPLETE_MODEL_CONVERSION || message == WM_PM_COMPLETE_KIND_CONVERSION)
         {
             m_archiveFolders = std::string(reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder) +
@@ -222,6 +251,7 @@ protected:
     std::vector<std::string> m_journal;
     std::string m_archiveFolders;
     bool m_serializerOwnsCurrentSlot = false;
+    std::vector<int> m_completedOwnPorts; // HoldsOwnCopyOfCorePort of the old and the new record there
     FakeComponent m_projectManager{m_process.Table(), SLOT_PROJECT_MANAGER,
                                    [this](UINT message, WPARAM wParam, LPARAM lParam)
                                    { return ProjectManager(message, wParam, lParam); }};
@@ -298,6 +328,18 @@ TEST_F(HubConversionSequenceTest, CopyConversionOpensTheNewProjectAndAnnouncesIt
     EXPECT_EQ((std::vector<std::string>{m_newProtocol}), m_app.m_openedProtocols);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((m_newFolder + "Project.dat").c_str()));
     EXPECT_EQ(1, m_app.m_announcements);
+}
+
+// The core fills the records with settings objects its own library made, and closing the project frees
+// that library: the project opens and the project manager completes with copies of the main program's.
+TEST_F(HubConversionSequenceTest, TheRecordsHoldTheirOwnCopiesOfTheCoresPortEntriesOnceTheProjectCloses)
+{
+    InstallSerializer();
+    MakeOldProject();
+    EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT));
+    EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT_COPY));
+    EXPECT_EQ((std::vector<int>{1, 1}), m_app.m_openedOwnPorts);
+    EXPECT_EQ((std::vector<int>{2, 2}), m_completedOwnPorts); // the old record's and the new one's
 }
 
 TEST_F(HubConversionSequenceTest, AFailedFinalSaveDeletesTheCopyButNeverTheOriginal)
