@@ -26,10 +26,12 @@ CBCGPRibbonStatusBarPane* StatusPane(UINT id, LPCSTR text, BOOL isStatic = TRUE)
     return new CBCGPRibbonStatusBarPane(id, text, isStatic, nullptr, nullptr);
 }
 
-// A group of one pane with a width template, the template fixing the pane's width.
-CBCGPRibbonButtonsGroup* TemplatedPaneGroup(UINT id, LPCSTR widthTemplate, CBCGPBaseRibbonElement*& stored)
+// A group of one pane with a width template, the template fixing the pane's width. A pane that is
+// no static one is its command: a click on it starts it.
+CBCGPRibbonButtonsGroup* TemplatedPaneGroup(UINT id, LPCSTR widthTemplate, CBCGPBaseRibbonElement*& stored,
+                                            BOOL isStatic = TRUE)
 {
-    CBCGPRibbonStatusBarPane* pane = StatusPane(id, "");
+    CBCGPRibbonStatusBarPane* pane = StatusPane(id, "", isStatic);
     pane->SetAlmostLargeText(widthTemplate);
     stored = pane;
     return new CBCGPRibbonButtonsGroup(pane);
@@ -44,7 +46,9 @@ BOOL CSevaMainFrame::AddStatusBarElements()
     bar.AddElement(StatusPane(35119, Text(40331)), Text(40333), TRUE);
 
     bar.AddSeparator();
-    bar.AddElement(TemplatedPaneGroup(35120, CoreSeries().frame.modelPaneText, m_modelPane), Text(40334), TRUE);
+    // The model pane changes the project's model when clicked.
+    bar.AddElement(TemplatedPaneGroup(35120, CoreSeries().frame.modelPaneText, m_modelPane, FALSE),
+                   Text(40334), TRUE);
     bar.AddSeparator();
     bar.AddElement(TemplatedPaneGroup(35121, "Korvane-Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)", m_protocolPane),
                    Text(40346), TRUE);

@@ -1,6 +1,7 @@
 #include "CProjectSummaryDlg.h"
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "CoreLibraries.h"
 #include "Contracts/ProjectDatabase/HostProtocols.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
@@ -25,6 +26,12 @@ BOOL CProjectSummaryDlg::OnInitDialog()
 
     SetDlgItemText(IDC_SUMMARY_MODEL,
                    m_record.m_DatabaseText.IsEmpty() ? m_record.m_ModelTypeText : m_record.m_DatabaseText);
+    // The settings chosen for a conversion start with the model: the series' models are offered there.
+    const BOOL choosesModel = m_code == DLG_CONVERSION_SETTINGS;
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SUMMARY_MODEL), choosesModel ? SW_HIDE : SW_SHOW);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SUMMARY_MODEL_CHOICE), choosesModel ? SW_SHOW : SW_HIDE);
+    if (choosesModel)
+        FillModels();
     SetDlgItemText(IDC_SUMMARY_NAME, m_record.m_ProjectName);
     // The target is where the packed project file goes; the settings live in the working folder.
     SetDlgItemText(IDC_SUMMARY_FOLDER,
@@ -46,6 +53,8 @@ BOOL CProjectSummaryDlg::OnInitDialog()
 void CProjectSummaryDlg::OnOK()
 {
     HWND network = ::GetDlgItem(m_hWnd, IDC_SUMMARY_STATION_NETWORK);
+    if (m_code == DLG_CONVERSION_SETTINGS)
+        TakeChosenModel();
     if (m_code == DLG_CONVERTED_PROJECT_SETTINGS)
     {
         m_record.m_ProtocolName = ChosenProtocol();
@@ -63,6 +72,39 @@ BOOL CProjectSummaryDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+// The record's model and the other models of its series, each by the project database's description,
+// the record's own chosen.
+void CProjectSummaryDlg::FillModels()
+{
+    HWND models = ::GetDlgItem(m_hWnd, IDC_SUMMARY_MODEL_CHOICE);
+    for (int code : ModelsOfSeries(m_record.m_ModelCode))
+    {
+        CString description;
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_DESCRIPTION, static_cast<WPARAM>(code),
+                       reinterpret_cast<LPARAM>(&description)) != 1)
+            continue;
+        const LRESULT item = ::SendMessageA(models, CB_ADDSTRING, 0,
+                                            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(description)));
+        ::SendMessageA(models, CB_SETITEMDATA, static_cast<WPARAM>(item), code);
+        if (code == m_record.m_ModelCode)
+            ::SendMessageA(models, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    }
+}
+
+// The chosen model's description is what the conversion reads the target model from.
+void CProjectSummaryDlg::TakeChosenModel()
+{
+    HWND models = ::GetDlgItem(m_hWnd, IDC_SUMMARY_MODEL_CHOICE);
+    const LRESULT chosen = ::SendMessageA(models, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR)
+        return;
+    char text[256] = {};
+    ::SendMessageA(models, CB_GETLBTEXT, static_cast<WPARAM>(chosen), reinterpret_cast<LPARAM>(text));
+    m_record.m_DatabaseText = text;
+    m_record.m_ModelCode =
+        static_cast<int32_t>(::SendMessageA(models, CB_GETITEMDATA, static_cast<WPARAM>(chosen), 0));
 }
 
 void CProjectSummaryDlg::FillProtocols()

@@ -40,3 +40,15 @@ BOOL IsCoreInstalled(int modelCode)
     const DWORD attributes = ::GetFileAttributesA(folder + library);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
+
+std::vector<int> ModelsOfSeries(int modelCode)
+{
+    std::vector<int> models;
+    const CString library = CoreLibraryOfModel(modelCode);
+    for (const CoreLibraryRow& row : kCoreLibraries)
+    {
+        if (!library.IsEmpty() && library == row.library)
+            models.push_back(row.modelCode);
+    }
+    return models;
+}
