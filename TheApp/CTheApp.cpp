@@ -198,6 +198,8 @@ BOOL CTheApp::BringUpComponents()
     SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder));
     m_settingsFile = configFolder + "VQ.INI";
     CIniFile::LoadScrambleKeySetting(m_settingsFile);
+    // The hub's temp folder, named without making it: the start makes no folder it may not need.
+    m_sessionFolders.NoteStart(m_programFolder + "Temp\\");
 
     if (!LoadOutsideLibrary(kProjectDatabaseLibrary, m_databaseLibrary))
         return FALSE;
@@ -396,6 +398,8 @@ int CTheApp::ExitInstance()
     if (m_stringLibrary != nullptr)
         AfxFreeLibrary(m_stringLibrary);
     m_databaseLibrary = m_stringLibrary = nullptr;
+    // Once the libraries that wrote them have gone.
+    m_sessionFolders.RemoveMade();
     m_hub.Unregister();
     LeaveWindowsToProcessEnd();
     m_slotTable.CloseSlotTable();

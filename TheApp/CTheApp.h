@@ -16,6 +16,7 @@
 #include "HubHost.h"
 #include "ProjectOperations.h"
 #include "ProjectOperationsHost.h"
+#include "SessionWorkingFolders.h"
 
 #include <memory>
 
@@ -144,6 +145,7 @@ private:
     CoreLoader m_coreLoader;
     EditSelectAllKey m_selectAllKey;
     ProjectOperations m_projectOperations;
+    SessionWorkingFolders m_sessionFolders;
     AppCommands m_commands;
     std::unique_ptr<CRecentFileList> m_recentFiles;
     CSplashWnd* m_splash = nullptr;

@@ -18,6 +18,7 @@
 #include "ProjectOperationsHost.h"
 #include "ProjectRequests.h"
 #include "ProjectWorkingCopy.h"
+#include "SessionWorkingFolders.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
@@ -189,16 +190,8 @@ void ProjectOperations::RemoveLeftWorkingFolder(const CString& folder)
 {
     if (folder.IsEmpty())
         return;
-    // A file still held lets go within a moment: a few tries, a short while apart.
-    constexpr int kTries = 10;
-    constexpr DWORD kPause = 100;
     for (const CString& left : {folder, folder + "_ORG"})
-        for (int attempt = 0; attempt < kTries && FolderServices::IsFolder(left); ++attempt)
-        {
-            if (attempt > 0)
-                ::Sleep(kPause);
-            FolderServices::DeleteFolder(left);
-        }
+        SessionWorkingFolders::RemoveFolder(left);
 }
 
 int ProjectOperations::CloseCurrentProject(int mode, UINT boxType, int saveCode)

@@ -55,17 +55,27 @@ bool OpensForWriting(const CString& path)
     return true;
 }
 
+bool HasWorkingFile(const CString& folder)
+{
+    return Entries(folder + "\\*.tmp", false).GetSize() > 0;
+}
+
 // Whether a running editor or conversion holds the folder; a folder without a "*.tmp" counts as held,
 // since nothing tells that it was left.
 bool IsHeld(const CString& folder)
 {
+    return !HasWorkingFile(folder) || WorkingFolderScan::IsLocked(folder);
+}
+} // namespace
+
+bool WorkingFolderScan::IsLocked(const CString& folder)
+{
     const CStringArray files = Entries(folder + "\\*.tmp", false);
-    if (files.GetSize() == 0 || !OpensForWriting(folder + "\\" + files[0]))
+    if (files.GetSize() > 0 && !OpensForWriting(folder + "\\" + files[0]))
         return true;
     const CString mark = folder + "\\" + CONVERSION_MARK_FILE;
     return Exists(mark) && !OpensForWriting(mark);
 }
-} // namespace
 
 WorkingFolderScan::WorkingFolderScan(const CString& tempFolder)
 {

@@ -21,6 +21,10 @@ public:
     // The working folders to offer for recovery, without a trailing backslash.
     const CStringArray& Recoverable() const { return m_recoverable; }
 
+    // Whether a running editor or conversion locks the folder (no trailing backslash): its first
+    // "*.tmp" file or the conversion's mark does not open for writing. A folder without either is not.
+    static bool IsLocked(const CString& folder);
+
 private:
     void Judge(const CString& folder);
 

@@ -700,10 +700,10 @@ TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers
     EXPECT_EQ(Tree{}, TreeOf(target)) << "nothing converted was written";
 }
 
-// A packed Rask 4.10 project of many screens, given on the command line, converted, saved with Ctrl+S
-// as soon as the frame names the project and closed with Alt+F4, both from the keyboard; then the saved
-// project started again and closed the same way: nothing of either session stays in the temporary
-// folder.
+// A packed older project (a Rask 4.10 one of many screens, a Brax 2.00 and a Cimo 2.90 one), given on
+// the command line, converted, saved with Ctrl+S as soon as the frame names the project and closed with
+// Alt+F4, both from the keyboard; then the saved project started again and closed the same way: nothing
+// of either session stays in the temporary folder.
 class ManyScreensConversionProgramTest : public OlderProjectProgramTest
 {
 protected:
@@ -743,9 +743,24 @@ protected:
         ExpectCleanExit(program, windows, tagEditor);
     }
 
-    void ConvertSaveCloseAndReopen(const char* screens)
+    // What the sessions left in the temporary folder: each working folder with its files.
+    static std::string LeftInTemp()
     {
-        const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false};
+        std::string left;
+        for (const std::string& folder : WorkingFolders())
+        {
+            left += folder + ":";
+            for (const auto& file : TreeOf(Installation() + "Temp\\" + folder + "\\"))
+                left += " " + file.first;
+            left += "\n";
+        }
+        return left;
+    }
+
+    void ConvertSaveCloseAndReopen(const char* screens,
+                                   const OlderProjectProgramTests::OlderCase& c = {"Rask", "4.10", ".RSK", true,
+                                                                                    false, false})
+    {
         const std::string olderFile = MakeOlderProject(c, screens);
         ASSERT_FALSE(olderFile.empty()) << m_generated;
         const std::string target = m_folder.Path() + "converted\\";
@@ -761,14 +776,14 @@ protected:
                 << "Ctrl+S saved; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             ASSERT_NO_FATAL_FAILURE(CloseWithAltF4(program, frame));
         }
-        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the conversion's session";
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the conversion's session: " << LeftInTemp();
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
         HWND frame = ProjectFrame(program);
         ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_NO_FATAL_FAILURE(CloseWithAltF4(program, frame));
-        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the saved project's session";
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the saved project's session: " << LeftInTemp();
     }
 };
 
@@ -780,4 +795,14 @@ TEST_F(ManyScreensConversionProgramTest, TwentyFourBaseAndSixPopupScreensLeaveNo
 TEST_F(ManyScreensConversionProgramTest, AHundredScreensLeaveNothingInTemp)
 {
     ConvertSaveCloseAndReopen("100 0");
+}
+
+TEST_F(ManyScreensConversionProgramTest, ABrax200ProjectLeavesNothingInTemp)
+{
+    ConvertSaveCloseAndReopen("", {"Brax", "2.00", ".BRX", true, false, true});
+}
+
+TEST_F(ManyScreensConversionProgramTest, ACimo290ProjectLeavesNothingInTemp)
+{
+    ConvertSaveCloseAndReopen("", {"Cimo", "2.90", ".CMO", true, false, false});
 }
