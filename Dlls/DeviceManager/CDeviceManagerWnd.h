@@ -361,6 +361,7 @@ private:
     bool PassesReferenceFilter(AddressHandle handle, const ReferenceFilter& filter) const;
     bool IsLibraryScreen(uint32_t kind) const;
     int CanAddressGo(AddressHandle handle) const;
+    void MarkDeletedAddress(const BrowserAddressEntry& entry);
     AddressHandle FindSameAddress(const DeviceAddress& address, bool subHost) const;
     void MarkReplacedAddress(BrowserAddressEntry& entry, const DeviceBrowserRequest& request,
                              const ReferenceFilter& filter);

@@ -209,10 +209,21 @@ LRESULT CDeviceManagerWnd::ApplyBrowserEdits(DeviceBrowserRequest& request, bool
             continue;
         if (subHost)
             entry.m_Handle = 0;
-        else
-            answer = CanAddressGo(entry.m_Handle);
+        else if ((answer = CanAddressGo(entry.m_Handle)) == 1)
+            MarkDeletedAddress(entry);
     }
     return answer;
+}
+
+// An address the browser deleted that nothing uses counts as unused from now on, as one whose uses
+// all moved away does: the browser's next listing, and the project's, leave it out, and registering it
+// again brings it back. Without the mark it stayed registered and came back at once.
+void CDeviceManagerWnd::MarkDeletedAddress(const BrowserAddressEntry& entry)
+{
+    DeviceAddress* address = m_registry.Find(entry.m_Handle);
+    if (address != nullptr && (entry.m_StateBits & BrowserAddressEntry::kReplaced) == 0 &&
+        !m_AddressReferences.HasUses(entry.m_Handle))
+        address->m_Flags |= DeviceAddress::kUnusedMark;
 }
 
 ReferenceFilter CDeviceManagerWnd::MakeReferenceFilter(const DeviceBrowserRequest& request) const

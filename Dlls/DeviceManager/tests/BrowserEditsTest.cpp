@@ -390,4 +390,47 @@ TEST_F(BrowserEditsTest, ANewAddressWithACommentIsWrittenWithTheDeviceData)
     EXPECT_EQ(record.m_Comment, "Pump running");
     EXPECT_EQ(record.m_Uses.GetSize(), 0);
 }
+// Addresses the browser deleted: one registered there that nothing uses leaves the browser's next
+// listing, and registering it again brings it back; one a screen uses fails the deletability check and
+// stays listed.
+TEST_F(BrowserEditsTest, ADeletedUnusedAddressIsListedNoMoreUntilItIsRegisteredAgain)
+{
+    const AddressHandle used = Register("DR100");
+    Use(used, 30);
+    const auto listed = [this]
+    {
+        DeviceBrowserRequest content;
+        SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, content);
+        std::vector<CString> texts;
+        for (int i = 0; i < content.m_Addresses.GetSize(); ++i)
+            texts.push_back(static_cast<BrowserAddressEntry*>(content.m_Addresses[i])->m_AddressText);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    const auto apply = [this](const char* text, uint32_t stateBits)
+    {
+        DeviceBrowserRequest request;
+        SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, request);
+        BrowserAddressEntry* entry = EntryOf(request, text);
+        if (entry == nullptr)
+        {
+            entry = new BrowserAddressEntry;
+            entry->m_Address = AddressOf(text);
+            entry->m_AddressText = text;
+            entry->m_Comment = "spare";
+            request.m_Addresses.Add(TakeOwnership(entry));
+        }
+        entry->m_StateBits = stateBits;
+        return SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, request);
+    };
+    EXPECT_EQ(apply("DR 0200", BrowserAddressEntry::kNewAddress), 1);
+    EXPECT_EQ(listed(), (std::vector<CString>{"DR 0100", "DR 0200"}));
+    EXPECT_EQ(apply("DR 0200", BrowserAddressEntry::kUsesMovedAway), 1);
+    EXPECT_EQ(listed(), std::vector<CString>{"DR 0100"}) << "the unused address went";
+    EXPECT_EQ(apply("DR 0100", BrowserAddressEntry::kUsesMovedAway), 0) << "a used address cannot go";
+    EXPECT_EQ(listed(), std::vector<CString>{"DR 0100"}) << "and stays";
+    EXPECT_EQ(apply("DR 0200", BrowserAddressEntry::kNewAddress), 1);
+    EXPECT_EQ(listed(), (std::vector<CString>{"DR 0100", "DR 0200"})) << "registered again";
+}
+
 } // namespace BrowserEditsTests
