@@ -464,9 +464,12 @@ void CSevaScreenView::OnPeriodicUpdate()
     if (count == 0)
         tips.DeleteAllTools();
     const float zoom = GetViewZoom();
+    // The tip control shows the first tool whose rectangle holds the mouse, and the library answers the
+    // objects bottom first: tool 1 is the topmost object, so that where objects overlap the tip names
+    // the one a click there selects and a double click opens.
     for (int s = 0; s < count; ++s)
     {
-        const ObjectNameRect& answer = answers.m_Entries[s];
+        const ObjectNameRect& answer = answers.m_Entries[count - 1 - s];
         const RECT zoomed = {Truncated(answer.m_Rect.left * zoom), Truncated(answer.m_Rect.top * zoom),
                              Truncated(answer.m_Rect.right * zoom), Truncated(answer.m_Rect.bottom * zoom)};
         const UINT_PTR id = static_cast<UINT_PTR>(s) + 1;
