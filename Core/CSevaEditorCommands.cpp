@@ -22,6 +22,8 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Screens/ObjectFileComparison.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
@@ -401,17 +403,40 @@ void CSevaEditorCommands::OnUpdateCommunicationStart(CCmdUI* ui)
     ui->Enable(settings.m_CommunicateWith != 3);
 }
 
+namespace
+{
+bool HoldsFileLike(const CString& pattern)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(search);
+    return true;
+}
+} // namespace
+
+// Compare again needs files of a comparison in the hub's folder: object files, or the screen files our
+// own projects keep under the names the project database gives them, which the comparison sets beside
+// the open project's as well.
 void CSevaEditorCommands::OnUpdateCompareAgain(CCmdUI* ui)
 {
     CString folder;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_COMPARE_FOLDER, 0, Ptr(folder)) == 0)
         return;
-    CString pattern = folder.Right(1) == "\\" ? folder + "*.o2f" : folder + "\\*.o2f";
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(pattern, &found);
-    ui->Enable(search != INVALID_HANDLE_VALUE);
-    if (search != INVALID_HANDLE_VALUE)
-        ::FindClose(search);
+    if (folder.Right(1) != "\\")
+        folder += "\\";
+    bool compared = HoldsFileLike(folder + "*.o2f");
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_EXTENSION, 0, Ptr(extension));
+    for (int32_t kind : {ObjectFileCompareEntry::kBaseScreen, ObjectFileCompareEntry::kPopupScreen})
+    {
+        CString prefix;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind), Ptr(prefix));
+        compared = compared || (!prefix.IsEmpty() && !extension.IsEmpty() &&
+                                HoldsFileLike(folder + prefix + "*." + extension));
+    }
+    ui->Enable(compared);
 }
 
 void CSevaEditorCommands::OnUpdateUnlessOnline(CCmdUI* ui)

@@ -601,11 +601,33 @@ TEST_F(SevaEditorRulesTest, CompareAgainNeedsAComparisonFileInTheHubsFolder)
             TextAt(static_cast<WPARAM>(lParam)) = folder.c_str();
             return 1;
         });
+    // The project database names the screen files as our projects keep them.
+    m_host.Register(SLOT_PROJECT_DB, m_projectDb.Window());
+    m_projectDb.Answer(WM_PDB_GET_SCREEN_EXTENSION,
+                       [](WPARAM, LPARAM lParam)
+                       {
+                           *reinterpret_cast<CString*>(lParam) = "SCS";
+                           return LRESULT(1);
+                       });
+    m_projectDb.Answer(WM_PDB_GET_KIND_TEXT,
+                       [](WPARAM kind, LPARAM lParam)
+                       {
+                           *reinterpret_cast<CString*>(lParam) = kind == 0 ? "B" : "W";
+                           return LRESULT(1);
+                       });
     EXPECT_EQ(Update(CMD_COMPARE_AGAIN).m_enabled, -1);
     hubHasFolder = TRUE;
     EXPECT_EQ(Update(CMD_COMPARE_AGAIN).m_enabled, 0);
-    WriteTextFile(folder + "\\Project.o2f", "x");
-    EXPECT_EQ(Update(CMD_COMPARE_AGAIN).m_enabled, 1);
+    // Each comparison file alone in the folder: a file of another kind does not count.
+    const std::pair<const char*, int> files[] = {
+        {"Project.o2f", 1}, {"B0001.SCS", 1}, {"W0003.SCS", 1}, {"Project.DAT", 0}, {"X0001.SCS", 0}};
+    for (const auto& [name, enabled] : files)
+    {
+        const std::string path = folder + "\\" + name;
+        WriteTextFile(path, "x");
+        EXPECT_EQ(Update(CMD_COMPARE_AGAIN).m_enabled, enabled) << name;
+        DeleteFileA(path.c_str());
+    }
 }
 
 TEST_F(SevaEditorRulesTest, TheRunningTagEditorIsAnnouncedOnce)

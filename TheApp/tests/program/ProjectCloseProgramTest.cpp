@@ -716,6 +716,21 @@ protected:
         for (int click = 0; click < 4; ++click)
             RealClick(ribbon, {client.right - 7, 80});
     }
+
+    // Compare clicked as a user clicks it and the entry of its menu at that place chosen with the keys;
+    // false when the menu did not show.
+    static bool ChooseFromCompare(const ProgramUnderTest& program, HWND ribbon, POINT onCompare, int entry)
+    {
+        RealClick(ribbon, onCompare);
+        if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                         kDialogLimit))
+            return false;
+        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+        for (int step = 0; step < entry; ++step)
+            RealKey(menu, VK_DOWN);
+        RealKey(menu, VK_RETURN);
+        return true;
+    }
 };
 
 // The ribbon's Compare clicked as a user clicks it and its Compare Projects chosen, the open project
@@ -745,13 +760,7 @@ TEST_F(ComparePanelProgramTest, TheComparePanesNodeOfTheSystemSettingsIsNamedFor
         const POINT onCompare = PointWithTip(program, ribbon, texts.UiText(40450));
         ASSERT_NE(-1, onCompare.x) << "the ribbon's Compare: " << ShownTips(program);
         // Its menu's first entry, Compare Projects, chosen with the keys.
-        RealClick(ribbon, onCompare);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
-                                                kDialogLimit))
-            << "Compare's menu";
-        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
-        RealKey(menu, VK_DOWN);
-        RealKey(menu, VK_RETURN);
+        ASSERT_TRUE(ChooseFromCompare(program, ribbon, onCompare, 1)) << "Compare's menu";
         HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
         ASSERT_NE(nullptr, chooser) << "the project to compare with: "
                                     << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -785,4 +794,90 @@ TEST_F(ComparePanelProgramTest, AnOlderSeriesGreyedCompareSaysWhyInItsTip)
         EXPECT_NE(-1, PointWithTip(program, ribbon, tip).x) << "the tip of Compare: " << ShownTips(program);
         ExitCleanly(program, frame, IDNO);
     }
+}
+
+namespace
+{
+// Compare's menu: Compare Projects, then Compare with Panel, which compares the open project again with
+// the files the last Compare Projects took.
+constexpr int kCompareProjectsEntry = 1;
+constexpr int kCompareAgainEntry = 2;
+constexpr WPARAM kBitButtonTool = 25618;
+// The pane's icons of a base screen the same in both projects and of one that differs.
+constexpr int kSameBaseScreen = 2;
+constexpr int kDifferingBaseScreen = 5;
+
+// The compare pane's base screens once it lists one whose state image differs from `unlike` (-1: any
+// state): each one's label and state image; empty when none shows within the limit.
+std::vector<std::pair<std::string, int>> CompareBaseScreens(HWND frame, int unlike, DWORD limit)
+{
+    std::vector<std::pair<std::string, int>> screens;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            HWND tree = nullptr;
+            EnumChildWindows(frame, TakeCompareTree, reinterpret_cast<LPARAM>(&tree));
+            const auto root =
+                tree != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))
+                                : nullptr;
+            const auto base = root != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(
+                                                    tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)))
+                                              : nullptr;
+            screens = base != nullptr ? ChildNodes(tree, base) : std::vector<std::pair<std::string, int>>();
+            return !screens.empty() && screens[0].second != unlike;
+        },
+        limit);
+    return screens;
+}
+} // namespace
+
+// Compare with Panel compares the open project again with the project Compare Projects took last: greyed
+// before any comparison, so that its press shows nothing; after one, with the screen changed since, it
+// asks to save the change, saves it on OK and the pane shows the screen as differing where it showed it
+// equal.
+TEST_F(ComparePanelProgramTest, CompareWithPanelComparesAgainWithTheProjectComparedLast)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
+    ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+    ASSERT_TRUE(CopyFileA(projectFile.c_str(), folder.File(std::string("Copy") + kProjectFileEnding).c_str(), TRUE));
+    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+    ASSERT_NE(nullptr, ribbon);
+    ScrollPanelsToTheEnd(ribbon);
+    const POINT onCompare = PointWithTip(program, ribbon, texts.UiText(40450));
+    ASSERT_NE(-1, onCompare.x) << "the ribbon's Compare: " << ShownTips(program);
+
+    ASSERT_TRUE(ChooseFromCompare(program, ribbon, onCompare, kCompareAgainEntry));
+    EXPECT_EQ(nullptr, program.WaitForDialog(kSettleLimit)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_TRUE(CompareBaseScreens(frame, -1, kSettleLimit).empty()) << "nothing compared yet";
+
+    ASSERT_TRUE(ChooseFromCompare(program, ribbon, onCompare, kCompareProjectsEntry));
+    HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+    ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, folder.Path()));
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, "Copy"));
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit));
+    const std::vector<std::pair<std::string, int>> same = CompareBaseScreens(frame, -1, kDialogLimit);
+    ASSERT_EQ(1u, same.size()) << "the one base screen, in both projects";
+    EXPECT_EQ("1", same[0].first);
+    EXPECT_EQ(kSameBaseScreen, same[0].second);
+
+    DrawWithTool(frame, view, kBitButtonTool, {60, 60}, {120, 100});
+    const std::string before = TempFolder::Read(projectFile);
+    ASSERT_TRUE(ChooseFromCompare(program, ribbon, onCompare, kCompareAgainEntry));
+    EXPECT_EQ(texts.MessageText(TXT_MSG_SAVE_CHANGES), AnswerBox(program, IDOK, kDialogLimit));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != before; }, kStartLimit))
+        << "OK saves the change";
+    const std::vector<std::pair<std::string, int>> changed = CompareBaseScreens(frame, same[0].second, kDialogLimit);
+    ASSERT_EQ(1u, changed.size());
+    EXPECT_EQ("1", changed[0].first);
+    EXPECT_EQ(kDifferingBaseScreen, changed[0].second) << "the changed screen no longer shows as the same";
+    ExitCleanly(program, frame);
 }
