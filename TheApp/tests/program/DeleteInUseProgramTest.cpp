@@ -1,9 +1,13 @@
-// The destructive commands of a Seva 54 project as an engineer presses them on the build's sample: once
-// on an object the project uses, which stays with the command's word, and once on an unused one, which
-// goes. One program start takes every case.
-#include "SevaProjectTest.h"
+// The destructive commands of a Seva 54 project as an engineer presses them: once on an object the
+// project uses, which stays with the command's word, and once on an unused one, which goes. The device
+// browser's Delete and Delete Not In Use on the build's sample; the message browser's Delete on a new
+// project whose button label shows a registered message.
+#include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
+
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -22,6 +26,15 @@ constexpr int kRegister = 1130;
 constexpr int kDeleteNotInUse = 1131;
 constexpr int kDeleteAddresses = 1132;
 constexpr int kCloseBrowser = 1139;
+// The bit button's tool and where it is drawn.
+constexpr WPARAM kBitButtonTool = 25618;
+constexpr POINT kFrom = {40, 70};
+constexpr POINT kTo = {140, 115};
+// The part sheet's button that shows its detail view.
+constexpr int kDetailView = 100;
+// The message a button's label shows, and one nothing uses.
+constexpr char kLabelMessage[] = "7";
+constexpr char kSpareMessage[] = "8";
 // The address the sample's popup lamp watches, and one nothing uses.
 constexpr char kUsedAddress[] = "X 0102";
 constexpr char kSpareAddress[] = "X 0200";
@@ -42,9 +55,59 @@ int RowOf(HWND list, const std::string& address)
 }
 } // namespace DeleteInUseProgramTests
 
-class DeleteInUseProgramTest : public SevaProjectTest
+class DeleteInUseProgramTest : public MessageBrowserDriver
 {
 protected:
+    // The message browser's row of the message number; -1 when it lists none.
+    static int MessageRow(HWND browser, const std::string& number)
+    {
+        HWND list = GetDlgItem(browser, IDC_TB_MESSAGES);
+        for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+            if (RemoteControls::ListViewText(list, row, 0) == number)
+                return row;
+        return -1;
+    }
+
+    // The message registered in the browser with its text, as the user registers it.
+    static void RegisterMessage(HWND browser, const std::string& number, const std::string& text)
+    {
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_NUMBER, number));
+        EXPECT_TRUE(DialogDriver::SetControlText(browser, IDC_TB_TEXT, text));
+        RemoteControls::Notify(browser, IDC_TB_TEXT, EN_CHANGE);
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_TB_REGISTER, kDialogLimit)) << "Register";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return MessageRow(browser, number) >= 0; }, kDialogLimit))
+            << "message " << number;
+    }
+
+    // The browser's row of the message chosen and Delete pressed, the question answered Yes: the box
+    // that follows, answered, or empty when none came.
+    static std::string DeleteMessage(ProgramUnderTest& program, HWND browser, const std::string& number)
+    {
+        const int row = MessageRow(browser, number);
+        EXPECT_GE(row, 0) << "message " << number;
+        if (row < 0)
+            return "no row";
+        RemoteControls::ClickListViewRow(GetDlgItem(browser, IDC_TB_MESSAGES), row);
+        Settle(browser);
+        std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(RemoteControls::ClickEnabled(browser, IDC_TB_DELETE, kDialogLimit)) << "Delete";
+        HWND question = NewWindowWith(program, open, IDC_CONFIRM_YES);
+        if (question == nullptr || !DialogDriver::PressButton(question, IDC_CONFIRM_YES))
+            return "no question";
+        open.push_back(question);
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(question); }, kDialogLimit);
+        open.push_back(browser);
+        const auto box = [&]() -> HWND
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                    !MessageBoxAnswerer::TextOfWindow(window).empty())
+                    return window;
+            return nullptr;
+        };
+        return AnswerFirstBox(box, IDOK, kSettleLimit);
+    }
+
     // The device browser: an address registered that nothing uses, Delete on the sample's used one
     // (the question answered Yes), then Delete Not In Use answered Yes: the used one stays with the
     // browser's word, the unused one goes.
@@ -93,6 +156,56 @@ protected:
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
 };
+
+// A new Seva 54 project: messages 7 and 8 registered in the message browser, a bit button's label
+// given message 7 on its registered-text page; Delete in the browser keeps message 7 with the browser's
+// in-use word and takes message 8.
+TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOneGoes)
+{
+    using namespace DeleteInUseProgramTests;
+    const InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
+    HWND browser = OpenBrowser(program);
+    ASSERT_NE(nullptr, browser) << "the message texts' browser";
+    ASSERT_NO_FATAL_FAILURE(RegisterMessage(browser, kLabelMessage, "RUN"));
+    ASSERT_NO_FATAL_FAILURE(RegisterMessage(browser, kSpareMessage, "SPARE"));
+    SaveAndClose(program, browser);
+
+    DrawWithTool(frame, view, kBitButtonTool, kFrom, kTo);
+    HWND sheet = SheetOpenedAt(program, view, Between(kFrom, kTo));
+    ASSERT_NE(nullptr, sheet) << "the bit button's sheet";
+    HWND general = RemoteControls::ShowPageWith(sheet, IDC_BITBTN_ADDRESS);
+    ASSERT_NE(nullptr, general);
+    EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BITBTN_ADDRESS, "Y0501"));
+    HWND label = RemoteControls::ShowPageWith(sheet, IDC_REGTEXT_MESSAGE_SOURCE);
+    ASSERT_NE(nullptr, label) << "the registered-text page";
+    if (!IsWindowEnabled(GetDlgItem(label, IDC_REGTEXT_MESSAGE_SOURCE)))
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kDetailView));
+        ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(GetDlgItem(label, IDC_REGTEXT_MESSAGE_SOURCE)) != FALSE; }, kDialogLimit);
+    }
+    PostMessageA(GetDlgItem(label, IDC_REGTEXT_MESSAGE_SOURCE), BM_CLICK, 0, 0);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return IsWindowEnabled(GetDlgItem(label, IDC_REGTEXT_ON_NUMBER)) != FALSE; }, kDialogLimit))
+        << "the message number";
+    EXPECT_TRUE(DialogDriver::SetControlText(label, IDC_REGTEXT_ON_NUMBER, kLabelMessage));
+    CloseSheet(program, sheet, IDOK);
+
+    browser = OpenBrowser(program);
+    ASSERT_NE(nullptr, browser) << "the message texts' browser again";
+    EXPECT_EQ(texts.MessageText(TXT_MSG_TB_MESSAGE_IN_USE), DeleteMessage(program, browser, kLabelMessage));
+    EXPECT_GE(MessageRow(browser, kLabelMessage), 0) << "the label's message stays";
+    EXPECT_EQ("", DeleteMessage(program, browser, kSpareMessage)) << "no word for an unused one";
+    EXPECT_EQ(-1, MessageRow(browser, kSpareMessage)) << "the unused message goes";
+    SaveAndClose(program, browser);
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame, IDNO);
+}
 
 // One start of the program on the sample takes every command in turn.
 TEST_F(DeleteInUseProgramTest, EachCommandKeepsWhatTheProjectUsesWithItsWordAndTakesWhatItDoesNot)
