@@ -1,12 +1,14 @@
 // The destructive commands of a Seva 54 project as an engineer presses them: once on an object the
-// project uses, which stays with the command's word, and once on an unused one, which goes. The device
-// browser's Delete and Delete Not In Use on the build's sample; the message browser's Delete on a new
-// project whose button label shows a registered message.
+// project uses, which stays with the command's word, and once on an unused one, which goes. On the
+// build's sample, in one start: the device browser's Delete and Delete Not In Use, and Delete Screens
+// answered No; on a new project whose button label shows a registered message: the message browser's
+// Delete.
 #include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
 
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
@@ -35,6 +37,10 @@ constexpr int kDetailView = 100;
 // The message a button's label shows, and one nothing uses.
 constexpr char kLabelMessage[] = "7";
 constexpr char kSpareMessage[] = "8";
+// Home > Delete Screens, and the sample's base screen 2 with its name.
+constexpr WPARAM kDeleteScreens = 25306;
+constexpr char kSecondScreenNumber[] = "2";
+constexpr char kSecondScreenName[] = "Details";
 // The address the sample's popup lamp watches, and one nothing uses.
 constexpr char kUsedAddress[] = "X 0102";
 constexpr char kSpareAddress[] = "X 0200";
@@ -106,6 +112,48 @@ protected:
             return nullptr;
         };
         return AnswerFirstBox(box, IDOK, kSettleLimit);
+    }
+
+    // Home > Delete Screens on the sample's base screen 2: the list's row chosen, OK, and the question,
+    // which names the screen, answered No; the screen stays. The screen deletion knows no use of a
+    // screen: its question is all it says, and Yes takes the screen (ScreensProgramTest).
+    void AScreenStaysWhenItsQuestionIsAnsweredNo(ProgramUnderTest& program, HWND frame)
+    {
+        using namespace DeleteInUseProgramTests;
+        SCOPED_TRACE("screens");
+        const InstalledTexts texts;
+        Choose(frame, kDeleteScreens);
+        HWND dialog = NextDialog(program, IDC_DELETE_SCREENS_LIST);
+        ASSERT_NE(nullptr, dialog) << "the screens to delete";
+        HWND list = GetDlgItem(dialog, IDC_DELETE_SCREENS_LIST);
+        int chosen = -1;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (int row = 0; row < RemoteControls::ListViewRows(list) && chosen < 0; ++row)
+                    if (RemoteControls::ListViewText(list, row, 0) == kSecondScreenNumber &&
+                        RemoteControls::ListViewText(list, row, 1) == kSecondScreenName)
+                        chosen = row;
+                return chosen >= 0;
+            },
+            kDialogLimit);
+        ASSERT_GE(chosen, 0) << "base screen 2 in the list";
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(list, chosen));
+        ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE; }, kDialogLimit);
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+        HWND question = NextDialog(program, IDC_CONFIRM_NO);
+        ASSERT_NE(nullptr, question) << "the delete question";
+        const std::string text = ProgramUnderTest::ControlText(question, IDC_CONFIRM_MESSAGE);
+        const std::string format = texts.MessageText(TXT_MSG_DELETE_SCREEN);
+        EXPECT_EQ(0u, text.find(format.substr(0, format.find("%d")) + kSecondScreenNumber + " " + kSecondScreenName))
+            << text;
+        EXPECT_TRUE(DialogDriver::PressButton(question, IDC_CONFIRM_NO));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(question); }, kDialogLimit);
+        Settle(frame);
+        const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+        EXPECT_NE(std::string::npos, tree.find(std::string(kSecondScreenNumber) + " " + kSecondScreenName))
+            << "base screen 2 stays: " << tree;
     }
 
     // The device browser: an address registered that nothing uses, Delete on the sample's used one
@@ -216,6 +264,7 @@ TEST_F(DeleteInUseProgramTest, EachCommandKeepsWhatTheProjectUsesWithItsWordAndT
     HWND frame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame));
+    EXPECT_NO_FATAL_FAILURE(AScreenStaysWhenItsQuestionIsAnsweredNo(program, frame));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
 }
