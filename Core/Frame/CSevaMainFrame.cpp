@@ -409,16 +409,6 @@ CView* CSevaMainFrame::GetActiveScreenView()
     return child != nullptr ? child->GetActiveView() : nullptr;
 }
 
-BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
-{
-    auto* document = dynamic_cast<CDocumentEx*>(const_cast<CSevaMainFrame*>(this)->GetActiveScreenDocument());
-    if (document == nullptr)
-        return FALSE;
-    number = document->GetScreenNumber();
-    return TRUE;
-}
-
-
 void CSevaMainFrame::Redraw()
 {
     if (GetSafeHwnd() != nullptr)

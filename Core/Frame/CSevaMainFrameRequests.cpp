@@ -381,6 +381,13 @@ LRESULT CSevaMainFrame::OnGetScreenNumber(WPARAM, LPARAM lParam)
     return 1;
 }
 
+// The screen the panel shows online, as the screen box names it: the online steps go on from there,
+// whichever screen the editor has open.
+BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
+{
+    return const_cast<CSevaMainFrame*>(this)->ReadElementNumber(kOnlineScreenEdit, number);
+}
+
 BOOL CSevaMainFrame::ReadElementNumber(UINT id, int32_t& number)
 {
     CString text = RibbonText(id);

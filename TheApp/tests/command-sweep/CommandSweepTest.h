@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "MessageBoxAnswerer.h"
 
 // What pressing a command must come to.
@@ -24,6 +26,7 @@ enum class Must
     Drop,   // its menu, whose entries are rows of their own
     Grey,   // shown greyed in the project's state: a click gives nothing
     Work,   // no window: the check of what changed holds
+    Shows,  // a pane that shows a value and carries no command: a click shows nothing
     Out,    // left out while another engineer mends it: the row names who
 };
 
@@ -50,6 +53,12 @@ struct MenuRows
     std::string tip;
     std::vector<CommandRow> entries;
 };
+
+// The transfer commands, on the home tab, the communication tab and the quick-access toolbar.
+inline const MenuRows kTransferMenu = {"Transfer",
+                                       {{"Build Transfer Data", Must::Open, "Download"},
+                                        {"Transfer Files to Panel", Must::Open, "Open"},
+                                        {"Receive Files from Panel", Must::Open, "Open"}}};
 
 // An element of the shown tab: its tip, a point on it, the panel scrolls it needs, the tip's place.
 struct RibbonElement
@@ -147,6 +156,35 @@ protected:
 
     // The program's tip windows, as the survey found them.
     static inline std::vector<HWND> s_tips;
+
+    // The elements of one row of a bar (the quick-access toolbar, the status bar), found by moving along
+    // it between two columns: each distinct tip (by its text and place) once.
+    static std::vector<RibbonElement> SurveyRow(const ProgramUnderTest& program, HWND bar, int y, int from, int to)
+    {
+        std::vector<RibbonElement> found;
+        SetForegroundWindow(GetAncestor(bar, GA_ROOT));
+        for (int x = from; x < to; x += 3)
+        {
+            INPUT move = RealMouse(bar, {x, y}, 0);
+            SendInput(1, &move, sizeof move);
+            Sleep(20);
+            SendMessageA(bar, WM_NULL, 0, 0);
+            RECT place;
+            const std::string tip = TipShown(TipWindows(program), &place);
+            RECT barPlace;
+            GetWindowRect(bar, &barPlace);
+            // a tip of another bar, left from before, is none of this row's
+            if (tip.empty() || place.bottom < barPlace.top - 40 || place.top > barPlace.bottom + 40)
+                continue;
+            if (std::none_of(found.begin(), found.end(), [&](const RibbonElement& e) {
+                    return e.tip == tip && e.tipPlace.left == place.left && e.tipPlace.top == place.top;
+                }))
+                found.push_back({tip, {x + 2, y}, 0, place});
+        }
+        SendMessageA(bar, WM_MOUSELEAVE, 0, 0);
+        s_tips = TipWindows(program);
+        return found;
+    }
 
     // Every element of the shown tab, the panels scrolled by their arrow as far as they go.
     static std::vector<RibbonElement> SurveyTab(const ProgramUnderTest& program, HWND ribbon)
@@ -248,6 +286,35 @@ protected:
         const bool lit = ProgramUnderTest::WaitUntil([&] { return Holds(ShownPixels(ribbon), area, kHighlightPixel); }, 500);
         SendMessageA(ribbon, WM_MOUSELEAVE, 0, 0);
         return lit;
+    }
+
+    // A bar's element the mouse may press: resting on it, the real mouse lights its face.
+    static bool LightsWhenHovered(HWND bar, const RibbonElement& element)
+    {
+        const RECT area = BarFace(bar, element);
+        HWND top = GetAncestor(bar, GA_ROOT);
+        RECT frame;
+        GetClientRect(top, &frame);
+        INPUT away = RealMouse(top, {frame.right / 2, frame.bottom / 2}, 0);
+        SendInput(1, &away, sizeof away);
+        Settle(bar);
+        const std::string plain = Fingerprint(ShownPixels(bar), area);
+        // a checked face keeps its colour under the mouse
+        if (Holds(ShownPixels(bar), area, kCheckedPixel))
+            return true;
+        INPUT over = RealMouse(bar, element.point, 0);
+        SendInput(1, &over, sizeof over);
+        return ProgramUnderTest::WaitUntil([&] { return Fingerprint(ShownPixels(bar), area) != plain; }, 1000);
+    }
+
+    // Around a bar's element: a little left of the point to a little right, the bar's row.
+    static RECT BarFace(HWND bar, const RibbonElement& element)
+    {
+        RECT client;
+        GetClientRect(bar, &client);
+        const bool statusBar = client.bottom < 40;
+        return {element.point.x - 12, statusBar ? 0 : element.point.y - 10, element.point.x + 12,
+                statusBar ? client.bottom : element.point.y + 10};
     }
 
     // Around the point, from the element's left edge to above its tip.
@@ -489,6 +556,89 @@ public:
                 }};
     }
 
+    // The titles of the screen monitors the program shows: the screen the panel shows.
+    static std::string MonitorTitles(HWND frame)
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId(frame, &process);
+        std::pair<DWORD, std::string> found = {process, std::string()};
+        EnumWindows(AddMonitorTitle, reinterpret_cast<LPARAM>(&found));
+        return found.second;
+    }
+
+    static BOOL CALLBACK AddMonitorTitle(HWND window, LPARAM found)
+    {
+        auto& [process, titles] = *reinterpret_cast<std::pair<DWORD, std::string>*>(found);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        const std::string title = WindowTitle(window);
+        if (owner == process && IsWindowVisible(window) && title.rfind("Screen Monitor", 0) == 0)
+            titles += title + "|";
+        return TRUE;
+    }
+
+    // The open project's file, and when it was last written: a save shows there.
+    static inline std::string s_projectFile;
+    static std::string ProjectWritten(HWND)
+    {
+        return std::to_string(LastWritten(s_projectFile));
+    }
+
+    // The project tree's control (the first tree of the frame's panes) and what it shows: its nodes'
+    // labels, their states and an edit over a label.
+    static HWND ProjectTree(HWND frame)
+    {
+        HWND found = nullptr;
+        EnumChildWindows(frame, TakeTree, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    static BOOL CALLBACK TakeTree(HWND window, LPARAM found)
+    {
+        if (ClassName(window) != WC_TREEVIEWA)
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    // The tree's node count, which nodes of the top two levels show open, and an edit over a label.
+    static std::string TreeShown(HWND frame)
+    {
+        HWND tree = ProjectTree(frame);
+        if (tree == nullptr)
+            return std::string();
+        std::string shown = std::to_string(SendMessageA(tree, TVM_GETCOUNT, 0, 0)) + "|";
+        const auto next = [&](LPARAM item, WPARAM code) { return SendMessageA(tree, TVM_GETNEXTITEM, code, item); };
+        for (LPARAM root = next(0, TVGN_ROOT); root != 0; root = next(root, TVGN_NEXT))
+        {
+            shown += std::to_string(SendMessageA(tree, TVM_GETITEMSTATE, root, TVIS_EXPANDED) & TVIS_EXPANDED);
+            for (LPARAM child = next(root, TVGN_CHILD); child != 0; child = next(child, TVGN_NEXT))
+                shown += std::to_string(SendMessageA(tree, TVM_GETITEMSTATE, child, TVIS_EXPANDED) & TVIS_EXPANDED);
+        }
+        return shown + (SendMessageA(tree, TVM_GETEDITCONTROL, 0, 0) != 0 ? "|editing" : "");
+    }
+
+    // A command that writes the project: its file is written again.
+    static CommandRow SavesTheProject(const std::string& name)
+    {
+        return {name, Must::Work, "saves the project", ProjectWritten, ProjectWritten};
+    }
+
+    // A command whose work the tree shows (a node opened or closed, a label to edit, a new node); a label
+    // left to edit is given up as a user gives it up.
+    static CommandRow ShowsInTheTree(const std::string& name, const std::string& what)
+    {
+        return {name, Must::Work, what, TreeShown,
+                [](HWND frame)
+                {
+                    const std::string shown = TreeShown(frame);
+                    if (HWND tree = ProjectTree(frame))
+                        if (HWND edit = reinterpret_cast<HWND>(SendMessageA(tree, TVM_GETEDITCONTROL, 0, 0)))
+                            RealKey(edit, VK_ESCAPE);
+                    return shown;
+                }};
+    }
+
     static std::string CursorText(HWND frame)
     {
         return std::to_string(reinterpret_cast<uintptr_t>(CursorOnScreen(frame)));
@@ -503,11 +653,11 @@ public:
     // The element's face with the mouse elsewhere: a checked button's colour, a check box's tick.
     static std::string CheckedLook(HWND frame)
     {
-        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        HWND ribbon = s_bar != nullptr ? s_bar : GetDlgItem(frame, kRibbonBarId);
         SendMessageA(ribbon, WM_MOUSELEAVE, 0, 0);
         Sleep(100);
         const Pixels shown = ShownPixels(ribbon);
-        const RECT face = FaceArea(ribbon, s_pressed);
+        const RECT face = s_bar != nullptr ? BarFace(s_bar, s_pressed) : FaceArea(ribbon, s_pressed);
         // wide enough for a check box's tick beside the element's edge
         return Fingerprint(shown, {face.left, face.top, face.right + 16, face.bottom});
     }
@@ -531,8 +681,10 @@ public:
         return CursorText(frame);
     }
 
-    // The element the row presses and the tab's elements, for the readings that look at them.
+    // The element the row presses, the bar that shows it (none: the ribbon) and the tab's elements, for
+    // the readings that look at them.
     static inline RibbonElement s_pressed;
+    static inline HWND s_bar = nullptr;
     static inline std::vector<RibbonElement> s_shown;
 
     // A command whose work the screens' area or the panes show.
@@ -556,6 +708,7 @@ protected:
     {
         const std::string projectFile = MakeSampleProject();
         ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+        s_projectFile = projectFile;
         frame = OpenFromCommandLine(program, projectFile);
         ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_TRUE(OpenScreensWithDriver("base:1"));
@@ -585,6 +738,7 @@ protected:
         // saved, ended and opened again with both screens, as the sample opens: nothing selected or unsaved
         const std::string projectFile = m_folder.File(std::string(kProjectName) + fileEnding);
         ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        s_projectFile = projectFile;
         ASSERT_NO_FATAL_FAILURE(ExitAnswering(program, frame, IDYES));
         ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
         ASSERT_TRUE(OpenScreensWithDriver("base:1 base:2"));
@@ -596,14 +750,18 @@ protected:
     void ExitWithoutSaving(ProgramUnderTest& program, HWND frame) { ExitAnswering(program, frame, IDNO); }
 
     // The same with the answer given to each save question.
-    void ExitAnswering(ProgramUnderTest& program, HWND frame, int answer)
+    void ExitAnswering(ProgramUnderTest& program, HWND frame, int answer,
+                       const std::function<void()>& pressExit = nullptr)
     {
         HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
         ProgramUnderTest tagEditor;
         ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
         std::vector<HWND> windows = program.TopLevelWindows();
         windows.push_back(program.SlotWindow(SLOT_HUB));
-        Choose(frame, kExit);
+        if (pressExit)
+            pressExit();
+        else
+            Choose(frame, kExit);
         for (int asked = 0; asked < 3 && !AnswerBox(program, answer, kSettleLimit).empty(); ++asked)
         {
         }
@@ -613,14 +771,28 @@ protected:
     // The press of a row's element and what came of it, checked against the row. The element is pressed
     // with a real click once it shows as the row says (enabled, or greyed for a greyed row).
     void PressElement(const ProgramUnderTest& program, HWND frame, size_t tab, const RibbonElement& element,
-                      const CommandRow& row, const std::vector<MenuRows>& menus)
+                      const CommandRow& row, const std::vector<MenuRows>& menus, HWND bar = nullptr)
     {
         if (row.must == Must::Out)
             return;
         s_pressed = element;
-        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
-        BringIntoView(ribbon, tab, element);
-        const bool enabled = ShowsEnabled(ribbon, element);
+        s_bar = bar;
+        // the ribbon's panels, or a bar that shows its elements always (the status bar)
+        HWND ribbon = bar != nullptr ? bar : GetDlgItem(frame, kRibbonBarId);
+        if (bar == nullptr)
+            BringIntoView(ribbon, tab, element);
+        if (row.must == Must::Shows)
+        {
+            const std::vector<HWND> before = VisibleWindows(program);
+            RealClick(ribbon, element.point);
+            const Pressed seen = Observe(program, before, kQuietLimit);
+            EXPECT_EQ(nullptr, seen.window) << "[" << row.tip << "] shows " << row.what << ", yet a click showed "
+                                            << Describe(seen.window);
+            ExpectAlive(program, frame, "[" + row.tip + "]");
+            CloseLeftovers(program, before);
+            return;
+        }
+        const bool enabled = bar != nullptr ? LightsWhenHovered(bar, element) : ShowsEnabled(ribbon, element);
         if (row.must == Must::Grey)
         {
             EXPECT_FALSE(enabled) << "[" << row.tip << "] shows enabled; its row: greyed, " << row.what;
@@ -640,7 +812,8 @@ protected:
             {
                 if (menu->entries[entry].must == Must::Out)
                     continue;
-                BringIntoView(ribbon, tab, element);
+                if (bar == nullptr)
+                    BringIntoView(ribbon, tab, element);
                 const std::vector<HWND> before = VisibleWindows(program);
                 RealClick(ribbon, element.point);
                 const Pressed dropped = Observe(program, before, kOutcomeLimit);
@@ -681,17 +854,23 @@ protected:
                 const CommandRow& row, const std::string& reading)
     {
         // a window the command shows on its way (a progress window) may come before the one it opens
+        // (titled as the window it opens): the one with the row's close button is the row's
+        // (a progress window of the same title), given a moment to come
         HWND titled = nullptr;
+        const DWORD start = GetTickCount();
         if (row.must == Must::Open)
             ProgramUnderTest::WaitUntil(
                 [&]
                 {
                     for (HWND window : NewWindows(program, before))
-                        if (WindowTitle(window) == row.what)
+                        if (WindowTitle(window) == row.what &&
+                            (titled == nullptr || GetDlgItem(window, row.closeButton) != nullptr))
                             titled = window;
-                    return titled != nullptr;
+                    return titled != nullptr && (row.closeButton == kStaysOpen ||
+                                                 GetDlgItem(titled, row.closeButton) != nullptr ||
+                                                 GetTickCount() - start > kQuietLimit * 4);
                 },
-                kStartLimit); // an online start on a busy machine takes its time
+                row.closeButton == kStaysOpen ? kStartLimit : kOutcomeLimit); // an online start takes its time
         const Pressed seen = titled != nullptr ? Seen(titled)
                                                : Observe(program, before, row.must == Must::Work ? kQuietLimit : kOutcomeLimit);
         switch (row.must)
@@ -747,19 +926,50 @@ protected:
     // Each entry of the menu a right click at the point of the open screen's view shows, chosen in
     // turn: the menu shown again for each, its entry reached with the keys.
     void SweepContextMenu(const ProgramUnderTest& program, HWND frame, POINT point, const std::string& name,
-                          const std::vector<CommandRow>& entries, bool selectFirst = false)
+                          const std::vector<CommandRow>& entries, bool selectFirst = false,
+                          const std::vector<POINT>& alsoSelected = {})
+    {
+        SweepMenuShownBy(program, frame, name, entries,
+                         [&]
+                         {
+                             const std::vector<HWND> frames = ChildFrames(frame);
+                             if (frames.empty())
+                                 return false;
+                             HWND view = GetDlgItem(frames.front(), kScreenViewId);
+                             if (selectFirst)
+                                 RealClick(view, point);
+                             for (POINT other : alsoSelected)
+                                 RealControlClick(view, other);
+                             RealRightClick(view, point);
+                             return true;
+                         });
+    }
+
+    // A click of the real mouse with the Control key held: the object joins the selection.
+    static void RealControlClick(HWND window, POINT point)
+    {
+        INPUT down = {};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = VK_CONTROL;
+        INPUT up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(1, &down, sizeof down);
+        RealClick(window, point);
+        SendInput(1, &up, sizeof up);
+        Settle(window);
+    }
+
+    // Each entry of the menu the user's right click shows (false: nothing to click on), chosen in turn:
+    // the menu shown again for each, its entry reached with the keys.
+    void SweepMenuShownBy(const ProgramUnderTest& program, HWND frame, const std::string& name,
+                          const std::vector<CommandRow>& entries, const std::function<bool()>& rightClick)
     {
         for (size_t entry = 0; entry < entries.size(); ++entry)
         {
             if (entries[entry].must == Must::Out)
                 continue;
-            const std::vector<HWND> frames = ChildFrames(frame);
-            ASSERT_FALSE(frames.empty()) << name << ": no screen is open";
-            HWND view = GetDlgItem(frames.front(), kScreenViewId);
-            if (selectFirst)
-                RealClick(view, point);
             const std::vector<HWND> before = VisibleWindows(program);
-            RealRightClick(view, point);
+            ASSERT_TRUE(rightClick()) << name << ": nothing to click on";
             const Pressed menu = Observe(program, before, kOutcomeLimit);
             ASSERT_EQ("#32768", menu.cls) << name << " shows no menu: " << Describe(menu.window);
             RealKeys(menu.window, VK_DOWN, static_cast<int>(entry) + 1);
@@ -767,6 +977,33 @@ protected:
             if (!program.IsRunning())
                 return;
         }
+    }
+
+    // An entry of the application menu, the ribbon's button clicked and the entry reached with the keys:
+    // its place among the entries (separators passed over) and, in its sub-menu, its place there.
+    void PressMenuPath(const ProgramUnderTest& program, HWND frame, int entry, int subEntry, const CommandRow& row)
+    {
+        if (row.must == Must::Out)
+            return;
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        const std::vector<HWND> before = VisibleWindows(program);
+        RealClick(ribbon, {12, 12});
+        const Pressed menu = Observe(program, before, kOutcomeLimit);
+        ASSERT_EQ("#32768", menu.cls) << row.tip << ": the application menu did not show: " << Describe(menu.window);
+        RealKeys(menu.window, VK_DOWN, entry + 1);
+        std::vector<HWND> open = before;
+        HWND chosenIn = menu.window;
+        if (subEntry >= 0)
+        {
+            open.push_back(menu.window);
+            RealKey(menu.window, VK_RIGHT);
+            const Pressed sub = Observe(program, open, kOutcomeLimit);
+            ASSERT_EQ("#32768", sub.cls) << row.tip << ": its sub-menu did not show: " << Describe(sub.window);
+            RealKeys(sub.window, VK_DOWN, subEntry);
+            chosenIn = sub.window;
+        }
+        PressedEntry(program, frame, chosenIn, open, "the application menu > " + row.tip, row);
+        CloseLeftovers(program, before);
     }
 
     // Every element the tab shows pressed by its row; an element no row names, or a row whose element

@@ -18,8 +18,6 @@ constexpr size_t kCommunicationTab = 2;
 constexpr size_t kViewTab = 3;
 constexpr size_t kLayoutTab = 4;
 
-const char kNothing[] = "mended by nothing";
-const char kCmds[] = "mended by cmds";
 
 // A menu's heading: an entry that names the entries below it and is no command.
 CommandRow Heading(const std::string& name)
@@ -42,13 +40,25 @@ std::vector<CommandRow> Tools(const std::vector<std::string>& names)
     return rows;
 }
 
-// The transfer commands, on the home tab and the communication tab.
-const MenuRows kTransferMenu = {"Transfer",
-                                {{"Build Transfer Data", Must::Open, "Download"},
-                                 {"Transfer Files to Panel", Must::Open, "Open"},
-                                 {"Receive Files from Panel", Must::Open, "Open"}}};
-const MenuRows kSelectProjectMenu = {"Select Project",
-                                     {{"Open Transfer Data", Must::Out, kCmds}, {"Device Operations", Must::Out, kNothing}}};
+// Open Transfer Data says, before it closes the project, that transfer data does not open; Device
+// Operations confirms the port and speed first.
+const MenuRows kSelectProjectMenu = {
+    "Select Project",
+    {{"Open Transfer Data", Must::Say, "holds the panel's files, not the project, and cannot be opened"},
+     {"Device Operations", Must::Open, "Start Communication"}}};
+// Each exchange with the panel shows the panel's answer, titled as the command; OK closes it with its
+// progress window.
+CommandRow PanelAnswer(const std::string& entry, const std::string& title)
+{
+    return {entry, Must::Open, title, nullptr, nullptr, IDOK};
+}
+const MenuRows kCommunicationPortMenu = {"Communication Port",
+                                         {PanelAnswer("all", "All Panel Data"),
+                                          PanelAnswer("Port Settings", "Port Settings"),
+                                          PanelAnswer("Connection Test", "Connection Test"),
+                                          PanelAnswer("Panel Clock", "Panel Clock"),
+                                          PanelAnswer("Panel Information", "Panel Information"),
+                                          {"Network Settings", Must::Open, "Start Communication"}}};
 
 // The home tab: the screen, figure and part commands, the arrangement and the project's.
 const std::vector<CommandRow> kHomeRows = {
@@ -77,7 +87,8 @@ const std::vector<CommandRow> kHomeRows = {
     {"Select Project", Must::Drop},
     {"Compare", Must::Drop},
     {"Transfer Project", Must::Open, "Transfer Finished", nullptr, nullptr, IDOK},
-    {"Panel Settings", Must::Out, kNothing},
+    {"Panel Settings", Must::Open, "Connection Settings"},
+    CommandSweepTest::Toggles("Increment Address", "counts the addresses of new parts on"),
 };
 
 const std::vector<MenuRows> kHomeMenus = {
@@ -131,6 +142,12 @@ CommandRow OnlineOnly(const std::string& tip)
     return {tip, Must::Grey, "offline: it works on the online monitor"};
 }
 
+// Online, a step to another screen: the screen monitor shows it.
+CommandRow OnlineStep(const std::string& tip, const std::string& what)
+{
+    return {tip, Must::Work, what, CommandSweepTest::MonitorTitles, CommandSweepTest::MonitorTitles};
+}
+
 // The communication tab: offline first, then online, which the same button ends.
 const std::vector<CommandRow> kCommunicationRows = {
     OnlineOnly("Pause"),
@@ -143,10 +160,28 @@ const std::vector<CommandRow> kCommunicationRows = {
     {"Transfer Project", Must::Open, "Transfer Finished", nullptr, nullptr, IDOK},
     {"Transfer", Must::Drop},
     {"Select Project", Must::Drop},
-    {"Communication Port", Must::Out, kNothing},
-    {"Panel Information", Must::Out, kNothing},
-    {"Panel Settings", Must::Out, kNothing},
+    OnlineOnly("First Screen"),
+    OnlineOnly("Previous Screen"),
+    OnlineOnly("Screen Number"),
+    OnlineOnly("Next Screen"),
+    OnlineOnly("Last Screen"),
+    OnlineOnly("Back"),
+    OnlineOnly("Forward"),
+    {"Communication Port", Must::Drop},
+    PanelAnswer("Panel Information", "Panel Information"),
+    {"Panel Settings", Must::Open, "Connection Settings"},
     {"Start online", Must::Open, "Screen Monitor -  1 Overview Base Screen", nullptr, nullptr, kStaysOpen},
+    // the panel shows base screen 1 of the two: nothing lies before it
+    {"First Screen", Must::Grey, "the panel shows the first base screen already"},
+    {"Previous Screen", Must::Grey, "the panel shows the first base screen: none lies before it"},
+    OnlineStep("Next Screen", "shows base screen 2 on the panel"),
+    {"Last Screen", Must::Grey, "the panel shows the last base screen already"},
+    OnlineStep("Previous Screen", "shows base screen 1 again"),
+    OnlineStep("Last Screen", "shows the last base screen, 2"),
+    OnlineStep("First Screen", "shows the first base screen, 1"),
+    OnlineStep("Back", "goes back to the screen shown before, 2"),
+    OnlineStep("Forward", "goes forward again to screen 1"),
+    {"Screen Number", Must::Out, "a number typed into it: the online rows of the program tests type one"},
     {"Register Monitor", Must::Open, "Register Monitor", nullptr, nullptr, kStaysOpen},
     {"Word Block Monitor", Must::Open, "Word Block Monitor", nullptr, nullptr, kStaysOpen},
     {"Host Monitor", Must::Grey, "the project has more than one base screen"},
@@ -156,7 +191,7 @@ const std::vector<CommandRow> kCommunicationRows = {
     CommandSweepTest::Toggles("Pause", "pauses the online mode"),
     CommandSweepTest::ShowsWork("Start online", "ends the online mode: its bar and monitors go"),
 };
-const std::vector<MenuRows> kCommunicationMenus = {kTransferMenu, kSelectProjectMenu};
+const std::vector<MenuRows> kCommunicationMenus = {kTransferMenu, kSelectProjectMenu, kCommunicationPortMenu};
 
 // The view tab: the panes and browsers, the screen's display options and the zoom; the open screens
 // closed last.
@@ -236,12 +271,14 @@ const OwnRow kNoPart25621 = {"25621", {"25621", Must::Grey, "the series has no s
 const OwnRow kNoPart25642 = {"25642", {"25642", Must::Grey, "the series has no such part"}};
 const SeriesSweep kRask = {
     "Rask 40", ".RSK", {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642}};
-// An older series: no compare, no operation log, entry list or movies; Compare shows greyed, its tip
-// naming it and then why; the global scripts' window is the older one.
+// An older series: no compare, no operation log, entry list or movies, no clock and information
+// entries in the port menu (its Panel Information button stays); Compare shows greyed, its tip naming
+// it and then why; the global scripts' window is the older one.
 const SeriesSweep kLobi = {
     "Lobi 21",
     ".LBO",
-    {"Project Compare", "Operation Log", "Entry List", "Movie Player", "Movie Settings"},
+    {"Project Compare", "Operation Log", "Entry List", "Movie Player", "Movie Settings",
+     "Communication Port > Panel Clock", "Communication Port > Panel Information"},
     {kNewProjectOnline,
      kNoPanelFrame,
      {"Compare",
@@ -274,11 +311,18 @@ std::vector<CommandRow> Without(const SeriesSweep& series, const std::vector<Com
     return kept;
 }
 
+// A menu's entries the series shows: an entry named absent alone ("menu > entry") goes from that menu.
 std::vector<MenuRows> Without(const SeriesSweep& series, const std::vector<MenuRows>& menus)
 {
     std::vector<MenuRows> kept;
     for (const MenuRows& menu : menus)
-        kept.push_back({menu.tip, Without(series, menu.entries)});
+    {
+        std::vector<CommandRow> entries;
+        for (const CommandRow& entry : menu.entries)
+            if (!Absent(series, menu.tip + " > " + entry.tip))
+                entries.push_back(entry);
+        kept.push_back({menu.tip, Without(series, entries)});
+    }
     return kept;
 }
 
