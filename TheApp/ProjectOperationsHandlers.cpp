@@ -186,10 +186,12 @@ int ProjectOperations::OnOpenProjectChosen(WPARAM wParam, LPARAM)
     return OpenChosenProject(WM_CORE_CHOOSE_PROJECT, SAVE_CODE_CHOSEN, RECORD_OP_CHOSEN);
 }
 
+// The open project is closed only once the user agreed, as the first chooser asks: a choice given up
+// in the chooser would otherwise leave no project open.
 int ProjectOperations::OnOpenProjectChosen2(WPARAM, LPARAM)
 {
     OperationScope scope(*this);
-    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE))
+    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE) || !ConfirmClosing(TXT_MSG_CLOSE_CURRENT_PROJECT))
         return 0;
     int result = OpenChosenProject(WM_CORE_CHOOSE_PROJECT2, SAVE_CODE_CHOSEN2, RECORD_OP_CHOSEN2);
     SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);

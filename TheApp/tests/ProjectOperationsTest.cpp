@@ -699,7 +699,7 @@ TEST_F(ProjectOperationsTest, CancelledCloseConfirmationGivesTheFocusBackAndKeep
 }
 
 // Open Transfer Data asks before the close with a question that says transfer data does not open;
-// Select Project with the plain close question. Cancel keeps the project either way.
+// Select Project and the second chooser with the plain close question. Cancel keeps the project.
 TEST_F(ProjectOperationsTest, OpenTransferDataSaysBeforeTheCloseThatTransferDataDoesNotOpen)
 {
     OpenSeriesProject(m_root.Path(), "Current");
@@ -720,6 +720,12 @@ TEST_F(ProjectOperationsTest, OpenTransferDataSaysBeforeTheCloseThatTransferData
         EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT)) << c.question;
         EXPECT_TRUE(m_projectOpen) << c.question;
     }
+    // the second chooser asks the same before it closes
+    m_boxes.Queue(IDCANCEL);
+    EXPECT_EQ(0, m_operations.OnOpenProjectChosen2(0, 0));
+    EXPECT_EQ(0, CoreRequestCount("OpsIndependentCore", WM_CORE_CHOOSE_PROJECT2)) << "no chooser over the open project";
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT));
+    EXPECT_TRUE(m_projectOpen);
 }
 
 TEST_F(ProjectOperationsTest, SaveQuestionCancelledStopsTheNewProject)
