@@ -792,7 +792,9 @@ protected:
             CloseLeftovers(program, before);
             return;
         }
-        const bool enabled = bar != nullptr ? LightsWhenHovered(bar, element) : ShowsEnabled(ribbon, element);
+        // the quick-access toolbar's buttons light as the ribbon's do; the status bar's as a bar's
+        const bool enabled = bar != nullptr && bar != GetDlgItem(frame, kRibbonBarId) ? LightsWhenHovered(bar, element)
+                                                                                     : ShowsEnabled(ribbon, element);
         if (row.must == Must::Grey)
         {
             EXPECT_FALSE(enabled) << "[" << row.tip << "] shows enabled; its row: greyed, " << row.what;

@@ -71,10 +71,66 @@ const std::vector<CommandRow> kFigureCut = {
     {"Edit States...", Must::Out, ""}, {"Properties...", Must::Out, ""}, {"Edit Vertices", Must::Out, ""},
     CommandSweepTest::ShowsWork("Cut", "cuts the rectangle out"),
 };
+
+// A selection that holds a part shows the parts' menu; Group last, as the two then are one.
+const std::vector<CommandRow> kTwoObjectsMenu = {
+    {"Properties...", Must::Open, "Properties - Bit button"},
+    {"Edit States...", Must::Grey, "two objects are selected: it edits one object's states"},
+    {"Cut", Must::Out, "pressed on the figure alone"},
+    {"Copy", Must::Out, "pressed on the figure alone"},
+    {"Paste", Must::Grey, "the clipboard holds no objects"},
+    CommandSweepTest::ShowsWork("Duplicate", "places a copy of both beside them"),
+    {"Delete", Must::Out, "pressed on the part alone"},
+    {"Group", Must::Out, "pressed last"},
+    {"Ungroup", Must::Grey, "the selection is no group"},
+    CommandSweepTest::ShowsWork("Bring to Front", "brings both over their copies"),
+    CommandSweepTest::ShowsWork("Send to Back", "sends both below their copies"),
+};
+const std::vector<CommandRow> kGroupTheTwo = {
+    {"Properties...", Must::Out, ""}, {"Edit States...", Must::Out, ""}, {"Cut", Must::Out, ""},
+    {"Copy", Must::Out, ""},          {"Paste", Must::Out, ""},          {"Duplicate", Must::Out, ""},
+    {"Delete", Must::Out, ""},        CommandSweepTest::ShowsWork("Group", "groups the part and the figure"),
+};
+
+// A new project of another series: its first base screen holds a bit switch and a numeric display,
+// drawn at these places, the display last.
+constexpr POINT kNewEmptyPlace = {200, 130};
+constexpr POINT kNewPart = {70, 45};
+
+// The screen's menu of a model without a video display, nothing selected.
+const std::vector<CommandRow> kPlainScreenMenu = {
+    {"Edit States...", Must::Grey, "nothing selected has states to edit"},
+    {"Paste", Must::Grey, "the clipboard holds no objects"},
+    {"Select All", Must::Out, "pressed last"},
+    CommandSweepTest::ShowsWork("Undo", "takes the numeric display drawn last away"),
+    CommandSweepTest::ShowsWork("Redo", "draws the numeric display again"),
+    {"Screen Properties...", Must::Open, "Screen Properties"},
+    {"Zoom...", Must::Open, "Zoom"},
+    {"Redraw", Must::Out, "a redraw shows the same screen"},
+};
 } // namespace
 
 class ContextMenuSweepTest : public CommandSweepTest
 {
+protected:
+    // The screen's and the part's menus of a new project of the series, its parts drawn with their tools.
+    void SweepSeriesMenus(const char* model)
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), model, frame, view));
+        constexpr WPARAM kBitSwitchTool = 25618;
+        constexpr WPARAM kNumericDisplayTool = 32852;
+        DrawWithTool(frame, view, kBitSwitchTool, {20, 20}, {120, 70});
+        DrawWithTool(frame, view, kNumericDisplayTool, {200, 20}, {300, 70});
+        ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        SweepContextMenu(program, frame, kNewEmptyPlace, "the screen's menu", kPlainScreenMenu, true);
+        SweepContextMenu(program, frame, kNewPart, "the part's menu", kPartMenu, true);
+        // last, as every object then stays selected
+        SweepContextMenu(program, frame, kNewEmptyPlace, "the screen's menu", kSelectAll);
+        ExitWithoutSaving(program, frame);
+    }
 };
 
 TEST_F(ContextMenuSweepTest, SevaScreensMenuWithNothingSelected)
@@ -96,4 +152,24 @@ TEST_F(ContextMenuSweepTest, SevaPartAndFigureMenus)
     SweepContextMenu(program, frame, kFigure, "the figure's menu", kFigureCut, true);
     SweepContextMenu(program, frame, kPart, "the part's menu", kPartMenu, true);
     ExitWithoutSaving(program, frame);
+}
+
+TEST_F(ContextMenuSweepTest, SevaPartAndFigureSelectedTogether)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    SweepContextMenu(program, frame, kFigure, "the menu of a figure and a part", kTwoObjectsMenu, true, {kPart});
+    SweepContextMenu(program, frame, kFigure, "the menu of a figure and a part", kGroupTheTwo, true, {kPart});
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(ContextMenuSweepTest, RaskScreenAndPartMenus)
+{
+    SweepSeriesMenus("Rask 40");
+}
+
+TEST_F(ContextMenuSweepTest, LobiScreenAndPartMenus)
+{
+    SweepSeriesMenus("Lobi 21");
 }

@@ -1,0 +1,179 @@
+// Every entry of the application menu and its sub-menus, every button of the quick-access toolbar and
+// every element of the status bar pressed once on the build's Seva sample, as a user presses them: the
+// application button clicked and the entry reached with the keys, the bars' elements found by their tips
+// and clicked with the real mouse. Each row says what the command must do.
+#include "CommandSweepTest.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kStatusBarId = 59393;
+
+// A command that closes the open project first asks whether it may: Cancel keeps the project.
+CommandRow AsksToClose(const std::string& name)
+{
+    return {name, Must::Say, "The open project will be closed. Continue?"};
+}
+
+// An entry of the application menu: its place (separators passed over) and its place in its sub-menu.
+struct MenuPath
+{
+    int entry;
+    int subEntry;
+    CommandRow row;
+};
+
+// The menu with the sample open and unchanged; Close last, as the project then goes, and Exit after it.
+// The chooser of Save As and the other folder or name is the project chooser.
+const std::vector<MenuPath> kApplicationMenu = {
+    {0, 0, AsksToClose("New Project... > New Project...")},
+    {0, 1, {"New Project... > Create or open a project", Must::Grey, "a heading of the menu, not a command"}},
+    {0, 2, AsksToClose("New Project... > New Project")},
+    {0, 3, AsksToClose("New Project... > Open Project")},
+    {1, 0, AsksToClose("Open Project... > Open Project...")},
+    {1, 1, {"Open Project... > Import a project", Must::Grey, "a heading of the menu, not a command"}},
+    {1, 2, AsksToClose("Open Project... > Open Project File")},
+    {1, 3, AsksToClose("Open Project... > Import Older Project")},
+    {1, 4, AsksToClose("Open Project... > Import Other Format")},
+    {2, -1, CommandSweepTest::SavesTheProject("Save Project")},
+    {3, 0, {"Save Project As... > Save Project As...", Must::Open, "Select Project"}},
+    {3, 1, {"Save Project As... > Save a copy", Must::Grey, "a heading of the menu, not a command"}},
+    {3, 2, {"Save Project As... > Save Under Another Folder or Name", Must::Open, "Select Project"}},
+    {3, 3, {"Save Project As... > Save Transfer Data", Must::Open, "Download to the Memory Card"}},
+    {4, -1, {"Print...", Must::Open, "Print"}},
+    {6, 0, {"Recent Projects > its heading", Must::Grey, "no project was opened from the list yet: it holds its heading alone"}},
+    {7, -1, {"Options", Must::Open, "User Settings"}},
+};
+constexpr int kCloseEntry = 5;
+
+// The quick-access toolbar's default commands; online started and ended by the same button.
+// The transfer button there runs its own command, the build of the transfer data.
+const std::vector<CommandRow> kQuickAccessRows = {
+    AsksToClose("New Project..."),
+    AsksToClose("Open Project..."),
+    CommandSweepTest::SavesTheProject("Save Project"),
+    {"Undo", Must::Grey, "nothing was done to undo"},
+    {"Redo", Must::Grey, "nothing was undone to redo"},
+    {"Start online", Must::Open, "Screen Monitor -  1 Overview Base Screen", nullptr, nullptr, kStaysOpen},
+    CommandSweepTest::ShowsWork("Start online", "ends the online mode: its bar and monitors go"),
+    {"Transfer", Must::Open, "Download"},
+};
+
+// The status bar of the sample's Seva 54, nothing selected; its slider shows no tip and is found where
+// it lies, at the bar's end.
+const std::vector<CommandRow> kStatusBarRows = {
+    {"Offline", Must::Shows, "the mode"},
+    {"SEVA54", Must::Out, "its click, which changes the model, is being built by another engineer"},
+    {"Standard-MODBUS TCP", Must::Shows, "the protocol"},
+    {"Project Size", Must::Shows, "the project's size"},
+    {"7764 bytes", Must::Shows, "the project's size"},
+    {"X:0000", Must::Shows, "the position"},
+    {"Y:0000", Must::Shows, "the position"},
+    CommandSweepTest::Toggles("Snap to Grid", "turns snapping to the grid off"),
+    {"Grid Settings", Must::Open, "Grid Setup"},
+    {"Preview", Must::Open, "Preview -  1 Overview Base Screen"},
+    {"100 %", Must::Shows, "the zoom"},
+};
+} // namespace
+
+class FrameCommandSweepTest : public CommandSweepTest
+{
+protected:
+    // The application menu's Exit, chosen as a user chooses it.
+    static void ChooseExitFromTheMenu(const ProgramUnderTest& program, HWND frame)
+    {
+        const std::vector<HWND> before = VisibleWindows(program);
+        RealClick(GetDlgItem(frame, kRibbonBarId), {12, 12});
+        const Pressed menu = Observe(program, before, kOutcomeLimit);
+        ASSERT_EQ("#32768", menu.cls) << "the application menu: " << Describe(menu.window);
+        // New, Open, Save, Save As, Print, Close, Recent Projects, Options, Exit
+        RealKeys(menu.window, VK_DOWN, 9);
+        RealKey(menu.window, VK_RETURN);
+    }
+
+    // Every element of a bar's row pressed by its row; an element no row names, or a row whose element
+    // the bar does not show, fails.
+    void SweepBar(const ProgramUnderTest& program, HWND frame, HWND bar, const std::vector<RibbonElement>& elements,
+                  const std::vector<CommandRow>& rows, const std::vector<MenuRows>& menus)
+    {
+        s_shown = elements;
+        for (const RibbonElement& element : elements)
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const CommandRow& r) { return r.tip == element.tip; }))
+                << "the bar shows [" << element.tip << "], which no row presses";
+        for (const CommandRow& row : rows)
+        {
+            const auto element = std::find_if(elements.begin(), elements.end(),
+                                              [&](const RibbonElement& e) { return e.tip == row.tip; });
+            if (element == elements.end())
+            {
+                ADD_FAILURE() << "the bar shows no [" << row.tip << "]";
+                continue;
+            }
+            SCOPED_TRACE("[" + row.tip + "]");
+            PressElement(program, frame, 0, *element, row, menus, bar);
+            if (!program.IsRunning())
+                return;
+        }
+    }
+};
+
+TEST_F(FrameCommandSweepTest, SevaApplicationMenuAndItsSubMenus)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    for (const MenuPath& path : kApplicationMenu)
+    {
+        SCOPED_TRACE(path.row.tip);
+        ASSERT_NO_FATAL_FAILURE(PressMenuPath(program, frame, path.entry, path.subEntry, path.row));
+        if (!program.IsRunning())
+            return;
+    }
+    // Close: the project's frame goes, the program's empty frame stays, whose Exit ends it
+    const std::vector<HWND> before = VisibleWindows(program);
+    RealClick(GetDlgItem(frame, kRibbonBarId), {12, 12});
+    const Pressed menu = Observe(program, before, kOutcomeLimit);
+    ASSERT_EQ("#32768", menu.cls) << "the application menu: " << Describe(menu.window);
+    RealKeys(menu.window, VK_DOWN, kCloseEntry + 1);
+    RealKey(menu.window, VK_RETURN);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(frame); }, kStartLimit)) << "Close left the project open";
+    HWND emptyFrame = program.WaitForSettledMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, emptyFrame);
+    EXPECT_TRUE(ChildFrames(emptyFrame).empty()) << "the empty frame shows no screen";
+    ExitAnswering(program, emptyFrame, IDNO);
+}
+
+TEST_F(FrameCommandSweepTest, SevaQuickAccessToolbar)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+    RECT client;
+    GetClientRect(ribbon, &client);
+    // the toolbar's row above the tabs, right of the application button
+    const std::vector<RibbonElement> elements = SurveyRow(program, ribbon, 12, 50, client.right / 2);
+    SweepBar(program, frame, ribbon, elements, kQuickAccessRows, {});
+    ExitAnswering(program, frame, IDNO, [&] { ChooseExitFromTheMenu(program, frame); });
+}
+
+TEST_F(FrameCommandSweepTest, SevaStatusBar)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    HWND statusBar = GetDlgItem(frame, kStatusBarId);
+    ASSERT_NE(nullptr, statusBar);
+    RECT client;
+    GetClientRect(statusBar, &client);
+    const std::vector<RibbonElement> elements = SurveyRow(program, statusBar, client.bottom / 2, 2, client.right - 2);
+    SweepBar(program, frame, statusBar, elements, kStatusBarRows, {});
+    // the slider's zoom-in button, at the bar's right end
+    const std::string before = Shown(frame);
+    RealClick(statusBar, {client.right - 8, client.bottom / 2});
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(frame) != before; }, kDialogLimit))
+        << "the zoom slider's button did not zoom";
+    ExitWithoutSaving(program, frame);
+}
