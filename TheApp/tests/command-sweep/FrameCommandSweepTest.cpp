@@ -65,7 +65,7 @@ const std::vector<CommandRow> kQuickAccessRows = {
 // it lies, at the bar's end.
 const std::vector<CommandRow> kStatusBarRows = {
     {"Offline", Must::Shows, "the mode"},
-    {"SEVA54", Must::Out, "its click, which changes the model, is being built by another engineer"},
+    {"SEVA54", Must::Open, "Project Settings for the Conversion"}, // the model change, the series' models offered
     {"Standard-MODBUS TCP", Must::Shows, "the protocol"},
     {"Project Size", Must::Shows, "the project's size"},
     {"7764 bytes", Must::Shows, "the project's size"},
