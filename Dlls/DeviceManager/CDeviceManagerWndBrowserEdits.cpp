@@ -217,12 +217,14 @@ LRESULT CDeviceManagerWnd::ApplyBrowserEdits(DeviceBrowserRequest& request, bool
 
 // An address the browser deleted that nothing uses counts as unused from now on, as one whose uses
 // all moved away does: the browser's next listing, and the project's, leave it out, and registering it
-// again brings it back. Without the mark it stayed registered and came back at once.
+// again brings it back. Without the mark it stayed registered and came back at once. One the browser
+// listed with a use is left as it is: the refresh before Delete Not In Use can miss the uses of a
+// screen never saved, and such an address must not be hidden.
 void CDeviceManagerWnd::MarkDeletedAddress(const BrowserAddressEntry& entry)
 {
     DeviceAddress* address = m_registry.Find(entry.m_Handle);
     if (address != nullptr && (entry.m_StateBits & BrowserAddressEntry::kReplaced) == 0 &&
-        !m_AddressReferences.HasUses(entry.m_Handle))
+        entry.m_ReferenceTexts.GetSize() == 0 && !m_AddressReferences.HasUses(entry.m_Handle))
         address->m_Flags |= DeviceAddress::kUnusedMark;
 }
 

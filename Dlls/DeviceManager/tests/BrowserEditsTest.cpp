@@ -431,6 +431,16 @@ TEST_F(BrowserEditsTest, ADeletedUnusedAddressIsListedNoMoreUntilItIsRegisteredA
     EXPECT_EQ(listed(), std::vector<CString>{"DR 0100"}) << "and stays";
     EXPECT_EQ(apply("DR 0200", BrowserAddressEntry::kNewAddress), 1);
     EXPECT_EQ(listed(), (std::vector<CString>{"DR 0100", "DR 0200"})) << "registered again";
+
+    // One the browser listed with a use whose use the device manager has lost meanwhile (a refresh
+    // that missed a screen) is not hidden.
+    DeviceBrowserRequest request;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, request);
+    ReferenceUse use{30, 1, 0, 0};
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, used, use);
+    EntryOf(request, "DR 0100")->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
+    EXPECT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, request), 1);
+    EXPECT_EQ(listed(), (std::vector<CString>{"DR 0100", "DR 0200"})) << "the address listed with a use";
 }
 
 } // namespace BrowserEditsTests

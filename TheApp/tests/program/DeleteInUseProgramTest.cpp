@@ -1,8 +1,8 @@
-// The destructive commands of a Seva 54 project as an engineer presses them: once on an object the
-// project uses, which stays with the command's word, and once on an unused one, which goes. On the
-// build's sample, in one start: the device browser's Delete and Delete Not In Use, and Delete Screens
-// answered No; on a new project whose button label shows a registered message: the message browser's
-// Delete.
+// The destructive commands as an engineer presses them: once on an object the project uses, which
+// stays with the command's word, and once on an unused one, which goes. On the build's Seva 54 sample,
+// in one start: the device browser's Delete and Delete Not In Use, and Delete Screens answered No; on a
+// new Seva 54 and Lobi 21 project whose button (on its screen never saved) has an address and shows a
+// registered message: the message browser's Delete, then the device browser's two deletions.
 #include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
@@ -41,9 +41,9 @@ constexpr char kSpareMessage[] = "8";
 constexpr WPARAM kDeleteScreens = 25306;
 constexpr char kSecondScreenNumber[] = "2";
 constexpr char kSecondScreenName[] = "Details";
-// The address the sample's popup lamp watches, and one nothing uses.
+// The address the sample's popup lamp watches, and the one a new project's button gets.
 constexpr char kUsedAddress[] = "X 0102";
-constexpr char kSpareAddress[] = "X 0200";
+constexpr char kButtonAddress[] = "Y 0501";
 
 std::vector<std::string> AddressColumn(HWND list)
 {
@@ -64,6 +64,10 @@ int RowOf(HWND list, const std::string& address)
 class DeleteInUseProgramTest : public MessageBrowserDriver
 {
 protected:
+    // A new project of the model: messages 7 and 8 registered, a bit button's label given message 7,
+    // then both deleted in the message browser.
+    void MessagesOf(const char* model);
+
     // The message browser's row of the message number; -1 when it lists none.
     static int MessageRow(HWND browser, const std::string& number)
     {
@@ -159,7 +163,7 @@ protected:
     // The device browser: an address registered that nothing uses, Delete on the sample's used one
     // (the question answered Yes), then Delete Not In Use answered Yes: the used one stays with the
     // browser's word, the unused one goes.
-    void UnusedAddressesGoAndAUsedOneStays(ProgramUnderTest& program, HWND frame)
+    void UnusedAddressesGoAndAUsedOneStays(ProgramUnderTest& program, HWND frame, const std::string& usedAddress)
     {
         using namespace DeleteInUseProgramTests;
         SCOPED_TRACE("addresses");
@@ -168,12 +172,24 @@ protected:
         HWND browser = NextDialog(program, kRegister);
         ASSERT_NE(nullptr, browser) << "the device browser";
         HWND list = GetDlgItem(browser, kUsageList);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RowOf(list, usedAddress) >= 0; }, kDialogLimit))
+            << testing::PrintToString(AddressColumn(list));
+        const std::vector<std::string> before = AddressColumn(list);
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kAddress, "200"));
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kComment, "spare"));
         EXPECT_TRUE(DialogDriver::PressButton(browser, kRegister));
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RowOf(list, kSpareAddress) >= 0; }, kDialogLimit))
-            << testing::PrintToString(AddressColumn(list));
-        const int used = RowOf(list, kUsedAddress);
+        std::string spare;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (const std::string& row : AddressColumn(list))
+                    if (std::find(before.begin(), before.end(), row) == before.end())
+                        spare = row;
+                return !spare.empty();
+            },
+            kDialogLimit);
+        ASSERT_FALSE(spare.empty()) << "the registered row: " << testing::PrintToString(AddressColumn(list));
+        const int used = RowOf(list, usedAddress);
         ASSERT_GE(used, 0) << testing::PrintToString(AddressColumn(list));
 
         std::vector<HWND> open = program.TopLevelWindows();
@@ -183,12 +199,12 @@ protected:
         HWND question = NewWindowWith(program, open, IDC_CONFIRM_YES);
         ASSERT_NE(nullptr, question) << "the delete question";
         std::string asked = texts.MessageText(TXT_MSG_BROWSER_DELETE_QUESTION);
-        asked.replace(asked.find("%s"), 2, kUsedAddress);
+        asked.replace(asked.find("%s"), 2, usedAddress);
         EXPECT_EQ(asked, ProgramUnderTest::ControlText(question, IDC_CONFIRM_MESSAGE));
         EXPECT_TRUE(DialogDriver::PressButton(question, IDC_CONFIRM_YES));
         open.push_back(question);
         EXPECT_EQ(texts.MessageText(TXT_MSG_BROWSER_IN_USE), AnswerBoxOver(program, open, IDOK));
-        EXPECT_GE(RowOf(list, kUsedAddress), 0) << "the used address stays";
+        EXPECT_GE(RowOf(list, usedAddress), 0) << "the used address stays";
 
         open = program.TopLevelWindows();
         EXPECT_TRUE(DialogDriver::PressButton(browser, kDeleteNotInUse));
@@ -197,26 +213,28 @@ protected:
         Sleep(kSettleLimit / 2);
         Settle(browser);
         const std::vector<std::string> left = AddressColumn(list);
-        EXPECT_NE(left.end(), std::find(left.begin(), left.end(), kUsedAddress)) << "the used address stays";
-        EXPECT_EQ(left.end(), std::find(left.begin(), left.end(), kSpareAddress))
+        EXPECT_NE(left.end(), std::find(left.begin(), left.end(), usedAddress))
+            << "the used address stays: " << testing::PrintToString(left);
+        EXPECT_EQ(left.end(), std::find(left.begin(), left.end(), spare))
             << "the unused one goes: " << testing::PrintToString(left);
         EXPECT_TRUE(DialogDriver::PressButton(browser, kCloseBrowser));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
 };
 
-// A new Seva 54 project: messages 7 and 8 registered in the message browser, a bit button's label
+// A new Seva 54 and Lobi 21 project: messages 7 and 8 registered in the message browser, a bit button's label
 // given message 7 on its registered-text page; Delete in the browser keeps message 7 with the browser's
 // in-use word and takes message 8.
-TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOneGoes)
+void DeleteInUseProgramTest::MessagesOf(const char* model)
 {
     using namespace DeleteInUseProgramTests;
+    SCOPED_TRACE(model);
     const InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
     HWND frame = nullptr;
     HWND view = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
     HWND browser = OpenBrowser(program);
     ASSERT_NE(nullptr, browser) << "the message texts' browser";
     ASSERT_NO_FATAL_FAILURE(RegisterMessage(browser, kLabelMessage, "RUN"));
@@ -229,6 +247,7 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
     HWND general = RemoteControls::ShowPageWith(sheet, IDC_BITBTN_ADDRESS);
     ASSERT_NE(nullptr, general);
     EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BITBTN_ADDRESS, "Y0501"));
+    // as the device browser lists it
     HWND label = RemoteControls::ShowPageWith(sheet, IDC_REGTEXT_MESSAGE_SOURCE);
     ASSERT_NE(nullptr, label) << "the registered-text page";
     if (!IsWindowEnabled(GetDlgItem(label, IDC_REGTEXT_MESSAGE_SOURCE)))
@@ -251,8 +270,15 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
     EXPECT_EQ("", DeleteMessage(program, browser, kSpareMessage)) << "no word for an unused one";
     EXPECT_EQ(-1, MessageRow(browser, kSpareMessage)) << "the unused message goes";
     SaveAndClose(program, browser);
+    EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, kButtonAddress));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
+}
+
+TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOneGoes)
+{
+    for (const char* model : {"Seva 54", "Lobi 21"})
+        MessagesOf(model);
 }
 
 // One start of the program on the sample takes every command in turn.
@@ -263,7 +289,7 @@ TEST_F(DeleteInUseProgramTest, EachCommandKeepsWhatTheProjectUsesWithItsWordAndT
     ProgramUnderTest program;
     HWND frame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame));
+    EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, DeleteInUseProgramTests::kUsedAddress));
     EXPECT_NO_FATAL_FAILURE(AScreenStaysWhenItsQuestionIsAnsweredNo(program, frame));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
