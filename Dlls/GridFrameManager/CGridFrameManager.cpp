@@ -149,10 +149,12 @@ void CGridFrameManager::SnapPoint(POINT& point, int edge) const
 {
     if (m_SnapOn == 0)
         return;
-    if (m_GridKind != 0)
-        SnapToPitch(point, edge);
-    else if (m_CurrentFrame != nullptr)
+    // Points snap to the grid the view shows: without a frame the frame-cell kind is drawn as the
+    // pitch grid, and its points would otherwise stay where the mouse left them.
+    if (m_GridKind == 0 && m_CurrentFrame != nullptr)
         SnapToCells(point, edge);
+    else
+        SnapToPitch(point, edge);
 }
 
 void CGridFrameManager::SnapToPitch(POINT& point, int edge) const

@@ -186,14 +186,20 @@ TEST_F(GridFrameManagerTest, WithoutFrameDefinitionsTheDatabasesAnswerDecidesThe
     m_definitionAnswer = 1;
     ASSERT_TRUE(Load());
     EXPECT_EQ(boxes.Count(), 2u);
-    // Without a frame the frame-cell kind draws the pitch grid and reports the pitch as its unit.
+    // Without a frame the frame-cell kind draws the pitch grid, reports the pitch as its unit and snaps
+    // points to it, by the edges the code names.
     RecordedDrawing drawing;
     DrawGrid(drawing, 40, 40);
     EXPECT_EQ(drawing.m_Segments.size(), 6u);
     int32_t unit[2] = {};
     EXPECT_EQ(Ask(WM_GRID_GET_UNIT_SIZE, 0, unit), 0);
     EXPECT_EQ(unit[0], 20);
-    EXPECT_EQ(Snap(13, 17, 4).x, 13) << "the frame-cell kind without a frame leaves points";
+    const POINT left = Snap(13, 17, 4);
+    EXPECT_EQ(left.x, 20) << "the frame-cell kind without a frame snaps to the pitch";
+    EXPECT_EQ(left.y, 17) << "a left edge keeps its y";
+    const POINT moved = Snap(29, 31, GRID_EDGE_MOVE);
+    EXPECT_EQ(moved.x, 20);
+    EXPECT_EQ(moved.y, 40);
 }
 
 TEST_F(GridFrameManagerTest, StartUpTakesTheProjectsSettingsWithItsSnapFlag)
