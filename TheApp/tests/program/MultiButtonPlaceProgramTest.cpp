@@ -9,6 +9,7 @@ class MultiButtonPlaceProgramTest : public SevaProjectTest
 {
 protected:
     static constexpr WPARAM kMultiButtonTool = 33022;
+    static constexpr WPARAM kSnapToGrid = 35126;
 };
 
 namespace
@@ -54,6 +55,8 @@ TEST_F(MultiButtonPlaceProgramTest, APlacedGroupWithoutOperationsIsSavedAtItsPla
             HWND frame = nullptr;
             HWND view = nullptr;
             ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
+            // Snap to Grid off: the group takes the drag's own points.
+            Choose(frame, kSnapToGrid);
             Choose(frame, group.tool);
             Settle(view);
             Drag(view, from, to);

@@ -21,6 +21,7 @@ struct Placement
 };
 
 constexpr WPARAM kLineTool = 27001;
+constexpr WPARAM kSnapToGrid = 35126;
 
 // Four columns of parts dragged 100 x 45, then the parts placed as a whole design beside a dragged
 // potentiometer, the figures and the text at the bottom, and a level line one dot thick on a row that a
@@ -351,7 +352,8 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
 // A part placed by a drag takes the rectangle the drag spans, from the press to the release: a single
 // part (the potentiometer, which kept no size) as the parts built from their design's objects (the
 // alarm list display, the video display and the keypad, which landed a drag's length away); a click
-// places a part at the point in a size of its own. Read back from the saved project.
+// places a part at the point in a size of its own. Snap to Grid is off, so that the points are the
+// drag's own. Read back from the saved project.
 TEST_F(PartDrawingProgramTest, APartPlacedByADragTakesTheRectangleTheDragSpans)
 {
     using namespace PartDrawingProgramTests;
@@ -370,6 +372,7 @@ TEST_F(PartDrawingProgramTest, APartPlacedByADragTakesTheRectangleTheDragSpans)
     ProgramUnderTest program;
     HWND frame = nullptr, view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenANewScreen(program, folder, frame, view));
+    Choose(frame, kSnapToGrid);
     for (const auto& row : rows)
     {
         Choose(frame, row.placement.command);
