@@ -26,7 +26,7 @@ enum class Must
     Drop,   // its menu, whose entries are rows of their own
     Grey,   // shown greyed in the project's state: a click gives nothing
     Work,   // no window: the check of what changed holds
-    Shows,  // a pane that shows a value and carries no command: a click shows nothing
+    Shows,  // a pane that shows a value, or a command whose work nothing shows: a press shows nothing
     Out,    // left out while another engineer mends it: the row names who
 };
 
@@ -277,6 +277,10 @@ protected:
     // greyed element keeps its plain face), or it shows checked already.
     static bool ShowsEnabled(HWND ribbon, const RibbonElement& element)
     {
+        // an edit field is a control of its own, which takes no highlight: enabled or not
+        HWND control = ChildWindowFromPointEx(ribbon, element.point, CWP_SKIPINVISIBLE);
+        if (control != nullptr && control != ribbon)
+            return IsWindowEnabled(control) != FALSE;
         const RECT area = FaceArea(ribbon, element);
         // a checked face stays when hovered: a greyed one is told by its grey text
         if (ShowsChecked(ribbon, element))
@@ -639,6 +643,23 @@ public:
                 }};
     }
 
+    // The same once the number is typed into the box the press focused, its old number replaced and the
+    // number sent with Enter, as a user types it: typed once a press.
+    static std::string MonitorTitlesOnceTyped(HWND frame, const std::string& number)
+    {
+        if (s_typedFor != s_pressed.tip + std::to_string(s_pressed.point.x))
+        {
+            s_typedFor = s_pressed.tip + std::to_string(s_pressed.point.x);
+            RealKeys(frame, VK_END, 1);
+            RealKeys(frame, VK_BACK, 4);
+            for (char digit : number)
+                RealKeys(frame, static_cast<WORD>(digit), 1);
+            RealKeys(frame, VK_RETURN, 1);
+        }
+        return MonitorTitles(frame);
+    }
+    static inline std::string s_typedFor;
+
     static std::string CursorText(HWND frame)
     {
         return std::to_string(reinterpret_cast<uintptr_t>(CursorOnScreen(frame)));
@@ -873,8 +894,8 @@ protected:
                                                  GetTickCount() - start > kQuietLimit * 4);
                 },
                 row.closeButton == kStaysOpen ? kStartLimit : kOutcomeLimit); // an online start takes its time
-        const Pressed seen = titled != nullptr ? Seen(titled)
-                                               : Observe(program, before, row.must == Must::Work ? kQuietLimit : kOutcomeLimit);
+        const bool quiet = row.must == Must::Work || row.must == Must::Shows;
+        const Pressed seen = titled != nullptr ? Seen(titled) : Observe(program, before, quiet ? kQuietLimit : kOutcomeLimit);
         switch (row.must)
         {
         case Must::Open:
@@ -902,6 +923,9 @@ protected:
             EXPECT_NE(reading, after) << name << " did nothing: " << row.what;
             break;
         }
+        case Must::Shows:
+            EXPECT_EQ(nullptr, seen.window) << name << " " << row.what << ", yet it showed " << Describe(seen.window);
+            break;
         default:
             ADD_FAILURE() << name << ": a row of that kind has no check";
         }

@@ -1,0 +1,112 @@
+// Every entry of the project tree's right-click menus pressed once on the build's Seva sample, a node
+// right-clicked with the real mouse as a user opens its menu: the base screens' folder, a settings
+// node, an editor's node and the tag browser's.
+#include "CommandSweepTest.h"
+
+#include <string>
+#include <vector>
+
+#include "ProjectTreeRemote.h"
+
+namespace
+{
+// Refresh All reads the project's files again: the same nodes come back, and nothing shows it.
+const CommandRow kRefreshAll = {"Refresh All", Must::Shows, "reads the project's files again"};
+
+const std::vector<CommandRow> kFolderMenu = {
+    CommandSweepTest::ShowsInTheTree("Open", "closes the folder"),
+    {"New Screen", Must::Open, "Screen Properties"},
+    {"Open Screens...", Must::Open, "Open Screens"},
+    {"Close Screens...", Must::Open, "Close Screens"},
+    {"Save Screens...", Must::Open, "Save Screens"},
+    {"Save Screen As...", Must::Open, "Save Screen As"},
+    {"Duplicate Screens...", Must::Open, "Duplicate Screens"},
+    {"Delete Screens...", Must::Open, "Delete Screens"},
+    {"Paste", Must::Grey, "no screen was copied"},
+    {"Transfer Data", Must::Open, "Select Project"},
+};
+
+const std::vector<CommandRow> kSettingsNodeMenu = {
+    {"Open", Must::Open, "Project settings"},
+    CommandSweepTest::SavesTheProject("Save Project"),
+    kRefreshAll,
+};
+// An editor's node shows its menu without its second entry.
+const std::vector<CommandRow> kEditorNodeMenu = {
+    {"Open", Must::Open, "Picture Library"},
+    kRefreshAll,
+};
+const std::vector<CommandRow> kTagNodeMenu = {
+    CommandSweepTest::ShowsWork("Open Tag Browser", "shows the tag browser"),
+    kRefreshAll,
+    CommandSweepTest::SavesTheProject("Save Project"),
+};
+} // namespace
+
+class TreeMenuSweepTest : public CommandSweepTest
+{
+protected:
+    // The node's menu swept: the node clicked and right-clicked with the real mouse for each entry.
+    void SweepNodeMenu(const ProgramUnderTest& program, HWND frame, const ProjectTreeRemote& tree,
+                       const std::function<HTREEITEM()>& node, const std::string& name,
+                       const std::vector<CommandRow>& entries)
+    {
+        SweepMenuShownBy(program, frame, name, entries,
+                         [&]
+                         {
+                             POINT centre = {};
+                             HTREEITEM item = node();
+                             if (item == nullptr || !tree.LabelCentre(item, centre))
+                                 return false;
+                             SetForegroundWindow(frame);
+                             ProjectTreeRemote::MoveTo(centre);
+                             Sleep(50);
+                             ProjectTreeRemote::Click();
+                             Settle(frame);
+                             ProjectTreeRemote::RightClick();
+                             return true;
+                         });
+    }
+
+    // The root's child whose label is the text; null when there is none.
+    static HTREEITEM NodeLabelled(const ProjectTreeRemote& tree, const std::string& label)
+    {
+        for (const ProjectTreeRemote::Node& node : tree.Children(tree.Root()))
+            if (node.second == label)
+                return node.first;
+        return nullptr;
+    }
+};
+
+TEST_F(TreeMenuSweepTest, SevaBaseScreensFolder)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    ProjectTreeRemote tree(program.ProcessId());
+    ASSERT_TRUE(tree.IsReady());
+    SweepNodeMenu(program, frame, tree, [&] { return tree.Folder(0); }, "the base screens' menu", kFolderMenu);
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(TreeMenuSweepTest, SevaSettingsEditorAndTagNodes)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    ProjectTreeRemote tree(program.ProcessId());
+    ASSERT_TRUE(tree.IsReady());
+    SweepNodeMenu(
+        program, frame, tree,
+        [&]
+        {
+            const std::vector<ProjectTreeRemote::Node> nodes = tree.Children(tree.Root());
+            return nodes.size() > 2 ? nodes[2].first : nullptr; // after the two folders
+        },
+        "the project settings' menu", kSettingsNodeMenu);
+    SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Pictures"); }, "the pictures' menu",
+                  kEditorNodeMenu);
+    SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Tag Browser"); }, "the tag browser's menu",
+                  kTagNodeMenu);
+    ExitWithoutSaving(program, frame);
+}
