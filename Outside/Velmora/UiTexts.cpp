@@ -1644,6 +1644,7 @@ static const TextRow kRows[] = {
     {TXT_UI_WSU_SLAVES_NOTE, "Check the slave stations to reach through the master and give their station numbers."},
     {TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, "Address files (*.dev)|*.dev|Tag files (*.txt)|*.txt|All files (*.*)|*.*||"},
     {TXT_UI_BROWSER_EXPORT_FILTER, "Address files (*.dev)|*.dev|All files (*.*)|*.*||"},
+    {TXT_UI_BROWSER_CHANGE_FROM_EDITOR, "Addresses are changed and deleted in the Device Browser opened from the editor, with no dialog open."},
     // the address import and the download dialogs
     {TXT_UI_AIMP_FILTER, "Address files (*.csv;*.tag;*.dev)|*.csv;*.tag;*.dev|All files (*.*)|*.*||"},
     {TXT_UI_AIMP_FILTER_EXTENDED, "Address files (*.csv;*.tag;*.dev;*.txt)|*.csv;*.tag;*.dev;*.txt|All files (*.*)|*.*||"},

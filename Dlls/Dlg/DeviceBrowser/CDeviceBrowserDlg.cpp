@@ -70,17 +70,6 @@ constexpr char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr char kRocProtocol[] = "ROC Protocol";
 constexpr LRESULT kNotValid = static_cast<LRESULT>(0x80004005L);
 
-bool IsPicking(int kind)
-{
-    return kind == DM_BROWSER_ADDRESS_FIELD || kind == DM_BROWSER_COPY_BACK ||
-           kind == DM_BROWSER_SINGLE_SCOPE_8;
-}
-
-bool IsBrowsing(int kind)
-{
-    return kind == DM_BROWSER_WHOLE_PROJECT || kind == DM_BROWSER_ALL_SELECTED;
-}
-
 // A window that is gone, or a dialog whose controls are gone, is left alone.
 bool HasChildWindow(HWND window)
 {
@@ -91,6 +80,17 @@ bool HasChildWindow(HWND window)
 
 IMPLEMENT_DYNAMIC(CDeviceBrowserDlg, CBaseDlg)
 
+bool CDeviceBrowserDlg::IsPicking(int kind)
+{
+    return kind == DM_BROWSER_ADDRESS_FIELD || kind == DM_BROWSER_COPY_BACK ||
+           kind == DM_BROWSER_SINGLE_SCOPE_8;
+}
+
+bool CDeviceBrowserDlg::IsBrowsing(int kind)
+{
+    return kind == DM_BROWSER_WHOLE_PROJECT || kind == DM_BROWSER_ALL_SELECTED;
+}
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_WM_CREATE()
@@ -100,6 +100,8 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
     ON_COMMAND(IDC_SELECT, OnSelect)
     ON_WM_SIZE()
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursorMessage)
+    ON_WM_TIMER()
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_DEVICE_BROWSER_APPLY_CONTENT, OnApplyBrowseContent)
     ON_MESSAGE(WM_DEVICE_BROWSER_SET_REQUEST_KIND, OnSetRequestKind)
@@ -463,6 +465,22 @@ void CDeviceBrowserDlg::UpdateListButtons()
     EnableItem(IDC_CHANGE, rows && browsing);
     EnableItem(IDC_EXPORT, rows);
     EnableItem(IDC_IMPORT, browsing);
+    m_greyedTip.Attach(m_hWnd, {IDC_CHANGE, IDC_DELETE_UNUSED, IDC_DELETE},
+                       browsing ? CString() : UiText(TXT_UI_BROWSER_CHANGE_FROM_EDITOR));
+}
+
+LRESULT CDeviceBrowserDlg::OnSetCursorMessage(WPARAM, LPARAM)
+{
+    m_greyedTip.Follow();
+    return Default();
+}
+
+void CDeviceBrowserDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == CGreyedButtonTip::kWatchTimer)
+        m_greyedTip.Follow();
+    else
+        CDeviceBrowserBase::OnTimer(nIDEvent);
 }
 
 void CDeviceBrowserDlg::OnProjectNumber()
@@ -882,7 +900,10 @@ void CDeviceBrowserDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CDeviceBrowserBase::OnShowWindow(bShow, nStatus);
     if (bShow != TRUE)
+    {
+        m_greyedTip.Hide();
         return;
+    }
     ReleaseMainWindow();
     UpdateListButtons();
     OnEditorLinkClicked();

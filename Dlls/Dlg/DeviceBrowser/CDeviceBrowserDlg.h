@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "CustomControls/CGreyedButtonTip.h"
 #include "DeviceBrowser/AddressNotation.h"
 #include "DeviceBrowser/CDeviceBrowserBase.h"
 #include "DeviceBrowser/CDeviceUsageList.h"
@@ -30,6 +31,10 @@ public:
     // construction: no window; station settings from the request, the Part's defaults until one comes
     CDeviceBrowserDlg();
     ~CDeviceBrowserDlg() override;
+
+    // The request kinds that pick an address for a caller (35, 36, 136) and those that browse (34, 180).
+    static bool IsPicking(int kind);
+    static bool IsBrowsing(int kind);
 
     // The section of VQ.INI the browser keeps its choices in.
     static constexpr const char* kSettingsSection = "DeviceBrowserSettings";
@@ -165,6 +170,9 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The cursor over a greyed register button shows why it is greyed.
+    afx_msg LRESULT OnSetCursorMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCloseBrowser();
     afx_msg void OnEditorLinkClicked();
     afx_msg void OnProjectNumber();
@@ -247,6 +255,8 @@ private:
     CString m_entryStationText;
     // The display rules of the definition file the areas come from.
     AddressNotation m_addressNotation;
+    // Change..., Delete unused and Delete, greyed for a caller's pick, say where addresses are changed.
+    CGreyedButtonTip m_greyedTip;
 };
 
 // The build's browser for the dialog library's state.

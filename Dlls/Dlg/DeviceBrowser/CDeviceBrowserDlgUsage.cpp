@@ -30,11 +30,6 @@ constexpr int kDisplayModeTags = 2;
 // The editor's own object lists: two sections, group markers 100 and 99.
 constexpr ObjectGroupLayout kSelectionLayout = {2, 0, 100, 1, 100, 99};
 
-bool IsBrowsingKind(int kind)
-{
-    return kind == DM_BROWSER_WHOLE_PROJECT || kind == DM_BROWSER_ALL_SELECTED;
-}
-
 CString ControlText(HWND dialog, int id, int limit = 256)
 {
     CString text;
@@ -86,6 +81,7 @@ void CDeviceBrowserDlg::FillUsageList(const DeviceBrowserRequest& request, int c
         return;
     CDeviceUsageList::FillScope scope;
     scope.filter = &m_screenFilter;
+    scope.keepUnused = IsPicking(m_request.m_Context);
     scope.areaOnly = ::IsDlgButtonChecked(m_hWnd, kAreaOnly) == BST_CHECKED;
     if (const DeviceListEntry* area = SelectedArea())
     {
@@ -240,7 +236,7 @@ LRESULT CDeviceBrowserDlg::OnUsageRowActivated(WPARAM, LPARAM)
     if (node == nullptr)
         return 0;
     ShowUsageInScreen(node, 1);
-    if (!IsBrowsingKind(m_request.m_Context) && node->record != nullptr &&
+    if (!IsBrowsing(m_request.m_Context) && node->record != nullptr &&
         node->record->m_Level == CDeviceUsageList::kLevelAddress)
         SendMessage(WM_COMMAND, MAKEWPARAM(1138, BN_CLICKED), 0);
     return 0;
@@ -293,7 +289,7 @@ HWND ViewOf(HWND frame)
 
 void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
 {
-    if (node == nullptr || node->record == nullptr || !IsBrowsingKind(m_request.m_Context) ||
+    if (node == nullptr || node->record == nullptr || !IsBrowsing(m_request.m_Context) ||
         ::IsDlgButtonChecked(m_hWnd, kEditorLink) != BST_CHECKED)
         return;
     const TreeListRow& row = *node->record;

@@ -164,12 +164,15 @@ void CDeviceUsageList::Fill(const DeviceBrowserRequest& request, bool rebuild, c
     if (scope.areaOnly || rebuild)
         DeleteAllNodes();
     const bool update = GetRootCount() > 0;
-    if (filter.ShowsNothing() || !scope.hasArea)
+    if ((filter.ShowsNothing() && !scope.keepUnused) || !scope.hasArea)
         return;
     for (int i = 0; i < request.m_Addresses.GetSize(); ++i)
     {
         const auto* entry = static_cast<const BrowserAddressEntry*>(request.m_Addresses[i]);
-        if (entry == nullptr || !filter.EntryPasses(*entry))
+        if (entry == nullptr)
+            continue;
+        const bool keptUnused = scope.keepUnused && entry->m_SectionStarts.GetSize() == 0;
+        if (!keptUnused && (filter.ShowsNothing() || !filter.EntryPasses(*entry)))
             continue;
         if (scope.areaOnly && entry->m_Address.m_DeviceNumber != scope.area)
             continue;
@@ -187,7 +190,7 @@ void CDeviceUsageList::Fill(const DeviceBrowserRequest& request, bool rebuild, c
         AddUsageGroups(row, *entry, update, scope.partial, filter);
         if (update)
             ExpandByMode(row, scope.style);
-        if (!row->HasChildren() && filter.Index() != CUsageScreenFilter::kAll)
+        if (!row->HasChildren() && filter.Index() != CUsageScreenFilter::kAll && !keptUnused)
             RemoveNode(row);
     }
     if (!update && scope.style != 0)

@@ -25,10 +25,14 @@ public:
     static constexpr int kLevelUse = 3;
 
     // What a fill keeps: the screen filter, the area when only the selected area is shown, the
-    // expansion style; partial for the content of one screen (rows beyond it stay).
+    // expansion style; partial for the content of one screen (rows beyond it stay). A browser that picks
+    // for a dialog keeps the addresses nothing uses whatever the screen filter: they were registered
+    // for the dialog, whose OK is yet to use them, and a list without them hides what the register
+    // command then calls registered.
     struct FillScope
     {
         const CUsageScreenFilter* filter = nullptr;
+        bool keepUnused = false;
         bool areaOnly = false;
         bool hasArea = false;
         uint8_t area = 0;

@@ -1,10 +1,13 @@
 // The device browser in the installed program, used as an engineer uses it on the build's sample
 // project: opened from the menu, an address registered with a comment, the list exported and comments
 // imported back, the project saved and opened again.
-#include "SevaProjectTest.h"
+#include "SetAndReopenTest.h"
 
 #include <commctrl.h>
 
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteControls.h"
 #include "WindowPicture.h"
 
@@ -20,6 +23,8 @@ constexpr int kRegister = 1130;
 constexpr int kExport = 1136;
 constexpr int kImportComments = 1141;
 constexpr int kClose = 1139;
+constexpr int kChange = 1134;
+constexpr int kDelete = 1132;
 // The usage list's columns.
 constexpr int kAddressColumn = 0;
 constexpr int kCommentColumn = 2;
@@ -43,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> Rows(HWND list)
 }
 } // namespace
 
-class DeviceBrowserProgramTest : public SevaProjectTest
+class DeviceBrowserProgramTest : public SetAndReopenTest
 {
 protected:
     // The browser the menu's command opened, once its list is there; null when none came.
@@ -425,4 +430,89 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     // Closed before the program ends, so that the next start does not open it again.
     Choose(sevaFrame, kCloseAllScreens);
     ExitCleanly(program, sevaFrame);
+}
+
+namespace SheetBrowserProgramTests
+{
+constexpr WPARAM kNumericInputTool = 32852;
+constexpr POINT kInputFrom = {40, 40};
+constexpr POINT kInputTo = {120, 80};
+// The browser's screen filter and its line of every screen's uses.
+constexpr int kScreenFilter = 5127;
+constexpr int kEveryScreen = 1;
+} // namespace SheetBrowserProgramTests
+
+// From a numeric input's sheet the browser picks for its address field: an address registered there
+// with the list narrowed to the screens' uses, the browser closed and opened again from the same
+// sheet, is listed with its comment, though nothing uses it yet. The Change... and Delete buttons,
+// greyed there, say in their tip where addresses are changed and deleted.
+TEST_F(DeviceBrowserProgramTest, AnAddressRegisteredFromASheetIsListedWhenTheSheetOpensTheBrowserAgain)
+{
+    using namespace SheetBrowserProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    OnNewScreen(
+        {"Seva 54", "Lobi 21"},
+        [&](OpenScreen& screen)
+        {
+            ProgramUnderTest& program = screen.program;
+            DrawWithTool(screen.frame, screen.view, kNumericInputTool, kInputFrom, kInputTo);
+            HWND sheet = SheetOpenedAt(program, screen.view, Between(kInputFrom, kInputTo));
+            ASSERT_NE(nullptr, sheet) << "the numeric input's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_NUMIN_ADDRESS_BROWSE);
+            ASSERT_NE(nullptr, general) << "the General page";
+            const auto openBrowser = [&]() -> HWND
+            {
+                ClickEnabled(general, IDC_NUMIN_ADDRESS_BROWSE);
+                HWND shown = nullptr;
+                ProgramUnderTest::WaitUntil(
+                    [&]
+                    {
+                        for (HWND window : program.TopLevelWindows())
+                            if (IsWindowVisible(window) && GetDlgItem(window, kRegister) != nullptr &&
+                                GetDlgItem(window, kUsageList) != nullptr)
+                                shown = window;
+                        return shown != nullptr;
+                    },
+                    kDialogLimit);
+                return shown;
+            };
+            HWND browser = openBrowser();
+            ASSERT_NE(nullptr, browser) << "the device browser of the address field";
+            // The list narrowed to the uses on the project's screens, which a new address has none of.
+            SendDlgItemMessageA(browser, kScreenFilter, CB_SETCURSEL, kEveryScreen, 0);
+            RemoteControls::NotifyHandled(browser, kScreenFilter, CBN_SELCHANGE);
+            Register(browser, "100", "Pump running");
+            std::vector<std::pair<std::string, std::string>> registered;
+            for (const auto& row : Rows(GetDlgItem(browser, kUsageList)))
+                if (row.second == "Pump running")
+                    registered.push_back(row);
+            ASSERT_EQ(1u, registered.size()) << "the registered address's row";
+            // The register command handed the address over: the browser closes without a question.
+            EXPECT_TRUE(DialogDriver::PressButton(browser, kClose));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+            browser = openBrowser();
+            ASSERT_NE(nullptr, browser) << "the device browser opened again";
+            const auto rows = RowsOnceThere(browser, 1);
+            Picture(browser, "reopened-from-sheet");
+            EXPECT_NE(rows.end(), std::find(rows.begin(), rows.end(), registered.front()))
+                << registered.front().first << " is listed again";
+            for (int button : {kChange, kDelete})
+            {
+                HWND control = GetDlgItem(browser, button);
+                ASSERT_NE(nullptr, control) << button;
+                EXPECT_FALSE(IsWindowEnabled(control)) << button << " is greyed from a sheet";
+                RECT area = {};
+                GetClientRect(control, &area);
+                EXPECT_EQ("[" + texts.UiText(TXT_UI_BROWSER_CHANGE_FROM_EDITOR) + "]",
+                          TipAt(program, control, {area.right / 2, area.bottom / 2}))
+                    << button;
+            }
+            EXPECT_TRUE(DialogDriver::PressButton(browser, kClose));
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            CloseSheet(program, sheet, IDCANCEL);
+        });
 }

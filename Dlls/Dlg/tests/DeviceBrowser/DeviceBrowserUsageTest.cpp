@@ -451,6 +451,109 @@ TEST_F(DeviceBrowserUsageTest, TheScreenFilterNarrowsTheListToItsScreensOrItsTex
     EXPECT_EQ(settings.GetInt("ShowRangeType", -1), 2);
 }
 
+// A browser that picks for a dialog's field lists the addresses nothing uses under every screen filter
+// (the dialog registered them and is yet to use them); the addresses in use are filtered as before. A
+// browser opened on the project filters the unused ones out.
+TEST_F(DeviceBrowserUsageTest, APickingBrowserKeepsTheUnusedAddressesUnderEveryScreenFilter)
+{
+    AddScreen(1, 0, 1);
+    const std::string base = UiTextOf(TXT_UI_KIND_BASE_SCREEN);
+    AddEntry(m_request, 1, "", {{("1 " + base).c_str(), {"a"}, 11}});
+    AddEntry(m_request, 2, "", {{UiTextOf(403).c_str(), {}, 0}});
+    AddEntry(m_request, 4, "Pump running");
+    const std::string used = static_cast<LPCSTR>(TextOf(1));
+    const std::string setting = static_cast<LPCSTR>(TextOf(2));
+    const std::string unused = static_cast<LPCSTR>(TextOf(4));
+    struct Case
+    {
+        int32_t context;
+        int filter;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {DM_BROWSER_ADDRESS_FIELD, 0, {used, setting, unused}},
+        {DM_BROWSER_ADDRESS_FIELD, 1, {used, unused}},
+        {DM_BROWSER_ADDRESS_FIELD, 2, {unused}}, // no screen chosen yet
+        {DM_BROWSER_ADDRESS_FIELD, 3, {setting, unused}},
+        {DM_BROWSER_COPY_BACK, 1, {used, unused}},
+        {DM_BROWSER_WHOLE_PROJECT, 1, {used}},
+        {DM_BROWSER_WHOLE_PROJECT, 2, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("context " + std::to_string(c.context) + ", filter " + std::to_string(c.filter));
+        m_request.m_Context = c.context;
+        Open();
+        ChooseFilter(c.filter);
+        EXPECT_EQ(Roots(), c.listed);
+        m_browser.DestroyWindow();
+    }
+}
+
+BOOL CALLBACK TakeShownBrowserTip(HWND window, LPARAM found)
+{
+    char name[64] = "";
+    ::GetClassNameA(window, name, sizeof name);
+    if (::IsWindowVisible(window) && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0)
+    {
+        char shown[512] = "";
+        ::GetWindowTextA(window, shown, sizeof shown);
+        *reinterpret_cast<std::string*>(found) = shown;
+    }
+    return TRUE;
+}
+
+// The Change..., Delete unused and Delete buttons a picking browser greys say in a tip, while the
+// cursor rests on one, where addresses are changed and deleted; the tip goes when the cursor leaves the
+// button, and a browser opened on the project shows none.
+TEST_F(DeviceBrowserUsageTest, TheButtonsGreyedForAPickSayWhereAddressesAreChanged)
+{
+    AddEntry(m_request, 1, "");
+    const std::string tip = UiTextOf(TXT_UI_BROWSER_CHANGE_FROM_EDITOR);
+    const auto shownTip = []
+    {
+        std::string text;
+        ::EnumThreadWindows(::GetCurrentThreadId(), TakeShownBrowserTip, reinterpret_cast<LPARAM>(&text));
+        return text;
+    };
+    // The real mouse moved onto the control, the messages it brings handled, then an idle turn of the
+    // browser's loop (which updates the buttons again).
+    const auto restOn = [this](int id)
+    {
+        RECT area = {};
+        ::GetWindowRect(::GetDlgItem(m_window, id), &area);
+        INPUT move = {};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = ((area.left + area.right) / 2) * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+        move.mi.dy = ((area.top + area.bottom) / 2) * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        ::SendInput(1, &move, sizeof move);
+        for (int turn = 0; turn < 10; ++turn)
+        {
+            MSG message;
+            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&message);
+            ::Sleep(20);
+        }
+        ::SendMessageA(m_window, WM_KICKIDLE, 0, 0);
+    };
+    for (int32_t context : {DM_BROWSER_ADDRESS_FIELD, DM_BROWSER_WHOLE_PROJECT})
+    {
+        SCOPED_TRACE("context " + std::to_string(context));
+        const bool picking = context == DM_BROWSER_ADDRESS_FIELD;
+        m_request.m_Context = context;
+        Open();
+        for (int id : {1134, 1131, 1132})
+        {
+            ASSERT_EQ(Enabled(m_window, id), !picking) << id;
+            restOn(id);
+            EXPECT_EQ(shownTip(), picking ? tip : "") << id;
+        }
+        restOn(1133); // Find, enabled
+        EXPECT_EQ(shownTip(), "");
+        m_browser.DestroyWindow();
+    }
+}
+
 // The expansion styles open the rows by level; the choice goes to VQ.INI on close.
 TEST_F(DeviceBrowserUsageTest, TheExpansionStylesOpenTheRowsByLevel)
 {

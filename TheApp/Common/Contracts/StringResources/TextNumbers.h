@@ -1309,6 +1309,8 @@
     /* the device browser's export file filters: the extended ones and the plain ones */ \
     X(TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, 5399) \
     X(TXT_UI_BROWSER_EXPORT_FILTER, 5436) \
+    /* the tip of the device browser's Change... and Delete while an address field's browser greys them */ \
+    X(TXT_UI_BROWSER_CHANGE_FROM_EDITOR, 41420) \
     /* the address import's file filters (without and with the extended file kinds) */ \
     X(TXT_UI_AIMP_FILTER, 5437) \
     X(TXT_UI_AIMP_FILTER_EXTENDED, 5400) \
