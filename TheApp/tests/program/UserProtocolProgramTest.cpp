@@ -3,10 +3,13 @@
 // given a new protocol of a send and a receive command, each with the addresses of the panel's memory
 // it reads and writes (the receive command's word picked in its device browser), OK; a word where the
 // state bit goes and a controller's address are refused by saying what the field takes. The page shows
-// the protocol and its commands' addresses again after a save and a restart.
+// the protocol and each command's addresses as they were typed or picked, after OK and after a save
+// and a restart.
 #include "SetAndReopenTest.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
@@ -222,6 +225,31 @@ protected:
         return shown;
     }
 
+    // What the page is to show: the protocol, then each command's state bit and data word as typed or
+    // picked, written without the blank an older series puts after the device.
+    static Shown Made()
+    {
+        using namespace UserProtocolProgramTests;
+        Shown made = {kProtocolName};
+        for (const Command& command : kCommands)
+            for (const char* address : {command.bit, command.word})
+                made.push_back(WithoutBlanks(address));
+        return made;
+    }
+
+    static Shown CellsWithoutBlanks(Shown shown)
+    {
+        for (std::string& cell : shown)
+            cell = WithoutBlanks(cell);
+        return shown;
+    }
+
+    static std::string WithoutBlanks(std::string text)
+    {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    }
+
     static Shown ShownAndCancelled(ProgramUnderTest& program, HWND frame)
     {
         HWND sheet = nullptr;
@@ -248,14 +276,15 @@ TEST_F(UserProtocolProgramTest, AProtocolOfASendAndAReceiveCommandIsKeptOnItsSer
             ASSERT_NE(nullptr, ports) << "the communication interface page";
             ASSERT_NO_FATAL_FAILURE(GiveUserCommunication(ports));
             ASSERT_NO_FATAL_FAILURE(GiveProtocol(screen.program, sheet));
-            const Shown shown = ShownOnPage(sheet);
+            EXPECT_EQ(Made(), CellsWithoutBlanks(ShownOnPage(sheet))) << "before OK";
             ASSERT_NO_FATAL_FAILURE(Close(screen.program, sheet, IDOK));
             afterOk = ShownAndCancelled(screen.program, screen.frame);
-            EXPECT_EQ(shown, afterOk) << "after OK";
-            ASSERT_EQ(5u, afterOk.size()) << "the protocol and its two commands";
-            EXPECT_EQ(kProtocolName, afterOk[0]);
-            for (size_t at = 1; at < afterOk.size(); ++at)
-                EXPECT_FALSE(afterOk[at].empty()) << "address " << at;
+            EXPECT_EQ(Made(), CellsWithoutBlanks(afterOk)) << "after OK";
         },
-        [&](OpenScreen& screen) { EXPECT_EQ(afterOk, ShownAndCancelled(screen.program, screen.frame)) << "after the restart"; });
+        [&](OpenScreen& screen)
+        {
+            const Shown reopened = ShownAndCancelled(screen.program, screen.frame);
+            EXPECT_EQ(Made(), CellsWithoutBlanks(reopened)) << "after the restart";
+            EXPECT_EQ(afterOk, reopened) << "written as after OK";
+        });
 }
