@@ -213,6 +213,25 @@ TEST_F(AddressChangeProgramTest, ThePartOfAnOpenScreenTakesTheReplacedAddressAnd
     }
 }
 
+// A replace of D100 by D110 whose question is answered No moves nothing: its note says so, and the open
+// screen's part keeps D 00100.
+TEST_F(AddressChangeProgramTest, AReplaceAnsweredNoSaysThatNoAddressWasChanged)
+{
+    using namespace AddressChangeProgramTests;
+    const InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), "Seva 54", frame, view));
+    ASSERT_NO_FATAL_FAILURE(PlaceInput(program, frame, view, kInputFrom, kInputTo, "D00100"));
+    std::string note;
+    ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D", false, &note, IDNO));
+    EXPECT_EQ(texts.MessageText(TXT_MSG_ACH_NOTHING_CHANGED), note);
+    EXPECT_EQ("D00100", InputAddress(program, view)) << "the open screen's part";
+    ExitCleanly(program, frame, IDNO);
+}
+
 // Numeric inputs at D 00100 and D 00101 and a shift of D 100 to 101 by 10: the change goes through its
 // questions to its one note, without a note that D 00100's bit 0 is not used (the shift asked about that
 // bit, which nothing uses), and the open screen's parts show D 00110 and D 00111, after a save and a
@@ -257,39 +276,44 @@ TEST_F(AddressChangeProgramTest, AShortShiftOfUsedWordsMovesThemWithoutCallingOn
 }
 
 // A recipe channel at D100, named, moved by a replace of D100 by D110 with no screen open: its sheet shows
-// D 00110 and its name at once and after a save and a restart.
+// D 00110 and its name at once and after a save and a restart, in Seva and in an older series.
 TEST_F(AddressChangeProgramTest, ARecipeChannelTakesTheReplacedAddress)
 {
-    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    const std::pair<std::string, std::string> set = {"Mix", "D00100"};
+    const std::pair<std::string, std::string> moved = {"Mix", "D00110"};
+    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const SeriesProject& model : models)
     {
+        SCOPED_TRACE(model.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + model.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, folder.Path(), model.model, frame));
+            HWND dialog = nullptr;
+            HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
+            ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+            HWND channel = nullptr;
+            ASSERT_NO_FATAL_FAILURE(RecipeChannelSteps::SetNamedFilesChannel(sheet, "Mix", "D100", channel));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
+            ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+            ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_EQ(set, ShownChannel(program));
+
+            ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
+            EXPECT_EQ(moved, ShownChannel(program)) << "at once";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+            ExitCleanly(program, frame);
+        }
         ProgramUnderTest program;
         HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartWithNewProject(program, m_folder.Path(), "Seva 54", frame));
-        HWND dialog = nullptr;
-        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
-        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
-        HWND channel = nullptr;
-        ASSERT_NO_FATAL_FAILURE(RecipeChannelSteps::SetNamedFilesChannel(sheet, "Mix", "D100", channel));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
-        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
-        ASSERT_TRUE(Gone(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
-        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        const std::pair<std::string, std::string> set = {"Mix", "D00100"};
-        ASSERT_EQ(set, ShownChannel(program));
-
-        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "110", "D"));
-        const std::pair<std::string, std::string> moved = {"Mix", "D00110"};
-        EXPECT_EQ(moved, ShownChannel(program)) << "at once";
-        ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile));
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        EXPECT_EQ(moved, ShownChannel(program)) << "after a restart";
         ExitCleanly(program, frame);
     }
-    ProgramUnderTest program;
-    HWND frame = OpenFromCommandLine(program, projectFile);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    const std::pair<std::string, std::string> moved = {"Mix", "D00110"};
-    EXPECT_EQ(moved, ShownChannel(program)) << "after a restart";
-    ExitCleanly(program, frame);
 }
 
 // The project script (Seva's first global script) reads D 0100 and D 0101 and runs while X 0130 is off;

@@ -42,12 +42,13 @@ protected:
         return AddressesUnder(column, label);
     }
 
-    // Change Addresses replaces one address by another, every question answered Yes, each button clicked
-    // with the mouse once it is enabled: word addresses of the device the dialog offers first, or of the
-    // device whose name begins with the symbol; bit addresses where asked. The closing note's text goes
-    // to note when given.
+    // Change Addresses replaces one address by another, every question given the answer (Yes unless
+    // said), each button clicked with the mouse once it is enabled: word addresses of the device the
+    // dialog offers first, or of the device whose name begins with the symbol; bit addresses where
+    // asked. The closing note's text goes to note when given.
     static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to,
-                              const char* symbol = nullptr, bool bits = false, std::string* note = nullptr)
+                              const char* symbol = nullptr, bool bits = false, std::string* note = nullptr,
+                              int answer = IDYES)
     {
         Choose(frame, kChangeAddresses);
         HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
@@ -67,7 +68,7 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
         std::vector<std::string> notes;
-        ASSERT_NO_FATAL_FAILURE(ConfirmChange(program, dialog, notes));
+        ASSERT_NO_FATAL_FAILURE(ConfirmChange(program, dialog, notes, answer));
         if (note != nullptr && !notes.empty())
             *note = notes.back();
     }
@@ -92,9 +93,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfirmChange(program, dialog, notes));
     }
 
-    // The dialog's OK, then each question about a moved use, titled as the dialog, answered Yes and every
-    // note OK, until the dialog is gone; the notes' texts in the order they came.
-    static void ConfirmChange(ProgramUnderTest& program, HWND dialog, std::vector<std::string>& notes)
+    // The dialog's OK, then each question about a moved use, titled as the dialog, given the answer and
+    // every note OK, until the dialog is gone; the notes' texts in the order they came.
+    static void ConfirmChange(ProgramUnderTest& program, HWND dialog, std::vector<std::string>& notes,
+                              int answer = IDYES)
     {
         const std::vector<HWND> open = program.TopLevelWindows();
         const std::string title = DialogDriver::WindowText(dialog);
@@ -106,7 +108,7 @@ protected:
                     [&] { return !IsWindow(dialog) || program.TopLevelWindows() != open; }, kClickAgainAfter))
                 break;
         }
-        // Each question about a moved use, titled as the dialog, is answered Yes, the closing note OK,
+        // Each question about a moved use, titled as the dialog, is given the answer, the closing note OK,
         // until the dialog is gone.
         int questions = 0;
         // A window clicked once is clicked again only when it still shows a while later: the first click
@@ -136,7 +138,7 @@ protected:
                     }
                     else if (!again)
                         notes.push_back(MessageBoxAnswerer::TextOfWindow(window));
-                    ClickEnabled(window, button);
+                    ClickEnabled(window, button == IDYES ? answer : button);
                 }
                 return !IsWindow(dialog) && program.FindDialog() == nullptr;
             },
