@@ -6,8 +6,9 @@
 // project database's version, "PATH", the logging-settings file's uses. Format 2.80 answers with workers
 // of its own where it keeps its files otherwise: the information text into a text (1048), the
 // pictures' "Picture.dat" with the file types (1033, 1035), the objects file over this format's figures
-// (1083, 1084), the file versions (1087) and the project keys (1088), and the recipe file (the 4.10
-// handlers: a request without its record answers 1); the project settings table (1071,
+// (1083, 1084), the file versions (1087) and the project keys (1088), the recipe file (the 4.10
+// handlers: a request without its record answers 1) and the scripts (1061, 1062: the 4.10 handlers,
+// "Script.dat" in the 4.10 keys, a text loaded as stored); the project settings table (1071,
 // 1072) is the 2.90 one, under the same five block titles with the logging codec's entry. A stored
 // screen is told, and a loaded one handed over, as in format 2.70.
 #include "Format280/Serializer280Builds.h"
@@ -28,12 +29,14 @@
 #include "Format280/Records/RecordFactory280.h"
 #include "Format290/Files/SettingsTable290.h"
 #include "Format330/Serializer330Builds.h"
+#include "Format410/Files/ScriptFileRequests.h"
 #include "Format410/Serializer410Builds.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/SeriesRequestRows.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 
 namespace ser280
@@ -57,6 +60,9 @@ const SerializerRequest kOwnRows[] = {
     // the 4.10 recipe file's own handlers, a request without its record answering 1
     {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnSaveRecipeFile},
     {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnLoadRecipeFile},
+    // the 4.10 script files: "Script.dat" in the 4.10 keys, a loaded text as stored
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &ser410::LoadScriptFile},
+    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &ser410::SaveScriptFile},
 };
 
 // The row of a request by its later number, as 2.80 answers it under its own number.
@@ -80,13 +86,15 @@ ScreenObjectRecord* MakeEditorRecord280(int32_t typeCode)
 }
 
 // The 2.70 files' layouts but for the communication settings file (its extra interface records in the
-// later formats' form, the device data items' third option) and the logging-settings file, which 2.70
-// does not keep: the 2.90 codec's layout, with the alarm log's output quads of this format.
+// later formats' form, the device data items' third option), the logging-settings file, which 2.70
+// does not keep: the 2.90 codec's layout, with the alarm log's output quads of this format, and
+// "Script.dat" in the 4.10 keys, which the rebuild writes back as the script requests do.
 FormatLayouts Layouts280()
 {
     FormatLayouts layouts = ser270::Layouts270();
     layouts.commSettings = &CCommSettingsFile::kLayout280;
     layouts.loggingSettings = &NewLoggingSettingsCsv280;
+    layouts.scriptData = &kScriptData410;
     return layouts;
 }
 

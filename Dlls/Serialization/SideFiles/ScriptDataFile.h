@@ -42,6 +42,8 @@ struct ScriptDataLayout
     DeviceLineForm m_DeviceLine = kDeviceLine470;
 };
 inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC"};
+// Format 4.10 keeps the count the other way round, "SSG" in section "SC".
+inline constexpr ScriptDataLayout kScriptData410 = {"SC", "SSG"};
 inline constexpr ScriptDataLayout kScriptData290 = {"SSG", "SC", kDeviceLine290};
 inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", kDeviceLine260};
 

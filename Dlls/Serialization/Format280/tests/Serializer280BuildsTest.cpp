@@ -99,8 +99,10 @@ TEST(Serializer280Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
     const UINT ownRows[] = {WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_EXPORT_OBJECTS_FILE,
                             WM_SER_IMPORT_OBJECTS_FILE,  WM_SER_READ_FILE_VERSION,    WM_SER_READ_PROJECT_KEYS,
                             WM_SER_EXPORT_TEXT_TABLE,    WM_SER_IMPORT_TEXT_TABLE};
-    // the recipe file, whose 4.10 handlers 2.80 keeps where 2.70 refuses a request without its record
-    const UINT rows410Below1081[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE};
+    // the recipe file, whose 4.10 handlers 2.80 keeps where 2.70 refuses a request without its record,
+    // and the script files, "Script.dat" in the 4.10 keys where 2.70 keeps the later formats'
+    const UINT rows410Below1081[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_SCRIPT_FILE,
+                                     WM_SER_SAVE_SCRIPT_FILE};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)

@@ -11,7 +11,6 @@ namespace ser410
 {
 namespace
 {
-constexpr ScriptDataLayout kScriptData = {"SC", "SSG"};
 // The format's code file stores a script's text as the script manager holds it (a tag renamed since
 // reaches the text only when the script manager writes it anew), and the addresses it uses as the
 // device manager gives them, a bit use naming bits 0 to 15 only.
@@ -40,12 +39,12 @@ const CString* FolderToLoad(CSerializerWnd& window, WPARAM wParam)
 // The code file first; "Script.dat" only once that is read. 1 when both are.
 LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    return LoadScriptFileIn(kScriptData, window, wParam, lParam);
+    return LoadScriptFileIn(kScriptData410, window, wParam, lParam);
 }
 
 LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
-    return SaveScriptFileIn(kScriptData, wParam, lParam);
+    return SaveScriptFileIn(kScriptData410, wParam, lParam);
 }
 
 LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window, WPARAM wParam, LPARAM lParam)

@@ -487,7 +487,7 @@ TEST_F(ScriptFiles410Test, ALostMiddleSectionIsReadInItsPlace)
 
 // The script-file requests of the 4.10, 3.30 and 2.80 libraries: a section goes to the script at its
 // place in the list whatever its "SID" says, and a count above the list ends the reading at the list's
-// last script, the sections up to it applied. The 2.80 library keeps the count in the 2.70 keys.
+// last script, the sections up to it applied. The 2.80 library answers them with the 4.10 handlers.
 struct ScriptDatLibrary
 {
     const char* file;
@@ -548,5 +548,5 @@ TEST_P(ScriptDatByPlaceTest, SectionsGoToTheScriptsAtTheirPlacesAndACountAboveTh
 INSTANTIATE_TEST_SUITE_P(Formats, ScriptDatByPlaceTest,
                          ::testing::Values(ScriptDatLibrary{"Rask\\RaskSerialization_410.dll", "SC", "SSG"},
                                            ScriptDatLibrary{"Lobi\\LobiSerialization_330.dll", "SC", "SSG"},
-                                           ScriptDatLibrary{"Lobi\\LobiSerialization_280.dll", "SSG", "SC"}));
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_280.dll", "SC", "SSG"}));
 } // namespace
