@@ -150,6 +150,12 @@ std::set<std::string> DataFilesIn(const ConvertedRecipesAndScripts::Files& files
     ::FindClose(search);
     return names;
 }
+// The script count of a "Script.dat" in the keys of its format.
+int ScriptCount(CIniFile& file, const ScriptDataLayout& layout)
+{
+    return file.GetInt(layout.m_CountKey, 0, layout.m_CountSection);
+}
+
 // The keys of a script's section in "Script.dat" that the conversion carries as they stand: the script's
 // number and its device lines (count and lines); the uses the section lists are the screens' parts'.
 std::vector<std::string> ScriptSectionDifferences(CIniFile& older, CIniFile& converted, int position)
@@ -172,7 +178,8 @@ std::vector<std::string> ScriptSectionDifferences(CIniFile& older, CIniFile& con
 }
 
 // "Script.dat" of the older folder, where it has one, against the converted one's, script by script.
-std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, const std::string& convertedFolder)
+std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, const ScriptDataLayout& olderLayout,
+                                               const std::string& convertedFolder)
 {
     const std::string name = "Script.dat";
     if (!Exists(olderFolder + name))
@@ -185,8 +192,8 @@ std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, c
         file->SetWholeFileMode(TRUE);
         file->LoadWholeFile(FALSE);
     }
-    const int scripts = older.GetInt("SC", 0, "SSG");
-    if (converted.GetInt("SC", 0, "SSG") != scripts)
+    const int scripts = ScriptCount(older, olderLayout);
+    if (ScriptCount(converted, kScriptData470) != scripts)
         return {name + ": another script count"};
     std::vector<std::string> found;
     for (int position = 1; position <= scripts; ++position)
@@ -195,14 +202,14 @@ std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, c
     return found;
 }
 // "Script.dat"'s device entries as "S<n>/DEV<k>: device,address,bit,text" lines; empty when unreadable.
-std::vector<std::string> ScriptDevices(const std::string& path, const DeviceLineForm& form)
+std::vector<std::string> ScriptDevices(const std::string& path, const ScriptDataLayout& layout)
 {
     std::vector<std::string> lines;
     CIniFile file(path.c_str(), "SSG", 1);
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
         return lines;
-    const int scripts = file.GetInt("SC", 0, "SSG");
+    const int scripts = ScriptCount(file, layout);
     for (int i = 1; i <= scripts; ++i)
     {
         const std::string section = "S" + std::to_string(i);
@@ -212,7 +219,7 @@ std::vector<std::string> ScriptDevices(const std::string& path, const DeviceLine
             const std::string key = "DEV" + std::to_string(k);
             const CString text = file.GetString(key.c_str(), "", section.c_str());
             NamedArrayRecord entry;
-            ScriptDataFile::ParseDeviceEntry(text, entry, form);
+            ScriptDataFile::ParseDeviceEntry(text, entry, layout.m_DeviceLine);
             lines.push_back(section + "/" + key + ": " + std::to_string(entry.m_Address.m_Device) + "," +
                             std::to_string(entry.m_Address.m_Address) + "," + std::to_string(entry.m_Address.m_Bit) +
                             "," + static_cast<LPCSTR>(entry.m_Name));
@@ -246,18 +253,20 @@ std::vector<std::string> ScriptDifferences(const Files& files)
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
     // Lines of the current form compare as they stand; every older form compares by its entries.
-    const bool currentLines = files.olderDeviceLine.m_StationAndValue == kDeviceLine470.m_StationAndValue &&
-                              files.olderDeviceLine.m_TrailingKind == kDeviceLine470.m_TrailingKind;
+    const DeviceLineForm& olderLine = files.olderScriptData.m_DeviceLine;
+    const bool currentLines = olderLine.m_StationAndValue == kDeviceLine470.m_StationAndValue &&
+                              olderLine.m_TrailingKind == kDeviceLine470.m_TrailingKind;
     std::vector<std::string> found = currentLines
-                                         ? ScriptDataDifferences(files.olderFolder, files.convertedFolder)
+                                         ? ScriptDataDifferences(files.olderFolder, files.olderScriptData,
+                                                                 files.convertedFolder)
                                          : std::vector<std::string>{};
     if (!difference.empty())
         found.push_back(scriptFile + ": " + difference);
     const std::string data = "Script.dat";
     if (!Exists(files.olderFolder + data))
         return found;
-    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderDeviceLine);
-    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, kDeviceLine470);
+    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderScriptData);
+    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, kScriptData470);
     if (older.empty())
         found.push_back(data + ": no device entry in the older folder");
     if (older != converted)

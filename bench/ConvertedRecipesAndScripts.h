@@ -31,8 +31,8 @@ struct Files
     // else its records' addresses are compared by this name of an address (device, station, address,
     // bit): the device manager's text of it
     std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
-    // the fields of the older "Script.dat"'s device lines
-    DeviceLineForm olderDeviceLine = kDeviceLine470;
+    // the older "Script.dat"'s count keys and the fields of its device lines
+    ScriptDataLayout olderScriptData = kScriptData470;
 };
 
 // The rule the recipe settings file may differ by, to be printed.

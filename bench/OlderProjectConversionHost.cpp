@@ -1053,12 +1053,23 @@ bool Reported(const char* name, const std::vector<std::string>& found)
     return Step(name, static_cast<LRESULT>(found.size()), 0);
 }
 
-// The fields of the device lines of the older format's "Script.dat": formats 2.60 and 2.90 keep their own.
-DeviceLineForm OlderDeviceLine(int format)
+// The count keys and device lines of the older format's "Script.dat": formats 2.60 and 2.90 keep their
+// own lines; 2.80, 3.30 and 4.10 keep the count in the 4.10 keys.
+const ScriptDataLayout& OlderScriptData(int format)
 {
-    if (format == 260)
-        return kDeviceLine260;
-    return format == 290 ? kDeviceLine290 : kDeviceLine470;
+    switch (format)
+    {
+    case 260:
+        return kScriptData260;
+    case 290:
+        return kScriptData290;
+    case 280:
+    case 330:
+    case 410:
+        return kScriptData410;
+    default:
+        return kScriptData470;
+    }
 }
 
 // The recipe file and its data files and the script code file, against the converted project's.
@@ -1070,7 +1081,7 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     recipeFiles.name = spec.name;
     recipeFiles.recipeExtension = spec.recipeExtension;
     recipeFiles.scriptExtension = spec.scriptExtension;
-    recipeFiles.olderDeviceLine = OlderDeviceLine(spec.format);
+    recipeFiles.olderScriptData = OlderScriptData(spec.format);
     recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
     recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
     recipeFiles.bitDevices = BitDevices();
@@ -1332,7 +1343,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         scriptFiles.convertedFolder = convertedFolder;
         scriptFiles.name = spec.name;
         scriptFiles.scriptExtension = spec.scriptExtension;
-        scriptFiles.olderDeviceLine = OlderDeviceLine(spec.format);
+        scriptFiles.olderScriptData = OlderScriptData(spec.format);
         ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)

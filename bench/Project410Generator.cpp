@@ -607,6 +607,15 @@ void ScriptDataFile290(const Project410Spec&, Files& files)
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100"}}}});
 }
 
+// Format 2.80's "Script.dat" in the 4.10 keys (the count "SSG" in section "SC") beside the script code
+// file of ScriptCodeFile290: the one script's section with the device line of D100 in the 4.10 line's
+// seven fields (station, device, address, bit, further words, text, kind).
+void ScriptDataFile280(const Project410Spec&, Files& files)
+{
+    files["Script.dat"] = SectionFile({{"SC", {{"SSG", "1"}}},
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100,1"}}}});
+}
+
 // Format 2.60's "Script.dat": the script the parts run with one device entry in the format's line
 // (device, address, bit, text), address A of the binary project file.
 void ScriptData260(const Project410Spec&, Files& files)
@@ -2268,10 +2277,11 @@ const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,    &PopupScr
                             &ScreenList,           &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
-// (whose layout format 2.90 shares) and "Picture.dat" with the pictures' file types.
+// (whose layout format 2.90 shares), "Picture.dat" with the pictures' file types and the script code
+// file of one script with its "Script.dat" in the 4.10 keys.
 const FileRow kRows280[] = {&BinaryProjectFile280, &BaseScreens270,      &PopupScreens270, &RecipeFile,
-                            &ScriptCodeFile,       &CommSettingsFile270, &ScreenList,      &PictureFiles280,
-                            &MessageSetFiles,      &DeviceDat270,        &LoggingSettingsFile290};
+                            &ScriptCodeFile290,    &ScriptDataFile280,   &CommSettingsFile270, &ScreenList,
+                            &PictureFiles280,      &MessageSetFiles,     &DeviceDat270,    &LoggingSettingsFile290};
 
 // Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
 // with the recipe file and the script code file of the 4.10 layout as for 2.70, the message text set

@@ -47,8 +47,9 @@
 // blocks 2.40 adds, "Project.dat" with the host number, the screens' parts in their longer 2.40 bytes and
 // each base screen's linked-screen table of six entries.
 // A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
-// of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
-// goldens, whose layout 2.80 shares.
+// of 464 bytes, "Picture.dat" with the pictures' file types, the logging-settings file of the 2.90
+// goldens, whose layout 2.80 shares, and the script code file of one script with its "Script.dat" in
+// the 4.10 keys.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes and the further cases of
 // the kinds (Parts290Goldens.h), popup screens of one such round, a library screen of one such round, the

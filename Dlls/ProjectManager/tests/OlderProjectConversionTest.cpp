@@ -215,11 +215,11 @@ OlderFormat Format290(const char* label, const char* series)
                       "picture differences -> 0\n", "recipe and script differences -> 0\n"});
 }
 
-// Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types and the logging
-// settings file.
+// Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types, the logging
+// settings file and "Script.dat" in the 4.10 keys, whose device line the converted project keeps.
 OlderFormat Format280(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.80", 14,
+    return OfGoldens(label, series, "2.80", 15,
                      {"objects a base screen 135\n", "picture differences -> 0\n",
                       "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
 }
