@@ -6,9 +6,10 @@
 // project database's version, "PATH", the logging-settings file's uses. Format 2.80 answers with workers
 // of its own where it keeps its files otherwise: the information text into a text (1048), the
 // pictures' "Picture.dat" with the file types (1033, 1035), the objects file over this format's figures
-// (1083, 1084), the file versions (1087) and the project keys (1088), the recipe file (the 4.10
-// handlers: a request without its record answers 1) and the scripts (1061, 1062: the 4.10 handlers,
-// "Script.dat" in the 4.10 keys, a text loaded as stored); the project settings table (1071,
+// (1083, 1084), the file versions (1087) and the project keys (1088); it answers with the 4.10 rows the
+// recipe file (a request without its record answers 1), the recipe data files' read (1055, every block
+// whatever the wParam) and the scripts (1061, 1062: "Script.dat" in the 4.10 keys, a text loaded as
+// stored); the project settings table (1071,
 // 1072) is the 2.90 one, under the same five block titles with the logging codec's entry. A stored
 // screen is told, and a loaded one handed over, as in format 2.70.
 #include "Format280/Serializer280Builds.h"
@@ -29,7 +30,6 @@
 #include "Format280/Records/RecordFactory280.h"
 #include "Format290/Files/SettingsTable290.h"
 #include "Format330/Serializer330Builds.h"
-#include "Format410/Files/ScriptFileRequests.h"
 #include "Format410/Serializer410Builds.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "FormatProfile.h"
@@ -57,17 +57,29 @@ const SerializerRequest kOwnRows[] = {
     {WM_SER_READ_PROJECT_KEYS, nullptr, &ReadProjectKeys},
     {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ser290::ExportSettingsTable},
     {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ser290::ImportSettingsTable},
-    // the 4.10 recipe file's own handlers, a request without its record answering 1
-    {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnSaveRecipeFile},
-    {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnLoadRecipeFile},
-    // the 4.10 script files: "Script.dat" in the 4.10 keys, a loaded text as stored
-    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &ser410::LoadScriptFile},
-    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &ser410::SaveScriptFile},
 };
+
+// The requests below 1081, by their later number, that 2.80 answers with the 4.10 build's rows where
+// 2.70 has its own: the recipe file (a request without its record answering 1), the recipe data files
+// read whatever the wParam, and the scripts ("Script.dat" in the 4.10 keys, a loaded text as stored).
+const UINT kRows410[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK,
+                         WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
+
+SerializerRequest Row410(UINT laterNumber)
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    for (int32_t i = 0; i < base.requestCount; ++i)
+        if (base.requests[i].number == laterNumber)
+            return base.requests[i];
+    return {laterNumber, &CSerializerWnd::OnWorkerNotBuilt};
+}
 
 // The row of a request by its later number, as 2.80 answers it under its own number.
 SerializerRequest RowOf280(SerializerRequest request)
 {
+    for (UINT number : kRows410)
+        if (number == request.number)
+            request = Row410(number);
     for (const SerializerRequest& own : kOwnRows)
         if (own.number == request.number)
             request = own;

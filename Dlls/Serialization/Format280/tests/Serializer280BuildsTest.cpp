@@ -100,9 +100,10 @@ TEST(Serializer280Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
                             WM_SER_IMPORT_OBJECTS_FILE,  WM_SER_READ_FILE_VERSION,    WM_SER_READ_PROJECT_KEYS,
                             WM_SER_EXPORT_TEXT_TABLE,    WM_SER_IMPORT_TEXT_TABLE};
     // the recipe file, whose 4.10 handlers 2.80 keeps where 2.70 refuses a request without its record,
+    // the recipe data files' read (every block, where 2.70 takes wParam 43 for the numbered ones alone)
     // and the script files, "Script.dat" in the 4.10 keys where 2.70 keeps the later formats'
-    const UINT rows410Below1081[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_SCRIPT_FILE,
-                                     WM_SER_SAVE_SCRIPT_FILE};
+    const UINT rows410Below1081[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK,
+                                     WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
