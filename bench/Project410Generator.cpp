@@ -608,12 +608,13 @@ void ScriptDataFile290(const Project410Spec&, Files& files)
 }
 
 // Format 2.80's "Script.dat" in the 4.10 keys (the count "SSG" in section "SC") beside the script code
-// file of ScriptCodeFile290: the one script's section with the device line of D100 in the 4.10 line's
-// seven fields (station, device, address, bit, further words, text, kind).
+// file of ScriptCodeFile260: the one script's section with the device line its text refers to by name
+// (device 1, word 0x24) in the 4.10 line's seven fields (station, device, address, bit, further words,
+// text, kind), which alone gives the compile the name's address.
 void ScriptDataFile280(const Project410Spec&, Files& files)
 {
     files["Script.dat"] = SectionFile({{"SC", {{"SSG", "1"}}},
-                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100,1"}}}});
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,1,36,255,0,Mix level,1"}}}});
 }
 
 // Format 2.60's "Script.dat": the script the parts run with one device entry in the format's line
@@ -2280,7 +2281,7 @@ const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,    &PopupScr
 // (whose layout format 2.90 shares), "Picture.dat" with the pictures' file types and the script code
 // file of one script with its "Script.dat" in the 4.10 keys.
 const FileRow kRows280[] = {&BinaryProjectFile280, &BaseScreens270,      &PopupScreens270, &RecipeFile,
-                            &ScriptCodeFile290,    &ScriptDataFile280,   &CommSettingsFile270, &ScreenList,
+                            &ScriptCodeFile260,    &ScriptDataFile280,   &CommSettingsFile270, &ScreenList,
                             &PictureFiles280,      &MessageSetFiles,     &DeviceDat270,    &LoggingSettingsFile290};
 
 // Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
