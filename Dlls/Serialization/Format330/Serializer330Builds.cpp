@@ -18,6 +18,7 @@
 #include "Format330/RecordFields330.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/SeriesRequestRows.h"
@@ -60,6 +61,8 @@ constexpr FormatLayouts kLayouts330 = []
     FormatLayouts layouts = {&CCommSettingsFile::kLayout330, &CFontDownloadFile::kLayout330,
                              &ScreensFile::kLayout410, &DeviceTagFiles::kFormat330, &NewLoggingSettingsCsv330};
     layouts.recipeFiles = &RecipeFilesFormat::kFormat410;
+    // the 4.10 script requests' keys, so that the rebuild reads and writes "Script.dat" as they do
+    layouts.scriptData = &kScriptData410;
     return layouts;
 }();
 // The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the

@@ -32,6 +32,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Format470/Serializer470Builds.h"
 #include "FormatProfile.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -154,6 +155,17 @@ const SerializerBuild& Rask342Build()
     return build;
 }
 
+// "Script.dat" in the keys of this format's script requests, so that the rebuild reads and writes it as
+// they do.
+constexpr FormatLayouts kLayouts410 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+                             &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv};
+    layouts.recipeFiles = &RecipeFilesFormat::kFormat410;
+    layouts.scriptData = &kScriptData410;
+    return layouts;
+}();
+
 // The six ports and short records of the communication settings file, the fifteen font slots (font 14
 // alone before the closing block's unused word), the screen list without video counts and with 29 part
 // types, the plain tag files only, the recipe file's hexadecimal switch and numbered data files; no
@@ -163,8 +175,7 @@ const SerializerBuild& Rask342Build()
 const FormatProfile kRask410Profile = {
     "4.10", 410, &Rask410Build,
     {&MakeRecord410, &MakeEditorRecord410},
-    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410},
+    kLayouts410,
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild410};

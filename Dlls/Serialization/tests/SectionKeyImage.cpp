@@ -36,3 +36,15 @@ SectionKeys ReadSectionKeys(const std::string& path, bool scrambled)
     }
     return sections;
 }
+
+bool WriteSectionKeys(const std::string& path, const SectionKeys& sections, bool scrambled)
+{
+    CIniFile file(path.c_str(), scrambled ? 1 : 0);
+    file.SetWholeFileMode(TRUE);
+    if (!file.Open(TRUE))
+        return false;
+    for (const auto& [section, keys] : sections)
+        for (const auto& [key, value] : keys)
+            file.WriteString(key.c_str(), value.c_str(), section.c_str());
+    return file.Save() != FALSE;
+}

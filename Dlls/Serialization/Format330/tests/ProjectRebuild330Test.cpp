@@ -4,6 +4,7 @@
 // starting from a default bundle. The whole pass reads the recipe file under this format's number of its
 // read.
 #include "ProjectFiles410Fixture.h"
+#include "RebuiltScriptDat.h"
 
 #include "CCrossRefRegistry.h"
 #include "CIniFile.h"
@@ -95,5 +96,14 @@ TEST_F(ProjectRebuild330, TheRebuildReadsTheRecipeFileAndOneCutShortFailsIt)
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.rcs")), cut);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}
+
+// The script requests are the 4.10 rows: the rebuild's script step keeps their keys in every series.
+TEST_F(ProjectRebuild330, TheScriptStepKeepsScriptDatInTheKeysOfTheScriptRequests)
+{
+    for (const FormatProfile* profile : {&ser330::kLobi330Profile, &ser330::kTavo330Profile,
+                                         &ser330::kBrax330Profile, &ser330::kCimo330Profile,
+                                         &ser330::kMivo330Profile})
+        ExpectTheRebuildKeepsScriptDatInTheCountKeysOfSC(*profile, m_folder.Path());
 }
 } // namespace ProjectRebuild330Test

@@ -2,6 +2,7 @@
 // the addresses its layout marks as in use, renames a file stored under another project's name and
 // makes "Project.dat" again; the whole pass answers through the installed serializer's 1043.
 #include "ProjectFiles410Fixture.h"
+#include "RebuiltScriptDat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -236,6 +237,14 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndS
 // The whole pass through the installed serializer over a folder of a base screen, a file that is no
 // screen, this format's communication settings and the project file: no pictures or messages, and it
 // rebuilds, "Screens.dat" in this format's keys.
+// The rebuild's script step reads and writes "Script.dat" in the keys this format's own script requests
+// use (the count as "SSG" in section "SC"), also under 3.42's version.
+TEST_F(ProjectRebuild410Test, TheScriptStepKeepsScriptDatInTheKeysOfThisFormat)
+{
+    for (const FormatProfile* profile : {&ser410::kRask410Profile, &ser410::kRask342Profile})
+        ExpectTheRebuildKeepsScriptDatInTheCountKeysOfSC(*profile, m_folder.Path());
+}
+
 TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
 {
     WriteProjectFileOfOld();
