@@ -31,17 +31,6 @@ const SectionKeys kScriptDat = {
     {"S2", {{"SID", "7"}, {"OC", "0"}, {"DC", "2"}, {"DEV1", "0,1,5,255,0,M5,2"}, {"DEV2", "0,1,6,3,0,M6,2"}}},
 };
 
-void WriteSectionFile(const std::string& path, const SectionKeys& sections)
-{
-    CIniFile file(path.c_str(), "SC", 1);
-    file.SetWholeFileMode(TRUE);
-    ASSERT_TRUE(file.Open(TRUE));
-    for (const auto& [section, keys] : sections)
-        for (const auto& [key, value] : keys)
-            file.WriteString(key.c_str(), value.c_str(), section.c_str());
-    ASSERT_TRUE(file.Save());
-}
-
 class ScriptFiles280 : public DataFiles410Fixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -75,7 +64,7 @@ protected:
 TEST_P(ScriptFiles280, ScriptDatInThe410KeysIsReadByPlaceAndWrittenBackInThem)
 {
     m_folder.Write("PRJ.scp", golden410::ScriptCodeFile({kDrain, kTank}));
-    WriteSectionFile(File("Script.dat"), kScriptDat);
+    ASSERT_TRUE(WriteSectionKeys(File("Script.dat"), kScriptDat, true));
 
     ScriptItemList read;
     ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
