@@ -1,10 +1,13 @@
 // The scripts through the installed format-4.10 serializer: the binary code file (the later format's
 // layout, its bytes built here from the layout table), "Script.dat" in the 4.10 keys with each section
-// finding its script by number, damaged code files, the script texts and the function catalog.
+// the script of its place, damaged code files, the script texts and the function catalog; and every
+// library's "Script.dat" written in portions of 75 scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "Records/Scripts/ScriptItemList.h"
 #include "ScriptRecords410.h"
 #include "ScriptDeviceEntries.h"
+#include "SectionFileImage.h"
 #include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -549,4 +553,81 @@ INSTANTIATE_TEST_SUITE_P(Formats, ScriptDatByPlaceTest,
                          ::testing::Values(ScriptDatLibrary{"Rask\\RaskSerialization_410.dll", "SC", "SSG"},
                                            ScriptDatLibrary{"Lobi\\LobiSerialization_330.dll", "SC", "SSG"},
                                            ScriptDatLibrary{"Lobi\\LobiSerialization_280.dll", "SC", "SSG"}));
+
+// Every older library's writer (the current ones' through the serializer tests' two slots) saves the
+// scripts in portions of 75: the first holds the count, the first 75 sections whole and the 76th
+// script's "SID" and "OC"; the next a second copy of the 76th section with its use line, "DC" and its
+// address line, and the sections after it. A load joins the two copies.
+class ScriptDatPortionsTest : public ScriptFiles410Test, public ::testing::WithParamInterface<ScriptDatLibrary>
+{
+protected:
+    ScriptDatPortionsTest() : ScriptFiles410Test(GetParam().file) {}
+
+    static constexpr int kScripts = 80;
+    static constexpr int kSplit = 76;
+
+    static std::string SectionOf(int position) { return "S" + std::to_string(position); }
+};
+
+TEST_P(ScriptDatPortionsTest, The76thScriptsSectionIsWrittenInTwoPortionsAndReadBackJoined)
+{
+    ScriptItemList list;
+    for (uint32_t n = 1; n <= kScripts; ++n)
+    {
+        ScriptValues values = kDrain;
+        values.number = n;
+        list.Add(TakeOwnership(NewScriptRecord(values)));
+        list.At(static_cast<int>(n - 1)).AddUse(0, n, n + 1, CString("Part ") + std::to_string(n).c_str());
+        list.At(static_cast<int>(n - 1)).m_FirstArray.Add(DeviceEntry(0, 1, n, 255, 2, "D", 1));
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+
+    const SectionFileImage image(File("Script.dat"));
+    EXPECT_EQ(image.m_repeated, std::set<std::string>{SectionOf(kSplit)});
+    std::vector<size_t> copiesOfSplit;
+    size_t lastOfFirstPortion = 0, firstOfSecondPortion = image.m_copies.size();
+    for (size_t i = 0; i < image.m_copies.size(); ++i)
+    {
+        const std::string& name = image.m_copies[i].first;
+        if (name == SectionOf(kSplit))
+            copiesOfSplit.push_back(i);
+        else if (name == GetParam().countSection || std::stoi(name.substr(1)) < kSplit)
+            lastOfFirstPortion = std::max(lastOfFirstPortion, i);
+        else
+            firstOfSecondPortion = std::min(firstOfSecondPortion, i);
+    }
+    ASSERT_EQ(copiesOfSplit.size(), 2u);
+    EXPECT_EQ(image.m_copies[copiesOfSplit[0]].second, (std::set<std::string>{"SID", "OC"}));
+    EXPECT_EQ(image.m_copies[copiesOfSplit[1]].second, (std::set<std::string>{"1", "DC", "DEV1"}));
+    EXPECT_LT(lastOfFirstPortion, copiesOfSplit[1]) << "the first portion ends before the second copy";
+    EXPECT_LT(copiesOfSplit[0], firstOfSecondPortion) << "the first copy is in the first portion";
+    const SectionFileImage::Keys& split = image.m_sections.at(SectionOf(kSplit));
+    EXPECT_EQ(split.at("SID"), "76");
+    EXPECT_EQ(split.at("OC"), "1");
+    EXPECT_EQ(split.at("1"), "1,76,0,0,77,Part 76");
+    EXPECT_EQ(split.at("DC"), "1");
+    EXPECT_EQ(image.m_sections.at(GetParam().countSection).at(GetParam().countKey), "80");
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), kScripts);
+    for (int i : {kSplit - 2, kSplit - 1, kSplit})
+    {
+        ASSERT_EQ(read.At(i).m_Uses.GetSize(), 1) << "script " << i + 1;
+        EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(i).m_Uses[0])->m_ObjectNumber,
+                  static_cast<uint32_t>(i + 2));
+        ASSERT_EQ(read.At(i).m_FirstArray.GetSize(), 1) << "script " << i + 1;
+        EXPECT_EQ(read.At(i).m_FirstArray[0].m_Address.m_Address, static_cast<uint32_t>(i + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ScriptDatPortionsTest,
+                         ::testing::Values(ScriptDatLibrary{"Rask\\RaskSerialization_450.dll", "SSG", "SC"},
+                                           ScriptDatLibrary{"Rask\\RaskSerialization_410.dll", "SC", "SSG"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_330.dll", "SC", "SSG"},
+                                           ScriptDatLibrary{"Tavo\\TavoSerialization_310.dll", "SSG", "SC"},
+                                           ScriptDatLibrary{"Mivo\\MivoSerialization_290.dll", "SSG", "SC"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_280.dll", "SC", "SSG"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_270.dll", "SSG", "SC"},
+                                           ScriptDatLibrary{"Lobi\\LobiSerialization_260.dll", "SSG", "SC"}));
 } // namespace
