@@ -863,6 +863,7 @@ TEST_F(DeviceLogSheetTest, ALogNotInUseStoresCopyingOff)
 }
 
 constexpr char kOptionsPage[] = "CIndividualDeviceLogSettingOptionsPPage";
+constexpr char kCardPage[] = "CIndividualDeviceLogSettingCFPPage";
 
 // Channel 1 in use on the registered source D100 with the given items.
 LogSettingsTable ItemsRecord(std::vector<std::string>& stored, uint32_t itemCount)
@@ -1051,22 +1052,30 @@ TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
         << m_boxes.Last().text;
     EXPECT_EQ(m_boxes.Count(), before + 1);
 
-    // The Options page's own check holds a channel by its code, as the General page left it, even while
-    // the page still shows the channel off (its item count disabled): driven without the sheet's OK,
-    // which shows every page again before it asks them.
+    // Switched on in the General page after the Options page showed it off, the channel is held by the
+    // Options page's own check, driven without the sheet's OK (which shows every page again before it
+    // asks them): the General page stores the channel on as it is left for the card page, and the
+    // Options page, not shown since, still shows the channel off (its item count disabled).
     LogSettingsTable later = ItemsRecord(m_stored, 2);
     later.m_Entries[0].m_LoggingCode = 1;
     bool shownOff = false;
+    uint32_t storedCode = 1;
     BOOL applied = TRUE;
     RunSheet(later,
              [&](CPropertySheet& sheet, HWND)
              {
                  ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
                  CPropertyPage* options = sheet.GetActivePage();
+                 ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
+                 HWND general = sheet.GetActivePage()->GetSafeHwnd();
+                 Click(general, IDC_DEVLOG_IN_USE);
+                 Type(general, IDC_DEVLOG_SOURCE, "D100");
+                 ASSERT_TRUE(ShowPageOfClass(sheet, kCardPage));
+                 storedCode = later.m_Entries[0].m_LoggingCode;
                  shownOff = !::IsWindowEnabled(::GetDlgItem(options->GetSafeHwnd(), IDC_DLOPT_ITEM_COUNT));
-                 later.m_Entries[0].m_LoggingCode = 0; // switched on, as the General page stores it
                  applied = options->OnApply();
              });
+    EXPECT_EQ(storedCode, 0u) << "the General page stores the channel on as it is left";
     EXPECT_TRUE(shownOff);
     EXPECT_FALSE(applied);
     ASSERT_EQ(m_boxes.Count(), before + 2);
