@@ -5,6 +5,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/SoundManager/SoundChoiceRecord.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 #include "SoundLibraryFolder.h"
 
@@ -21,6 +22,13 @@ BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_CHOOSE_SOUND, OnRun)
     // the system page's sound number
     ON_MESSAGE(WM_SND_GET_SOUND_NAME, OnGetSoundName)
+    // the part pages' sounds
+    ON_MESSAGE(WM_SND_GET_SOUND_LIST, OnGetSoundList)
+    ON_MESSAGE(WM_SND_SELECT_SOUND, OnSelectSound)
+    ON_MESSAGE(WM_SND_GET_SCREEN_SOUND_NAME, OnGetScreenSoundName)
+    ON_MESSAGE(WM_SND_FIND_SOUND_NUMBER, OnFindSoundNumber)
+    ON_MESSAGE(WM_SND_BEGIN_ACCESS, OnAccess)
+    ON_MESSAGE(WM_SND_END_ACCESS, OnAccess)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -112,9 +120,7 @@ LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM lParam)
         return 0;
     int32_t number = choice != nullptr ? choice->m_SoundNumber : 0;
     CString fileName;
-    const int result = m_session.Run(number, fileName);
-    if (result == 1)
-        m_modified = 1;
+    const int result = RunLibrary(number, fileName);
     if (result == 1 && choice != nullptr)
     {
         choice->m_SoundNumber = number;
@@ -142,4 +148,73 @@ LRESULT CSoundManagerWnd::OnGetSoundName(WPARAM wParam, LPARAM lParam)
             return 1;
         }
     return 0;
+}
+
+int CSoundManagerWnd::RunLibrary(int32_t& number, CString& fileName)
+{
+    const int result = m_session.Run(number, fileName);
+    if (result == 1)
+        m_modified = 1;
+    return result;
+}
+
+LRESULT CSoundManagerWnd::OnGetSoundList(WPARAM, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<AddressListSetting*>(lParam);
+    CString folder;
+    if (list == nullptr ||
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder)) == 0)
+        return 0;
+    for (const SoundLibrarySession::NamedSound& sound : m_session.Sounds())
+    {
+        auto* entry = list->m_Names.AddNew();
+        entry->m_Index = static_cast<int16_t>(sound.number);
+        entry->m_Name = sound.name;
+    }
+    return 1;
+}
+
+// The dialog opens on the preset sound; its OK on a row without a sound chooses no sound.
+LRESULT CSoundManagerWnd::OnSelectSound(WPARAM, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<AddressListSetting*>(lParam);
+    if (request == nullptr || request->m_ListFlag5 != SND_SELECT_REQUEST)
+        return 0;
+    int32_t number = m_session.NumberOf(request->m_GroupChoiceName);
+    CString fileName;
+    if (RunLibrary(number, fileName) != 1)
+        return 0;
+    request->m_GroupChoiceNumber = m_session.Holds(number) ? static_cast<uint32_t>(number) : 0;
+    return 1;
+}
+
+LRESULT CSoundManagerWnd::OnGetScreenSoundName(WPARAM wParam, LPARAM lParam)
+{
+    auto* name = reinterpret_cast<CString*>(lParam);
+    const auto number = static_cast<int32_t>(HIWORD(wParam));
+    if (name == nullptr)
+        return 0;
+    for (const SoundLibrarySession::NamedSound& sound : m_session.Sounds())
+        if (sound.number == number)
+        {
+            *name = sound.name;
+            return 1;
+        }
+    return 0;
+}
+
+LRESULT CSoundManagerWnd::OnFindSoundNumber(WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const CString*>(wParam);
+    auto* number = reinterpret_cast<int32_t*>(lParam);
+    if (name == nullptr || number == nullptr)
+        return 0;
+    *number = m_session.NumberOf(*name);
+    return *number != 0 ? 1 : 0;
+}
+
+// A library screen's sounds are the project's, so the bracket has nothing to open or close.
+LRESULT CSoundManagerWnd::OnAccess(WPARAM, LPARAM)
+{
+    return 1;
 }

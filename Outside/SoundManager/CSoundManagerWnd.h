@@ -24,6 +24,16 @@ private:
     LRESULT OnRun(WPARAM wParam, LPARAM lParam);
     // the system page's sound number: the name of a sound
     LRESULT OnGetSoundName(WPARAM wParam, LPARAM lParam);
+    // The part pages' sounds: the list, the choice in the library's dialog, and the names and numbers
+    // of a library screen's sounds, which are the project's.
+    LRESULT OnGetSoundList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectSound(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenSoundName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindSoundNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAccess(WPARAM wParam, LPARAM lParam);
+
+    // The library's dialog on the number; a change kept by its OK marks the library modified.
+    int RunLibrary(int32_t& number, CString& fileName);
 
     SoundLibrarySession m_session;
     int32_t m_modified = 0;

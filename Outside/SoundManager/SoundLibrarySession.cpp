@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -79,6 +80,42 @@ void SoundLibrarySession::FillFromFolder(const CString& projectFolder)
         m_library.Add(sound);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
+}
+
+std::vector<SoundLibrarySession::NamedSound> SoundLibrarySession::Sounds()
+{
+    std::vector<NamedSound> sounds;
+    CString projectFolder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
+    if (projectFolder.IsEmpty())
+        return sounds;
+    if (m_library.m_Sounds.GetCount() == 0)
+        FillFromFolder(projectFolder);
+    for (POSITION at = m_library.m_Sounds.GetStartPosition(); at != nullptr;)
+    {
+        int32_t number = 0;
+        SoundEntry* entry = nullptr;
+        m_library.m_Sounds.GetNextAssoc(at, number, entry);
+        const int dot = entry->m_FileName.ReverseFind('.');
+        sounds.push_back({number, dot < 0 ? entry->m_FileName : entry->m_FileName.Left(dot)});
+    }
+    std::sort(sounds.begin(), sounds.end(),
+              [](const NamedSound& a, const NamedSound& b) { return a.number < b.number; });
+    return sounds;
+}
+
+int32_t SoundLibrarySession::NumberOf(const CString& name)
+{
+    for (const NamedSound& sound : Sounds())
+        if (!name.IsEmpty() && sound.name.CompareNoCase(name) == 0)
+            return sound.number;
+    return 0;
+}
+
+bool SoundLibrarySession::Holds(int32_t number) const
+{
+    SoundEntry* entry = nullptr;
+    return number > 0 && m_library.m_Sounds.Lookup(number, entry);
 }
 
 int SoundLibrarySession::Run(int32_t& number, CString& fileName)

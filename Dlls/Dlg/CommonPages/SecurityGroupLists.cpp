@@ -13,18 +13,6 @@ namespace
 {
 constexpr WPARAM kLibraryBracket = 1;
 constexpr WPARAM kWholeSecurityRecord = 1;
-
-int FindExact(const CComboBox& list, const CString& wanted)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-    {
-        CString text;
-        list.GetLBText(i, text);
-        if (text == wanted)
-            return i;
-    }
-    return -1;
-}
 } // namespace
 
 SecurityGroupLists::LibraryScope::LibraryScope(bool libraryScreen) : m_open(libraryScreen)
@@ -54,6 +42,18 @@ bool SecurityGroupLists::AreAvailable()
     int32_t available = 0;
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_IS_ACTIVE, 0, reinterpret_cast<LPARAM>(&available));
     return available != 0;
+}
+
+int SecurityGroupLists::FindExact(const CComboBox& list, const CString& wanted)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CString text;
+        list.GetLBText(i, text);
+        if (text == wanted)
+            return i;
+    }
+    return -1;
 }
 
 CString SecurityGroupLists::SelectedText(const CComboBox& list)

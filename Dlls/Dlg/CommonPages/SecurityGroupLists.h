@@ -67,6 +67,8 @@ public:
     bool AppliedGroup(const CComboBox& list, uint32_t& group) const;
 
     static CString SelectedText(const CComboBox& list);
+    // The first entry whose text is the name byte for byte (the list's own search ignores case); -1.
+    static int FindExact(const CComboBox& list, const CString& wanted);
 
 private:
     uint32_t m_ownerScreen;

@@ -15,6 +15,7 @@
 #include "Contracts/SoundManager/SoundChoiceRecord.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Records/Project/AddressListSetting.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -275,6 +276,103 @@ TEST(SoundManager, TheLibraryOfTheDialogsOkIsWrittenOnSaveAndReadBackOnLoad)
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SAVE_SOUNDS, 0, 0), 1);
     EXPECT_EQ(file, "8:8_Bell.wav@91/1;");
     for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER})
+        process.Table().RegisterSlot(slot, nullptr);
+    AfxFreeLibrary(library);
+}
+
+// The part pages' requests: the sounds in number order by their names (sounds on disk only once the
+// library holds them), the dialog opened on the preset name's sound and its OK's sound chosen (none for
+// a row without one, nothing on Cancel or an unknown request), and a library screen's names and numbers,
+// which are the project's, an unknown name giving no sound.
+TEST(SoundManager, ThePartPagesListChooseAndLookUpTheLibrarysSounds)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    TempFolder project;
+    ASSERT_TRUE(::CreateDirectoryA(project.File("SLIB").c_str(), nullptr));
+    project.Write("SLIB\\12_Siren.wav", "RIFF");
+    project.Write("SLIB\\3_Bell.wav", "RIFF");
+    RecordingWindow projects([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+        return 1;
+    });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    LRESULT answer = 1;
+    int32_t endsOn = 0;
+    std::vector<int32_t> opensOn;
+    RecordingWindow loader([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_SOUND_MANAGER)
+            return 0;
+        auto* record = reinterpret_cast<SoundLibraryRecord*>(lParam);
+        opensOn.push_back(record->m_CurrentSoundNumber);
+        record->m_CurrentSoundNumber = endsOn;
+        return answer;
+    });
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+
+    {
+        // the entries are the library's: freed before it is
+        AddressListSetting list;
+        ASSERT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SOUND_LIST, 0, reinterpret_cast<LPARAM>(&list)), 1);
+        std::vector<std::string> listed;
+        for (int i = 0; i < list.m_Names.GetSize(); ++i)
+            listed.push_back(std::to_string(list.m_Names[i]->m_Index) + " " +
+                             static_cast<LPCSTR>(list.m_Names[i]->m_Name));
+        EXPECT_EQ(listed, (std::vector<std::string>{"3 3_Bell", "12 12_Siren"}));
+    }
+
+    struct Case
+    {
+        const char* preset;
+        uint32_t code;
+        int32_t endsOn;
+        LRESULT dialog;
+        LRESULT answer;
+        uint32_t chosen; // 99: the request kept
+        int32_t opensOn; // -1: no dialog
+    } cases[] = {
+        {"12_Siren", SND_SELECT_REQUEST, 3, 1, 1, 3, 12},
+        {"12_siren", SND_SELECT_REQUEST, 12, 1, 1, 12, 12},
+        {"None", SND_SELECT_REQUEST, 40, 1, 1, 0, 0},
+        {"3_Bell", SND_SELECT_REQUEST, 12, 2, 0, 99, 3},
+        {"3_Bell", 0, 12, 1, 0, 99, -1},
+    };
+    for (const Case& c : cases)
+    {
+        AddressListSetting request;
+        request.m_ListFlag5 = c.code;
+        request.m_GroupChoiceName = c.preset;
+        request.m_GroupChoiceNumber = 99;
+        endsOn = c.endsOn;
+        answer = c.dialog;
+        opensOn.clear();
+        EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SELECT_SOUND, 7, reinterpret_cast<LPARAM>(&request)), c.answer)
+            << c.preset << " " << c.code;
+        EXPECT_EQ(request.m_GroupChoiceNumber, c.chosen) << c.preset << " " << c.code;
+        EXPECT_EQ(opensOn, c.opensOn < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.opensOn}) << c.preset;
+    }
+
+    CString name = "(kept)";
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SCREEN_SOUND_NAME, MAKEWPARAM(7, 12), reinterpret_cast<LPARAM>(&name)), 1);
+    EXPECT_STREQ(name, "12_Siren");
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SCREEN_SOUND_NAME, MAKEWPARAM(7, 40), reinterpret_cast<LPARAM>(&name)), 0);
+    for (const auto& lookup : {std::make_pair("3_Bell", 3), std::make_pair("None", 0)})
+    {
+        CString text = lookup.first;
+        int32_t number = 7;
+        EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_FIND_SOUND_NUMBER, reinterpret_cast<WPARAM>(&text),
+                             reinterpret_cast<LPARAM>(&number)),
+                  lookup.second != 0 ? 1 : 0)
+            << lookup.first;
+        EXPECT_EQ(number, lookup.second) << lookup.first << ": never the screen key";
+    }
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_BEGIN_ACCESS, 1, 0), 1);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_END_ACCESS, 1, 0), 1);
+    for (int slot : {SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER})
         process.Table().RegisterSlot(slot, nullptr);
     AfxFreeLibrary(library);
 }

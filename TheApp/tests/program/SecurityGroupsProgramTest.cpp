@@ -8,7 +8,6 @@
 
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
-#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -18,10 +17,7 @@ namespace SecurityGroupsProgramTests
 {
 // The editor's security command, which opens the operator accounts sheet.
 constexpr WPARAM kSecurityCommand = 32996;
-constexpr WPARAM kVideoDisplayTool = 32829;
 constexpr WPARAM kMessageDisplayTool = 25630;
-constexpr POINT kVideoFrom = {20, 20}, kVideoTo = {200, 90};
-constexpr POINT kInsideVideo = {60, 40};
 const char kOwnGroup[] = "Night";
 } // namespace SecurityGroupsProgramTests
 
@@ -122,9 +118,7 @@ TEST_F(SecurityGroupsProgramTest, AGroupAddedUnderTheSecurityOptionsIsGivenToABi
         });
 }
 
-// The video display's Option page names the part's two user groups and offers the project's groups,
-// as a button's Options page does (it showed "Lists" greyed at None; the video display is Seva's
-// alone), and the message display's Options page gives it its group (greyed at None too).
+// The message display's Options page gives it its group (it showed it greyed at None).
 TEST_F(SecurityGroupsProgramTest, ADisplaysOptionPageGivesItAGroup)
 {
     using namespace SecurityGroupsProgramTests;
@@ -139,7 +133,6 @@ TEST_F(SecurityGroupsProgramTest, ADisplaysOptionPageGivesItAGroup)
         int list;
         int label;
     } displays[] = {
-        {"Seva 54", kVideoDisplayTool, kVideoFrom, kVideoTo, kInsideVideo, IDC_VIDEOOPT_FIRST, IDC_VIDEOOPT_FIRST_LABEL},
         {"Rask 40", kMessageDisplayTool, {20, 20}, {140, 60}, {60, 40}, IDC_MSGOPT_GROUP, IDC_MSGOPT_GROUP_CAPTION},
     };
     for (const auto& display : displays)

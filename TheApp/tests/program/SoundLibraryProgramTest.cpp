@@ -1,10 +1,12 @@
 // The sound library of a Seva 54 project in the installed program as an engineer uses it: a WAVE file
 // added through the sound manager, its trigger, its address (through the device browser) and its play
 // mode set in the table, OK, the project saved; the program started again shows the sound as it was set.
+// A video display's two sounds chosen from the sounds added there, on its Option page, come back too.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -24,6 +26,8 @@ constexpr int kPlayModeColumn = 8;
 // The device browser's address field and select button.
 constexpr int kBrowserAddress = 1126;
 constexpr int kBrowserSelect = 1138;
+constexpr WPARAM kVideoDisplayTool = 32829;
+constexpr POINT kVideoFrom = {20, 20}, kVideoTo = {200, 90};
 } // namespace SoundLibraryProgramTests
 
 class SoundLibraryProgramTest : public SevaProjectTest
@@ -104,6 +108,28 @@ protected:
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
+    // A WAVE file added to the sound manager through its Add button, on its current row.
+    static void Added(ProgramUnderTest& program, HWND manager, int row, const std::string& wave, const std::string& name)
+    {
+        PostMessageA(manager, WM_COMMAND, ID_SOUND_ADD, 0);
+        ASSERT_TRUE(AnswerFileDialog(program, manager, wave)) << "the sound file dialog";
+        HWND table = GetDlgItem(manager, IDC_SOUND_TABLE);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return RemoteControls::ListViewText(table, row, SoundLibraryProgramTests::kNameColumn) == name; },
+            kDialogLimit))
+            << "the added sound; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The video display's sheet on its Option page (the detail view's).
+    static HWND VideoOptionPage(ProgramUnderTest& program, HWND view, HWND& sheet)
+    {
+        using namespace SoundLibraryProgramTests;
+        sheet = DetailSheetAt(program, view, Between(kVideoFrom, kVideoTo), IDC_VIDEOOPT_FIRST);
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_VIDEOOPT_FIRST, "ComboBox") : nullptr;
+    }
+
+    static std::string Shown(HWND page, int list) { return DialogDriver::WindowText(GetDlgItem(page, list)); }
+
     static void PressOk(ProgramUnderTest& program, HWND manager)
     {
         EXPECT_TRUE(DialogDriver::PressButton(manager, IDOK));
@@ -156,5 +182,57 @@ TEST_F(SoundLibraryProgramTest, ASoundsTriggerAddressAndPlayModeAreKeptThroughAS
     EXPECT_EQ(set.playMode, shown.playMode);
     EXPECT_TRUE(DialogDriver::PressButton(manager, IDCANCEL));
     ProgramUnderTest::WaitUntil([&] { return !IsWindow(manager); }, kDialogLimit);
+    ExitCleanly(program, frame);
+}
+
+// The user's path: a sound added in the sound manager (the ribbon's media command); on a new video
+// display's Option page it is chosen from the first list, and the second list's Sounds... button opens
+// the sound manager, whose OK on the sound it opens on chooses it for the second; OK, save, a new start:
+// the page shows both. The page showed the security groups, greyed.
+TEST_F(SoundLibraryProgramTest, AVideoDisplaysSoundsChosenOnItsOptionPageAreKeptThroughARestart)
+{
+    using namespace SoundLibraryProgramTests;
+    TempFolder folder;
+    folder.Write("Tone.wav", PcmWaveFile());
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
+        HWND manager = OpenSoundManager(program, frame);
+        ASSERT_NE(nullptr, manager) << "the sound manager";
+        ASSERT_NO_FATAL_FAILURE(Added(program, manager, 0, folder.File("Tone.wav"), "Tone"));
+        // a sound played by an address needs one
+        ASSERT_NO_FATAL_FAILURE(BrowseAddress(program, manager, "0012"));
+        PressOk(program, manager);
+        DrawWithTool(frame, view, kVideoDisplayTool, kVideoFrom, kVideoTo);
+        HWND sheet = nullptr;
+        HWND page = VideoOptionPage(program, view, sheet);
+        ASSERT_NE(nullptr, page) << "the Option page";
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_VIDEOOPT_FIRST))) << "the first sound";
+        EXPECT_EQ(2, SendMessageA(GetDlgItem(page, IDC_VIDEOOPT_SECOND), CB_GETCOUNT, 0, 0)) << "none and the sound";
+        EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_VIDEOOPT_FIRST, "Tone")) << "the added sound is offered";
+        ASSERT_TRUE(DialogDriver::PressButton(page, IDC_VIDEOOPT_SECOND_CHOOSE));
+        manager = NextDialog(program, IDC_SOUND_TABLE);
+        ASSERT_NE(nullptr, manager) << "the second sound's sound manager";
+        PressOk(program, manager);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(page, IDC_VIDEOOPT_SECOND) == "Tone"; }, kDialogLimit))
+            << Shown(page, IDC_VIDEOOPT_SECOND);
+        EXPECT_EQ("Tone", Shown(page, IDC_VIDEOOPT_FIRST)) << "the first sound stays";
+        CloseSheet(program, sheet, IDOK);
+        EXPECT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+    HWND sheet = nullptr;
+    HWND page = VideoOptionPage(program, view, sheet);
+    ASSERT_NE(nullptr, page) << "the Option page after a restart";
+    EXPECT_EQ("Tone", Shown(page, IDC_VIDEOOPT_FIRST));
+    EXPECT_EQ("Tone", Shown(page, IDC_VIDEOOPT_SECOND));
+    CloseSheet(program, sheet, IDCANCEL);
     ExitCleanly(program, frame);
 }

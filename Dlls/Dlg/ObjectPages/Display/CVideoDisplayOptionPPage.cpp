@@ -1,6 +1,7 @@
 #include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
 
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+#include "CommonPages/SecurityGroupLists.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 
@@ -36,9 +37,9 @@ WPARAM CVideoDisplayOptionPPage::ApplyUpdateCode() const
     return Video() != nullptr && SingleObject() ? kVideoUpdate : 0;
 }
 
-SecurityGroupLists CVideoDisplayOptionPPage::Lists() const
+PartSoundLists CVideoDisplayOptionPPage::Lists() const
 {
-    return SecurityGroupLists(Video()->m_OwnerKey, m_libraryScreen);
+    return PartSoundLists(Video()->m_OwnerKey, m_libraryScreen);
 }
 
 BOOL CVideoDisplayOptionPPage::OnInitDialog()
@@ -58,19 +59,19 @@ BOOL CVideoDisplayOptionPPage::OnInitDialog()
     GeneralPageSteps::Enable(*this,
                              {IDC_VIDEOOPT_FRAME, IDC_VIDEOOPT_FIRST_LABEL, IDC_VIDEOOPT_FIRST, IDC_VIDEOOPT_FIRST_CHOOSE,
                               IDC_VIDEOOPT_SECOND_LABEL, IDC_VIDEOOPT_SECOND, IDC_VIDEOOPT_SECOND_CHOOSE},
-                             SecurityGroupLists::AreAvailable());
+                             PartSoundLists::AreAvailable());
     return TRUE;
 }
 
 void CVideoDisplayOptionPPage::FillLists()
 {
-    const SecurityGroupLists lists = Lists();
+    const PartSoundLists lists = Lists();
     lists.Fill(m_firstList, m_first);
     if (SingleObject())
         lists.Fill(m_secondList, m_second);
     if (!m_libraryScreen)
         return;
-    SecurityGroupLists::LibraryScope scope(true);
+    PartSoundLists::AccessScope scope(true);
     lists.ShowLibraryName(m_firstList, m_first);
     if (SingleObject())
         lists.ShowLibraryName(m_secondList, m_second);
@@ -79,7 +80,7 @@ void CVideoDisplayOptionPPage::FillLists()
 void CVideoDisplayOptionPPage::Choose(CDisabledItemComboBox& list, int32_t& number)
 {
     int32_t chosen = number;
-    if (!Lists().EditGroups(list, chosen))
+    if (!Lists().Choose(list, chosen))
         return;
     number = chosen > 0 ? chosen : 0;
     FillLists();
@@ -124,11 +125,11 @@ BOOL CVideoDisplayOptionPPage::OnApply()
     VideoDisplayRecord* video = Video();
     if (video == nullptr || m_hWnd == nullptr)
         return TRUE;
-    SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-    const SecurityGroupLists lists = Lists();
-    lists.AppliedGroup(m_firstList, video->m_FirstUserGroup);
+    PartSoundLists::AccessScope scope(m_libraryScreen);
+    const PartSoundLists lists = Lists();
+    lists.Applied(m_firstList, video->m_FirstUserGroup);
     if (SingleObject())
-        lists.AppliedGroup(m_secondList, video->m_SecondUserGroup);
+        lists.Applied(m_secondList, video->m_SecondUserGroup);
     return TRUE;
 }
 

@@ -1,8 +1,7 @@
-// The video display's Option page (template 8044): the part's two numbered lists of the user manager
-// (the first and second list number), each chosen from a drop list or the user manager's own dialog.
-// They are the part's user groups, as on every part's options page: the screen-object library counts
-// them as group uses, filters the part's view by them and gives them to the display's keys, so the page
-// names them as groups (its sounds would be taken for groups there).
+// The video display's Option page (template 8044): the part's two sounds, each chosen from a drop list
+// of the project's sound library or in the library's own dialog. A video display keeps its sounds in
+// the two words that other parts' option pages edit as their user groups (m_FirstUserGroup and
+// m_SecondUserGroup): its screen file has no other place for them.
 // A record that stands for several objects offers only the first. The sheet holds the page only in
 // the detail view.
 #pragma once
@@ -10,7 +9,7 @@
 
 #include "CustomControls/CDisabledItemComboBox.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
-#include "CommonPages/SecurityGroupLists.h"
+#include "Sounds/PartSoundLists.h"
 
 class VideoDisplayRecord;
 
@@ -34,7 +33,7 @@ protected:
 private:
     VideoDisplayRecord* Video() const { return static_cast<VideoDisplayRecord*>(Record()); }
     bool SingleObject() const;
-    SecurityGroupLists Lists() const;
+    PartSoundLists Lists() const;
     void FillLists();
     void Choose(CDisabledItemComboBox& list, int32_t& number);
     void Chosen(CDisabledItemComboBox& list, int32_t& number, uint32_t& field);

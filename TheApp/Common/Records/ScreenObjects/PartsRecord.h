@@ -109,7 +109,9 @@ public:
     int32_t m_ScriptNumber = 0; // the script a script command or button runs
     uint32_t m_PartsOption1 = 0; // the view page's lamp option
     uint32_t m_PartsOption2 = 0; // 1: a pilot lamp shows nothing when OFF
-    uint32_t m_FirstUserGroup = 0; // the common options page's two user groups, 0 none
+    // The common options page's two user groups, 0 none; a video display keeps its first and second
+    // sound number here (its Option page), as its screen file stores no other words for them.
+    uint32_t m_FirstUserGroup = 0;
     uint32_t m_SecondUserGroup = 0;
     // 1: the record stands for several objects (the comment page then applies with update code 0,
     // not 169, and a security choice offers the display group alone).

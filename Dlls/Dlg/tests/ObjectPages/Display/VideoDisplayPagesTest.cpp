@@ -1,6 +1,6 @@
 // The video display's pages in the part sheet (code 22) of the installed "Seva\SevaDlg.dll" on a
 // VideoDisplayRecord: the General page's source choices, entry number and entry list from the
-// project's movie settings, its views; the Option page's two numbered lists of the user manager.
+// project's movie settings, its views; the Option page's two sounds of the project's sound library.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -17,7 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/SizeLimitsSetting.h"
@@ -57,25 +57,33 @@ protected:
             return 1;
         });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        // the user manager's numbered lists 4 "Operators" and 5 "Engineers"
-        m_users.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_SEC_GET_SECURITY_RECORD)
+        // the sound library's sounds 4 "Chime", 5 "Horn" and 6 without a name; its dialog chooses
+        // m_pickedSound on the preset it was opened on
+        m_sounds.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message == WM_SND_GET_SOUND_LIST)
             {
-                auto* record = reinterpret_cast<AddressListSetting*>(lParam);
-                for (const auto& group : {std::make_pair(4, "Operators"), std::make_pair(5, "Engineers")})
+                auto* list = reinterpret_cast<AddressListSetting*>(lParam);
+                for (const auto& sound : {std::make_pair(4, "Chime"), std::make_pair(5, "Horn"), std::make_pair(6, "")})
                 {
-                    auto* entry = new IndexedNameSetting;
-                    entry->m_Index = group.first;
-                    entry->m_Name = group.second;
-                    record->m_Names.Add(TakeOwnership(entry));
+                    auto* entry = list->m_Names.AddNew();
+                    entry->m_Index = static_cast<int16_t>(sound.first);
+                    entry->m_Name = sound.second;
                 }
                 return 1;
             }
-            if (message == WM_SEC_IS_ACTIVE)
-                *reinterpret_cast<int32_t*>(lParam) = 1;
+            if (message == WM_SND_SELECT_SOUND)
+            {
+                auto* request = reinterpret_cast<AddressListSetting*>(lParam);
+                m_presets.push_back(std::to_string(request->m_ListFlag5) + " " +
+                                    static_cast<LPCSTR>(request->m_GroupChoiceName));
+                request->m_GroupChoiceNumber = static_cast<uint32_t>(m_pickedSound);
+                return m_pickedSound >= 0 ? 1 : 0;
+            }
+            if (message == WM_SND_IS_AVAILABLE)
+                *reinterpret_cast<int32_t*>(lParam) = m_soundsAvailable;
             return 0;
         });
-        RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+        RegisterSlot(SLOT_SOUND_MANAGER, m_sounds.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
     }
 
@@ -122,7 +130,10 @@ protected:
     }
 
     RecordingWindow m_project;
-    RecordingWindow m_users;
+    RecordingWindow m_sounds;
+    int32_t m_soundsAvailable = 1;
+    int32_t m_pickedSound = -1;
+    std::vector<std::string> m_presets;
     int m_sheetRuns = 0;
     int32_t m_chosen = -1;
 };
@@ -209,7 +220,7 @@ TEST_F(VideoDisplayPagesTest, TheEntryListFollowsTheMovieSettings)
 }
 
 // The detail view puts the Option page before Comment and takes it out again without a question; the
-// Option page lists the user manager's named lists, writes a chosen one at once, and a record for
+// Option page lists the sound library's named sounds, writes a chosen one at once, and a record for
 // several objects offers only the first and applies with update code 0.
 TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
 {
@@ -241,10 +252,10 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
     EXPECT_EQ(detail, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayViewPPage",
                                                 "CVideoDisplayOptionPPage", "CCommonCommentPPage"}));
     EXPECT_EQ(simple, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayViewPPage", "CCommonCommentPPage"}));
-    EXPECT_EQ(first, "Engineers");
+    EXPECT_EQ(first, "Horn");
     EXPECT_EQ(second, UiTextOf(TXT_UI_NO_USER_GROUP));
-    EXPECT_EQ(listed, 3) << "none and the two named lists";
-    EXPECT_EQ(video.m_SecondUserGroup, 4u) << "the chosen list's number";
+    EXPECT_EQ(listed, 3) << "none and the two named sounds";
+    EXPECT_EQ(video.m_SecondUserGroup, 4u) << "the chosen sound's number";
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{169});
     EXPECT_EQ(m_boxes.Count(), boxes) << "leaving the detail view asks nothing";
 
@@ -262,6 +273,58 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
                    IDCANCEL);
     EXPECT_FALSE(secondShown);
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{0});
+}
+
+// The sound button opens the library's dialog on the list's sound; the sound chosen there is selected
+// in its list and the other list keeps its own; a cancelled dialog changes nothing, and OK stores both.
+// Without a sound library every sound control is greyed and the numbers stay.
+TEST_F(VideoDisplayPagesTest, TheOptionPagesSoundButtonsChooseInTheSoundLibrary)
+{
+    VideoDisplayRecord video;
+    video.m_FirstUserGroup = 4;
+    video.m_SecondUserGroup = 5;
+    std::string first, second, cancelled;
+    const auto press = [](HWND page, int id) {
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
+    };
+    EXPECT_EQ(RunOnFirstPage(video,
+                             [&](CPropertySheet& sheet, HWND) {
+                                 Toggle(sheet);
+                                 ASSERT_TRUE(ShowPageOfClass(sheet, "CVideoDisplayOptionPPage"));
+                                 HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                                 m_pickedSound = 5;
+                                 press(page, IDC_VIDEOOPT_FIRST_CHOOSE);
+                                 first = SelectedText(page, IDC_VIDEOOPT_FIRST);
+                                 second = SelectedText(page, IDC_VIDEOOPT_SECOND);
+                                 m_pickedSound = -1;
+                                 press(page, IDC_VIDEOOPT_SECOND_CHOOSE);
+                                 cancelled = SelectedText(page, IDC_VIDEOOPT_SECOND);
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(m_presets, (std::vector<std::string>{"163 Chime", "163 Horn"})) << "each dialog opens on its list's sound";
+    EXPECT_EQ(first, "Horn") << "the chosen sound";
+    EXPECT_EQ(second, "Horn") << "the other list keeps its sound";
+    EXPECT_EQ(cancelled, "Horn");
+    EXPECT_EQ(video.m_FirstUserGroup, 5u);
+    EXPECT_EQ(video.m_SecondUserGroup, 5u);
+
+    m_soundsAvailable = 0;
+    bool enabled = true;
+    RunOnFirstPage(video,
+                   [&](CPropertySheet& sheet, HWND) {
+                       if (!ShowPageOfClass(sheet, "CVideoDisplayOptionPPage"))
+                           Toggle(sheet);
+                       ASSERT_TRUE(ShowPageOfClass(sheet, "CVideoDisplayOptionPPage"));
+                       HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                       for (int id : {IDC_VIDEOOPT_FIRST, IDC_VIDEOOPT_FIRST_CHOOSE, IDC_VIDEOOPT_SECOND,
+                                      IDC_VIDEOOPT_SECOND_CHOOSE})
+                           enabled = enabled && ::IsWindowEnabled(::GetDlgItem(page, id));
+                   },
+                   IDOK);
+    EXPECT_FALSE(enabled) << "no sound library, no sound controls";
+    EXPECT_EQ(video.m_FirstUserGroup, 5u);
+    EXPECT_EQ(video.m_SecondUserGroup, 5u);
 }
 
 // The View page edits the part's rectangle, also where the design's off-layer shape is editable (the
