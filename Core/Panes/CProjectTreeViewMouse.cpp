@@ -388,6 +388,9 @@ HMENU CProjectTreeView::BuildContextMenu(CPoint screenPoint, BOOL bFromRightClic
     if (kind > NodePopupScreen && !keepsSecond)
         ::DeleteMenu(popup, 1, MF_BYPOSITION);
     UpdateMenuEntries(popup);
+    // The right click asks for the menu: a rename that a click on the selected label left waiting would
+    // start under it, take its keys and close it.
+    ModifyStyle(TVS_EDITLABELS, 0);
     *pPopup = popup;
     return menu;
 }
