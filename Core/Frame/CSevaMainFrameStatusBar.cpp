@@ -70,9 +70,12 @@ BOOL CSevaMainFrame::AddStatusBarElements()
     bar.AddElement(position, Text(40335), TRUE);
 
     bar.AddSeparator();
+    // The two lists show no text of their own: each is named in its tip by its label.
     m_messageTableList = new CBCGPRibbonComboBox(35124, FALSE, 50, nullptr, -1);
+    m_messageTableList->SetToolTipText(Text(5392));
     bar.AddElement(new CBCGPRibbonButtonsGroup(m_messageTableList), Text(5392), TRUE);
     m_securityGroupList = new CBCGPRibbonComboBox(59410, FALSE, 101, nullptr, -1);
+    m_securityGroupList->SetToolTipText(Text(40344));
     bar.AddElement(new CBCGPRibbonButtonsGroup(m_securityGroupList), Text(40344), TRUE);
 
     const struct

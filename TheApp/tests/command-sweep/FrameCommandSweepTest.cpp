@@ -71,11 +71,36 @@ const std::vector<CommandRow> kStatusBarRows = {
     {"7764 bytes", Must::Shows, "the project's size"},
     {"X:0000", Must::Shows, "the position"},
     {"Y:0000", Must::Shows, "the position"},
+    {"Message Table", Must::Grey, "the project has one message table: a single table cannot be chosen"},
+    {"Security Group", Must::Grey, "the project uses no security groups"},
     CommandSweepTest::Toggles("Snap to Grid", "turns snapping to the grid off"),
     {"Grid Settings", Must::Open, "Grid Setup"},
     {"Preview", Must::Open, "Preview -  1 Overview Base Screen"},
     {"100 %", Must::Shows, "the zoom"},
 };
+
+// The tab row's help menu. A manual, a link file or a driver installer the installation lacks opens
+// nothing and says nothing, where a missing tool is named in a box.
+CommandRow OpensItsFile(const std::string& name)
+{
+    return {name, Must::Shows, "opens its file with the system; a missing one says nothing"};
+}
+const std::vector<MenuRows> kHelpMenu = {
+    {"Help and information",
+     {{"Help", Must::Shows, "the help file in the system's viewer, which says nothing of a missing file"},
+      OpensItsFile("USB Driver Manual"),
+      OpensItsFile("Install USB Driver (32-bit)"),
+      OpensItsFile("Install USB Driver (64-bit)"),
+      OpensItsFile("Readme"),
+      OpensItsFile("Revision Notes"),
+      OpensItsFile("Revision Table"),
+      OpensItsFile("User Registration"),
+      OpensItsFile("Software Upgrades"),
+      OpensItsFile("Contact"),
+      {"Maintenance", Must::Say, "could not be found"},
+      {"Maintenance Tool", Must::Say, "could not be found"},
+      {"About", Must::Open, "About"}}}};
+const std::vector<CommandRow> kTabRowRows = {{"Help and information", Must::Drop, "the help menu"}};
 } // namespace
 
 class FrameCommandSweepTest : public CommandSweepTest
@@ -175,5 +200,20 @@ TEST_F(FrameCommandSweepTest, SevaStatusBar)
     RealClick(statusBar, {client.right - 8, client.bottom / 2});
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(frame) != before; }, kDialogLimit))
         << "the zoom slider's button did not zoom";
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(FrameCommandSweepTest, SevaTabRowsHelpMenu)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+    RECT client;
+    GetClientRect(ribbon, &client);
+    // the menu button at the tab row's right end
+    const std::vector<RibbonElement> elements =
+        SurveyRow(program, ribbon, kTabRowTop + kTabRowHeight / 2, client.right / 2, client.right - 2);
+    SweepBar(program, frame, ribbon, elements, kTabRowRows, kHelpMenu);
     ExitWithoutSaving(program, frame);
 }
