@@ -108,6 +108,12 @@ const std::vector<CommandRow> kPlainScreenMenu = {
     {"Zoom...", Must::Open, "Zoom"},
     {"Redraw", Must::Out, "a redraw shows the same screen"},
 };
+
+// A rectangle drawn in a new project of another series, picked by a click inside it and one on its edge.
+constexpr POINT kNewFigureFrom = {20, 120};
+constexpr POINT kNewFigureTo = {120, 170};
+constexpr POINT kInsideNewFigure = {70, 145};
+constexpr POINT kOnNewFiguresEdge = {20, 145};
 } // namespace
 
 class ContextMenuSweepTest : public CommandSweepTest
@@ -129,6 +135,22 @@ protected:
         SweepContextMenu(program, frame, kNewPart, "the part's menu", kPartMenu, true);
         // last, as every object then stays selected
         SweepContextMenu(program, frame, kNewEmptyPlace, "the screen's menu", kSelectAll);
+        ExitWithoutSaving(program, frame);
+    }
+
+    // The figure's menu of a new project of the series, the rectangle drawn with its tool and picked by
+    // a click inside it, then by one on its edge for Cut.
+    void SweepSeriesFigureMenu(const char* model)
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), model, frame, view));
+        constexpr WPARAM kRectangleTool = 27004;
+        DrawWithTool(frame, view, kRectangleTool, kNewFigureFrom, kNewFigureTo);
+        ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        SweepContextMenu(program, frame, kInsideNewFigure, "the figure's menu", kFigureMenu, true);
+        SweepContextMenu(program, frame, kOnNewFiguresEdge, "the figure's menu", kFigureCut, true);
         ExitWithoutSaving(program, frame);
     }
 };
@@ -172,4 +194,14 @@ TEST_F(ContextMenuSweepTest, RaskScreenAndPartMenus)
 TEST_F(ContextMenuSweepTest, LobiScreenAndPartMenus)
 {
     SweepSeriesMenus("Lobi 21");
+}
+
+TEST_F(ContextMenuSweepTest, RaskFigureMenu)
+{
+    SweepSeriesFigureMenu("Rask 40");
+}
+
+TEST_F(ContextMenuSweepTest, LobiFigureMenu)
+{
+    SweepSeriesFigureMenu("Lobi 21");
 }

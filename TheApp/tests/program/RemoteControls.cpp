@@ -132,14 +132,20 @@ bool RemoteControls::SelectListViewRow(HWND list, int row)
     return Ask(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), block.Record()) == TRUE;
 }
 
-void RemoteControls::ClickListViewRow(HWND list, int row, bool twice)
+POINT RemoteControls::ListViewRowMiddle(HWND list, int row)
 {
     RemoteBlock block(list);
     RECT rect = {LVIR_BOUNDS, 0, 0, 0};
     block.Write(rect);
     SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
     rect = block.Read<RECT>();
-    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void RemoteControls::ClickListViewRow(HWND list, int row, bool twice)
+{
+    const POINT middle = ListViewRowMiddle(list, row);
+    const LPARAM at = MAKELPARAM(middle.x, middle.y);
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(list, WM_LBUTTONUP, 0, at);
     if (!twice)

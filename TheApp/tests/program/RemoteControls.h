@@ -47,6 +47,8 @@ public:
     // sends in between (a window shown or raised under the pointer) tells the list the button is up,
     // and the release then makes no click.
     static void ClickListViewRow(HWND list, int row, bool twice = false);
+    // The middle of a row in the list's client area, for the real mouse.
+    static POINT ListViewRowMiddle(HWND list, int row);
 
     // Property sheets: shows the first page that holds the control (of the window class, when one is
     // given: two pages may use one id) and answers that page; null when no page holds it.
