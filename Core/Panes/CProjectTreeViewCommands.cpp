@@ -406,11 +406,12 @@ void CProjectTreeView::OnUpdateSaveScreenAs(CCmdUI* pCmdUI)
         pCmdUI->Enable(ActiveScreenFrame() != nullptr);
         return;
     }
+    // The flag stays 1 for a key the project manager does not know.
     const PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(m_hCurrent));
     int32_t library = 1;
-    const bool answered = record != nullptr &&
-                          SendToProjects(WM_PM_IS_LIBRARY_SCREEN, record->m_ScreenKey, Ptr(library)) != 0;
-    pCmdUI->Enable(answered && library == 0);
+    if (record != nullptr)
+        SendToProjects(WM_PM_IS_LIBRARY_SCREEN, record->m_ScreenKey, Ptr(library));
+    pCmdUI->Enable(library == 0);
 }
 
 void CProjectTreeView::OnUpdateDuplicateScreens(CCmdUI* pCmdUI)

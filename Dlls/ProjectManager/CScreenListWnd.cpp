@@ -524,10 +524,15 @@ LRESULT CScreenListWnd::OnGetScreenZoom(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-LRESULT CScreenListWnd::OnIsLibraryScreen(WPARAM wParam, LPARAM)
+// The answer is the library flag; the int given (when one is) receives it too, left as it was for an
+// unknown key.
+LRESULT CScreenListWnd::OnIsLibraryScreen(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    return record != nullptr && record->m_ScreenKind == SCREEN_KIND_LIBRARY ? 1 : 0;
+    const int32_t library = record != nullptr && record->m_ScreenKind == SCREEN_KIND_LIBRARY ? 1 : 0;
+    if (auto* flag = ParamAs<int32_t>(lParam); flag != nullptr && record != nullptr)
+        *flag = library;
+    return library;
 }
 
 LRESULT CScreenListWnd::OnGetScreenWindow(WPARAM wParam, LPARAM lParam)
