@@ -406,6 +406,7 @@ private:
     void DeleteAfterConfirmation(const CString& question, uint32_t key, int& answer, LRESULT& result);
     // The confirmation dialog under the application's name; its answer.
     static int Confirm(const CString& question, bool singleItem = false);
+    void TellNotOpen(uint32_t key);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file under the lowest free

@@ -224,7 +224,10 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (wParam == PM_SCOPE_ONE_BASE_SCREEN || wParam == PM_SCOPE_ONE_POPUP_SCREEN)
+    {
         result = SaveScreen(static_cast<uint32_t>(lParam));
+        TellNotOpen(static_cast<uint32_t>(lParam));
+    }
     else
     {
         ScreenListRecord dialog;
@@ -244,6 +247,19 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
     }
     RefreshPanes();
     return result;
+}
+
+// A closed screen was stored when it closed: saving it writes nothing, and the user is told why.
+void CScreenListWnd::TellNotOpen(uint32_t key)
+{
+    const ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr || record->m_Window != 0)
+        return;
+    CString format;
+    FetchMessageText(TXT_MSG_SCREEN_NOT_OPEN_TO_SAVE, format);
+    CString text;
+    text.Format(format, static_cast<int>(record->m_ScreenNumber));
+    AfxMessageBox(text, MB_ICONINFORMATION);
 }
 
 int CScreenListWnd::Confirm(const CString& question, bool singleItem)

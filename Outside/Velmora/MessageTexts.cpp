@@ -44,6 +44,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_NEWER_FORMAT,       "The project is of format %s, newer than this editor reads."},
     {TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, "The library %s could not be loaded: the project of format %s cannot be converted. The project is unchanged."},
     {TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN, "The converted project %s could not be written: the conversion is not kept and the older project is unchanged. Convert it into a folder that can be written."},
+    {TXT_MSG_SCREEN_NOT_OPEN_TO_SAVE, "Screen %d is not open: its file already holds all its changes, so there is nothing to save."},
     {TXT_MSG_UNRESOLVED_TAGS,            "%d tags could not be resolved in the converted project."},
     {TXT_MSG_CONVERTED_FROM_OLD_FORMAT,  "The project was converted from an old format: check its screens and settings."},
     {TXT_MSG_MODEL_CHANGED,              "The project was adapted to the new panel model."},

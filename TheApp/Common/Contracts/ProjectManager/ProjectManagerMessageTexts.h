@@ -34,6 +34,7 @@
     X(TXT_MSG_PROJECT_CONVERSION_FAILED, 487) /* the older project was not converted: refused, failed or cancelled */ \
     X(TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, 25510) /* "%s" the library of the project's format, "%s" the format: not loaded */ \
     X(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN, 25513) /* "%s" the converted project's file, not written: the conversion is not kept */ \
+    X(TXT_MSG_SCREEN_NOT_OPEN_TO_SAVE, 25520) /* "%d" the screen's number: not open, its file holds every change */ \
     X(TXT_MSG_UNRESOLVED_TAGS, 211)           /* "%d" tags left unresolved by a conversion */ \
     X(TXT_MSG_CONVERTED_FROM_OLD_FORMAT, 579) /* a project converted from a format the series warns about */ \
     X(TXT_MSG_MODEL_CHANGED, 248)             /* the project was adapted to another model */
