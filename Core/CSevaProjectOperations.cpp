@@ -1,5 +1,6 @@
 #include "CSevaProjectOperations.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <vector>
@@ -184,6 +185,19 @@ BOOL NeedsConnectionCheck(const CString& path)
     CString extension = path.Mid(point);
     return extension.CompareNoCase(".MP4") == 0 || extension.CompareNoCase(".LST") == 0;
 }
+
+// A screen label still being edited in the project tree is checked and taken while the project is open:
+// left to itself, its edit field would end as the windows go, after the project's files are gone.
+void EndLabelEditing()
+{
+    HWND edit = ::GetFocus();
+    HWND tree = edit != nullptr ? ::GetParent(edit) : nullptr;
+    char name[32] = "";
+    if (tree == nullptr || ::GetClassNameA(tree, name, sizeof name) == 0 || lstrcmpiA(name, WC_TREEVIEWA) != 0)
+        return;
+    if (reinterpret_cast<HWND>(::SendMessageA(tree, TVM_GETEDITCONTROL, 0, 0)) == edit)
+        ::SendMessageA(tree, TVM_ENDEDITLABELNOW, FALSE, 0);
+}
 } // namespace
 
 // clang-format off
@@ -303,6 +317,7 @@ void CSevaProjectOperations::RunCommand(WPARAM command)
 
 LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
 {
+    EndLabelEditing();
     BOOL modified = IsModified();
     int32_t state = 0;
     LRESULT result = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_E, 0, Ptr(state));

@@ -5,7 +5,10 @@
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "ProjectTreeRemote.h"
@@ -203,4 +206,91 @@ TEST_F(ProjectTreeProgramTest, AScreenPastedInTheTreeTakesAFreeNumberAndTheProje
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ExitCleanly(program, frame);
     }
+}
+
+// The sample's base screen 2, closed, worked from its node's menu as a user does: Open, Close, Save
+// (which says the closed screen has nothing to save), Save As... (its dialog, cancelled), each press
+// followed by a look at the screen's file in the session's working folder; then a rename begun by a
+// click on the selected label is left open and the program ended. The file keeps its bytes at every
+// step, Exit ends the program with no box (nothing was changed, so nothing is asked), and a new start
+// shows screen 2 with every part.
+TEST_F(ProjectTreeProgramTest, AClosedScreenWorkedFromItsNodeKeepsItsFileAndTheProgramEnds)
+{
+    const std::vector<std::string> foldersBefore = WorkingFolders();
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::vector<std::string> partsBefore = ObjectsRead(ReadSavedProject(projectFile), "base 2");
+    ASSERT_FALSE(partsBefore.empty()) << "screen 2 of the sample holds parts";
+    {
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == 1; }, kStartLimit));
+        std::string screenFile;
+        for (const std::string& name : WorkingFolders())
+            if (std::find(foldersBefore.begin(), foldersBefore.end(), name) == foldersBefore.end() &&
+                Exists(Installation() + "Temp\\" + name + "\\B0002.SCS"))
+                screenFile = Installation() + "Temp\\" + name + "\\B0002.SCS";
+        ASSERT_FALSE(screenFile.empty()) << "screen 2's file in the session's working folder";
+        const std::string bytes = TempFolder::Read(screenFile);
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        HTREEITEM node = tree.ScreenNode(0, 2);
+        POINT centre = {};
+        ASSERT_TRUE(node != nullptr && tree.LabelCentre(node, centre)) << "base screen 2's node";
+
+        struct Press
+        {
+            const char* entry;
+            std::vector<WORD> keys;
+            size_t screensOpen;
+            const char* shows; // a text of the window the press shows; none: nothing shows
+            int answer;        // the button that closes it
+        };
+        const Press presses[] = {
+            {"Open", {'O'}, 2, nullptr, IDOK},
+            {"Close", {'C', VK_RETURN}, 1, nullptr, IDOK},
+            {"Save", {'S'}, 1, "is not open", IDOK},
+            {"Save As...", {'A'}, 1, "Screen number", IDCANCEL},
+        };
+        for (const Press& press : presses)
+        {
+            SCOPED_TRACE(press.entry);
+            ASSERT_NO_FATAL_FAILURE(ChooseFromNodeMenu(program, tree, centre, press.keys));
+            const std::string shown = AnswerBox(program, press.answer, press.shows != nullptr ? kDialogLimit : kSettleLimit);
+            if (press.shows != nullptr)
+                EXPECT_NE(std::string::npos, shown.find(press.shows)) << shown;
+            else
+                EXPECT_EQ("", shown);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == press.screensOpen; },
+                                                    kDialogLimit))
+                << ChildFrames(frame).size() << " screens open";
+            EXPECT_TRUE(Exists(screenFile) && TempFolder::Read(screenFile) == bytes) << "screen 2's file";
+        }
+        // a click on the selected label begins a rename once the double-click time has passed
+        SetForegroundWindow(frame);
+        ProjectTreeRemote::MoveTo(centre);
+        ProjectTreeRemote::Click();
+        HWND treeWindow = nullptr;
+        EnumChildWindows(ChildWithId(frame, kProjectTreePaneId), TakeTree, reinterpret_cast<LPARAM>(&treeWindow));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(treeWindow, TVM_GETEDITCONTROL, 0, 0) != 0; }, kDialogLimit))
+            << "the label's edit field";
+        ExitCleanly(program, frame);
+    }
+    EXPECT_EQ(partsBefore, ObjectsRead(ReadSavedProject(projectFile), "base 2")) << "screen 2 saved with its parts";
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    {
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        EXPECT_NE(nullptr, tree.ScreenNode(0, 2)) << "screen 2 after a new start";
+    }
+    ASSERT_TRUE(OpenScreensWithDriver("base:2"));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == 1; }, kStartLimit))
+        << "screen 2 opens";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame);
 }
