@@ -714,6 +714,29 @@ public:
         return {tip, Must::Work, what, Shown, Shown};
     }
 
+    // The screens the editor shows, the one in front first: their windows' titles.
+    static std::string EditorScreens(HWND frame)
+    {
+        std::string titles;
+        for (HWND child : ChildFrames(frame))
+            titles += WindowTitle(child) + "|";
+        return titles;
+    }
+
+    // The same once the first screen is brought to the front, as a click on its window brings it; the
+    // editor then shows some screen other than the one the panel shows.
+    static std::string EditorScreensFirstInFront(HWND frame)
+    {
+        const std::vector<HWND> children = ChildFrames(frame);
+        if (children.size() > 1)
+        {
+            HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+            SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children.back()), 0);
+            Settle(frame);
+        }
+        return EditorScreens(frame);
+    }
+
 protected:
     // The program is still there and answers after the press.
     static void ExpectAlive(const ProgramUnderTest& program, HWND frame, const std::string& row)

@@ -186,7 +186,8 @@ const std::vector<CommandRow> kCommunicationRows = {
     {"Register Monitor", Must::Open, "Register Monitor", nullptr, nullptr, kStaysOpen},
     {"Word Block Monitor", Must::Open, "Word Block Monitor", nullptr, nullptr, kStaysOpen},
     {"Host Monitor", Must::Grey, "the project has more than one base screen"},
-    {"Resend State", Must::Out, "sends the parts' states to the panel again: nothing shows it"},
+    {"Resend State", Must::Work, "opens in the editor the screen the panel shows, base screen 2",
+     CommandSweepTest::EditorScreensFirstInFront, CommandSweepTest::EditorScreens},
     CommandSweepTest::Toggles("Screen", "hides the screen monitor"),
     CommandSweepTest::Toggles("Object Texts", "refreshes the object list online"),
     CommandSweepTest::Toggles("Pause", "pauses the online mode"),
@@ -199,7 +200,8 @@ const std::vector<MenuRows> kCommunicationMenus = {kTransferMenu, kSelectProject
 const std::vector<CommandRow> kViewRows = {
     // first, while the screen's view is the active window
     {"Zoom", Must::Open, "Zoom"},
-    {"Input Order", Must::Out, "its press shows no change on the sample's screen and greys the display options"},
+    CommandSweepTest::ShowsWork("Input Order", "labels the screen's inputs with their input order"),
+    CommandSweepTest::ShowsWork("Input Order", "takes the input-order labels away again"),
     CommandSweepTest::ShowsWork("Screen List", "shows the screen list in the project tree's place"),
     CommandSweepTest::ShowsWork("Project Tree", "shows the project tree again"),
     CommandSweepTest::ShowsWork("Parts", "shows the parts pane"),
@@ -226,7 +228,8 @@ const std::vector<CommandRow> kViewRows = {
     {"Lower Input Order", Must::Grey, "nothing is selected: it lowers the selection's input order"},
     {"Input Order Value", Must::Grey, "nothing is selected: it sets the selection's input order"},
     {"Raise Input Order", Must::Grey, "nothing is selected: it raises the selection's input order"},
-    {"Reset Input Order", Must::Out, "the sample's objects keep no input order: nothing shows its work"},
+    {"Reset Input Order", Must::Out,
+     "its work, every part of the open screen shown in its first state, does not show on the sample's screen"},
     CommandSweepTest::ShowsWork("Close All Screens", "closes the open screens"),
 };
 
@@ -250,6 +253,7 @@ struct OwnRow
 {
     std::string inPlaceOf;
     CommandRow row;
+    bool everyRow = false; // in the place of every row of the tip, not the first alone
 };
 
 // A series family's project, the commands its ribbon lacks (tips, menu entries' names) and its own rows.
@@ -270,8 +274,11 @@ const OwnRow kNoPanelFrame = {"Panel Frame", {"Panel Frame", Must::Grey, "the mo
 // The part tools the series lacks stay in their menus, greyed.
 const OwnRow kNoPart25621 = {"25621", {"25621", Must::Grey, "the series has no such part"}};
 const OwnRow kNoPart25642 = {"25642", {"25642", Must::Grey, "the series has no such part"}};
+// The new project's screen in front is its first, empty one: the input-order labels have nothing to label.
+const OwnRow kNoInputOrder = {
+    "Input Order", {"Input Order", Must::Shows, "the open screen holds no input to label"}, true};
 const SeriesSweep kRask = {
-    "Rask 40", ".RSK", {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642}};
+    "Rask 40", ".RSK", {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642, kNoInputOrder}};
 // An older series: no compare, no operation log, entry list or movies, no clock and information
 // entries in the port menu (its Panel Information button stays); Compare shows greyed, its tip naming
 // it and then why; the global scripts' window is the older one.
@@ -282,6 +289,7 @@ const SeriesSweep kLobi = {
      "Communication Port > Panel Clock", "Communication Port > Panel Information"},
     {kNewProjectOnline,
      kNoPanelFrame,
+     kNoInputOrder,
      {"Compare",
       {"Compare\nProjects of this panel series cannot be compared: the comparison reads the screen files of the "
        "current series only.",
@@ -304,7 +312,8 @@ std::vector<CommandRow> Without(const SeriesSweep& series, const std::vector<Com
             continue;
         const auto own = std::find_if(series.own.begin(), series.own.end(),
                                       [&](const OwnRow& mine) { return mine.inPlaceOf == row.tip; });
-        const bool first = std::find(replaced.begin(), replaced.end(), row.tip) == replaced.end();
+        const bool first = std::find(replaced.begin(), replaced.end(), row.tip) == replaced.end() ||
+                           (own != series.own.end() && own->everyRow);
         if (own != series.own.end() && first)
             replaced.push_back(row.tip);
         kept.push_back(own != series.own.end() && first ? own->row : row);
