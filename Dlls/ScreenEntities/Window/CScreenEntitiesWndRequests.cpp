@@ -225,23 +225,20 @@ LRESULT CScreenEntitiesWnd::OnListByKind(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// Every listed object takes the value: the value edit applies to the whole selection and the reset to
+// the whole screen. The enable word is cleared once the list is done, so the request is applied once.
 LRESULT CScreenEntitiesWnd::OnSetValueAndTarget(WPARAM wParam, LPARAM lParam)
 {
     auto* request = reinterpret_cast<int32_t*>(wParam);
     ScreenObjectRecord* record = ListRecord(lParam);
-    if (request == nullptr || record == nullptr)
+    if (request == nullptr || record == nullptr || request[0] == 0)
         return 1;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
     while (walker.Next(item))
-    {
-        CScreenEntity* object = LookupObject(item.reference);
-        if (object != nullptr && request[0] != 0)
-        {
+        if (CScreenEntity* object = LookupObject(item.reference))
             object->SetValueAndTarget(request[1], request[2]);
-            request[0] = 0;
-        }
-    }
+    request[0] = 0;
     return 1;
 }
 

@@ -77,6 +77,14 @@ int TestObject::SetValue(int value, void*)
     return m_answer;
 }
 
+int TestObject::SetValueAndTarget(int value, int target)
+{
+    m_lastState = value;
+    m_lastValue = target;
+    Note("SetValueAndTarget");
+    return m_answer;
+}
+
 int TestObject::Flip(int axisAngle, RECT* centre)
 {
     m_lastAngle = axisAngle;

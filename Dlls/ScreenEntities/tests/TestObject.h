@@ -26,6 +26,7 @@ public:
     int SaveState() override;
     int SetState(int state) override;
     int SetValue(int value, void* data) override;
+    int SetValueAndTarget(int value, int target) override;
     int Flip(int axisAngle, RECT* centre) override;
     int ReleaseReferences() override;
     int RegisterReferences() override;

@@ -147,6 +147,27 @@ TEST_F(ScreenEntitiesRequestsTest, TheCategoryQueryFindsButtonsLampsAndValuePart
     }
 }
 
+// The value request reaches every listed object once (the reset of a whole screen, a value for a
+// selection), and is spent: its enable word is 0 afterwards and a spent request changes nothing.
+TEST_F(ScreenEntitiesRequestsTest, AValueRequestReachesEveryListedObjectOnce)
+{
+    uint32_t line = AddTest(TYPE_LINE, {0, 0, 5, 5}, "line");
+    uint32_t lamp = AddTest(TYPE_LAMP, {0, 0, 5, 5}, "lamp");
+    uint32_t input = AddTest(TYPE_NUM_INPUT, {0, 0, 5, 5}, "input");
+    FigureRecord list = ListOf({kBegin, line, lamp, input, 777, kEnd});
+    int32_t request[3] = {1, 3, 0};
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Send(WM_SE_SET_VALUE_AND_TARGET, reinterpret_cast<WPARAM>(request), &list));
+    EXPECT_EQ(std::vector<std::string>({"line:SetValueAndTarget", "lamp:SetValueAndTarget", "input:SetValueAndTarget"}),
+              TestObject::Log());
+    EXPECT_EQ(3, static_cast<TestObject*>(m_window.LookupObject(input))->m_lastState);
+    EXPECT_EQ(0, request[0]);
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Send(WM_SE_SET_VALUE_AND_TARGET, reinterpret_cast<WPARAM>(request), &list));
+    EXPECT_TRUE(TestObject::Log().empty());
+    EXPECT_EQ(1, Send(WM_SE_SET_VALUE_AND_TARGET, 0, &list));
+}
+
 TEST_F(ScreenEntitiesRequestsTest, RecordsAreSetWithTheGridToggledInPairs)
 {
     uint32_t a = AddTest(TYPE_RECTANGLE, {1, 2, 3, 4}, "a");
