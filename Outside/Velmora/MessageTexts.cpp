@@ -961,7 +961,8 @@ static const TextRow kRows[] = {
     // the device browser's close question
     {TXT_MSG_BROWSER_APPLY_CHANGES, "The registered addresses were changed. Apply the changes?"},
     {TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, "Addresses were replaced. Apply the changes to the registered addresses?"},
-    // the recipe data settings' export
+    // the recipe data settings' block count and export
+    {TXT_MSG_RECIPE_BLOCKS_DROPPED, "The lowered block count leaves out blocks that hold recipes in use: %s. OK deletes these blocks with their recipes. Delete them? (No keeps the dialog open to set the count again.)"},
     {TXT_MSG_RECIPE_EXPORT_FAILED, "The recipe file %s could not be written."},
     {TXT_MSG_RECIPE_CARD_NAME_REFUSED, "%s cannot be used as a file or folder name on the memory card."},
     {TXT_MSG_RECIPE_COUNT_8192, "Enter a count of values from 1 to 8192."},

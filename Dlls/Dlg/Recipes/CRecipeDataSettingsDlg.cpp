@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -584,8 +585,35 @@ void CRecipeDataSettingsDlg::Refuse(int row, int message)
     ShowBox(m_hWnd, MessageText(message), MB_ICONEXCLAMATION);
 }
 
+// The count only hides the blocks beyond it while the dialog is open; once OK is pressed they are gone
+// with their recipes, so a block holding a recipe in use is not dropped without the user's word. Yes
+// empties the blocks left out; No keeps the dialog open on the count, every block still there.
+bool CRecipeDataSettingsDlg::DropBlocksLeftOut()
+{
+    CString holding;
+    for (int block = static_cast<int>(m_record->m_BlocksInUse); block < kMaxBlocks; ++block)
+    {
+        const std::vector<CRecipeBlockRecord>& items = m_record->m_Blocks[block].m_Items;
+        if (std::any_of(items.begin(), items.end(), [](const CRecipeBlockRecord& item) { return item.m_NotUsed == 0; }))
+            holding += (holding.IsEmpty() ? "" : ", ") + Number(block + 1);
+    }
+    if (!holding.IsEmpty() && AfxShowMessageBox(m_hWnd, Formatted(TXT_MSG_RECIPE_BLOCKS_DROPPED, holding), nullptr,
+                                                MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
+    {
+        HWND edit = ::GetDlgItem(m_hWnd, IDC_RECIPE_DATA_BLOCK_COUNT);
+        ::SetFocus(edit);
+        ::SendMessage(edit, EM_SETSEL, 0, -1);
+        return false;
+    }
+    for (int block = static_cast<int>(m_record->m_BlocksInUse); block < kMaxBlocks; ++block)
+        m_record->m_Blocks[block] = CRecipeChannelRecord();
+    return true;
+}
+
 void CRecipeDataSettingsDlg::OnOK()
 {
+    if (!DropBlocksLeftOut())
+        return;
     ColumnWidths::SaveFrom(kRecipeDataWidthsKey, m_grid, Columns());
     const int blocks = static_cast<int>(m_record->m_BlocksInUse);
     if (blocks > 0)

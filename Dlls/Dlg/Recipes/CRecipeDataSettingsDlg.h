@@ -3,7 +3,7 @@
 // single cells, the settings button opens the channel's sheet (code 60), Export writes every channel
 // in use of the blocks of named files as a CSV file into the memory-card folder chosen with code 61,
 // under the channel's own file name, or, in the builds without file names, the prefix and the
-// recipe's number. OK requires
+// recipe's number. OK asks before the blocks a lowered count leaves out go with their recipes, requires
 // the addresses the blocks' modes name, registers them and resets the channels not in use.
 #pragma once
 #include <vector>
@@ -46,6 +46,8 @@ private:
     bool ExportBlock(const CString& folder, int block);
     bool ExportChannel(const CString& folder, int block, int channel);
     void Refuse(int row, int message);
+    // The blocks the count leaves out emptied, asked first when one holds a recipe in use; false: No.
+    bool DropBlocksLeftOut();
     uint32_t Register(const CString& text, int kind) const;
 
     CRecipeSettings* m_record;

@@ -1,6 +1,7 @@
 // The destructive commands as an engineer presses them: once on an object the project uses, which
 // stays with the command's word, and once on an unused one, which goes. On the build's Seva 54 sample,
-// in one start: the device browser's Delete and Delete Not In Use, and Delete Screens answered No; on a
+// in one start: the device browser's Delete and Delete Not In Use, Delete Screens answered No, and the
+// recipe blocks a lowered block count leaves out; on a
 // new Seva 54 and Lobi 21 project whose button (on its screen never saved) has an address and shows a
 // registered message: the message browser's Delete, then the device browser's two deletions.
 #include "MessageBrowserDriver.h"
@@ -14,6 +15,7 @@
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RecipeChannelSteps.h"
 #include "RemoteControls.h"
 
 namespace DeleteInUseProgramTests
@@ -44,6 +46,8 @@ constexpr char kSecondScreenName[] = "Details";
 // The address the sample's popup lamp watches, and the one a new project's button gets.
 constexpr char kUsedAddress[] = "X 0102";
 constexpr char kButtonAddress[] = "Y 0501";
+// The recipe data grid's channel name column.
+constexpr int kRecipeNameColumn = 6;
 
 std::vector<std::string> AddressColumn(HWND list)
 {
@@ -160,9 +164,81 @@ protected:
             << "base screen 2 stays: " << tree;
     }
 
+    // The recipe data dialog from the project tree, its block count typed as a user types it.
+    static HWND OpenRecipeBlocks(ProgramUnderTest& program)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
+        return NewWindowWith(program, before, IDC_RECIPE_DATA_BLOCK_COUNT);
+    }
+
+    static std::string FirstChannelName(HWND dialog)
+    {
+        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
+        return RemoteControls::ListViewRows(grid) > 0 ? RemoteControls::ListViewText(grid, 0, DeleteInUseProgramTests::kRecipeNameColumn)
+                                                      : std::string("no rows");
+    }
+
+    static bool Closes(HWND dialog)
+    {
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+    }
+
+    // Recipe blocks: no command deletes one, a lowered block count drops the blocks it leaves out. A
+    // block without a recipe goes without a word; one holding a recipe in use stays when its question
+    // is answered No (the dialog stays open on the count) and goes, emptied, when it is answered Yes.
+    void ARecipeBlockGoesOnlyAfterItsQuestion(ProgramUnderTest& program)
+    {
+        SCOPED_TRACE("recipe blocks");
+        const InstalledTexts texts;
+        HWND dialog = nullptr;
+        HWND sheet = RecipeChannelSteps::OpenFirstChannel(program, dialog);
+        ASSERT_NE(nullptr, sheet) << "the first block's channel";
+        HWND channel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RecipeChannelSteps::SetNamedFilesChannel(sheet, "Mix", "D100", channel));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(sheet, IDOK));
+        ASSERT_TRUE(Closes(sheet)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        // a second block, empty, left out again
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "2"));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1"));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+        EXPECT_TRUE(Closes(dialog)) << "the empty block goes without a word: "
+                                    << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        std::string asked = texts.MessageText(TXT_MSG_RECIPE_BLOCKS_DROPPED);
+        asked.replace(asked.find("%s"), 2, "1");
+        for (const int answer : {IDNO, IDYES})
+        {
+            dialog = OpenRecipeBlocks(program);
+            ASSERT_NE(nullptr, dialog) << "the recipe data dialog again";
+            EXPECT_EQ("Mix", FirstChannelName(dialog)) << "the block holds its recipe";
+            EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "0"));
+            const std::vector<HWND> open = program.TopLevelWindows();
+            ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+            EXPECT_EQ(asked, AnswerBoxOver(program, open, answer));
+            if (answer == IDNO)
+            {
+                Settle(dialog);
+                ASSERT_TRUE(IsWindow(dialog) && IsWindowVisible(dialog)) << "No keeps the dialog open";
+                EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1"));
+                EXPECT_EQ("Mix", FirstChannelName(dialog)) << "the block set back keeps its recipe";
+                ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));
+            }
+            EXPECT_TRUE(Closes(dialog));
+        }
+        dialog = OpenRecipeBlocks(program);
+        ASSERT_NE(nullptr, dialog) << "the recipe data dialog after Yes";
+        EXPECT_EQ("0", ProgramUnderTest::ControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1"));
+        EXPECT_EQ("", FirstChannelName(dialog)) << "the block went with its recipe";
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));
+        EXPECT_TRUE(Closes(dialog));
+    }
+
     // The device browser: an address registered that nothing uses, Delete on the sample's used one
     // (the question answered Yes), then Delete Not In Use answered Yes: the used one stays with the
-    // browser's word, the unused one goes.
+    // browser's word, the unused one goes; Delete Not In Use pressed again keeps the used one.
     void UnusedAddressesGoAndAUsedOneStays(ProgramUnderTest& program, HWND frame, const std::string& usedAddress)
     {
         using namespace DeleteInUseProgramTests;
@@ -217,6 +293,14 @@ protected:
             << "the used address stays: " << testing::PrintToString(left);
         EXPECT_EQ(left.end(), std::find(left.begin(), left.end(), spare))
             << "the unused one goes: " << testing::PrintToString(left);
+        // pressed again: the refresh before it counted the used address's uses, whatever its screen
+        open = program.TopLevelWindows();
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kDeleteNotInUse));
+        EXPECT_EQ(texts.MessageText(TXT_MSG_BROWSER_DELETE_UNUSED), AnswerBoxOver(program, open, IDYES));
+        Sleep(kSettleLimit / 2);
+        Settle(browser);
+        EXPECT_GE(RowOf(list, usedAddress), 0)
+            << "the used address stays at a second press: " << testing::PrintToString(AddressColumn(list));
         EXPECT_TRUE(DialogDriver::PressButton(browser, kCloseBrowser));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
@@ -291,6 +375,7 @@ TEST_F(DeleteInUseProgramTest, EachCommandKeepsWhatTheProjectUsesWithItsWordAndT
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, DeleteInUseProgramTests::kUsedAddress));
     EXPECT_NO_FATAL_FAILURE(AScreenStaysWhenItsQuestionIsAnsweredNo(program, frame));
+    EXPECT_NO_FATAL_FAILURE(ARecipeBlockGoesOnlyAfterItsQuestion(program));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
 }

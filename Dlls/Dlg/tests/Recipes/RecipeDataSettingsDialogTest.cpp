@@ -211,6 +211,60 @@ TEST_F(RecipeDataSettingsDialogTest, CellEditsAndOkChecks)
     EXPECT_EQ(reset.m_FileName, CString("MIX")) << "the file name of column 11 is kept";
 }
 
+// A lowered block count leaves out blocks: OK asks first when one of them holds a recipe in use,
+// naming those blocks; No keeps the dialog open with every block, so the count can be set back; Yes
+// empties the blocks left out and closes, as do blocks left out without a recipe, without a word.
+TEST_F(RecipeDataSettingsDialogTest, OkAsksBeforeTheBlocksALoweredCountLeavesOutGoWithTheirRecipes)
+{
+    const struct
+    {
+        const char* lowered;
+        bool thirdBlockUsed;
+        int answer;
+        const char* asked; // the blocks the question names; none: no question
+        uint32_t count;    // the count OK leaves (after No, the count set back in the dialog still open)
+    } cases[] = {{"1", true, IDYES, "3", 1},
+                 {"0", true, IDNO, "1, 3", 3},
+                 {"1", false, IDYES, nullptr, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.lowered + std::string(c.thirdBlockUsed ? " used" : " unused"));
+        m_tagProtocolKind = 2;
+        CRecipeSettings record = ThreeBlocks();
+        record.m_Blocks[2].m_Items[3].m_NotUsed = c.thirdBlockUsed ? 0 : 1;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(window, IDC_RECIPE_DATA_BLOCK_COUNT, c.lowered);
+            if (c.asked != nullptr)
+                m_boxes.Queue(c.answer);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            if (c.answer == IDNO)
+            {
+                DialogDriver::SetControlText(window, IDC_RECIPE_DATA_BLOCK_COUNT, "3");
+                Click(window, IDOK);
+            }
+        });
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(DLG_RECIPE_DATA_SETTINGS, &record), IDOK);
+        if (c.asked == nullptr)
+        {
+            EXPECT_EQ(m_boxes.Count(), boxes);
+        }
+        else
+        {
+            ASSERT_EQ(m_boxes.Count(), boxes + 1);
+            CString asked;
+            asked.Format(Msg(TXT_MSG_RECIPE_BLOCKS_DROPPED).c_str(), c.asked);
+            EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(asked));
+            EXPECT_EQ(m_boxes.Last().type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+        }
+        EXPECT_EQ(record.m_BlocksInUse, c.count);
+        const CRecipeBlockRecord& third = record.m_Blocks[2].m_Items[3];
+        EXPECT_EQ(third.m_NotUsed, c.answer == IDNO ? 0u : 1u) << "a block set back keeps its recipe";
+        EXPECT_EQ(third.m_AddressText, CString(c.answer == IDNO ? "D300" : "")) << "a block left out is emptied";
+    }
+}
+
 TEST(RecipeCardNames, AMemoryCardRefusesDrivesFolderStepsAndForbiddenCharacters)
 {
     const struct

@@ -2031,6 +2031,7 @@
     /* the recipe data settings: a file or card folder name a memory card refuses, a failed export */ \
     X(TXT_MSG_RECIPE_BLOCK_COUNT_RANGE, 48) \
     X(TXT_MSG_RECIPE_ADDRESS_EMPTY, 122) \
+    X(TXT_MSG_RECIPE_BLOCKS_DROPPED, 40941) /* "%s": the numbers of the blocks left out that hold recipes */ \
     X(TXT_MSG_RECIPE_CARD_NOT_READY, 12) \
     X(TXT_MSG_RECIPE_FOLDER_FAILED, 5074) \
     X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
