@@ -82,13 +82,6 @@ public:
         return 1;
     }
 
-    // Every device address and condition is released and registered again.
-    int Recalculate(int, int) override
-    {
-        this->ReleaseAddressReferences(this->m_record);
-        return this->RegisterAddressReferences(this->m_record);
-    }
-
     // overridables: area editing
     int CanBeginPointEdit() override { return IsEditingAreas() ? 0 : 1; }
     int BeginPointEdit() override

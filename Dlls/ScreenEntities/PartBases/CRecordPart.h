@@ -106,6 +106,14 @@ public:
         const int messages = Texts().IsPresent() ? AddStateMessages(m_record, Texts()) : 1;
         return design && addresses && lists && messages;
     }
+    // The refresh of every use: the device manager has dropped them all, and a screen open in the
+    // editor (one never saved included) is not loaded again, so its parts register their device
+    // addresses and conditions again themselves; a freshly loaded part releases what it registered.
+    int Recalculate(int, int) override
+    {
+        ReleaseAddressReferences(m_record);
+        return RegisterAddressReferences(m_record);
+    }
     int ReleaseReferences() override
     {
         const int design = ReleaseDesignReferences(m_record);

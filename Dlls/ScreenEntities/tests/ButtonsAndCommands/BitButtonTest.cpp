@@ -67,6 +67,13 @@ TEST_F(BitButtonTest, RegistrationsFollowEveryEditCancelAndUndo)
     EXPECT_EQ(Holdings({11, 12, 13}, {4}), "a11=0 a12=0 a13=0 l4=0 ") << "deleted";
     part.RegisterReferences();
     EXPECT_EQ(Holdings({11, 12, 13}, {4}), "a11=1 a12=1 a13=1 l4=1 ") << "delete undone";
+
+    // The refresh of every use (a screen open in the editor is not loaded again): each address is
+    // released and registered again, the list numbers are left alone.
+    const int moves = m_addresses.moves;
+    ASSERT_EQ(part.Recalculate(0, 0), 1);
+    EXPECT_EQ(m_addresses.moves - moves, 6) << "three addresses released and registered";
+    EXPECT_EQ(Holdings({11, 12, 13}, {4}), "a11=1 a12=1 a13=1 l4=1 ");
 }
 
 // The group sheet's record and the part each keep objects of their own: a query fills the sheet with
