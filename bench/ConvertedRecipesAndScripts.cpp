@@ -254,7 +254,8 @@ std::vector<std::string> ScriptDifferences(const Files& files)
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
     // Lines of the current form compare as they stand; every older form compares by its entries.
     const DeviceLineForm& olderLine = files.olderScriptData.m_DeviceLine;
-    const bool currentLines = olderLine.m_StationAndValue == kDeviceLine470.m_StationAndValue &&
+    const bool currentLines = olderLine.m_Station == kDeviceLine470.m_Station &&
+                              olderLine.m_Value == kDeviceLine470.m_Value &&
                               olderLine.m_TrailingKind == kDeviceLine470.m_TrailingKind;
     std::vector<std::string> found = currentLines
                                          ? ScriptDataDifferences(files.olderFolder, files.olderScriptData,

@@ -1053,23 +1053,15 @@ bool Reported(const char* name, const std::vector<std::string>& found)
     return Step(name, static_cast<LRESULT>(found.size()), 0);
 }
 
-// The count keys and device lines of the older format's "Script.dat": formats 2.60 and 2.90 keep their
-// own lines; 2.80, 3.30 and 4.10 keep the count in the 4.10 keys.
+// The count keys and device lines of the older format's "Script.dat": formats 2.60, 2.70 (whose lines
+// 3.10 keeps) and 2.90 keep their own lines; 2.80, 3.30 and 4.10 keep the count in the 4.10 keys.
 const ScriptDataLayout& OlderScriptData(int format)
 {
-    switch (format)
-    {
-    case 260:
-        return kScriptData260;
-    case 290:
-        return kScriptData290;
-    case 280:
-    case 330:
-    case 410:
-        return kScriptData410;
-    default:
-        return kScriptData470;
-    }
+    static const std::map<int, const ScriptDataLayout*> kLayouts = {
+        {260, &kScriptData260}, {270, &kScriptData270}, {310, &kScriptData270}, {290, &kScriptData290},
+        {280, &kScriptData410}, {330, &kScriptData410}, {410, &kScriptData410}};
+    const auto found = kLayouts.find(format);
+    return found != kLayouts.end() ? *found->second : kScriptData470;
 }
 
 // The recipe file and its data files and the script code file, against the converted project's.

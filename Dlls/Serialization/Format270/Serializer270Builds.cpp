@@ -11,7 +11,7 @@
 // rules and transfer models, the screen list (1040, 1041) in the profile's layout and the project
 // rebuild (1043) by the profile's rebuild rows. The binary project file with "Project.dat" (1038,
 // 1039), its header (1042) and its information text (1048, into a CString), the
-// scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
+// scripts (1061, 1062: the 4.10 code file with "Script.dat" in the later formats' keys), the pictures (1033,
 // 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
 // refusing a missing record) and its blocks' data files (1057: the 4.10 files, by block file mode on
 // request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
@@ -55,6 +55,7 @@
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/RecipeFilesFormat.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 
 namespace ser270
@@ -143,10 +144,17 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 
 // The screen list numbers 27 part types. The font image is format 3.30's: fourteen fonts, no unused
 // word, blocks of 128 KiB. The logging row is the 4.10 one only so that no row is missing: no request
-// of this format reads it. The recipe files are format 4.10's.
-constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
-                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
-                                       &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410};
+// of this format reads it. The recipe files are format 4.10's; the device lines of "Script.dat" this
+// format's own (the station first, no further value, no kind).
+constexpr FormatLayouts kLayouts270 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
+                             &ScreensFile::kLayout270,       &DeviceTagFiles::kFormat270,
+                             &ser410::NewLoggingSettingsCsv, nullptr,
+                             &RecipeFilesFormat::kFormat410};
+    layouts.scriptData = &kScriptData270;
+    return layouts;
+}();
 // "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel;
 // the transfer header is read from the project's own ".t2f", else from its project file.
 constexpr FormatSwitches kSwitches270 = {

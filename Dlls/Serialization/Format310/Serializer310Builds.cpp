@@ -33,6 +33,7 @@
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/RecipeFilesFormat.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 
 namespace ser310
@@ -76,16 +77,22 @@ constexpr ser410::ProjectFileLayout410 kProjectFile310 = {&ProjectBody::ColumnOf
 
 // The communication settings file of format 3.30 without its address table; the font image of 14 fonts in blocks of
 // 128 KiB (2.70's is 3.30's); the screen list as in 4.10; "Device.dat" as 2.70 keeps it; the logging
-// settings as 3.30 keeps them; the recipe files of format 4.10.
-constexpr FormatLayouts kLayouts310 = {&CCommSettingsFile::kLayout310,
-                                       &CFontDownloadFile::kLayout330,
-                                       &ScreensFile::kLayout410,
-                                       &DeviceTagFiles::kFormat270,
-                                       &ser330::NewLoggingSettingsCsv330,
-                                       nullptr,
-                                       &RecipeFilesFormat::kFormat410,
-                                       nullptr,
-                                       &kProjectFile310};
+// settings as 3.30 keeps them; the recipe files of format 4.10; "Script.dat" as 2.70 keeps it, whose
+// workers read and write it.
+constexpr FormatLayouts kLayouts310 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout310,
+                             &CFontDownloadFile::kLayout330,
+                             &ScreensFile::kLayout410,
+                             &DeviceTagFiles::kFormat270,
+                             &ser330::NewLoggingSettingsCsv330,
+                             nullptr,
+                             &RecipeFilesFormat::kFormat410,
+                             nullptr,
+                             &kProjectFile310};
+    layouts.scriptData = &kScriptData270;
+    return layouts;
+}();
 // The settings table's system addresses of this format: the rows 1 to 4 (no panel address, no 3.30 rows
 // 5 and 6).
 constexpr uint8_t kSystemRows310 = 0x1E;

@@ -174,13 +174,13 @@ void ScriptDataFile::RegisterAddress(NamedArrayRecord& entry)
 CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry, const DeviceLineForm& form)
 {
     CString text;
-    if (form.m_StationAndValue)
+    if (form.m_Station)
         text.Format("%d,", entry.m_Address.m_Station);
     CString numbers;
     numbers.Format("%d,%d,%d,", entry.m_Address.m_Device, static_cast<int32_t>(entry.m_Address.m_Address),
                    entry.m_Address.m_Bit);
     text += numbers;
-    if (form.m_StationAndValue)
+    if (form.m_Value)
     {
         CString further;
         further.Format("%d,", static_cast<int32_t>(entry.m_Kind == kKindWithValue ? entry.m_WordCount : 0));
@@ -215,10 +215,10 @@ void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& ent
     { e.m_Kind = DataFileLine::Number(field); };
 
     std::vector<Setter> order;
-    if (form.m_StationAndValue)
+    if (form.m_Station)
         order.push_back(station);
     order.insert(order.end(), {device, address, bit});
-    if (form.m_StationAndValue)
+    if (form.m_Value)
         order.push_back(further);
     const int leading = static_cast<int>(order.size());
     order.push_back(name);

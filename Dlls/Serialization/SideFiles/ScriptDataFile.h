@@ -23,15 +23,18 @@ class ScriptItemRecord;
 // may hold commas, so it takes every comma between the numbers before it and those after it.
 struct DeviceLineForm
 {
-    bool m_StationAndValue; // the station before the device and the further value after the bit
-    bool m_TrailingKind;    // the kind after the text
+    bool m_Station;      // the station before the device
+    bool m_Value;        // the further value after the bit
+    bool m_TrailingKind; // the kind after the text
 };
 // "station,device,address,bit,value,text,kind"
-inline constexpr DeviceLineForm kDeviceLine470 = {true, true};
+inline constexpr DeviceLineForm kDeviceLine470 = {true, true, true};
 // "station,device,address,bit,value,text": the text runs to the line's end.
-inline constexpr DeviceLineForm kDeviceLine290 = {true, false};
+inline constexpr DeviceLineForm kDeviceLine290 = {true, true, false};
+// "station,device,address,bit,text"
+inline constexpr DeviceLineForm kDeviceLine270 = {true, false, false};
 // "device,address,bit,text"
-inline constexpr DeviceLineForm kDeviceLine260 = {false, false};
+inline constexpr DeviceLineForm kDeviceLine260 = {false, false, false};
 
 // What the formats' "Script.dat" files differ in: where the script count is kept and the fields of a
 // device line.
@@ -45,6 +48,7 @@ inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC"};
 // Format 4.10 keeps the count the other way round, "SSG" in section "SC".
 inline constexpr ScriptDataLayout kScriptData410 = {"SC", "SSG"};
 inline constexpr ScriptDataLayout kScriptData290 = {"SSG", "SC", kDeviceLine290};
+inline constexpr ScriptDataLayout kScriptData270 = {"SSG", "SC", kDeviceLine270};
 inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", kDeviceLine260};
 
 class ScriptDataFile

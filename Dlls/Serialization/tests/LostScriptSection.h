@@ -19,6 +19,7 @@ enum class DeviceLine
 {
     Seven, // station, device, address, bit, value, text, kind
     Six,   // station, device, address, bit, value, text
+    Five,  // station, device, address, bit, text
     Four,  // device, address, bit, text
 };
 
@@ -50,6 +51,8 @@ inline std::string DeviceText(DeviceLine form, int device, int address, int bit,
         std::to_string(device) + "," + std::to_string(address) + "," + std::to_string(bit);
     if (form == DeviceLine::Four)
         return numbers + "," + name;
+    if (form == DeviceLine::Five)
+        return "0," + numbers + "," + name;
     return "0," + numbers + ",0," + name + (form == DeviceLine::Seven ? ",0" : "");
 }
 

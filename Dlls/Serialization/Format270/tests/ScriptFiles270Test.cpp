@@ -1,26 +1,18 @@
 // The format-2.70 script files through the installed Cimo 2.70 library: "Script.dat" keeps its count
-// under "SC" in section "SSG", as the later formats do (format 4.10 the other way round), and each
-// section is the script of its place in the list; a loaded text takes the later formats' names ("TN"
-// as "TC", or, in a text without one, "CN" as "CC").
+// under "SC" in section "SSG", as the later formats do (format 4.10 the other way round), each section
+// is the script of its place in the list, and a device line is five fields, "station,device,address,
+// bit,text"; a loaded text takes the later formats' names ("TN" as "TC", or, in a text without one, "CN"
+// as "CC").
 #include "CIniFile.h"
-#include "Contracts/ScriptManager/ScriptManagerMessages.h"
-#include "LaterKeysScriptFiles.h"
-#include "SlotTable.h"
+#include "LostScriptSection.h"
+#include "ScriptDeviceLineFiles.h"
 
 namespace
 {
-class ScriptFiles270Test : public LaterKeysScriptFiles
+class ScriptFiles270Test : public ScriptDeviceLineFiles
 {
 protected:
-    ScriptFiles270Test() : LaterKeysScriptFiles("Cimo\\CimoSerialization_270.dll")
-    {
-        m_compiler.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
-                             { return message == WM_SCRIPT_COMPILE ? 1 : 0; });
-        m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
-    }
-    ~ScriptFiles270Test() override { Unregister(SLOT_SCRIPT_MANAGER); }
-
-    RecordingWindow m_compiler;
+    ScriptFiles270Test() : ScriptDeviceLineFiles("Cimo\\CimoSerialization_270.dll") {}
 };
 
 TEST_F(ScriptFiles270Test, ScriptDatKeepsItsCountInTheLaterFormatsKeysAndReadsBack)
@@ -65,5 +57,19 @@ TEST_F(ScriptFiles270Test, ALoadedTextTakesTheLaterNamesOfTimersElseOfCounters)
     ASSERT_EQ(read.GetCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(read.At(i).m_SourceText, cases[i].loaded) << cases[i].stored;
+}
+
+TEST_F(ScriptFiles270Test, ADeviceLineIsFiveFieldsTheStationFirst)
+{
+    ExpectStationFirstFiveFieldLines();
+}
+
+// A script section lost whole, or its number, or one of its address lines: the section is read in its
+// place and the script after it keeps its own.
+TEST_F(ScriptFiles270Test, ALostMiddleSectionIsReadInItsPlace)
+{
+    LostScriptSection::ExpectEveryLossInPlace(
+        File("Script.dat"), "SSG", "SC", LostScriptSection::DeviceLine::Five,
+        [this](UINT request, ScriptItemList& list) { return Ask(request, nullptr, &list); });
 }
 } // namespace

@@ -9,72 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "CIniFile.h"
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/ScriptManager/ScriptManagerMessages.h"
-#include "LaterKeysScriptFiles.h"
 #include "LostScriptSection.h"
-#include "Records/Devices/DeviceAddress.h"
-#include "ScriptDeviceEntries.h"
-#include "ScriptRecords410.h"
-#include "SlotTable.h"
+#include "ScriptDeviceLineFiles.h"
 
 namespace ScriptFiles290Test
 {
-const golden410::ScriptGolden kPump = {7, "Pump", 3, 11, std::string("\x10\x20\x30", 3), "A=11"};
-
-class ScriptFiles290 : public LaterKeysScriptFiles
+class ScriptFiles290 : public ScriptDeviceLineFiles
 {
 protected:
-    ScriptFiles290() : LaterKeysScriptFiles("Mivo\\MivoSerialization_290.dll")
-    {
-        m_compiler.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
-                             { return message == WM_SCRIPT_COMPILE ? 1 : 0; });
-        m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
-        m_devices.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DM_REGISTER_ADDRESS)
-                    return 0;
-                m_registered.push_back(*reinterpret_cast<const DeviceAddress*>(wParam));
-                *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(m_registered.size());
-                return 1;
-            });
-    }
-    ~ScriptFiles290() override { Unregister(SLOT_SCRIPT_MANAGER); }
-
-    // The one script saved with these device entries.
-    void SaveWith(const std::vector<NamedArrayRecord>& entries)
-    {
-        ScriptItemList list;
-        list.Add(TakeOwnership(NewScriptRecord(kPump)));
-        for (const NamedArrayRecord& entry : entries)
-            list.At(0).m_FirstArray.Add(entry);
-        ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    }
-    std::string DeviceLine(int number)
-    {
-        CIniFile data(File("Script.dat").c_str(), "SSG", 1);
-        data.SetWholeFileMode(TRUE);
-        EXPECT_TRUE(data.LoadWholeFile(FALSE));
-        CString key;
-        key.Format("DEV%d", number);
-        return static_cast<LPCSTR>(data.GetString(key, "", "S1"));
-    }
-    // The script's device entries read back; none when the load is refused.
-    std::vector<NamedArrayRecord> ReadBack(LRESULT expectedAnswer = 1)
-    {
-        ScriptItemList read;
-        EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), expectedAnswer);
-        std::vector<NamedArrayRecord> entries;
-        if (read.GetCount() == 1)
-            for (INT_PTR i = 0; i < read.At(0).m_FirstArray.GetSize(); ++i)
-                entries.push_back(read.At(0).m_FirstArray[i]);
-        return entries;
-    }
-
-    RecordingWindow m_compiler;
-    std::vector<DeviceAddress> m_registered;
+    ScriptFiles290() : ScriptDeviceLineFiles("Mivo\\MivoSerialization_290.dll") {}
 };
 
 TEST_F(ScriptFiles290, ADeviceLineIsSixFieldsAndItsTextKeepsItsCommas)
@@ -122,10 +65,7 @@ TEST_F(ScriptFiles290, ALineIsReadFieldByFieldAndAShorterOneSetsOnlyItsLeadingFi
     for (const Case& c : cases)
     {
         SaveWith({DeviceEntry(0, 1, 0, 0, 0, "old", 1)});
-        {
-            CIniFile data(File("Script.dat").c_str(), "SSG", 1);
-            data.WriteString("DEV1", c.line, "S1");
-        }
+        WriteFirstLine(c.line);
         m_registered.clear();
         const std::vector<NamedArrayRecord> back = ReadBack();
         ASSERT_EQ(back.size(), 1u) << c.line;
