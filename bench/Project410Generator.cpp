@@ -617,6 +617,15 @@ void ScriptDataFile280(const Project410Spec&, Files& files)
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,1,36,255,0,Mix level,1"}}}});
 }
 
+// Format 2.70's "Script.dat" (which 3.10 keeps) beside the script code file of ScriptCodeFile260: the one
+// script's section with the device line its text refers to by name (device 1, word 0x24) in the format's
+// five fields (station, device, address, bit, text).
+void ScriptDataFile270(const Project410Spec&, Files& files)
+{
+    files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,1,36,255,Mix level"}}}});
+}
+
 // Format 2.60's "Script.dat": the script the parts run with one device entry in the format's line
 // (device, address, bit, text), address A of the binary project file.
 void ScriptData260(const Project410Spec&, Files& files)
@@ -2259,15 +2268,16 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScree
 
 // Format 3.10 keeps the files of 3.30, in its own layouts where it has them.
 const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupScreens,           &RecipeFile,
-                            &ScriptCodeFile,       &CommSettingsFile310, &LoggingSettingsFile330, &ScreenList};
+                            &ScriptCodeFile260,    &ScriptDataFile270,   &CommSettingsFile310,
+                            &LoggingSettingsFile330, &ScreenList};
 
 // Format 2.70: the binary project file, the figure screens, the communication settings file, the
 // screen list, the picture files, the message text set files (the message file of each table, in the
 // 4.10 set-file layout the format keeps) and "Device.dat", with the recipe file the open reads through
 // the current serializer and the script code file of one script, both of the 4.10 layout as for 3.30.
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
-                            &ScriptCodeFile,       &CommSettingsFile270, &ScreenList,      &PictureFiles270,
-                            &MessageSetFiles,      &DeviceDat270};
+                            &ScriptCodeFile260,    &ScriptDataFile270,   &CommSettingsFile270, &ScreenList,
+                            &PictureFiles270,      &MessageSetFiles,     &DeviceDat270};
 
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
 // figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file, the

@@ -60,8 +60,9 @@
 // the open's rebuild from the packed copy of the library data file into the installed picture manager, are
 // the copy's, and its "Picture.dat", written anew by the conversion, holds every key of the 2.70 file's with
 // the file types the current format adds and reads back with them; its message files hold the 2.70
-// folder's messages field by field, its tag files every tag of "Device.dat" with its comment, and its
-// script code file is the 2.70 file's bytes.
+// folder's messages field by field, its tag files every tag of "Device.dat" with its comment, its
+// script code file is the 2.70 file's bytes, and its "Script.dat", whose device line is the format's five
+// fields, holds that line's address and text.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -75,7 +76,7 @@
 // current format); its communication settings, written back through the series' 3.30 serializer, are the 3.30
 // file's bytes. Format 3.10: the files of 3.30 in the 3.10 layouts (the binary project file, the part group
 // of no name, the calendar, the numeric input and the communication settings file without its address table)
-// and every part kind of the format. Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout,
+// and every part kind of the format, with "Script.dat" in the five-field device lines of 2.70. Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout,
 // read through the version serializer, gives a data file for each recipe entry in use and no other.
 // Format 2.90's "Script.dat" beside its script code file: the converted one holds each script's number and
 // device lines as the older file does. Every script of a converted project compiles, as the older editor
@@ -163,7 +164,7 @@ OlderFormat WithPartsOnThePopup(OlderFormat format)
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 13,
+    return OfGoldens(label, series, "2.70", 14,
                      {"objects a base screen 135\n", "picture differences -> 0\n",
                       "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
 }
@@ -197,7 +198,7 @@ OlderFormat Format230(const char* label, const char* series, const char* version
 OlderFormat Format310(const char* label, const char* series)
 {
     // the rule by which the screen list's button count stays apart
-    return WithPartsOnThePopup(OfGoldens(label, series, "3.10", 9,
+    return WithPartsOnThePopup(OfGoldens(label, series, "3.10", 10,
                                          {"objects a base screen 138\n",
                                           "  screen list: SD counted apart: buttons a rebuild does not count: ",
                                           "recipe and script differences -> 0\n"}));
