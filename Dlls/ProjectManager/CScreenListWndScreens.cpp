@@ -393,11 +393,13 @@ BOOL CScreenListWnd::RenumberOpenScreen(uint32_t key, const ScreenFileRequest& r
     return TRUE;
 }
 
-// A closed screen's objects are read into the preview cache, moved to the renumbered copy and written
-// to its new file there.
+// A closed screen's objects are read into the preview cache and written to the renumbered copy's file.
 BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest& request)
 {
     ScreenFileRequest* stored = LookupScreen(key);
+    // a label left as it was changes nothing
+    if (request.m_ScreenNumber == stored->m_ScreenNumber && request.m_Title == stored->m_Title)
+        return TRUE;
     stored->m_FilePath = GetScreenFilePath(*stored);
     CString oldPath = stored->m_FilePath;
     if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(stored)) != 1)
@@ -410,9 +412,9 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
     renumbered.m_FilePath = GetScreenFilePath(renumbered);
     ResolveLinkedScreens(renumbered);
     BOOL result = FALSE;
+    // The copy keeps the screen's key, so the objects read stay in the preview cache under it and are
+    // written from there to the new file: no move (the cache refuses one onto the same key).
     if (ConfirmScreenLimits(renumbered) &&
-        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored),
-                   Ptr(&renumbered)) == 1 &&
         SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_SCREEN_REQUEST, 0, Ptr(&renumbered)) == 1)
     {
         renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);

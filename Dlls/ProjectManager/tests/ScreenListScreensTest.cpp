@@ -823,8 +823,17 @@ TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
     EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), key) << "found under its old number";
     EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_BASE), 0);
 
-    m_core.SetScript(nullptr);
-    m_core.SetUnscriptedAnswer(1);
+    // as the core's preview cache does, a move onto the same screen key is refused
+    m_core.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam)
+        {
+            if (message != WM_CORE_MOVE_SCREEN_OBJECTS)
+                return 1;
+            return reinterpret_cast<ScreenFileRequest*>(wParam)->m_OwnerKey ==
+                           reinterpret_cast<ScreenFileRequest*>(lParam)->m_OwnerKey
+                       ? 0
+                       : 1;
+        });
     m_core.Clear();
     EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 1);
     const ScreenFileRequest* record = List().LookupScreen(key);
@@ -836,10 +845,10 @@ TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
     EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_POPUP), 0) << "nor under another kind";
     EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
     std::vector<UINT> requests = m_core.Requests();
-    requests.resize(4);
-    EXPECT_EQ(requests, (std::vector<UINT>{WM_CORE_LOAD_SCREEN_OBJECTS, WM_CORE_MOVE_SCREEN_OBJECTS,
-                                           WM_CORE_PREVIEW_SCREEN_REQUEST, WM_CORE_RELEASE_SCREEN_OBJECTS}))
-        << "read, moved to the new record, written, released; then the new thumbnail";
+    requests.resize(3);
+    EXPECT_EQ(requests, (std::vector<UINT>{WM_CORE_LOAD_SCREEN_OBJECTS, WM_CORE_PREVIEW_SCREEN_REQUEST,
+                                           WM_CORE_RELEASE_SCREEN_OBJECTS}))
+        << "read, written to the new file from the cache under its own key, released; then the new thumbnail";
     EXPECT_EQ(List().IsModified(), 1);
     EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, 0), 0);
 }

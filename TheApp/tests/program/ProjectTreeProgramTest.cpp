@@ -294,3 +294,48 @@ TEST_F(ProjectTreeProgramTest, AClosedScreenWorkedFromItsNodeKeepsItsFileAndTheP
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame);
 }
+
+// A closed screen renamed in place from its node takes the number and title typed: its label stays,
+// its file moves to the new number, and after a save and a new start the screen opens under it with
+// its parts (the typed label was dropped without a word and the edit began again).
+TEST_F(ProjectTreeProgramTest, AClosedScreenRenamedInItsNodeTakesTheNumberTypedAndKeepsItsParts)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::vector<std::string> partsBefore = ObjectsRead(ReadSavedProject(projectFile), "base 2");
+    ASSERT_FALSE(partsBefore.empty()) << "screen 2 of the sample holds parts";
+    {
+        ProgramUnderTest program;
+        HWND frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        HTREEITEM node = tree.ScreenNode(0, 2);
+        POINT centre = {};
+        ASSERT_TRUE(node != nullptr && tree.LabelCentre(node, centre)) << "base screen 2's node";
+        HWND treeWindow = nullptr;
+        EnumChildWindows(ChildWithId(frame, kProjectTreePaneId), TakeTree, reinterpret_cast<LPARAM>(&treeWindow));
+        ASSERT_NE(nullptr, treeWindow);
+        SetForegroundWindow(frame);
+        ProjectTreeRemote::MoveTo(centre);
+        ProjectTreeRemote::Click();
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(treeWindow, TVM_GETNEXTITEM, TVGN_CARET, 0) == reinterpret_cast<LRESULT>(node); },
+            kDialogLimit))
+            << "screen 2's node selected";
+        RealKey(treeWindow, VK_F2);
+        HWND edit = nullptr;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return (edit = reinterpret_cast<HWND>(SendMessageA(treeWindow, TVM_GETEDITCONTROL, 0, 0))) != nullptr; },
+            kDialogLimit))
+            << "the label's edit field";
+        ASSERT_TRUE(SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7 Renamed")));
+        RealKey(edit, VK_RETURN);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return tree.ScreenNode(0, 7) != nullptr; }, kDialogLimit))
+            << "screen 7's node; shown: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(nullptr, tree.ScreenNode(0, 2)) << "no screen 2 is left";
+        EXPECT_EQ(0, SendMessageA(treeWindow, TVM_GETEDITCONTROL, 0, 0)) << "the edit ended";
+        ExitCleanly(program, frame, IDYES);
+    }
+    EXPECT_EQ(partsBefore, ObjectsRead(ReadSavedProject(projectFile), "base 7")) << "screen 7 saved with the parts";
+}
