@@ -145,7 +145,7 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 // The screen list numbers 27 part types. The font image is format 3.30's: fourteen fonts, no unused
 // word, blocks of 128 KiB. The logging row is the 4.10 one only so that no row is missing: no request
 // of this format reads it. The recipe files are format 4.10's; the device lines of "Script.dat" this
-// format's own (the station first, no further value, no kind).
+// format's own (the station first, no further value, no kind); "Message.dat" gives its uses by place.
 constexpr FormatLayouts kLayouts270 = []
 {
     FormatLayouts layouts = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
@@ -153,6 +153,7 @@ constexpr FormatLayouts kLayouts270 = []
                              &ser410::NewLoggingSettingsCsv, nullptr,
                              &RecipeFilesFormat::kFormat410};
     layouts.scriptData = &kScriptData270;
+    layouts.messageFiles = &kMessageFiles270;
     return layouts;
 }();
 // "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel;

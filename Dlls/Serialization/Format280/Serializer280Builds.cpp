@@ -100,13 +100,15 @@ ScreenObjectRecord* MakeEditorRecord280(int32_t typeCode)
 // The 2.70 files' layouts but for the communication settings file (its extra interface records in the
 // later formats' form, the device data items' third option), the logging-settings file, which 2.70
 // does not keep: the 2.90 codec's layout, with the alarm log's output quads of this format, and
-// "Script.dat" in the 4.10 keys, which the rebuild writes back as the script requests do.
+// "Script.dat" in the 4.10 keys, which the rebuild writes back as the script requests do, and the uses
+// of "Message.dat" found by "MID", as the later formats find them.
 FormatLayouts Layouts280()
 {
     FormatLayouts layouts = ser270::Layouts270();
     layouts.commSettings = &CCommSettingsFile::kLayout280;
     layouts.loggingSettings = &NewLoggingSettingsCsv280;
     layouts.scriptData = &kScriptData410;
+    layouts.messageFiles = nullptr;
     return layouts;
 }
 

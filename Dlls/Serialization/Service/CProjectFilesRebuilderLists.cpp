@@ -120,7 +120,7 @@ LRESULT CProjectFilesRebuilder::MessageStep()
     }
     TakeCollectedMessageUses(messages);
     if (!textSet)
-        return MessageFile::RewriteUses(m_folder, messages);
+        return file.RewriteUsesAsLoaded(m_folder, messages);
     CString folder = m_folder;
     return ::SendMessageA(m_window.GetSafeHwnd(), OwnNumberOf(m_format.textSetMessageSave),
                           reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&messages));

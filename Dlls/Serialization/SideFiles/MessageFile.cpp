@@ -402,6 +402,24 @@ LRESULT MessageFile::RewriteUses(const CString& folder, const ConditionListRecor
     return files.Commit() ? 1 : 0;
 }
 
+LRESULT MessageFile::RewriteUsesAsLoaded(const CString& folder, ConditionListRecord& set) const
+{
+    if (m_layout.usesByPlace)
+    {
+        std::vector<std::unique_ptr<LabelTable>> messages;
+        for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+            messages.push_back(set.m_Elements.ReleaseAt(i));
+        set.m_Elements.DeleteAll();
+        const auto place = [this](const std::unique_ptr<LabelTable>& message)
+        { return std::find(m_loadOrder.begin(), m_loadOrder.end(), message->m_Number) - m_loadOrder.begin(); };
+        std::stable_sort(messages.begin(), messages.end(),
+                         [&place](const auto& a, const auto& b) { return place(a) < place(b); });
+        for (std::unique_ptr<LabelTable>& message : messages)
+            set.m_Elements.Add(std::move(message));
+    }
+    return RewriteUses(folder, set);
+}
+
 void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
 {
     CFile empty(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
@@ -438,6 +456,7 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
 {
     const uint8_t windowsFontCode = RecordLabelSteps::SystemFontKind();
     MessageIndex index;
+    std::vector<LabelTable*> firstRead;
     CMessageTextList banks;
     for (int32_t i = 0; i < MessageBankFile::kBankCount; ++i)
     {
@@ -448,7 +467,7 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
             continue;
         int32_t bank = 0;
         CString name;
-        if (!ReadBank(folder + fileName, windowsFontCode, index, bank, name))
+        if (!ReadBank(folder + fileName, windowsFontCode, index, firstRead, bank, name))
         {
             for (LabelTable* message : index)
                 delete message;
@@ -456,7 +475,10 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
         }
         banks.SetLanguage(bank, name);
     }
-    if (!MergeWithUses(folder, index, set))
+    m_loadOrder.clear();
+    for (const LabelTable* message : firstRead)
+        m_loadOrder.push_back(message->m_Number);
+    if (!MergeWithUses(folder, index, set, m_layout.usesByPlace ? &firstRead : nullptr))
         return 0;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0);
     return 1;
@@ -493,8 +515,8 @@ LRESULT MessageFile::LoadTextSet(const CString& folder, ConditionListRecord& set
     return MergeWithUses(folder, index, set, &readOrder) ? 1 : 0;
 }
 
-bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
-                           CString& name)
+bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded,
+                           std::vector<LabelTable*>& firstRead, int32_t& bank, CString& name)
 {
     std::vector<uint8_t> bytes;
     std::vector<BankMessage> messages;
@@ -502,7 +524,12 @@ bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, Message
                                                                     m_layout.FontBlockSize(), true))
         return false;
     for (BankMessage& message : messages)
-        AddText(loaded, bank, message);
+    {
+        const bool unread = loaded.empty() || loaded[message.number] == nullptr;
+        LabelTable* entry = AddText(loaded, bank, message);
+        if (unread)
+            firstRead.push_back(entry);
+    }
     return true;
 }
 

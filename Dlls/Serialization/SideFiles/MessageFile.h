@@ -52,7 +52,9 @@ public:
     // full disk shows message 264), the old files then as they were.
     LRESULT Save(const CString& usesFolder, const CString& bankFolder);
     // 1 when every bank file that the project database names and finds in the folder is read whole;
-    // the messages are added to the set in ascending number and the banks handed to the manager.
+    // the messages are added to the set in ascending number and the banks handed to the manager. The
+    // uses of "Message.dat" go to the messages by "MID", or, where the layout reads them by place, the
+    // n-th section's to the n-th message first read from the banks.
     LRESULT Load(const CString& folder, ConditionListRecord& set);
     // Format 2.30's one text set: the file the project database names first (TextSetFile), then the
     // uses of "Message.dat", the n-th section's to the n-th message of the file whatever its "MID"
@@ -64,6 +66,9 @@ public:
     // messages come from the folder rather than the manager. 1 when written; 0 when it could not be
     // (a full disk shows message 264), the old file then as it was.
     static LRESULT RewriteUses(const CString& folder, const ConditionListRecord& set);
+    // RewriteUses after a Load into the set: where the layout reads the uses by place, the sections in
+    // the order the banks first gave the messages, so that the next load gives each message its own.
+    LRESULT RewriteUsesAsLoaded(const CString& folder, ConditionListRecord& set) const;
 
     // The text of a use line: the kind code, the screen number, the object and two further words, then
     // the use's text, which takes everything after the fifth comma.
@@ -108,8 +113,9 @@ private:
     bool ToBankMessage(uint32_t number, TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     void RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     static void WriteUses(const CString& path, const ConditionListRecord& set);
-    bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
-                  CString& name);
+    // The bank's messages into the index, each message the banks had not yet given appended to firstRead.
+    bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded,
+                  std::vector<LabelTable*>& firstRead, int32_t& bank, CString& name);
     // The message's text moves into the message's record of the bank; the message it went to.
     LabelTable* AddText(MessageIndex& loaded, int32_t bank, BankMessage& message);
     // A bank's record of the message without its text.
@@ -141,4 +147,5 @@ private:
     std::array<ColourAnswer, 256> m_colourValues = {};
     std::array<FontAnswer, 256> m_fontNumbers = {};
     MessageFilesLayout m_layout;
+    std::vector<int64_t> m_loadOrder; // the numbers of the messages as the banks first gave them
 };

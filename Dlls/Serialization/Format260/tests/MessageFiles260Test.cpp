@@ -19,6 +19,8 @@
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "SideFiles/MessageFile.h"
+#include "SideFiles/MessageFilesLayout.h"
 
 namespace
 {
@@ -56,7 +58,10 @@ constexpr uint8_t kOwnFont = 16; // the own-font byte when the font manager name
 class MessageFiles260Test : public MessageFiles410Fixture
 {
 protected:
-    MessageFiles260Test() : MessageFiles410Fixture("Lobi\\LobiSerialization_260.dll") {}
+    explicit MessageFiles260Test(const char* library = "Lobi\\LobiSerialization_260.dll")
+        : MessageFiles410Fixture(library)
+    {
+    }
 
     // A message of set 0 in its own font, with the spacings the editor gives it.
     void AddOwnFontText(int32_t number, const char* text)
@@ -327,4 +332,80 @@ TEST_F(MessageFiles260Test, ALostMiddleSectionKeepsItsMessagesPlace)
         LostMessageSection::ExpectInPlace(read, loss);
     }
 }
+
+// Sections written for messages 1, 5, 6 and 9 beside a first set of messages 2, 1 and 3 and a second set
+// of messages 1 and 4: each section's uses go to the message at its place among the messages as the
+// sets first give them (2, 1, 3, 4), whatever its "MID" names; in the 2.70 library too.
+struct ByPlaceFormat
+{
+    const char* library;
+    const MessageFilesLayout* layout;
+};
+
+class MessageDatByPlace260Test : public MessageFiles260Test, public ::testing::WithParamInterface<ByPlaceFormat>
+{
+protected:
+    MessageDatByPlace260Test() : MessageFiles260Test(GetParam().library) {}
+
+    void WriteFiles()
+    {
+        const char* numbers[] = {"1", "5", "6", "9"};
+        SectionKeys sections = {{"MSG", {{"MC", "4"}}}};
+        for (int n = 1; n <= 4; ++n)
+        {
+            const std::string number = numbers[n - 1];
+            sections["M" + std::to_string(n)] = {{"MID", number}, {"OC", "1"}, {"1", "1,4,0,0,0,U" + number}};
+        }
+        ASSERT_TRUE(LostEntryFiles::WriteSectionKeys(m_folder.File("Message.dat"), sections));
+        const auto text = [](const char* letter) { return ExpectedBytes().PaddedText(letter).Bytes(); };
+        m_folder.Write("Set0.msg", TextSetFile(1, "Main", {{Entry(2, 3, 102), text("B")},
+                                                          {Entry(1, 3, 102), text("A")},
+                                                          {Entry(3, 3, 102), text("C")}}));
+        m_folder.Write("Set1.msg",
+                       TextSetFile(2, "Second", {{Entry(1, 3, 102), text("a")}, {Entry(4, 3, 102), text("d")}}));
+    }
+
+    // Messages 1 to 4, in ascending number, each with the one use of the section at its place.
+    static void ExpectByPlace(const ConditionListRecord& read)
+    {
+        ASSERT_EQ(read.m_Elements.GetSize(), 4);
+        const char* expected[] = {"U5", "U1", "U6", "U9"};
+        for (int i = 0; i < 4; ++i)
+        {
+            const LabelTable& message = LostMessageSection::At(read, i);
+            EXPECT_EQ(message.m_Number, i + 1);
+            ASSERT_EQ(message.m_Usage.GetSize(), 1) << "message " << i + 1;
+            EXPECT_STREQ(static_cast<const LabelUsageEntry*>(message.m_Usage[0])->m_Name, expected[i])
+                << "message " << i + 1;
+        }
+    }
+};
+
+TEST_P(MessageDatByPlace260Test, TheNthSectionGoesToTheNthMessageTheSetsGive)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    WriteFiles();
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    ExpectByPlace(read);
+}
+
+// The project rebuild reads the folder's messages and writes "Message.dat" alone back, the sets left as
+// they are: its sections follow the sets' order, so that every message keeps its uses at the next load.
+TEST_P(MessageDatByPlace260Test, ARewrittenMessageDatKeepsEachMessagesUses)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    WriteFiles();
+    MessageFile rebuild(*GetParam().layout);
+    ConditionListRecord loaded;
+    ASSERT_EQ(rebuild.Load(m_folder.Path().c_str(), loaded), 1);
+    ASSERT_EQ(rebuild.RewriteUsesAsLoaded(m_folder.Path().c_str(), loaded), 1);
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    ExpectByPlace(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MessageDatByPlace260Test,
+                         ::testing::Values(ByPlaceFormat{"Lobi\\LobiSerialization_260.dll", &kMessageFiles260},
+                                           ByPlaceFormat{"Cimo\\CimoSerialization_270.dll", &kMessageFiles270}));
 } // namespace
