@@ -7,7 +7,9 @@ from the compile, and the debug build links the same sources.
 Which units it compiles, in this order:
 - the units a change touches: those whose dependencies in the debug build (ninja's record of the headers
   each object read) include a file changed since the base, committed or not, and those the debug build
-  has no record of. The base is where HEAD left main, or HEAD's parent when HEAD is on main;
+  has no record of. The base is where HEAD left main or, when HEAD is on main, the parent of the
+  landing's oldest commit: HEAD's line followed back while no two commit dates lie more than 2 hours
+  apart, at most 12 hours before HEAD's;
 - with --seconds, then as many of the others as the time allows, in an order that changes with each
   commit, so that successive runs go through the whole tree. The time bounds this fill alone: every
   touched unit is compiled however long that takes, so that no change reaches main unchecked (CI's
@@ -35,14 +37,44 @@ def git(*args):
     return subprocess.run(['git', '-C', ROOT, *args], capture_output=True, text=True)
 
 
+# CI runs once a landing, and a landing carries a working session's commits (about three hours of them,
+# often many more), which a clean clone cannot tell from the ones before but by their times: a session
+# commits every few minutes, and sessions lie hours apart. The landing is therefore followed back from
+# HEAD while each commit lies within LANDING_GAP_HOURS of the one after it, and no further than
+# LANDING_HOURS before HEAD. The commit date, not the author's, since a rebase onto main renews it. A
+# window of fixed hours alone would either cut a long session short or take in the session before, whose
+# own landing was checked, at several minutes of compiles more.
+LANDING_GAP_HOURS = 2
+LANDING_HOURS = 12
+
+
+def landing_start(history, gap_hours=LANDING_GAP_HOURS, hours=LANDING_HOURS):
+    """The oldest commit of the landing: history is HEAD's first-parent line, newest first, as (commit,
+    commit time in seconds)."""
+    start, newest = history[0]
+    later = newest
+    for commit, when in history:
+        if when < newest - hours * 3600 or when < later - gap_hours * 3600:
+            break
+        start, later = commit, when
+    return start
+
+
+def first_parent_history(most=2000):
+    lines = git('log', '--first-parent', '-n', str(most), '--format=%H %ct', 'HEAD').stdout.split('\n')
+    return [(commit, int(when)) for commit, when in (line.split() for line in lines if line.strip())]
+
+
 def default_base():
-    """Where HEAD left main; HEAD's parent when HEAD is on main (a clean clone of main in CI)."""
+    """Where HEAD left main; when HEAD is on main (a clean clone of main in CI), the parent of the
+    landing's oldest commit (the commit itself when it has none)."""
     head = git('rev-parse', 'HEAD').stdout.strip()
     fork = git('merge-base', 'HEAD', 'main').stdout.strip()
     if fork and fork != head:
         return fork
-    parent = git('rev-parse', '--verify', '-q', 'HEAD~1').stdout.strip()
-    return parent or head
+    start = landing_start(first_parent_history())
+    parent = git('rev-parse', '--verify', '-q', start + '~1').stdout.strip()
+    return parent or start
 
 
 def changed_files(base):

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The optimised-build check's choice of units: from ninja's dependency listing of the debug build and the
-files a change touches, and its order for the units no change touches."""
+files a change touches, the landing a change on main is counted from, and its order for the units no
+change touches."""
 import importlib.util
 import os
+import subprocess
+import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'check-release.py')
@@ -84,6 +87,44 @@ class TouchedUnits(unittest.TestCase):
 
     def test_without_the_debug_builds_record_every_unit_is_picked(self):
         self.assertEqual(SOURCES, check_release.touched(HEADERS, SOURCES, {}, set()))
+
+
+HOUR = 3600
+
+
+class LandingBase(unittest.TestCase):
+    def test_the_landing_runs_back_to_the_first_gap_of_two_hours_and_twelve_hours_at_most(self):
+        now = 10 ** 9
+        session = [('head', now), ('b', now - HOUR), ('c', now - 3 * HOUR), ('d', now - 5 * HOUR)]
+        self.assertEqual('d', check_release.landing_start(session + [('e', now - 7 * HOUR - 1)]))
+        self.assertEqual('c', check_release.landing_start(session[:3] + [('x', now - 5 * HOUR - 1), ('d', now)]))
+        steady = [('c%d' % h, now - h * HOUR) for h in range(15)]
+        self.assertEqual('c12', check_release.landing_start(steady))
+        self.assertEqual('head', check_release.landing_start([('head', now), ('b', now - 3 * HOUR)]))
+
+    def test_on_main_the_base_is_the_parent_of_the_landings_oldest_commit(self):
+        def run(*args, **env):
+            subprocess.run(['git', '-C', folder, *args], check=True, capture_output=True,
+                           env=dict(os.environ, **env))
+
+        with tempfile.TemporaryDirectory() as folder:
+            run('init', '-q', '-b', 'main')
+            dates = {'yesterday': '2027-01-03T17:00:00', 'afternoon': '2027-01-04T15:30:00',
+                     'late': '2027-01-04T17:00:00', 'evening': '2027-01-04T18:00:00'}
+            for name, date in dates.items():
+                with open(os.path.join(folder, name), 'w') as file:
+                    file.write(name)
+                run('add', name)
+                run('-c', 'user.name=T', '-c', 'user.email=t@t', 'commit', '-q', '-m', name,
+                    GIT_COMMITTER_DATE=date, GIT_AUTHOR_DATE=date)
+            root = check_release.ROOT
+            check_release.ROOT = folder
+            try:
+                base = check_release.default_base()
+                changed = check_release.changed_files(base)
+            finally:
+                check_release.ROOT = root
+        self.assertEqual({'afternoon', 'late', 'evening'}, {os.path.basename(name) for name in changed})
 
 
 class RotatedOrder(unittest.TestCase):
