@@ -20,5 +20,8 @@ prepare_prefix
 start_wineserver
 cd "$build"
 # The programs labelled "focus" drive editors and menus that need the keyboard focus: each runs on
-# a display and wineserver of its own (scripts/wine-run), so all run side by side.
-ctest --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}" "$@"
+# a display and wineserver of its own (scripts/wine-run), so all run side by side. The program rows
+# spend much of their time waiting for the program under test to settle, so half as many tests again
+# as the build's jobs keep the machine busy without starving the rows' own time limits (TEST_JOBS sets
+# another number).
+ctest --output-on-failure --parallel "${TEST_JOBS:-$(( 3 * ${BUILD_JOBS:-$(nproc)} / 2 ))}" "$@"
