@@ -5,15 +5,17 @@ an array's end) stops a change before it reaches main. Nothing is linked: the op
 from the compile, and the debug build links the same sources.
 
 Which units it compiles, in this order:
-- the units a change touches: those whose dependencies in the debug build (ninja's record of the headers
-  each object read) include a file changed since the base, committed or not, and those the debug build
-  has no record of. The base is where HEAD left main or, when HEAD is on main, the parent of the
+- the units a change touches: those whose dependencies in the debug build (ninja's record of the files
+  each object read) include a source file changed since the base, committed or not, and those the debug
+  build has no record of. The base is where HEAD left main or, when HEAD is on main, the parent of the
   landing's oldest commit: HEAD's line followed back while no two commit dates lie more than 2 hours
   apart, at most 12 hours before HEAD's;
-- with --seconds, then as many of the others as the time allows, in an order that changes with each
-  commit, so that successive runs go through the whole tree. The time bounds this fill alone: every
-  touched unit is compiled however long that takes, so that no change reaches main unchecked (CI's
-  run gives 0 seconds when its tests took its budget, and compiles the touched units alone);
+- with --seconds, then as many of the others as the time allows: first those that read a changed header
+  (a header of the records reaches most of the tree, several minutes of compiles), then the rest in an
+  order that changes with each commit, so that successive runs go through the whole tree. The time bounds
+  this fill alone: every touched unit is compiled however long that takes, so that no changed source
+  reaches main unchecked (CI's run gives 0 seconds when its tests took its budget, and compiles the
+  touched units alone);
 - with --all, every unit.
 It configures the optimised build folder when it is missing (not building it) and compiles the
 precompiled headers first. Run it after a debug build (scripts/build.sh), which records the dependencies.
@@ -128,6 +130,19 @@ def touched(headers, sources, deps, changed):
             any(header in u['command'] for header in changed_headers)]
 
 
+SOURCE_SUFFIXES = ('.cpp', '.cxx', '.cc', '.c')
+
+
+def compile_order(headers, sources, deps, changed, commit):
+    """The units always compiled (those reading a changed source) and the fill after them: the units that
+    read only a changed header, then the others in the commit's own order."""
+    first = touched(headers, sources, deps, {name for name in changed if name.endswith(SOURCE_SUFFIXES)})
+    picked = {id(u) for u in first}
+    through_headers = [u for u in touched(headers, sources, deps, changed) if id(u) not in picked]
+    picked |= {id(u) for u in through_headers}
+    return first, through_headers + rotated([u for u in sources if id(u) not in picked], commit)
+
+
 def rotated(units, commit):
     """The units in an order of their own for each commit."""
     return sorted(units, key=lambda u: hashlib.sha1((commit + output_of(u['command'])).encode()).hexdigest())
@@ -187,10 +202,10 @@ def main():
     if args.all:
         first, rest = sources, []
     else:
-        first = touched(headers, sources, debug_dependencies(debug), changed_files(base))
-        picked = {id(u) for u in first}
-        rest = [u for u in sources if id(u) not in picked] if args.seconds is not None else []
-        rest = rotated(rest, git('rev-parse', 'HEAD').stdout.strip())
+        first, rest = compile_order(headers, sources, debug_dependencies(debug), changed_files(base),
+                                    git('rev-parse', 'HEAD').stdout.strip())
+        if args.seconds is None:
+            rest = []
     # Paths relative to the checkout, as scripts/build.sh gives them, so that checkouts share the cache.
     os.environ.setdefault('CCACHE_BASEDIR', ROOT)
     os.environ.setdefault('CCACHE_SLOPPINESS', 'pch_defines,time_macros,include_file_mtime,include_file_ctime')

@@ -85,6 +85,14 @@ class TouchedUnits(unittest.TestCase):
         for changed, expected in cases:
             self.assertEqual(expected + ['CNew.cpp.obj'], picked(changed), changed)
 
+    def test_a_changed_source_is_always_compiled_and_a_changed_headers_readers_lead_the_fill(self):
+        deps = check_release.parse_deps(DEPS, BUILD)
+        changed = {'/tree/Dlls/A/CFirst.cpp', '/tree/TheApp/Common/Shared.h'}
+        first, rest = check_release.compile_order(HEADERS, SOURCES, deps, changed, 'abc')
+        names = lambda units: [os.path.basename(check_release.output_of(u['command'])) for u in units]
+        self.assertEqual(['unity_A_0_cxx.cxx.obj', 'CNew.cpp.obj'], names(first))
+        self.assertEqual(['unity_B_0_cxx.cxx.obj', 'CSecondTest.cpp.obj'], names(rest))
+
     def test_without_the_debug_builds_record_every_unit_is_picked(self):
         self.assertEqual(SOURCES, check_release.touched(HEADERS, SOURCES, {}, set()))
 
