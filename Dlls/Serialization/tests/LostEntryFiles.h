@@ -3,7 +3,8 @@
 #pragma once
 #include <string>
 
-#include "CIniFile.h"
+#include <windows.h>
+
 #include "SectionKeyImage.h"
 
 namespace LostEntryFiles
@@ -11,14 +12,7 @@ namespace LostEntryFiles
 inline bool WriteSectionKeys(const std::string& path, const SectionKeys& sections)
 {
     ::DeleteFileA(path.c_str());
-    CIniFile file(path.c_str(), 1);
-    file.SetWholeFileMode(TRUE);
-    if (!file.Open(TRUE))
-        return false;
-    for (const auto& [section, keys] : sections)
-        for (const auto& [key, value] : keys)
-            file.WriteString(key.c_str(), value.c_str(), section.c_str());
-    return file.Save() != FALSE;
+    return ::WriteSectionKeys(path, sections, true);
 }
 
 // The ways an entry is lost: its whole section, or the one key that names it.
