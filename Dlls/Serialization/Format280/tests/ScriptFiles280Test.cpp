@@ -44,21 +44,13 @@ protected:
                 *reinterpret_cast<CString*>(lParam) = "scp";
                 return 1;
             });
-        m_devices.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DM_REGISTER_ADDRESS)
-                    return 0;
-                *reinterpret_cast<uint32_t*>(lParam) = ++m_handles;
-                return 1;
-            });
+        HandOutAddressHandles();
         m_compiler.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_SCRIPT_COMPILE; });
         m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
     }
     ~ScriptFiles280() override { Unregister(SLOT_SCRIPT_MANAGER); }
 
     RecordingWindow m_compiler;
-    uint32_t m_handles = 100;
 };
 
 TEST_P(ScriptFiles280, ScriptDatInThe410KeysIsReadByPlaceAndWrittenBackInThem)

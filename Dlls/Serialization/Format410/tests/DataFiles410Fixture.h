@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CString.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
@@ -32,6 +33,18 @@ protected:
     // component freed behind the hub double would leave its window's handle in its slot.
     HINSTANCE LoadComponent(const char* file);
     void FreeComponent(HINSTANCE component);
+    // The device manager answers each address registered with the next handle after m_handles.
+    void HandOutAddressHandles()
+    {
+        m_devices.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_REGISTER_ADDRESS)
+                    return 0;
+                *reinterpret_cast<uint32_t*>(lParam) = ++m_handles;
+                return 1;
+            });
+    }
 
     LRESULT m_folderAnswer = 1;
     // The factor by which the project manager rescales a pair while a project is converted.
@@ -46,6 +59,7 @@ protected:
     int32_t m_digitCount = 6; // the device's digits an address name's number is padded to
     std::vector<std::string> m_packed;
     int m_deviceListsHandedOut = 0;
+    uint32_t m_handles = 100;
 
     SlotTableProcess m_process;
     TempFolder m_folder;

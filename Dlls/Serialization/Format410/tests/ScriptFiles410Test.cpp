@@ -63,15 +63,8 @@ protected:
                     return 0;
                 return 1;
             });
-        // Each registered address gets the next handle; the compiler accepts every script but "Drain".
-        m_devices.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DM_REGISTER_ADDRESS)
-                    return 0;
-                *reinterpret_cast<uint32_t*>(lParam) = ++m_handles;
-                return 1;
-            });
+        HandOutAddressHandles();
+        // The compiler accepts every script but "Drain".
         m_compiler.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -86,7 +79,6 @@ protected:
     std::string StorePath() const { return File("PRJ.scp"); }
 
     RecordingWindow m_compiler;
-    uint32_t m_handles = 100;
 };
 
 TEST_F(ScriptFiles410Test, TheCodeFileKeepsItsLayoutAndComesBackByteForByte)
