@@ -39,6 +39,10 @@ struct ConvertedPair
     // Of the base screens the first alone, for the row's time: the generator's base screens hold the
     // same parts (the popups are checked all the same).
     bool firstBaseScreenOnly = false;
+    // Each screen a row of its own, the refusals counted over that screen: the generator's screens of
+    // the project hold the same parts, and its rows, which wait out each group row that opens no
+    // sheet, then run side by side.
+    bool aRowAScreen = false;
 };
 
 // The generator's Seva 4.50 parts are the older editor's new parts of each kind: none names its main
@@ -91,7 +95,8 @@ const ConvertedPair kPairs[] = {
       {"Meter", TXT_MSG_ADDRESS_EMPTY}, {"Potentiometer", TXT_MSG_ADDRESS_EMPTY},
       {"Numeric display", TXT_MSG_ADDRESS_EMPTY}, {"Numeric input", TXT_MSG_ADDRESS_EMPTY},
       {"Character input", TXT_MSG_ADDRESS_EMPTY}, {"Alarm list display", TXT_MSG_ADDRESS_EMPTY},
-      {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
+      {"", kNoSheet, {}, 2 * kRowsAGroup}},
+     false, true},
     {"Mivo", "2.30", kEveryKind,
      {{"Selector switch", TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING},
       {"Potentiometer", TXT_MSG_ADDRESS_EMPTY}, {"Bit command", TXT_MSG_ADDRESS_EMPTY},
@@ -103,7 +108,8 @@ const ConvertedPair kPairs[] = {
       {"Alarm list display", TXT_MSG_ADDRESS_EMPTY}, {"", kNoSheet, {}, kScreens * kRowsAGroup}}},
     {"Brax", "2.00", kEveryKind,
      {{"Picture display", TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY}, {"Pie chart", TXT_MSG_PIE_FIRST_CHANNEL_MISSING},
-      {"Bar graph", TXT_MSG_BAR_NONE}, {"", kNoSheet, {}, kScreens * 2 * kRowsAGroup}}},
+      {"Bar graph", TXT_MSG_BAR_NONE}, {"", kNoSheet, {}, 2 * kRowsAGroup}},
+     false, true},
     // the 2.40 records of the screen changes and the 2.30 message display in a 2.40 round, on the first
     // base screen and the popup
     {"Lobi", "2.40", {"Screen button", "Screen command", "Message display", "Selector switch"},
@@ -125,6 +131,33 @@ const ConvertedPair& PairOf(const OlderProjectProgramTests::OlderCase& project)
     return kPairs[0];
 }
 
+// Of a project's screens (its base screens, then its popups, in the tree's order) the one a row goes
+// through; kEveryScreen: all of them.
+constexpr int kEveryScreen = -1;
+struct SheetsRow
+{
+    OlderProjectProgramTests::OlderCase project;
+    int screen = kEveryScreen;
+};
+
+std::vector<SheetsRow> Rows()
+{
+    std::vector<SheetsRow> rows;
+    for (const OlderProjectProgramTests::OlderCase& project : kProjects)
+        if (PairOf(project).aRowAScreen)
+            for (int screen = 0; screen < static_cast<int>(kScreens); ++screen)
+                rows.push_back({project, screen});
+        else
+            rows.push_back({project});
+    return rows;
+}
+
+std::string RowName(const testing::TestParamInfo<SheetsRow>& info)
+{
+    const std::string project = OlderProjectProgramTests::CaseName({info.param.project, info.index});
+    return info.param.screen == kEveryScreen ? project : project + "Screen" + std::to_string(info.param.screen + 1);
+}
+
 // A sheet's OK that a box refused: where, the box's text, and whether the focus then stood in a field
 // of the sheet that shows.
 struct Refusal
@@ -138,8 +171,7 @@ struct Refusal
 };
 } // namespace ConvertedPartSheetsProgramTests
 
-class ConvertedPartSheetsProgramTest
-    : public OlderProjectProgramTest
+class ConvertedPartSheetsProgramTest : public OlderProjectSteps
 {
 protected:
     // A double click on the row's first cell, where the object list opens the object's sheet; the row
@@ -248,15 +280,20 @@ protected:
         return true;
     }
 
-    // Every object of every screen opened and its sheet left with OK: the refusals.
+    // Every object of the screens (one, by its place, or every one) opened and its sheet left with OK:
+    // the refusals.
     std::vector<ConvertedPartSheetsProgramTests::Refusal> EveryRefusal(ProgramUnderTest& program, HWND frame,
-                                                                       bool firstBaseScreenOnly)
+                                                                       bool firstBaseScreenOnly, int onlyScreen)
     {
         std::vector<ConvertedPartSheetsProgramTests::Refusal> refusals;
         const std::string listing = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+        int place = -1;
         for (const char* kind : {"base", "popup"})
             for (int number : OlderProjectProgramTests::ScreenNumbers(listing, kind))
             {
+                ++place;
+                if (onlyScreen != ConvertedPartSheetsProgramTests::kEveryScreen && place != onlyScreen)
+                    continue;
                 if (firstBaseScreenOnly && std::string(kind) == "base" &&
                     number != OlderProjectProgramTests::ScreenNumbers(listing, kind).front())
                     continue;
@@ -274,7 +311,11 @@ protected:
     }
 };
 
-using ConvertedPartSheetsCaseTest = ConvertedPartSheetsProgramTest;
+class ConvertedPartSheetsCaseTest
+    : public ConvertedPartSheetsProgramTest,
+      public testing::WithParamInterface<ConvertedPartSheetsProgramTests::SheetsRow>
+{
+};
 
 // Each of the six pairs' formats the sample tools make, and format 2.40: the sheets of the kinds the row checks, every part of
 // theirs on every screen, take OK with nothing changed, or name what the older file lacks with its field
@@ -283,7 +324,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
 {
     using namespace ConvertedPartSheetsProgramTests;
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
-    const OlderProjectProgramTests::OlderCase& c = GetParam();
+    const OlderProjectProgramTests::OlderCase& c = GetParam().project;
     const ConvertedPair& pair = PairOf(c);
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
@@ -310,7 +351,7 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
     };
     std::vector<std::string> unexpected, elsewhere;
     std::vector<size_t> seen(pair.refusals.size());
-    for (const Refusal& refusal : EveryRefusal(program, frame, pair.firstBaseScreenOnly))
+    for (const Refusal& refusal : EveryRefusal(program, frame, pair.firstBaseScreenOnly, GetParam().screen))
     {
         const std::string kind = kindOf(refusal.sheet);
         const std::string where = refusal.screen + " " + kind + " (" + refusal.row + "): " + refusal.text;
@@ -352,8 +393,8 @@ TEST_P(ConvertedPartSheetsCaseTest, EveryPartSheetTakesOkUnchangedOrNamesTheFiel
 }
 
 INSTANTIATE_TEST_SUITE_P(ConvertedProjects, ConvertedPartSheetsCaseTest,
-                         testing::ValuesIn(ConvertedPartSheetsProgramTests::kProjects),
-                         OlderProjectProgramTests::CaseName);
+                         testing::ValuesIn(ConvertedPartSheetsProgramTests::Rows()),
+                         ConvertedPartSheetsProgramTests::RowName);
 
 // The first sheets of a converted Rask 4.20 base screen whose OK was refused are left with Cancel: each
 // closes at once, no box coming again (the focus stands in the refused field, which a Cancel never
