@@ -19,7 +19,17 @@ namespace
 constexpr UINT kRowErrorFormat = 20165;
 constexpr UINT kGeneralErrorFormat = 20166;
 constexpr char kEntryLabel[] = "LLR";
-constexpr char kFilterTail[] = "|*.csv|";
+// The file types in the order the separator follows them: comma, semicolon, tab (Unicode text).
+struct FileType
+{
+    UINT description;
+    const char* pattern;
+};
+constexpr FileType kFileTypes[] = {
+    {TXT_UI_SER_COMMA_FILE_TYPE, "|*.csv|"},
+    {TXT_UI_SER_SEMICOLON_FILE_TYPE, "|*.csv|"},
+    {TXT_UI_SER_TAB_FILE_TYPE, "|*.txt|"},
+};
 // The system appends the default extension to a name typed without one: a bare extension, so that
 // a typed "links" becomes "links.csv".
 constexpr char kDefaultExtension[] = "csv";
@@ -38,8 +48,12 @@ LPCSTR CLinkRegisterCsv::SeparatorOfFilter(DWORD filterIndex)
 BOOL CLinkRegisterCsv::ChooseFile(BOOL open, CString& path, CString& separator)
 {
     CString filter, title, folder;
-    FetchUiText(TXT_UI_SER_LINK_REGISTER_FILTERS, filter);
-    filter += kFilterTail;
+    for (const FileType& type : kFileTypes)
+    {
+        CString description;
+        FetchUiText(type.description, description);
+        filter += description + type.pattern;
+    }
     FetchUiText(open ? TXT_UI_SER_LINK_REGISTER_IMPORT_TITLE : TXT_UI_SER_LINK_REGISTER_EXPORT_TITLE, title);
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     const DWORD flags = open ? OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY

@@ -162,7 +162,7 @@ TEST_F(LinkRegisterTable, AnExportWritesALineForEveryEntryWithTheFiltersSeparato
     EXPECT_FALSE(dialogs[0].open);
     EXPECT_EQ(dialogs[0].title, "T20206");
     EXPECT_EQ(dialogs[0].initialFolder, m_folder.Path());
-    EXPECT_EQ(dialogs[0].filter, "T20264|*.csv|");
+    EXPECT_EQ(dialogs[0].filter, "T20264|*.csv|T20265|*.csv|T20294|*.txt|");
     EXPECT_EQ(dialogs[0].defaultExtension, "csv");
     EXPECT_EQ(dialogs[0].fileName, "");
     EXPECT_EQ(dialogs[0].flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER));

@@ -3,6 +3,7 @@
 // directly against the list of text numbers the code uses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -311,6 +312,27 @@ TEST(StringTablesTest, TheFontListLabelHasOneTextUnderBothItsNumbers)
     ASSERT_NE(nullptr, written);
     ASSERT_NE(nullptr, checked);
     EXPECT_STREQ(written, checked);
+}
+
+// A file dialog's type list is built from these descriptions, each followed by its pattern: a
+// description that held entries of its own split the list, and the separator chosen by the entry's
+// place no longer matched it. Each is one entry, naming its pattern.
+TEST(StringTablesTest, AFileTypeDescriptionIsOneEntryOfTheTypeList)
+{
+    const struct
+    {
+        unsigned number;
+        const char* pattern;
+    } types[] = {{TXT_UI_TEXT_TABLE_COMMA_TYPE, "(*.csv)"}, {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, "(*.csv)"},
+                 {TXT_UI_TB_FILTER_TEXT_COMMA, "(*.txt)"},   {TXT_UI_TB_FILTER_TEXT_SEMICOLON, "(*.txt)"},
+                 {TXT_UI_TB_FILTER_UNICODE_TAB, "(*.txt)"},  {TXT_UI_TB_FILTER_ALL, "(*.*)"}};
+    for (const auto& type : types)
+    {
+        const char* text = LookUpText(kUiTexts, type.number);
+        ASSERT_NE(nullptr, text) << type.number;
+        EXPECT_EQ(nullptr, strchr(text, '|')) << type.number << ": " << text;
+        EXPECT_NE(nullptr, strstr(text, type.pattern)) << type.number << ": " << text;
+    }
 }
 
 // A Windows font's style is read by comparing it with these four texts, so each must name one style

@@ -315,8 +315,11 @@
     X(TXT_UI_SER_LABEL_STATE_COUNT, 20285) \
     X(TXT_UI_SER_LABEL_STATE_TEXTS, 20286) \
     X(TXT_UI_SER_LABEL_STATE_DESIGNS, 20287) \
-    /* the link register table's file dialogs: the filters (comma, semicolon, tab), the titles */ \
-    X(TXT_UI_SER_LINK_REGISTER_FILTERS, 20264) \
+    /* the link register table's file dialogs: the file types (comma, semicolon, tab), the titles, \
+       which the other table files' dialogs share */ \
+    X(TXT_UI_SER_COMMA_FILE_TYPE, 20264) \
+    X(TXT_UI_SER_SEMICOLON_FILE_TYPE, 20265) \
+    X(TXT_UI_SER_TAB_FILE_TYPE, 20294) \
     X(TXT_UI_SER_LINK_REGISTER_IMPORT_TITLE, 20205) \
     X(TXT_UI_SER_LINK_REGISTER_EXPORT_TITLE, 20206) \
     /* the logging-settings file: the ten fixed alarm-log texts, the default file names (a format \
