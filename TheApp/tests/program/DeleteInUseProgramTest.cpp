@@ -3,7 +3,9 @@
 // in one start: the device browser's Delete and Delete Not In Use, Delete Screens answered No, and the
 // recipe blocks a lowered block count leaves out; on a
 // new Seva 54 and Lobi 21 project whose button (on its screen never saved) has an address and shows a
-// registered message: the message browser's Delete, then the device browser's two deletions.
+// registered message: the message browser's Delete, then the device browser's two deletions; and on
+// a new Seva 54 project, the library dialog's Delete of a library screen placed on a screen and of one
+// unused.
 #include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
@@ -12,6 +14,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 
+#include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -48,6 +52,16 @@ constexpr char kUsedAddress[] = "X 0102";
 constexpr char kButtonAddress[] = "Y 0501";
 // The recipe data grid's channel name column.
 constexpr int kRecipeNameColumn = 6;
+// Home > New Screen's and Open Screen's library screen entries.
+constexpr WPARAM kNewLibraryScreen = 25901;
+constexpr WPARAM kOpenLibraryScreens = 59405;
+// View > Parts, which shows the parts palette; the palette's last kind, its picture libraries, and their library of library screens.
+constexpr WPARAM kPartsPane = 32969;
+constexpr int kPictureLibrariesKind = 1543;
+constexpr int kLibraryScreensLibrary = 530;
+// The library screen placed on a screen, and one nothing uses.
+constexpr char kPlacedLibraryScreen[] = "Pump";
+constexpr char kUnusedLibraryScreen[] = "Spare";
 
 std::vector<std::string> AddressColumn(HWND list)
 {
@@ -162,6 +176,99 @@ protected:
         const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
         EXPECT_NE(std::string::npos, tree.find(std::string(kSecondScreenNumber) + " " + kSecondScreenName))
             << "base screen 2 stays: " << tree;
+    }
+
+    // A library screen made through New Screen > Library Screen: named, a rectangle drawn on it, and
+    // closed with its save question answered Yes.
+    void MakeLibraryScreen(ProgramUnderTest& program, HWND frame, const std::string& name)
+    {
+        Choose(frame, DeleteInUseProgramTests::kNewLibraryScreen);
+        HWND dialog = NextDialog(program, IDC_LIBRARY_NAME);
+        ASSERT_NE(nullptr, dialog) << "the library dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_LIBRARY_NAME, name));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        HWND screen = nullptr;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND child : ChildFrames(frame))
+                    if (WindowTitle(child).find(name) == 0)
+                        screen = child;
+                return screen != nullptr;
+            },
+            kStartLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND view = GetDlgItem(screen, kScreenViewId);
+        ASSERT_NE(nullptr, view);
+        RealClick(view, {20, 20});
+        ASSERT_TRUE(ArmTool(frame, kFiguresPage, kRectangleRow));
+        RealDrag(view, {60, 50}, {160, 120});
+        PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_FALSE(AnswerBox(program, IDYES).empty()) << "the save question";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(screen); }, kDialogLimit));
+    }
+
+    // Open Screen > Library Screen: the list of the library screens.
+    static HWND OpenLibraryList(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, DeleteInUseProgramTests::kOpenLibraryScreens);
+        return NextDialog(program, IDC_LIBRARY_LIST);
+    }
+
+    static int LibraryRow(HWND dialog, const std::string& name)
+    {
+        HWND list = GetDlgItem(dialog, IDC_LIBRARY_LIST);
+        for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+            if (RemoteControls::ListViewText(list, row) == name)
+                return row;
+        return -1;
+    }
+
+    // The library screen's row chosen and Delete pressed: the question's text, answered.
+    static std::string DeleteLibraryScreen(ProgramUnderTest& program, HWND dialog, const std::string& name, int answer)
+    {
+        const int row = LibraryRow(dialog, name);
+        EXPECT_GE(row, 0) << name;
+        if (row < 0)
+            return "no row";
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(dialog, IDC_LIBRARY_LIST), row));
+        Settle(dialog);
+        const std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(RemoteControls::ClickEnabled(dialog, IDC_LIBRARY_DELETE, kDialogLimit)) << "Delete";
+        HWND question = NewWindowWith(program, open, IDC_CONFIRM_NO);
+        if (question == nullptr)
+            return "no question";
+        const std::string text = ProgramUnderTest::ControlText(question, IDC_CONFIRM_MESSAGE);
+        EXPECT_TRUE(DialogDriver::PressButton(question, answer));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(question); }, kDialogLimit);
+        Settle(dialog);
+        return text;
+    }
+
+    // The parts palette's library of library screens shown, and its first thumbnail dragged with the
+    // real mouse onto the view's point.
+    static void PlaceFromThePalette(HWND frame, HWND view, POINT at)
+    {
+        using namespace DeleteInUseProgramTests;
+        HWND kinds = RemoteControls::FindDescendant(frame, IDC_SEVA_PART_KIND_COMBO);
+        ASSERT_NE(nullptr, kinds) << "the parts palette";
+        HWND palette = GetParent(kinds);
+        if (!IsWindowVisible(palette))
+            Choose(frame, kPartsPane);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, kDialogLimit))
+            << "View > Parts shows the palette";
+        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_KIND_COMBO, kPictureLibrariesKind, kDialogLimit));
+        RemoteControls::NotifyHandled(palette, IDC_SEVA_PART_KIND_COMBO, CBN_SELENDOK);
+        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_LIBRARY_COMBO, kLibraryScreensLibrary, kDialogLimit))
+            << "the library screens' library";
+        RemoteControls::NotifyHandled(palette, IDC_SEVA_PART_LIBRARY_COMBO, CBN_SELENDOK);
+        HWND thumbnails = GetDlgItem(palette, IDC_SEVA_PART_THUMBNAILS);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(thumbnails) == 1; }, kDialogLimit))
+            << RemoteControls::ListViewRows(thumbnails) << " thumbnails";
+        ASSERT_TRUE(IsWindowVisible(thumbnails)) << "the palette is shown";
+        POINT to = at;
+        MapWindowPoints(view, thumbnails, &to, 1);
+        RealDrag(thumbnails, RemoteControls::ListViewRowMiddle(thumbnails, 0), to);
     }
 
     // The recipe data dialog from the project tree, its block count typed as a user types it.
@@ -363,6 +470,70 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
 {
     for (const char* model : {"Seva 54", "Lobi 21"})
         MessagesOf(model);
+}
+
+// Library screens: one placed on a new project's screen from the parts palette (the library dialog's
+// Copy puts it there), one nothing uses. Deleted in the library dialog, each is named in its question:
+// No keeps the placed one; Yes takes the unused one with its file, and then the placed one, while the
+// screen keeps what was placed, its own copy.
+TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQuestionAndTheScreenKeepsItsCopy)
+{
+    using namespace DeleteInUseProgramTests;
+    const InstalledTexts texts;
+    const std::string library = Installation() + "Lib\\Seva\\";
+    const std::string paletteFolder = Installation() + "PartLib\\PrintCommand\\";
+    const std::string placedFile = std::string(kPlacedLibraryScreen) + ".LSS";
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), "Seva 54", frame, view));
+        for (const char* name : {kPlacedLibraryScreen, kUnusedLibraryScreen})
+            ASSERT_NO_FATAL_FAILURE(MakeLibraryScreen(program, frame, name));
+        HWND dialog = OpenLibraryList(program, frame);
+        ASSERT_NE(nullptr, dialog) << "the library screens' list";
+        const int row = LibraryRow(dialog, kPlacedLibraryScreen);
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(dialog, IDC_LIBRARY_LIST), row));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDC_LIBRARY_COPY));
+        ASSERT_TRUE(WaitUntilWritten(paletteFolder + placedFile)) << "Copy puts it in the palette's folder";
+        EXPECT_EQ(TempFolder::Read(library + placedFile), TempFolder::Read(paletteFolder + placedFile));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+        ExitCleanly(program, frame, IDYES);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+    ASSERT_NO_FATAL_FAILURE(PlaceFromThePalette(frame, view, {200, 150}));
+    EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size()) << "the library screen's rectangle is on the screen";
+
+    HWND dialog = OpenLibraryList(program, frame);
+    ASSERT_NE(nullptr, dialog) << "the library screens' list";
+    const std::string format = texts.MessageText(TXT_MSG_DELETE_LIBRARY_SCREEN);
+    const std::string kind = " " + texts.UiText(TXT_UI_KIND_LIBRARY_SCREEN);
+    const auto asked = [&](const std::string& name)
+    {
+        std::string text = format;
+        text.replace(text.find("%s"), 2, name + kind);
+        return text;
+    };
+    EXPECT_EQ(asked(kPlacedLibraryScreen), DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_NO));
+    EXPECT_GE(LibraryRow(dialog, kPlacedLibraryScreen), 0) << "No keeps it";
+    EXPECT_TRUE(Exists(library + placedFile));
+    EXPECT_EQ(asked(kUnusedLibraryScreen), DeleteLibraryScreen(program, dialog, kUnusedLibraryScreen, IDC_CONFIRM_YES));
+    EXPECT_EQ(-1, LibraryRow(dialog, kUnusedLibraryScreen)) << "Yes takes the unused one";
+    EXPECT_FALSE(Exists(library + kUnusedLibraryScreen + ".LSS"));
+    EXPECT_EQ(asked(kPlacedLibraryScreen), DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_YES));
+    EXPECT_EQ(-1, LibraryRow(dialog, kPlacedLibraryScreen));
+    EXPECT_FALSE(Exists(library + placedFile));
+    ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+    EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size()) << "the screen keeps its copy";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame, IDNO);
 }
 
 // One start of the program on the sample takes every command in turn.

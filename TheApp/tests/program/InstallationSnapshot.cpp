@@ -11,11 +11,12 @@ namespace
 // the parameter files it writes, the hub's temp folder with its compare folder and the projects'
 // working copies (left for the hub's clean-up at the next start), and the log of the tag-editor
 // stand-in beside it; the panel stand-in's folders that a transfer fills and the font file that a
-// transfer writes.
+// transfer writes; the library screens a user makes, in the library folder, and copies into the
+// parts palette's folders.
 const char* const kExpectedEntries[] = {
     "MSGDATA\\", "MSGDATA\\*.LParam.xml", "Temp\\", "Temp\\Compare\\", "Temp\\~*", "PLUGINS\\TagEditor.log",
     "PANEL\\*", "CONFIGURATIONDATA\\Common\\", "CONFIGURATIONDATA\\Common\\RuntimeSys\\",
-    "CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin",
+    "CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin", "Lib\\*", "PartLib\\*\\*",
 };
 
 bool IsExpected(const std::string& entry)
