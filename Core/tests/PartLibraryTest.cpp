@@ -39,7 +39,10 @@ protected:
                     return 0;
                 CString name = TextAt(wParam);
                 name.MakeUpper();
-                *reinterpret_cast<int32_t*>(lParam) = name == "BITBUTTON" ? 501 : name == "LAMP" ? 507 : HUB_NOT_RESERVED;
+                *reinterpret_cast<int32_t*>(lParam) = name == "BITBUTTON"      ? 501
+                                                        : name == "LAMP"         ? 507
+                                                        : name == "PRINTCOMMAND" ? 530
+                                                                                 : HUB_NOT_RESERVED;
                 return 1;
             });
         m_database.SetScript(
@@ -139,12 +142,15 @@ TEST_F(PartLibraryTest, TheInstalledLibraryListsItsKindsAndTheirPartFiles)
 {
     PartLibrary library;
     ASSERT_TRUE(PartLibraryLoader::Load(library, InstallationFolder().c_str()));
-    ASSERT_EQ(library.GetCount(), 3);
+    ASSERT_EQ(library.GetCount(), 4);
     EXPECT_STREQ(library.GetEntry(0)->kindName, "BitButton");
     EXPECT_EQ(library.GetEntry(0)->typeCode, 501);
     EXPECT_EQ(library.GetEntry(0)->files.GetSize(), 2);
     EXPECT_STREQ(library.GetEntry(1)->caption, "Lamps");
     EXPECT_EQ(library.GetEntry(2)->files.GetSize(), 1);
+    // the library dialog copies library screens into the folder of kind 530, empty as installed
+    EXPECT_EQ(library.GetEntry(3)->typeCode, 530);
+    EXPECT_EQ(library.GetEntry(3)->files.GetSize(), 0);
 }
 
 // Records what the library held during the visit.
