@@ -40,9 +40,9 @@ protected:
                 CString name = TextAt(wParam);
                 name.MakeUpper();
                 *reinterpret_cast<int32_t*>(lParam) = name == "BITBUTTON"      ? 501
-                                                        : name == "LAMP"         ? 507
-                                                        : name == "PRINTCOMMAND" ? 530
-                                                                                 : HUB_NOT_RESERVED;
+                                                      : name == "LAMP"         ? 507
+                                                      : name == "PRINTCOMMAND" ? 530
+                                                                               : HUB_NOT_RESERVED;
                 return 1;
             });
         m_database.SetScript(

@@ -324,8 +324,8 @@ TEST(StringTablesTest, AFileTypeDescriptionIsOneEntryOfTheTypeList)
         unsigned number;
         const char* pattern;
     } types[] = {{TXT_UI_TEXT_TABLE_COMMA_TYPE, "(*.csv)"}, {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, "(*.csv)"},
-                 {TXT_UI_TB_FILTER_TEXT_COMMA, "(*.txt)"},   {TXT_UI_TB_FILTER_TEXT_SEMICOLON, "(*.txt)"},
-                 {TXT_UI_TB_FILTER_UNICODE_TAB, "(*.txt)"},  {TXT_UI_TB_FILTER_ALL, "(*.*)"}};
+                 {TXT_UI_TB_FILTER_TEXT_COMMA, "(*.txt)"},  {TXT_UI_TB_FILTER_TEXT_SEMICOLON, "(*.txt)"},
+                 {TXT_UI_TB_FILTER_UNICODE_TAB, "(*.txt)"}, {TXT_UI_TB_FILTER_ALL, "(*.*)"}};
     for (const auto& type : types)
     {
         const char* text = LookUpText(kUiTexts, type.number);

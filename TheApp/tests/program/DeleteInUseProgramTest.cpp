@@ -55,7 +55,8 @@ constexpr int kRecipeNameColumn = 6;
 // Home > New Screen's and Open Screen's library screen entries.
 constexpr WPARAM kNewLibraryScreen = 25901;
 constexpr WPARAM kOpenLibraryScreens = 59405;
-// View > Parts, which shows the parts palette; the palette's last kind, its picture libraries, and their library of library screens.
+// View > Parts, which shows the parts palette; the palette's last kind, its picture libraries, and their
+// library of library screens.
 constexpr WPARAM kPartsPane = 32969;
 constexpr int kPictureLibrariesKind = 1543;
 constexpr int kLibraryScreensLibrary = 530;
@@ -225,7 +226,8 @@ protected:
     }
 
     // The library screen's row chosen and Delete pressed: the question's text, answered.
-    static std::string DeleteLibraryScreen(ProgramUnderTest& program, HWND dialog, const std::string& name, int answer)
+    static std::string DeleteLibraryScreen(ProgramUnderTest& program, HWND dialog, const std::string& name,
+                                           int answer)
     {
         const int row = LibraryRow(dialog, name);
         EXPECT_GE(row, 0) << name;
@@ -255,15 +257,19 @@ protected:
         HWND palette = GetParent(kinds);
         if (!IsWindowVisible(palette))
             Choose(frame, kPartsPane);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, kDialogLimit))
+        ASSERT_TRUE(
+            ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, kDialogLimit))
             << "View > Parts shows the palette";
-        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_KIND_COMBO, kPictureLibrariesKind, kDialogLimit));
+        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_KIND_COMBO, kPictureLibrariesKind,
+                                                    kDialogLimit));
         RemoteControls::NotifyHandled(palette, IDC_SEVA_PART_KIND_COMBO, CBN_SELENDOK);
-        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_LIBRARY_COMBO, kLibraryScreensLibrary, kDialogLimit))
+        ASSERT_TRUE(RemoteControls::ChooseComboData(palette, IDC_SEVA_PART_LIBRARY_COMBO,
+                                                    kLibraryScreensLibrary, kDialogLimit))
             << "the library screens' library";
         RemoteControls::NotifyHandled(palette, IDC_SEVA_PART_LIBRARY_COMBO, CBN_SELENDOK);
         HWND thumbnails = GetDlgItem(palette, IDC_SEVA_PART_THUMBNAILS);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(thumbnails) == 1; }, kDialogLimit))
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(thumbnails) == 1; },
+                                                kDialogLimit))
             << RemoteControls::ListViewRows(thumbnails) << " thumbnails";
         ASSERT_TRUE(IsWindowVisible(thumbnails)) << "the palette is shown";
         POINT to = at;
@@ -508,7 +514,8 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
     ASSERT_NO_FATAL_FAILURE(PlaceFromThePalette(frame, view, {200, 150}));
-    EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size()) << "the library screen's rectangle is on the screen";
+    EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size())
+        << "the library screen's rectangle is on the screen";
 
     HWND dialog = OpenLibraryList(program, frame);
     ASSERT_NE(nullptr, dialog) << "the library screens' list";
@@ -520,13 +527,16 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
         text.replace(text.find("%s"), 2, name + kind);
         return text;
     };
-    EXPECT_EQ(asked(kPlacedLibraryScreen), DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_NO));
+    EXPECT_EQ(asked(kPlacedLibraryScreen),
+              DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_NO));
     EXPECT_GE(LibraryRow(dialog, kPlacedLibraryScreen), 0) << "No keeps it";
     EXPECT_TRUE(Exists(library + placedFile));
-    EXPECT_EQ(asked(kUnusedLibraryScreen), DeleteLibraryScreen(program, dialog, kUnusedLibraryScreen, IDC_CONFIRM_YES));
+    EXPECT_EQ(asked(kUnusedLibraryScreen),
+              DeleteLibraryScreen(program, dialog, kUnusedLibraryScreen, IDC_CONFIRM_YES));
     EXPECT_EQ(-1, LibraryRow(dialog, kUnusedLibraryScreen)) << "Yes takes the unused one";
     EXPECT_FALSE(Exists(library + kUnusedLibraryScreen + ".LSS"));
-    EXPECT_EQ(asked(kPlacedLibraryScreen), DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_YES));
+    EXPECT_EQ(asked(kPlacedLibraryScreen),
+              DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_YES));
     EXPECT_EQ(-1, LibraryRow(dialog, kPlacedLibraryScreen));
     EXPECT_FALSE(Exists(library + placedFile));
     ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));

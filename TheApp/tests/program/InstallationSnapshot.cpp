@@ -16,7 +16,8 @@ namespace
 const char* const kExpectedEntries[] = {
     "MSGDATA\\", "MSGDATA\\*.LParam.xml", "Temp\\", "Temp\\Compare\\", "Temp\\~*", "PLUGINS\\TagEditor.log",
     "PANEL\\*", "CONFIGURATIONDATA\\Common\\", "CONFIGURATIONDATA\\Common\\RuntimeSys\\",
-    "CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin", "Lib\\*", "PartLib\\*\\*",
+    "CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin",
+    "Lib\\*", "PartLib\\*\\*",
 };
 
 bool IsExpected(const std::string& entry)
