@@ -10,6 +10,8 @@
 namespace
 {
 constexpr int32_t kAllPrinterKinds = 7; // the printer codes 0 to 6
+// The ending of every series' library screen files, the one the library dialog's file dialogs offer.
+constexpr char kLibraryExtension[] = "r2f";
 } // namespace
 
 ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
@@ -268,7 +270,7 @@ LRESULT ProjectDatabase::GetKindText(uint32_t screenKind, CString* text) const
     const SeriesFileRow* row = CurrentSeries();
     if (row == nullptr)
         return 0;
-    const char* const kindTexts[] = {row->basePrefix, row->popupPrefix, row->libraryExtension};
+    const char* const kindTexts[] = {row->basePrefix, row->popupPrefix, kLibraryExtension};
     return screenKind < 3 ? FillText(text, kindTexts[screenKind]) : 0;
 }
 
@@ -281,7 +283,7 @@ LRESULT ProjectDatabase::GetScreenExtension(CString* extension) const
 LRESULT ProjectDatabase::GetLibraryExtension(CString* extension) const
 {
     const SeriesFileRow* row = CurrentSeries();
-    return row != nullptr ? FillText(extension, row->libraryExtension) : 0;
+    return row != nullptr ? FillText(extension, kLibraryExtension) : 0;
 }
 
 LRESULT ProjectDatabase::GetLibrarySubfolder(CString* folder) const

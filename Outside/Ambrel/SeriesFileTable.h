@@ -11,12 +11,11 @@ struct SeriesFileRow
     const char* extraExtension; // without the dot
     int32_t confirmConversion;  // 1: the user is asked before an older project is converted
     // Screen files are "<prefix><number, four digits>.<screen extension>"; a library screen is
-    // "<title>.<library extension>" in the library subfolder, so the library extension is also the
-    // name text of screen kind 2.
+    // "<title>.r2f" in the library subfolder, in every series: the library dialog's file dialogs offer
+    // that ending, and it is also the name text of screen kind 2.
     const char* basePrefix;
     const char* popupPrefix;
     const char* screenExtension;  // without the dot
-    const char* libraryExtension; // without the dot
     const char* librarySubfolder; // under the installation's library folder
     int32_t reservedPopupCount;   // the highest popup numbers that are never proposed
     int32_t screenTotalLimit;     // base and popup screens of a project

@@ -1113,7 +1113,7 @@ TEST_F(ProjectDatabaseTest, ScreenFileNamesFollowTheCurrentSeries)
         const char* screenExtension;
         const char* libraryExtension;
         const char* librarySubfolder;
-    } cases[] = {{48, "B", "W", "SCS", "LSS", "Seva"}, {13, "B", "W", "SCB", "LSB", "Brax"}};
+    } cases[] = {{48, "B", "W", "SCS", "r2f", "Seva"}, {13, "B", "W", "SCB", "r2f", "Brax"}};
     for (const auto& c : cases)
     {
         ASSERT_EQ(Ask(WM_PDB_SET_MODEL, c.model, nullptr), 1) << c.model;

@@ -480,15 +480,15 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
 
 // Library screens: one placed on a new project's screen from the parts palette (the library dialog's
 // Copy puts it there), one nothing uses. Deleted in the library dialog, each is named in its question:
-// No keeps the placed one; Yes takes the unused one with its file, and then the placed one, while the
-// screen keeps what was placed, its own copy.
+// No keeps the placed one; Yes takes the unused one with its file (exported before, it is imported
+// again by its name), and then the placed one, while the screen keeps what was placed, its own copy.
 TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQuestionAndTheScreenKeepsItsCopy)
 {
     using namespace DeleteInUseProgramTests;
     const InstalledTexts texts;
     const std::string library = Installation() + "Lib\\Seva\\";
     const std::string paletteFolder = Installation() + "PartLib\\PrintCommand\\";
-    const std::string placedFile = std::string(kPlacedLibraryScreen) + ".LSS";
+    const std::string placedFile = std::string(kPlacedLibraryScreen) + ".r2f";
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
     {
         ProgramUnderTest program;
@@ -531,10 +531,28 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
               DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_NO));
     EXPECT_GE(LibraryRow(dialog, kPlacedLibraryScreen), 0) << "No keeps it";
     EXPECT_TRUE(Exists(library + placedFile));
+    // exported first, named as the library names it, then deleted and imported again by its name
+    const std::string unusedFile = std::string(kUnusedLibraryScreen) + ".r2f";
+    const std::string exported = m_folder.Path() + "exported\\";
+    ASSERT_TRUE(CreateDirectoryA(exported.c_str(), nullptr));
+    EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(dialog, IDC_LIBRARY_LIST),
+                                                  LibraryRow(dialog, kUnusedLibraryScreen)));
+    ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDC_LIBRARY_EXPORT));
+    ASSERT_TRUE(AnswerFileDialog(program, dialog, exported + kUnusedLibraryScreen))
+        << "the export's file dialog";
+    EXPECT_TRUE(WaitUntilWritten(exported + unusedFile)) << "Export writes the library's file";
     EXPECT_EQ(asked(kUnusedLibraryScreen),
               DeleteLibraryScreen(program, dialog, kUnusedLibraryScreen, IDC_CONFIRM_YES));
     EXPECT_EQ(-1, LibraryRow(dialog, kUnusedLibraryScreen)) << "Yes takes the unused one";
-    EXPECT_FALSE(Exists(library + kUnusedLibraryScreen + ".LSS"));
+    EXPECT_FALSE(Exists(library + unusedFile));
+    ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDC_LIBRARY_IMPORT));
+    ASSERT_TRUE(AnswerFileDialog(program, dialog, exported + kUnusedLibraryScreen))
+        << "the import's file dialog";
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return LibraryRow(dialog, kUnusedLibraryScreen) >= 0; },
+                                            kDialogLimit))
+        << "the import finds the exported file by its name: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(TempFolder::Read(exported + unusedFile), TempFolder::Read(library + unusedFile));
     EXPECT_EQ(asked(kPlacedLibraryScreen),
               DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_YES));
     EXPECT_EQ(-1, LibraryRow(dialog, kPlacedLibraryScreen));

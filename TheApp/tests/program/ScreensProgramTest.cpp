@@ -179,7 +179,7 @@ TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt
     const std::string question = AnswerBox(program, IDYES);
     EXPECT_NE(std::string::npos, question.find(title)) << "the save question names the screen: " << question;
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(library); }, kDialogLimit));
-    const std::string libraryFile = Installation() + "Lib\\Seva\\Valve.LSS";
+    const std::string libraryFile = Installation() + "Lib\\Seva\\Valve.r2f";
     ASSERT_TRUE(WaitUntilWritten(libraryFile));
     const std::string stored = TempFolder::Read(libraryFile);
 
