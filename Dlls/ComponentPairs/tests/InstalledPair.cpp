@@ -176,6 +176,14 @@ uint32_t CreateFromRecord(DataRecord& record, int32_t itemValue)
     return reference;
 }
 
+ScreenObjectRecord OnePartList(uint32_t screenKey, uint32_t reference, int32_t itemValue)
+{
+    ScreenObjectRecord list;
+    list.m_OwnerKey = screenKey;
+    list.m_Objects.InsertAt(new CObjectGroupItem(reference, itemValue, CString()), 0, -1);
+    return list;
+}
+
 std::ostream& operator<<(std::ostream& out, const FiledUse& use)
 {
     return out << "{kind " << use.usageKind << ", reference " << use.reference << ", number " << use.number
@@ -198,6 +206,13 @@ void ForEachUseOf(uint32_t handle, const std::function<void(const AddressUseEntr
         for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
             visit(*static_cast<const AddressUseEntry*>(record.m_Uses[u]));
     }
+}
+
+std::vector<int32_t> ObjectNumbersOfUses(uint32_t handle)
+{
+    std::vector<int32_t> numbers;
+    ForEachUseOf(handle, [&](const AddressUseEntry& use) { numbers.push_back(use.m_ObjectNumber); });
+    return numbers;
 }
 
 std::vector<FiledUse> FiledUses(uint32_t handle)

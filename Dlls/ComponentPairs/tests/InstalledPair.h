@@ -15,6 +15,7 @@
 #include "RecordingWindow.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 #include "SlotTable.h"
@@ -86,6 +87,9 @@ LampRecord MonitoringLamp(uint32_t screenKey, uint32_t handle);
 // The part the screen-object library makes of the record with a list item of the value, as a screen
 // load hands a part over; its reference, 0 when the library refuses it.
 uint32_t CreateFromRecord(DataRecord& record, int32_t itemValue);
+// The list of the one part of the screen with its list item of the value, as the screen-object
+// library's requests on listed objects take it.
+ScreenObjectRecord OnePartList(uint32_t screenKey, uint32_t reference, int32_t itemValue);
 
 // One use as the device manager files it: its usage kind and the item's words.
 struct FiledUse
@@ -109,6 +113,8 @@ std::vector<FiledUse> FiledUses(uint32_t handle);
 
 // Each use that the device manager's data of the controller devices lists for the address of the handle.
 void ForEachUseOf(uint32_t handle, const std::function<void(const AddressUseEntry&)>& visit);
+// The object numbers of those uses, one for each use.
+std::vector<int32_t> ObjectNumbersOfUses(uint32_t handle);
 
 // A stand-in's script that takes the one notice (answers 1) and no other message (answers 0).
 RecordingWindow::Script TakesOnly(UINT notice);

@@ -6,7 +6,6 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Records/Devices/AddressUseRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -31,14 +30,6 @@ int UsesUnder(uint32_t usageKind)
     return static_cast<int>(used.m_Values.GetCount());
 }
 
-// The object numbers of the handle's uses in the device data.
-std::vector<int32_t> ObjectNumbersOfUses(uint32_t handle)
-{
-    std::vector<int32_t> numbers;
-    ForEachUseOf(handle, [&](const AddressUseEntry& use) { numbers.push_back(use.m_ObjectNumber); });
-    return numbers;
-}
-
 class ScreenObjectAddresses : public InstalledPair
 {
 protected:
@@ -55,14 +46,6 @@ protected:
         LampRecord lamp = MonitoringLamp(kScreenKey, m_handle);
         return CreateFromRecord(lamp, static_cast<int32_t>(kObjectNumber << 16));
     }
-    static ScreenObjectRecord ListOf(uint32_t reference)
-    {
-        ScreenObjectRecord list;
-        list.m_OwnerKey = kScreenKey;
-        list.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(kObjectNumber << 16), CString()),
-                                0, -1);
-        return list;
-    }
     uint32_t m_handle = 0;
 };
 
@@ -73,7 +56,7 @@ TEST_F(ScreenObjectAddresses, APartsAddressIsFiledUnderItsScreenWithItsObjectNum
     EXPECT_EQ(UsesUnder(kScreenKey), 1) << "a new part registers its address";
     EXPECT_EQ(ObjectNumbersOfUses(m_handle), (std::vector<int32_t>{static_cast<int32_t>(kObjectNumber)}));
 
-    ScreenObjectRecord list = ListOf(lamp);
+    ScreenObjectRecord list = OnePartList(kScreenKey, lamp, static_cast<int32_t>(kObjectNumber << 16));
     ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, Ptr(&list)), 1);
     EXPECT_EQ(UsesUnder(kScreenKey), 0) << "withdrawn under the same screen and object reference";
     ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REGISTER_OBJECTS, 0, Ptr(&list)), 1);

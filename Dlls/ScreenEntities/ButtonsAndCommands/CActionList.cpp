@@ -81,6 +81,12 @@ int CActionList::ReleaseAddresses(const PartsRecord& owner)
                          false);
 }
 
+int CActionList::RefreshAddresses(const PartsRecord& owner)
+{
+    ReleaseAddresses(owner);
+    return RegisterAddresses(owner);
+}
+
 int CActionList::ValidateAddresses(int32_t addressIncrement)
 {
     int answer = 1;

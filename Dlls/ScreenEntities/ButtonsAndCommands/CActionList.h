@@ -22,6 +22,9 @@ public:
     // address uses, in the owner's name; 1 when every action's uses were taken (or there is none)
     int RegisterAddresses(const PartsRecord& owner);
     int ReleaseAddresses(const PartsRecord& owner);
+    // The refresh of every use: each action's addresses released and registered again in the owner's
+    // name; answers the registration's answer.
+    int RefreshAddresses(const PartsRecord& owner);
     // copies: the first refusal (its error box shown) answers 0; the advance writes back
     int ValidateAddresses(int32_t addressIncrement);
     int AdvanceAddresses(const IncrementSettings& settings);

@@ -77,6 +77,15 @@ public:
     }
     int RegisterReferences() override { return RegisterRecordReferences(m_record); }
     int ReleaseReferences() override { return ReleaseRecordReferences(m_record); }
+    // The refresh of every use: the device manager has dropped them all, and a screen open in the
+    // editor (one never saved included) is not loaded again, so the command registers its device
+    // addresses and first condition again itself; a freshly loaded one releases what it registered.
+    // Its other references (a script, a popup link) are no device addresses and stay as they are.
+    int Recalculate(int, int) override
+    {
+        ReleaseRecordAddresses(m_record);
+        return RegisterRecordAddresses(m_record);
+    }
     int SaveState() override
     {
         m_saved = m_record;
@@ -327,15 +336,26 @@ protected:
 
     int RegisterRecordReferences(KindRecord& record)
     {
+        const int addresses = RegisterRecordAddresses(record);
+        return addresses & (RegisterKindReferences(record) != 0 ? 1 : 0);
+    }
+    int ReleaseRecordReferences(KindRecord& record)
+    {
+        const int addresses = ReleaseRecordAddresses(record);
+        return addresses & (ReleaseKindReferences(record) != 0 ? 1 : 0);
+    }
+    // The address set and the first condition's addresses; 1 when every address was taken.
+    int RegisterRecordAddresses(KindRecord& record)
+    {
         int all = 1;
         PartAddressSet addresses = AddressSet(record);
         for (int i = 0; i < addresses.count; ++i)
             all &= AddAddressReference(*addresses.handles[i], record) != 0 ? 1 : 0;
         if (PartFields::ConditionNumber(record, 1) != 0)
             AddConditionAddressReferences(PartFields::ConditionNumber(record, 1), 1, record);
-        return all & (RegisterKindReferences(record) != 0 ? 1 : 0);
+        return all;
     }
-    int ReleaseRecordReferences(KindRecord& record)
+    int ReleaseRecordAddresses(KindRecord& record)
     {
         int all = 1;
         PartAddressSet addresses = AddressSet(record);
@@ -343,7 +363,7 @@ protected:
             all &= ReleaseAddressReference(*addresses.handles[i], record) != 0 ? 1 : 0;
         if (PartFields::ConditionNumber(record, 1) != 0)
             ReleaseConditionAddressReferences(PartFields::ConditionNumber(record, 1), 1, record);
-        return all & (ReleaseKindReferences(record) != 0 ? 1 : 0);
+        return all;
     }
     // An address in use: 0, or (unless askDevices is false) one the device manager reports, is an
     // address problem; a sound one is entered into the check record's maps with its use and word

@@ -52,6 +52,13 @@ int CMultiButton::ReleaseReferences()
     return ReleaseActions(m_record) != 0 && own != 0;
 }
 
+// The refresh of every use: the button's own addresses and conditions, then its actions' addresses.
+int CMultiButton::Recalculate(int first, int second)
+{
+    const int own = CRecordPart::Recalculate(first, second);
+    return ActionsOf(m_record).RefreshAddresses(m_record) != 0 && own != 0;
+}
+
 // The new record's script actions take the numbers the script manager answers.
 void CMultiButton::MoveKindReferences(MultiButtonRecord& oldRecord, MultiButtonRecord& newRecord)
 {

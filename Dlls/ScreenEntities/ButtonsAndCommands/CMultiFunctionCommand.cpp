@@ -26,6 +26,13 @@ int CMultiFunctionCommand::ReleaseKindReferences(MultiFunctionCommandRecord& rec
     return addresses;
 }
 
+// The refresh of every use: the common address and the condition, then the actions' addresses.
+int CMultiFunctionCommand::Recalculate(int first, int second)
+{
+    const int own = CCommandPart::Recalculate(first, second);
+    return ActionsOf(m_record).RefreshAddresses(m_record) != 0 && own != 0;
+}
+
 // The new record's script actions take the numbers the script manager answers.
 int CMultiFunctionCommand::MoveKindReferences(MultiFunctionCommandRecord& oldRecord,
                                               MultiFunctionCommandRecord& newRecord)

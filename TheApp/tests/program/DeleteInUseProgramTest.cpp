@@ -3,13 +3,14 @@
 // in one start: the device browser's Delete and Delete Not In Use, Delete Screens answered No, and the
 // recipe blocks a lowered block count leaves out; on a
 // new Seva 54 and Lobi 21 project whose button (on its screen never saved) has an address and shows a
-// registered message: the message browser's Delete, then the device browser's two deletions; and on
-// a new Seva 54 project, the library dialog's Delete of a library screen placed on a screen and of one
-// unused.
+// registered message, beside a multi button whose one action writes a bit nothing else uses: the
+// message browser's Delete, then the device browser's two deletions; and on a new Seva 54 project, the
+// library dialog's Delete of a library screen placed on a screen and of one unused.
 #include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
 
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
@@ -38,6 +39,12 @@ constexpr int kCloseBrowser = 1139;
 constexpr WPARAM kBitButtonTool = 25618;
 constexpr POINT kFrom = {40, 70};
 constexpr POINT kTo = {140, 115};
+// The multi button's tool and where it is drawn, and the bit its action writes, as the browser lists it.
+constexpr WPARAM kMultiButtonTool = 33022;
+constexpr POINT kMultiFrom = {210, 70};
+constexpr POINT kMultiTo = {310, 115};
+constexpr char kActionBit[] = "Y0502";
+constexpr char kActionAddress[] = "Y 0502";
 // The part sheet's button that shows its detail view.
 constexpr int kDetailView = 100;
 // The message a button's label shows, and one nothing uses.
@@ -277,6 +284,27 @@ protected:
         RealDrag(thumbnails, RemoteControls::ListViewRowMiddle(thumbnails, 0), to);
     }
 
+    // A multi button drawn and its sheet opened; Add on its General page, the bit action's dialog given
+    // the bit, OK on both.
+    static void DrawMultiButtonWritingABit(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        using namespace DeleteInUseProgramTests;
+        DrawWithTool(frame, view, kMultiButtonTool, kMultiFrom, kMultiTo);
+        HWND sheet = SheetOpenedAt(program, view, Between(kMultiFrom, kMultiTo));
+        ASSERT_NE(nullptr, sheet) << "the multi button's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_MBTN_ACTIONS);
+        ASSERT_NE(nullptr, general) << "the multi button's General page";
+        const std::vector<HWND> open = program.TopLevelWindows();
+        ASSERT_TRUE(RemoteControls::ClickEnabled(general, IDC_MBTN_ADD, kDialogLimit)) << "Add";
+        HWND action = NewWindowWith(program, open, IDC_BITCMD_ADDRESS);
+        ASSERT_NE(nullptr, action) << "the bit action's dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(action, IDC_BITCMD_ADDRESS, kActionBit));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(action, IDOK));
+        ASSERT_TRUE(Closes(action)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(1, RemoteControls::ListViewRows(GetDlgItem(general, IDC_MBTN_ACTIONS))) << "the action";
+        CloseSheet(program, sheet, IDOK);
+    }
+
     // The recipe data dialog from the project tree, its block count typed as a user types it.
     static HWND OpenRecipeBlocks(ProgramUnderTest& program)
     {
@@ -351,8 +379,10 @@ protected:
 
     // The device browser: an address registered that nothing uses, Delete on the sample's used one
     // (the question answered Yes), then Delete Not In Use answered Yes: the used one stays with the
-    // browser's word, the unused one goes; Delete Not In Use pressed again keeps the used one.
-    void UnusedAddressesGoAndAUsedOneStays(ProgramUnderTest& program, HWND frame, const std::string& usedAddress)
+    // browser's word, the unused one goes; Delete Not In Use pressed again keeps the used one. The
+    // other addresses the project uses stay at both presses.
+    void UnusedAddressesGoAndAUsedOneStays(ProgramUnderTest& program, HWND frame, const std::string& usedAddress,
+                                           const std::vector<std::string>& alsoUsed = {})
     {
         using namespace DeleteInUseProgramTests;
         SCOPED_TRACE("addresses");
@@ -404,6 +434,9 @@ protected:
         const std::vector<std::string> left = AddressColumn(list);
         EXPECT_NE(left.end(), std::find(left.begin(), left.end(), usedAddress))
             << "the used address stays: " << testing::PrintToString(left);
+        for (const std::string& other : alsoUsed)
+            EXPECT_NE(left.end(), std::find(left.begin(), left.end(), other))
+                << other << " stays: " << testing::PrintToString(left);
         EXPECT_EQ(left.end(), std::find(left.begin(), left.end(), spare))
             << "the unused one goes: " << testing::PrintToString(left);
         // pressed again: the refresh before it counted the used address's uses, whatever its screen
@@ -414,6 +447,9 @@ protected:
         Settle(browser);
         EXPECT_GE(RowOf(list, usedAddress), 0)
             << "the used address stays at a second press: " << testing::PrintToString(AddressColumn(list));
+        for (const std::string& other : alsoUsed)
+            EXPECT_GE(RowOf(list, other), 0)
+                << other << " stays at a second press: " << testing::PrintToString(AddressColumn(list));
         EXPECT_TRUE(DialogDriver::PressButton(browser, kCloseBrowser));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
@@ -421,7 +457,8 @@ protected:
 
 // A new Seva 54 and Lobi 21 project: messages 7 and 8 registered in the message browser, a bit button's label
 // given message 7 on its registered-text page; Delete in the browser keeps message 7 with the browser's
-// in-use word and takes message 8.
+// in-use word and takes message 8. The device browser's deletions then keep the button's address and
+// the bit a multi button's action writes.
 void DeleteInUseProgramTest::MessagesOf(const char* model)
 {
     using namespace DeleteInUseProgramTests;
@@ -459,6 +496,7 @@ void DeleteInUseProgramTest::MessagesOf(const char* model)
         << "the message number";
     EXPECT_TRUE(DialogDriver::SetControlText(label, IDC_REGTEXT_ON_NUMBER, kLabelMessage));
     CloseSheet(program, sheet, IDOK);
+    ASSERT_NO_FATAL_FAILURE(DrawMultiButtonWritingABit(program, frame, view));
 
     browser = OpenBrowser(program);
     ASSERT_NE(nullptr, browser) << "the message texts' browser again";
@@ -467,7 +505,7 @@ void DeleteInUseProgramTest::MessagesOf(const char* model)
     EXPECT_EQ("", DeleteMessage(program, browser, kSpareMessage)) << "no word for an unused one";
     EXPECT_EQ(-1, MessageRow(browser, kSpareMessage)) << "the unused message goes";
     SaveAndClose(program, browser);
-    EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, kButtonAddress));
+    EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, kButtonAddress, {kActionAddress}));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
 }
