@@ -44,7 +44,7 @@ bool IsPlainFigure(int32_t type)
 bool TextTakesFrame(CScreenEntity& object)
 {
     int32_t layout = 0;
-    return object.Query(kTextLayoutQuery, &layout) == kTextLayoutWithFrame;
+    return object.Query(kTextLayoutQuery, &layout) != 0 && layout == kTextLayoutWithFrame;
 }
 
 // Which figures a set or a read of the property reaches.

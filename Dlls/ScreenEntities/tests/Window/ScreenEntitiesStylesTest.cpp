@@ -72,4 +72,20 @@ TEST_F(ScreenEntitiesStylesTest, CommandsApplyByTheFiguresKinds)
     FigureRecord none = ListOf({});
     EXPECT_EQ(0, Send(WM_SE_GET_STYLE_OF_TYPE, 2, &none));
 }
+
+// The shadow's colour belongs to a shadowed text (effect 3) alone: a text of another effect neither
+// offers it nor takes it.
+TEST_F(ScreenEntitiesStylesTest, AShadowColourIsATextOfTheShadowEffects)
+{
+    uint32_t text = AddFigure(TYPE_TEXT, {0, 0, 10, 10});
+    FigureRecord list = ListOf({text});
+    for (int32_t effect : {1, 2, 3})
+    {
+        Send(WM_SE_SET_STYLE_17, reinterpret_cast<WPARAM>(&effect), &list);
+        EXPECT_EQ(effect == 3 ? 1 : 0, Send(WM_SE_TEST_STYLE_APPLIES, 16, &list)) << "effect " << effect;
+        int32_t colour = 0x00A0B0C0 + effect;
+        Send(WM_SE_SET_STYLE_16, reinterpret_cast<WPARAM>(&colour), &list);
+        EXPECT_EQ(effect == 3, Read(text, 16) == colour) << "effect " << effect;
+    }
+}
 } // namespace ScreenEntitiesStylesTests
