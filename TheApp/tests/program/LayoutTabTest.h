@@ -4,38 +4,20 @@
 #include "SetAndReopenTest.h"
 
 #include <string>
-#include <utility>
 
 #include "RemoteControls.h"
+#include "RibbonEdits.h"
 
 class LayoutTabTest : public SetAndReopenTest
 {
 protected:
-    // The layout edits' command ids: X, Y, width and height.
-    static constexpr int kXEdit = 59395;
-    static constexpr int kYEdit = 59396;
-    static constexpr int kWidthEdit = 59397;
-    static constexpr int kHeightEdit = 59398;
-
-    static BOOL CALLBACK TakeEdit(HWND child, LPARAM param)
-    {
-        auto* wanted = reinterpret_cast<std::pair<int, HWND>*>(param);
-        char name[32] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (GetDlgCtrlID(child) != wanted->first || !IsWindowVisible(child) ||
-            std::string(name).find("dit") == std::string::npos)
-            return TRUE;
-        wanted->second = child;
-        return FALSE;
-    }
+    static constexpr int kXEdit = RibbonEdits::kXEdit;
+    static constexpr int kYEdit = RibbonEdits::kYEdit;
+    static constexpr int kWidthEdit = RibbonEdits::kWidthEdit;
+    static constexpr int kHeightEdit = RibbonEdits::kHeightEdit;
 
     // The visible edit of the frame's ribbon with the id (the ribbon's edit boxes are rich edits).
-    static HWND RibbonEdit(HWND frame, int id)
-    {
-        std::pair<int, HWND> wanted(id, nullptr);
-        EnumChildWindows(frame, TakeEdit, reinterpret_cast<LPARAM>(&wanted));
-        return wanted.second;
-    }
+    static HWND RibbonEdit(HWND frame, int id) { return RibbonEdits::Find(frame, id); }
 
     // The ribbon's tabs clicked along their row, as a user looks for the tab, until the Layout tab's width
     // box shows; false when no tab shows it.

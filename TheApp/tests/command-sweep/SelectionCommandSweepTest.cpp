@@ -1,0 +1,384 @@
+// The commands that act on a selection pressed once with objects chosen first, as a user chooses them
+// (a click, or a frame dragged around several): the layout tab's commands and the view
+// tab's input-order commands on the build's Seva sample, base screen 1 open. Each row checks the work
+// the press did where the program shows it: the selection's place and size in the layout tab's boxes,
+// the order in which Tab steps through the objects, the style a button shows checked for the
+// selection, the screen's pixels; a row whose work moves objects is taken back by Undo, so that the
+// next row finds the objects where they were.
+#include "CommandSweepTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RibbonEdits.h"
+
+namespace
+{
+constexpr size_t kViewTab = 3;
+constexpr size_t kLayoutTab = 4;
+
+// The sample's base screen 1 (at 100 %): the rectangle at
+// (620, 100), the pie at (320, 180) and the text at (470, 180), each of 120 x 60; the bit button at
+// (20, 280) and the numeric display at (280, 280), each of 100 x 80; a place between the first two
+// figures where nothing lies; and a frame around the pie and the numeric display alone.
+constexpr POINT kRectangle = {680, 131};
+constexpr POINT kPie = {380, 210};
+constexpr POINT kText = {500, 210};
+constexpr POINT kBitButton = {70, 321};
+constexpr POINT kNumericDisplay = {360, 321};
+constexpr POINT kEmptyPlace = {155, 50};
+constexpr RECT kAroundPieAndDisplay = {270, 170, 447, 367};
+
+// The value box of the view tab's input-order commands.
+constexpr int kInputOrderValueEdit = 35104;
+} // namespace
+
+// A row of the sweep: the objects chosen before the press, the first by a click and the others with
+// Control; whether Undo takes its work back after the check.
+struct SelectionRow
+{
+    std::vector<POINT> picks;
+    CommandRow row;
+    bool undone = false;
+    // several objects are chosen by dragging a frame around them from an empty place (the picks then
+    // name each of them)
+    RECT band = {0, 0, 0, 0};
+};
+
+class SelectionCommandSweepTest : public CommandSweepTest
+{
+public:
+    static HWND View(HWND frame)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        return frames.empty() ? nullptr : GetDlgItem(frames.front(), kScreenViewId);
+    }
+
+    // An object chosen as a user chooses it: a click on an empty place, then on the object.
+    static void Pick(HWND frame, POINT object)
+    {
+        HWND view = View(frame);
+        RealClick(view, kEmptyPlace);
+        RealClick(view, object);
+    }
+
+    // The row's objects chosen: its frame dragged around them, or its one object clicked.
+    static void ChooseRowsObjects(HWND frame)
+    {
+        HWND view = View(frame);
+        if (s_band.right > s_band.left)
+        {
+            RealClick(view, kEmptyPlace);
+            RealDrag(view, {s_band.left, s_band.top}, {s_band.right, s_band.bottom});
+        }
+        else if (!s_picks.empty())
+            Pick(frame, s_picks.front());
+    }
+
+    // The selection's place and size as the layout tab's boxes show them.
+    static std::string Boxes(HWND frame)
+    {
+        std::string shown;
+        for (int id : {RibbonEdits::kXEdit, RibbonEdits::kYEdit, RibbonEdits::kWidthEdit, RibbonEdits::kHeightEdit})
+            shown += DialogDriver::WindowText(RibbonEdits::Find(frame, id)) + ",";
+        return shown;
+    }
+
+    // Each chosen object's place and size, the object chosen alone; the row's selection chosen again.
+    static std::string PlacesOfEach(HWND frame)
+    {
+        std::string shown;
+        for (POINT pick : s_picks)
+        {
+            Pick(frame, pick);
+            shown += Boxes(frame) + "|";
+        }
+        ChooseRowsObjects(frame);
+        return shown;
+    }
+
+    // The object Tab steps to from the chosen one: its place, the chosen one chosen again.
+    static std::string NextInOrder(HWND frame)
+    {
+        ChooseRowsObjects(frame);
+        RealKeys(View(frame), VK_TAB, 1);
+        const std::string next = Boxes(frame);
+        ChooseRowsObjects(frame);
+        return next;
+    }
+
+    // The number typed into the box the press focused, its old number replaced and sent with Enter,
+    // once a press; then the selection's place and size, the object chosen again at the point given.
+    static std::string BoxesOnceTyped(HWND frame, const std::string& number, POINT chosenAgainAt)
+    {
+        if (!s_typed)
+        {
+            s_typed = true;
+            RealKeys(frame, VK_END, 1);
+            RealKeys(frame, VK_BACK, 4);
+            for (char digit : number)
+                RealKeys(frame, static_cast<WORD>(digit), 1);
+            RealKeys(frame, VK_RETURN, 1);
+        }
+        Pick(frame, chosenAgainAt);
+        return Boxes(frame);
+    }
+
+    // Whether the tab's element of the tip shows enabled.
+    static std::string ElementEnabled(HWND frame, const std::string& tip)
+    {
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        for (const RibbonElement& element : s_shown)
+            if (element.tip == tip)
+                return ShowsEnabled(ribbon, element) ? tip + " enabled" : tip + " greyed";
+        return "no " + tip;
+    }
+
+    // The view tab's input-order value box and the screen, where the parts show their input order.
+    static std::string InputOrderShown(HWND frame)
+    {
+        return DialogDriver::WindowText(RibbonEdits::Find(frame, kInputOrderValueEdit)) + "|" + Shown(frame);
+    }
+
+    // The mode button's image and the screen.
+    static std::string ModeShown(HWND frame) { return CheckedLook(frame) + "|" + Shown(frame); }
+
+    static std::string InputOrderOnceTyped(HWND frame, const std::string& number)
+    {
+        if (!s_typed)
+        {
+            s_typed = true;
+            RealKeys(frame, VK_END, 1);
+            RealKeys(frame, VK_BACK, 4);
+            for (char digit : number)
+                RealKeys(frame, static_cast<WORD>(digit), 1);
+            RealKeys(frame, VK_RETURN, 1);
+        }
+        return InputOrderShown(frame);
+    }
+
+    // An edit's element as a user clicks it: in its box, right of its label.
+    static RibbonElement IntoItsBox(HWND frame, RibbonElement element)
+    {
+        static const std::vector<std::string> kEdits = {"X: ", "Y: ", "Width", "Height", "Input Order Value"};
+        if (std::find(kEdits.begin(), kEdits.end(), element.tip) == kEdits.end())
+            return element;
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        for (int id : {RibbonEdits::kXEdit, RibbonEdits::kYEdit, RibbonEdits::kWidthEdit, RibbonEdits::kHeightEdit,
+                       kInputOrderValueEdit})
+        {
+            HWND box = RibbonEdits::Find(frame, id);
+            RECT place;
+            if (box == nullptr || !GetWindowRect(box, &place))
+                continue;
+            MapWindowPoints(nullptr, ribbon, reinterpret_cast<POINT*>(&place), 2);
+            const bool onItsRow = element.point.y >= place.top && element.point.y < place.bottom;
+            if (onItsRow && element.point.x < place.right && place.left - element.point.x < 60)
+                element.point = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        }
+        return element;
+    }
+
+    // The row's chosen objects, the frame that chooses them, and whether its number is typed yet.
+    static inline std::vector<POINT> s_picks;
+    static inline RECT s_band = {0, 0, 0, 0};
+    static inline bool s_typed = false;
+
+protected:
+    // The build's sample open, the tab shown and surveyed; each row pressed with its objects chosen.
+    void SweepSelection(size_t tab, const std::vector<SelectionRow>& rows)
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        ASSERT_TRUE(ShowTab(ribbon, tab)) << "tab " << tab;
+        s_shown = SurveyTab(program, ribbon);
+        for (const SelectionRow& row : rows)
+        {
+            const auto element = std::find_if(s_shown.begin(), s_shown.end(),
+                                              [&](const RibbonElement& e) { return e.tip == row.row.tip; });
+            if (element == s_shown.end())
+            {
+                ADD_FAILURE() << "tab " << tab << " shows no [" << row.row.tip << "]";
+                continue;
+            }
+            SCOPED_TRACE("tab " + std::to_string(tab) + " [" + row.row.tip + "]");
+            const RibbonElement pressedElement = IntoItsBox(frame, *element);
+            s_picks = row.picks;
+            s_band = row.band;
+            s_typed = false;
+            ChooseRowsObjects(frame);
+            std::string reading;
+            CommandRow pressed = row.row;
+            if (pressed.before)
+                pressed.before = [&](HWND shown) { return reading = row.row.before(shown); };
+            PressElement(program, frame, tab, pressedElement, pressed, {});
+            if (!program.IsRunning())
+                return;
+            if (row.undone)
+                ExpectUndone(frame, row, reading);
+        }
+        ExitWithoutSaving(program, frame);
+    }
+
+    // Ctrl+Z on the screen, as a user takes a change back: the objects are where they were.
+    static void ExpectUndone(HWND frame, const SelectionRow& row, const std::string& reading)
+    {
+        RealKey(View(frame), 'Z', true);
+        Settle(frame);
+        ChooseRowsObjects(frame);
+        EXPECT_EQ(reading, row.row.before(frame)) << "[" << row.row.tip << "]: Undo did not take its work back";
+    }
+};
+
+namespace
+{
+using Sweep = SelectionCommandSweepTest;
+
+// A command whose work each chosen object's own place and size show.
+CommandRow ChangesEachObject(const std::string& tip, const std::string& what)
+{
+    return {tip, Must::Work, what, Sweep::PlacesOfEach, Sweep::PlacesOfEach};
+}
+
+// A box of the layout tab: the number typed and Enter move or size the bit button, which then shows it.
+CommandRow TypedInto(const std::string& tip, const std::string& number, POINT chosenAgainAt, const std::string& what)
+{
+    return {tip, Must::Work, what, Sweep::Boxes,
+            [number, chosenAgainAt](HWND frame) { return Sweep::BoxesOnceTyped(frame, number, chosenAgainAt); }};
+}
+
+// A command whose work the screen shows.
+CommandRow ScreenShows(const std::string& tip, const std::string& what)
+{
+    return CommandSweepTest::ShowsWork(tip, what);
+}
+
+// A command that opens its window on the selection's colour or pattern, closed by Cancel.
+CommandRow OpensOn(const std::string& tip, const std::string& title)
+{
+    return {tip, Must::Open, title};
+}
+
+// The colour palette, closed by Escape: its Cancel button is found opening the palette a second time.
+CommandRow OpensThePalette(const std::string& tip)
+{
+    constexpr int kNoSuchButton = IDCLOSE; // the palette has none: Escape closes it
+    return {tip, Must::Open, "Color", nullptr, nullptr, kNoSuchButton};
+}
+
+// A command on the selection's order: Tab steps from the object to another one.
+CommandRow Reorders(const std::string& tip, const std::string& what)
+{
+    return {tip, Must::Work, what, Sweep::NextInOrder, Sweep::NextInOrder};
+}
+
+const std::vector<POINT> kPartAndFigure = {kPie, kNumericDisplay};
+// A row on the pie and the numeric display, chosen together by a frame around them.
+SelectionRow OnPieAndDisplay(const CommandRow& row, bool undone = true)
+{
+    return {kPartAndFigure, row, undone, kAroundPieAndDisplay};
+}
+
+// The text styles, the boxes and the colour and pattern windows; the text ends shadowed, so that its
+// shadow's colour is offered.
+const std::vector<SelectionRow> kStyleAndBoxRows = {
+    {{kText}, {"Shadow Colour", Must::Grey, "the text is not shadowed: the shadow's colour is a shadowed text's"}},
+    {{kText}, CommandSweepTest::Toggles("Bold Text", "gives the text the bold style")},
+    {{kText}, CommandSweepTest::Toggles("Normal Text", "gives the text its plain style again")},
+    {{kText}, CommandSweepTest::Toggles("Shadowed Text", "gives the text a shadow")},
+    {{kBitButton}, TypedInto("X: ", "40", {90, 321}, "moves the bit button to x 40"), true},
+    {{kBitButton}, TypedInto("Y: ", "300", {70, 341}, "moves the bit button to y 300"), true},
+    {{kBitButton}, TypedInto("Width", "130", {70, 321}, "widens the bit button to 130"), true},
+    {{kBitButton}, TypedInto("Height", "90", {70, 321}, "makes the bit button 90 high"), true},
+    {{kText}, OpensThePalette("Text Colour")},
+    {{kText}, OpensThePalette("Text Background Colour")},
+    {{kText}, OpensThePalette("Shadow Colour")},
+    {{kRectangle}, OpensThePalette("Line Colour")},
+    {{kRectangle}, OpensThePalette("Fill Colour")},
+    {{kRectangle}, OpensOn("Fill Pattern", "Fill Pattern")},
+};
+
+// The aligns, the same sizes, distributing and grouping on the pie and the numeric display: each
+// object's own place, the object chosen alone at a point that both its places cover, or, where an
+// object moves off that point, the screen.
+const std::vector<SelectionRow> kArrangeRows = {
+    OnPieAndDisplay(ChangesEachObject("Align Left", "moves the pie to the numeric display's left edge")),
+    OnPieAndDisplay(ChangesEachObject("Center Horizontally", "centres the two on one vertical line")),
+    OnPieAndDisplay(ChangesEachObject("Align Right", "moves the numeric display to the pie's right edge")),
+    OnPieAndDisplay(ScreenShows("Align Top", "moves the numeric display up to the pie's top")),
+    OnPieAndDisplay(ScreenShows("Center Vertically", "centres the two on one horizontal line")),
+    OnPieAndDisplay(ScreenShows("Align Bottom", "moves the pie down to the numeric display's bottom")),
+    OnPieAndDisplay(ChangesEachObject("Same Width", "gives the two one width")),
+    OnPieAndDisplay(ChangesEachObject("Same Height", "gives the two one height")),
+    OnPieAndDisplay({"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"},
+                    false),
+    OnPieAndDisplay({"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"},
+                    false),
+    {{kRectangle}, {"Ungroup", Must::Grey, "the selection is no group"}},
+    // a click on a member of a group chooses the whole group, whose place the boxes then show
+    {{kPie}, ChangesEachObject("Group", "makes the pie and the numeric display one group"), false,
+     kAroundPieAndDisplay},
+    {{kPie}, ChangesEachObject("Ungroup", "makes the group two objects again")},
+};
+
+// The order, the line styles and widths, rotating and flipping.
+const std::vector<SelectionRow> kLineAndTurnRows = {
+    {{kRectangle}, Reorders("Send to Back", "puts the rectangle first in the screen's order")},
+    {{kRectangle}, Reorders("Bring to Front", "puts the rectangle last in the screen's order")},
+    {{kRectangle}, {"Dashed Line", Must::Grey, "a rectangle takes no dashed line: lines and polygons do"}},
+    {{kRectangle}, CommandSweepTest::Toggles("Dotted Line", "gives the rectangle a dotted line")},
+    {{kRectangle}, CommandSweepTest::Toggles("Dash-Dot Line", "gives the rectangle a dash-dot line")},
+    {{kRectangle}, CommandSweepTest::Toggles("Solid Line", "gives the rectangle a solid line again")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 1", "widens the rectangle's line to 1")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 2", "widens the line to 2")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 3", "widens the line to 3")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 4", "widens the line to 4")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 5", "widens the line to 5")},
+    {{kRectangle}, CommandSweepTest::Toggles("Line Width 0", "gives the rectangle its thinnest line again")},
+    {{kPie}, ScreenShows("Rotate Right 90 Degrees", "turns the pie a quarter to the right")},
+    {{kPie}, ScreenShows("Rotate Left 90 Degrees", "turns the pie back")},
+    {{kPie}, ScreenShows("Flip Vertical", "turns the pie upside down"), true},
+    {{kPie}, ScreenShows("Flip Horizontal", "mirrors the pie"), true},
+};
+
+// The view tab's value commands on the bit button, the state it shows on the screen.
+const std::vector<SelectionRow> kInputOrderRows = {
+    {{kBitButton}, {"Lower Input Order", Must::Grey, "the value box shows 0: it goes no lower"}},
+    {{kBitButton},
+     {"Input Order Value", Must::Work, "gives the bit button the value typed, 1", Sweep::InputOrderShown,
+      [](HWND frame) { return Sweep::InputOrderOnceTyped(frame, "1"); }}},
+    {{kBitButton},
+     {"Raise Input Order", Must::Work, "raises the value to 2 and gives it the bit button", Sweep::InputOrderShown,
+      Sweep::InputOrderShown}},
+    {{kBitButton},
+     {"Lower Input Order", Must::Work, "lowers the value to 1 and gives it the bit button", Sweep::InputOrderShown,
+      Sweep::InputOrderShown}},
+    {{kBitButton},
+     {"Input Order Mode", Must::Work, "switches the mode, its button's image and the bit button's look",
+      Sweep::ModeShown, Sweep::ModeShown}},
+};
+} // namespace
+
+TEST_F(SelectionCommandSweepTest, SevaLayoutTabTextStylesBoxesAndColourWindows)
+{
+    SweepSelection(kLayoutTab, kStyleAndBoxRows);
+}
+
+TEST_F(SelectionCommandSweepTest, SevaLayoutTabAlignSizeDistributeAndGroup)
+{
+    SweepSelection(kLayoutTab, kArrangeRows);
+}
+
+TEST_F(SelectionCommandSweepTest, SevaLayoutTabOrderLinesAndTurns)
+{
+    SweepSelection(kLayoutTab, kLineAndTurnRows);
+}
+
+TEST_F(SelectionCommandSweepTest, SevaViewTabValueCommandsOnAPart)
+{
+    SweepSelection(kViewTab, kInputOrderRows);
+}
