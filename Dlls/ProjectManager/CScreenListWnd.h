@@ -422,6 +422,8 @@ private:
     BOOL ConvertScreen(uint32_t key, WPARAM letter);
     // Copies the pictures the imported screen named from sourceFolder into the library folder.
     void CopyImportedPictures(const CString& sourceFolder);
+    // Appends the imported library screen's entry to the library dialog's offered entries.
+    static void OfferImportedScreen(ScreenListRecord& dialog, const ScreenFileRequest& record);
     // FALSE when the library file is of an older format and the user declines, or the conversion fails.
     BOOL ConvertIfOlder(ScreenFileRequest& record);
 

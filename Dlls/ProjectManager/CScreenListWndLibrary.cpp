@@ -264,8 +264,9 @@ void CScreenListWnd::CopyImportedPictures(const CString& sourceFolder)
 
 // The chosen file is copied into the library folder and listed (replacing a library screen of that
 // file name); a name that would reach out of the library folder, or a copy the file system refuses,
-// lists nothing.
-LRESULT CScreenListWnd::OnImportScreenFile(WPARAM wParam, LPARAM)
+// lists nothing. A new library screen that loads is offered in the library dialog's record, so that
+// the dialog's row of it can be opened, renamed and deleted.
+LRESULT CScreenListWnd::OnImportScreenFile(WPARAM wParam, LPARAM lParam)
 {
     auto* chosen = reinterpret_cast<const CString*>(wParam);
     if (chosen == nullptr)
@@ -308,8 +309,22 @@ LRESULT CScreenListWnd::OnImportScreenFile(WPARAM wParam, LPARAM)
     {
         SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(&working));
         CopyImportedPictures(sourceFolder);
+        if (auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam); dialog != nullptr && existing == 0)
+            OfferImportedScreen(*dialog, record);
     }
     return result;
+}
+
+void CScreenListWnd::OfferImportedScreen(ScreenListRecord& dialog, const ScreenFileRequest& record)
+{
+    auto* entry = new ScreenViewInfo;
+    entry->m_ScreenKey = record.m_OwnerKey;
+    entry->m_ScreenKind = SCREEN_KIND_LIBRARY;
+    entry->m_ScreenNumber = 0;
+    entry->m_Title = record.m_Title;
+    entry->m_Offered = 1;
+    entry->m_FileName = record.m_FilePath;
+    dialog.Entries().Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(entry)));
 }
 
 void CScreenListWnd::GetPanelSize(int32_t kind, int32_t& width, int32_t& height) const

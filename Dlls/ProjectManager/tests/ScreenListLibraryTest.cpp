@@ -301,7 +301,17 @@ TEST_F(ScreenListLibrary, AnImportListsTheFileOnceAndBringsItsPicturesAlong)
     MessageBoxAnswerer boxes;
     boxes.Queue(IDCANCEL);
     CString chosen = (source.Path() + "Panel.SLB").c_str();
-    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&chosen)), 1);
+    ScreenFileRequest dialog;
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&chosen), Ptr(&dialog)), 1);
+    ASSERT_EQ(dialog.Entries().GetSize(), 1) << "the dialog is offered the new library screen";
+    const auto* offered =
+        reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(dialog.Entries()[0]));
+    const CObjectGroupList& order = List().ScreenOrder();
+    EXPECT_EQ(offered->m_ScreenKey, order.GetObjectReference(order.GetSectionStart(ClosedLibraryScreens)));
+    EXPECT_EQ(offered->m_ScreenKind, static_cast<uint32_t>(SCREEN_KIND_LIBRARY));
+    EXPECT_EQ(offered->m_Title, "Panel");
+    EXPECT_EQ(offered->m_FileName, "Panel.SLB");
+    EXPECT_EQ(offered->m_Offered, 1);
     EXPECT_EQ(TempFolder::Read(LibraryFolder() + "Panel.SLB"), "panel");
     EXPECT_EQ(TempFolder::Read(LibraryFolder() + "Logo.SBP"), "logo");
     EXPECT_EQ(TempFolder::Read(LibraryFolder() + "Back.SBP"), "old back") << "kept after Cancel";
@@ -310,8 +320,11 @@ TEST_F(ScreenListLibrary, AnImportListsTheFileOnceAndBringsItsPicturesAlong)
 
     boxes.Queue(IDOK);
     source.Write("Panel.SLB", "panel two");
-    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&chosen)), 1);
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&chosen), Ptr(&dialog)), 1);
     EXPECT_EQ(Titles(ClosedLibraryScreens), (std::vector<CString>{"Panel"})) << "one entry for one file";
+    EXPECT_EQ(dialog.Entries().GetSize(), 1) << "a replaced library screen is offered already";
+    delete offered;
+    dialog.Entries().RemoveAll();
     EXPECT_EQ(TempFolder::Read(LibraryFolder() + "Panel.SLB"), "panel two");
     EXPECT_EQ(TempFolder::Read(LibraryFolder() + "Back.SBP"), "new back") << "overwritten after OK";
     EXPECT_EQ(m_pictures.Count(WM_PIC_BEGIN_COLLECTING_NAMES), 2);

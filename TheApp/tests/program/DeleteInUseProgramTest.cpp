@@ -70,6 +70,7 @@ constexpr int kLibraryScreensLibrary = 530;
 // The library screen placed on a screen, and one nothing uses.
 constexpr char kPlacedLibraryScreen[] = "Pump";
 constexpr char kUnusedLibraryScreen[] = "Spare";
+constexpr char kRenamedLibraryScreen[] = "Reserve";
 
 std::vector<std::string> AddressColumn(HWND list)
 {
@@ -519,7 +520,8 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
 // Library screens: one placed on a new project's screen from the parts palette (the library dialog's
 // Copy puts it there), one nothing uses. Deleted in the library dialog, each is named in its question:
 // No keeps the placed one; Yes takes the unused one with its file (exported before, it is imported
-// again by its name), and then the placed one, while the screen keeps what was placed, its own copy.
+// again by its name and renamed in place), and then the placed one, while the screen keeps what was
+// placed, its own copy.
 TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQuestionAndTheScreenKeepsItsCopy)
 {
     using namespace DeleteInUseProgramTests;
@@ -591,6 +593,22 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
         << "the import finds the exported file by its name: "
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(TempFolder::Read(exported + unusedFile), TempFolder::Read(library + unusedFile));
+    // renamed in place: a click on its only selected row, the new name typed and Enter
+    HWND list = GetDlgItem(dialog, IDC_LIBRARY_LIST);
+    const int renamed = LibraryRow(dialog, kUnusedLibraryScreen);
+    EXPECT_TRUE(RemoteControls::SelectListViewRow(list, renamed));
+    Settle(dialog);
+    RealClick(list, RemoteControls::ListViewRowMiddle(list, renamed));
+    HWND edit = GetDlgItem(dialog, IDC_LIBRARY_RENAME);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(edit) != FALSE; }, kDialogLimit))
+        << "a click on the selected row edits its name";
+    EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_LIBRARY_RENAME, kRenamedLibraryScreen));
+    RealKey(edit, VK_RETURN);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return LibraryRow(dialog, kRenamedLibraryScreen) >= 0; },
+                                            kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_TRUE(Exists(library + kRenamedLibraryScreen + ".r2f")) << "its file takes the name";
+    EXPECT_FALSE(Exists(library + unusedFile));
     EXPECT_EQ(asked(kPlacedLibraryScreen),
               DeleteLibraryScreen(program, dialog, kPlacedLibraryScreen, IDC_CONFIRM_YES));
     EXPECT_EQ(-1, LibraryRow(dialog, kPlacedLibraryScreen));
