@@ -1,6 +1,7 @@
 // The commands that act on a selection pressed once with objects chosen first, as a user chooses them
-// (a click, or a frame dragged around several): the layout tab's commands and the view
-// tab's input-order commands on the build's Seva sample, base screen 1 open. Each row checks the work
+// (a click, or a frame dragged around several): the layout tab's commands and the view tab's value
+// commands on the build's Seva sample, base screen 1 open, and the layout tab's in a new Lobi project
+// on objects drawn with their tools. Each row checks the work
 // the press did where the program shows it: the selection's place and size in the layout tab's boxes,
 // the order in which Tab steps through the objects, the style a button shows checked for the
 // selection, the screen's pixels; a row whose work moves objects is taken back by Undo, so that the
@@ -60,7 +61,7 @@ public:
     static void Pick(HWND frame, POINT object)
     {
         HWND view = View(frame);
-        RealClick(view, kEmptyPlace);
+        RealClick(view, s_emptyPlace);
         RealClick(view, object);
     }
 
@@ -70,7 +71,7 @@ public:
         HWND view = View(frame);
         if (s_band.right > s_band.left)
         {
-            RealClick(view, kEmptyPlace);
+            RealClick(view, s_emptyPlace);
             RealDrag(view, {s_band.left, s_band.top}, {s_band.right, s_band.bottom});
         }
         else if (!s_picks.empty())
@@ -184,6 +185,8 @@ public:
     // The row's chosen objects, the frame that chooses them, and whether its number is typed yet.
     static inline std::vector<POINT> s_picks;
     static inline RECT s_band = {0, 0, 0, 0};
+    // A place of the open screen where nothing lies.
+    static inline POINT s_emptyPlace = kEmptyPlace;
     static inline bool s_typed = false;
 
 protected:
@@ -193,6 +196,34 @@ protected:
         ProgramUnderTest program;
         HWND frame = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+        s_emptyPlace = kEmptyPlace;
+        SweepShownTab(program, frame, tab, rows);
+    }
+
+    // A new project of the model whose first screen holds, drawn with their tools, a bit switch, a
+    // numeric display, a rectangle and a pie (at the places of the rows of its series), the tab's rows
+    // pressed there.
+    void SweepNewProject(const char* model, size_t tab, const std::vector<SelectionRow>& rows)
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), model, frame, view));
+        constexpr WPARAM kBitSwitchTool = 25618;
+        constexpr WPARAM kNumericDisplayTool = 32852;
+        constexpr WPARAM kRectangleTool = 27004;
+        constexpr WPARAM kPieTool = 27007;
+        DrawWithTool(frame, view, kBitSwitchTool, {20, 20}, {120, 70});
+        DrawWithTool(frame, view, kNumericDisplayTool, {200, 40}, {320, 100});
+        DrawWithTool(frame, view, kRectangleTool, {20, 120}, {120, 170});
+        DrawWithTool(frame, view, kPieTool, {200, 120}, {320, 180});
+        ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        s_emptyPlace = {160, 100};
+        SweepShownTab(program, frame, tab, rows);
+    }
+
+    void SweepShownTab(ProgramUnderTest& program, HWND frame, size_t tab, const std::vector<SelectionRow>& rows)
+    {
         HWND ribbon = GetDlgItem(frame, kRibbonBarId);
         ASSERT_TRUE(ShowTab(ribbon, tab)) << "tab " << tab;
         s_shown = SurveyTab(program, ribbon);
@@ -361,6 +392,67 @@ const std::vector<SelectionRow> kInputOrderRows = {
      {"Input Order Mode", Must::Work, "switches the mode, its button's image and the bit button's look",
       Sweep::ModeShown, Sweep::ModeShown}},
 };
+
+// A new project's first screen, as the series sweep draws it: the bit switch at (20, 20) of 100 x 50,
+// the numeric display at (200, 40) of 120 x 60, the rectangle at (20, 120) of 100 x 50 and the pie at
+// (200, 120) of 120 x 60, drawn in that order; a frame around the switch and the display alone.
+constexpr POINT kNewSwitch = {70, 45};
+constexpr POINT kNewDisplay = {260, 70};
+constexpr POINT kNewRectangle = {70, 145};
+constexpr POINT kNewPie = {260, 150};
+constexpr RECT kAroundSwitchAndDisplay = {10, 10, 340, 110};
+SelectionRow OnSwitchAndDisplay(const CommandRow& row, bool undone = true)
+{
+    return {{kNewSwitch, kNewDisplay}, row, undone, kAroundSwitchAndDisplay};
+}
+
+// Every layout command but the text ones (the new project holds no text), on the drawn objects, in two
+// shards: the boxes, the order, the aligns and groups; then the lines, colours and turns.
+const std::vector<SelectionRow> kNewProjectArrangeRows = {
+    {{kNewSwitch}, TypedInto("X: ", "40", {90, 45}, "moves the bit switch to x 40"), true},
+    {{kNewSwitch}, TypedInto("Y: ", "40", {70, 65}, "moves the bit switch to y 40"), true},
+    {{kNewSwitch}, TypedInto("Width", "130", {70, 45}, "widens the bit switch to 130"), true},
+    {{kNewSwitch}, TypedInto("Height", "60", {70, 45}, "makes the bit switch 60 high"), true},
+    // the parts keep their order among themselves, the display in front of the switch: Tab steps from
+    // each to another object once it changes places
+    {{kNewDisplay}, Reorders("Send to Back", "puts the numeric display behind the bit switch"), true},
+    {{kNewSwitch}, Reorders("Bring to Front", "puts the bit switch in front of the numeric display"), true},
+    OnSwitchAndDisplay(ScreenShows("Align Left", "moves the display to the switch's left edge")),
+    OnSwitchAndDisplay(ScreenShows("Center Horizontally", "centres the two on one vertical line")),
+    OnSwitchAndDisplay(ScreenShows("Align Right", "moves the switch to the display's right edge")),
+    OnSwitchAndDisplay(ScreenShows("Align Top", "moves the display up to the switch's top")),
+    OnSwitchAndDisplay(ScreenShows("Center Vertically", "centres the two on one horizontal line")),
+    OnSwitchAndDisplay(ScreenShows("Align Bottom", "moves the switch down to the display's bottom")),
+    OnSwitchAndDisplay(ChangesEachObject("Same Width", "gives the two one width")),
+    OnSwitchAndDisplay(ChangesEachObject("Same Height", "gives the two one height")),
+    OnSwitchAndDisplay({"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"},
+                       false),
+    OnSwitchAndDisplay({"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"},
+                       false),
+    {{kNewRectangle}, {"Ungroup", Must::Grey, "the selection is no group"}},
+    {{kNewSwitch}, ChangesEachObject("Group", "makes the switch and the display one group"), false,
+     kAroundSwitchAndDisplay},
+    {{kNewSwitch}, ChangesEachObject("Ungroup", "makes the group two objects again")},
+};
+const std::vector<SelectionRow> kNewProjectLineAndTurnRows = {
+    {{kNewRectangle}, {"Dashed Line", Must::Grey, "a rectangle takes no dashed line: lines and polygons do"}},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Dotted Line", "gives the rectangle a dotted line")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Dash-Dot Line", "gives the rectangle a dash-dot line")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Solid Line", "gives the rectangle a solid line again")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 1", "widens the rectangle's line to 1")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 2", "widens the line to 2")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 3", "widens the line to 3")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 4", "widens the line to 4")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 5", "widens the line to 5")},
+    {{kNewRectangle}, CommandSweepTest::Toggles("Line Width 0", "gives the rectangle its thinnest line again")},
+    {{kNewRectangle}, OpensThePalette("Line Colour")},
+    {{kNewRectangle}, OpensThePalette("Fill Colour")},
+    {{kNewRectangle}, OpensOn("Fill Pattern", "Fill Pattern")},
+    {{kNewPie}, ScreenShows("Rotate Right 90 Degrees", "turns the pie a quarter to the right")},
+    {{kNewPie}, ScreenShows("Rotate Left 90 Degrees", "turns the pie back")},
+    {{kNewPie}, ScreenShows("Flip Vertical", "turns the pie upside down"), true},
+    {{kNewPie}, ScreenShows("Flip Horizontal", "mirrors the pie"), true},
+};
 } // namespace
 
 TEST_F(SelectionCommandSweepTest, SevaLayoutTabTextStylesBoxesAndColourWindows)
@@ -381,4 +473,14 @@ TEST_F(SelectionCommandSweepTest, SevaLayoutTabOrderLinesAndTurns)
 TEST_F(SelectionCommandSweepTest, SevaViewTabValueCommandsOnAPart)
 {
     SweepSelection(kViewTab, kInputOrderRows);
+}
+
+TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAlignAndGroup)
+{
+    SweepNewProject("Lobi 21", kLayoutTab, kNewProjectArrangeRows);
+}
+
+TEST_F(SelectionCommandSweepTest, LobiLayoutTabLinesColoursAndTurns)
+{
+    SweepNewProject("Lobi 21", kLayoutTab, kNewProjectLineAndTurnRows);
 }
