@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
+#include "RemoteControls.h"
 #include "RibbonEdits.h"
 
 namespace
@@ -483,4 +485,38 @@ TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAlignAndGroup)
 TEST_F(SelectionCommandSweepTest, LobiLayoutTabLinesColoursAndTurns)
 {
     SweepNewProject("Lobi 21", kLayoutTab, kNewProjectLineAndTurnRows);
+}
+
+// Base screen 1 of the sample given base screen 2 as the screen laid over it (its properties' Options
+// page, OK), then brought to the front again after screen 2 opened: the view tab's Overlay Screens
+// lists the screen laid over it beside the entry for all of them, and each entry shows or hides them.
+TEST_F(SelectionCommandSweepTest, SevaViewTabOverlayScreensOfAScreenWithOne)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    HWND sheet = SheetOpenedAt(program, View(frame), kEmptyPlace);
+    ASSERT_NE(nullptr, sheet) << "the screen's properties";
+    HWND options = RemoteControls::ShowPageWith(sheet, IDC_OVERLAY_SELECTION);
+    ASSERT_NE(nullptr, options) << "the Options page";
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(options, IDC_OVERLAY_ROW_1), kDialogLimit));
+    EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_OVERLAY_NUMBER_1, "2"));
+    DialogDriver::PressButton(sheet, IDOK);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:2"));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(frame).size() == 2; }, kStartLimit));
+    EditorScreensFirstInFront(frame);
+    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+    ASSERT_TRUE(ShowTab(ribbon, kViewTab));
+    s_shown = SurveyTab(program, ribbon);
+    const auto element = std::find_if(s_shown.begin(), s_shown.end(),
+                                      [](const RibbonElement& e) { return e.tip == "Overlay Screens"; });
+    ASSERT_NE(s_shown.end(), element) << "the view tab shows no Overlay Screens";
+    const std::vector<MenuRows> entries = {
+        {"Overlay Screens",
+         {CommandSweepTest::ShowsWork("all overlay screens", "turns the display of every overlay screen over"),
+          CommandSweepTest::ShowsWork("1: base screen 2", "turns the display of base screen 2 over screen 1")}}};
+    PressElement(program, frame, kViewTab, *element, {"Overlay Screens", Must::Drop}, entries);
+    ExitWithoutSaving(program, frame);
 }
