@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
+#include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "RemoteControls.h"
 #include "RibbonEdits.h"
 
@@ -518,5 +519,68 @@ TEST_F(SelectionCommandSweepTest, SevaViewTabOverlayScreensOfAScreenWithOne)
          {CommandSweepTest::ShowsWork("all overlay screens", "turns the display of every overlay screen over"),
           CommandSweepTest::ShowsWork("1: base screen 2", "turns the display of base screen 2 over screen 1")}}};
     PressElement(program, frame, kViewTab, *element, {"Overlay Screens", Must::Drop}, entries);
+    ExitWithoutSaving(program, frame);
+}
+
+// The sample given its security groups as a user gives them: Project Settings > User Security, one
+// account named on the accounts page, OK. The view tab's two group labels then show, and the status
+// bar's Security Group list chooses a group.
+TEST_F(SelectionCommandSweepTest, SevaSecurityGroupsShownAndChosen)
+{
+    constexpr size_t kProjectSettingsTab = 1;
+    constexpr int kStatusBarId = 59393;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+    ASSERT_TRUE(ShowTab(ribbon, kProjectSettingsTab));
+    s_shown = SurveyTab(program, ribbon);
+    const auto security = std::find_if(s_shown.begin(), s_shown.end(),
+                                       [](const RibbonElement& e) { return e.tip == "User Security"; });
+    ASSERT_NE(s_shown.end(), security);
+    const std::vector<HWND> before = VisibleWindows(program);
+    RealClick(ribbon, security->point);
+    HWND sheet = NextNewWindow(program, before, kOutcomeLimit);
+    ASSERT_NE(nullptr, sheet) << "the accounts sheet";
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_UACC_NAME);
+    ASSERT_NE(nullptr, page) << "the accounts page";
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_UACC_NAME, "KIM"));
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_UACC_PASSWORD, "4711"));
+    DialogDriver::PressButton(sheet, IDOK);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    ASSERT_TRUE(ShowTab(ribbon, kViewTab));
+    s_shown = SurveyTab(program, ribbon);
+    for (const CommandRow& row : {CommandSweepTest::Toggles("Show Display Group", "labels the parts with their display group"),
+                                  CommandSweepTest::Toggles("Show Input Group", "labels the parts with their input group")})
+    {
+        SCOPED_TRACE(row.tip);
+        const auto element = std::find_if(s_shown.begin(), s_shown.end(),
+                                          [&](const RibbonElement& e) { return e.tip == row.tip; });
+        ASSERT_NE(s_shown.end(), element);
+        PressElement(program, frame, kViewTab, *element, row, {});
+    }
+
+    HWND statusBar = GetDlgItem(frame, kStatusBarId);
+    RECT client;
+    GetClientRect(statusBar, &client);
+    const std::vector<RibbonElement> bar = SurveyRow(program, statusBar, client.bottom / 2, 2, client.right - 2);
+    const auto list = std::find_if(bar.begin(), bar.end(), [](const RibbonElement& e) { return e.tip == "Security Group"; });
+    ASSERT_NE(bar.end(), list);
+    // the list drops its entries (a greyed one drops nothing): "none", then the project's groups; the
+    // first group chosen, the screen shows that group's objects and the list the group
+    const auto listFace = [&] { return Shown(frame) + "|" + Fingerprint(ShownPixels(statusBar), BarFace(statusBar, *list)); };
+    const std::string listBefore = listFace();
+    const std::vector<HWND> open = VisibleWindows(program);
+    RealClick(statusBar, list->point);
+    const Pressed dropped = Observe(program, open, kOutcomeLimit);
+    ASSERT_EQ("#32768", dropped.cls) << "the Security Group list drops nothing: " << Describe(dropped.window);
+    RealKeys(dropped.window, VK_DOWN, 2);
+    RealKey(dropped.window, VK_RETURN);
+    std::string after;
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (after = listFace()) != listBefore; }, kDialogLimit))
+        << "choosing the first group changed nothing";
+    CloseLeftovers(program, open);
     ExitWithoutSaving(program, frame);
 }
