@@ -3,7 +3,7 @@
 // Rask and in the older series' Lobi on a new project of two base screens with two parts and a rectangle.
 // Each row names what the command must do; another series' ribbon is the Seva one without the commands
 // its series lacks, with rows of its own where its commands differ.
-#include "CommandSweepTest.h"
+#include "SeriesRows.h"
 
 #include <algorithm>
 #include <string>
@@ -248,27 +248,7 @@ const std::vector<CommandRow> kLayoutRows = [] {
     return rows;
 }();
 
-// A row of a series in the place of the row of that tip.
-struct OwnRow
-{
-    std::string inPlaceOf;
-    CommandRow row;
-    bool everyRow = false; // in the place of every row of the tip, not the first alone
-};
-
-// A series family's project, the commands its ribbon lacks (tips, menu entries' names) and its own rows.
-struct SeriesSweep
-{
-    const char* model; // none: the build's Seva sample
-    const char* fileEnding;
-    std::vector<std::string> absent;
-    std::vector<OwnRow> own;
-};
-
 const SeriesSweep kSeva = {nullptr, nullptr, {}, {}};
-// The new project's start screen has no name.
-const OwnRow kNewProjectOnline = {
-    "Start online", {"Start online", Must::Open, "Screen Monitor -  1  Base Screen", nullptr, nullptr, kStaysOpen}};
 // The panel's frame is drawn for the models of the CC type alone.
 const OwnRow kNoPanelFrame = {"Panel Frame", {"Panel Frame", Must::Grey, "the model is not of the CC type"}};
 // The part tools the series lacks stay in their menus, greyed.
@@ -278,13 +258,13 @@ const OwnRow kNoPart25642 = {"25642", {"25642", Must::Grey, "the series has no s
 const OwnRow kNoInputOrder = {
     "Input Order", {"Input Order", Must::Shows, "the open screen holds no input to label"}, true};
 const SeriesSweep kRask = {
-    "Rask 40", ".RSK", {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642, kNoInputOrder}};
+    kRaskModel, kRaskFileEnding, {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642, kNoInputOrder}};
 // An older series: no compare, no operation log, entry list or movies, no clock and information
 // entries in the port menu (its Panel Information button stays); Compare shows greyed, its tip naming
 // it and then why; the global scripts' window is the older one.
 const SeriesSweep kLobi = {
-    "Lobi 21",
-    ".LBO",
+    kLobiModel,
+    kLobiFileEnding,
     {"Project Compare", "Operation Log", "Entry List", "Movie Player", "Movie Settings",
      "Communication Port > Panel Clock", "Communication Port > Panel Information"},
     {kNewProjectOnline,
@@ -295,46 +275,6 @@ const SeriesSweep kLobi = {
        "current series only.",
        Must::Grey, "the older series' projects cannot be compared"}},
      {"Global Script", {"Global Script", Must::Open, "Script Settings 0"}}}};
-
-bool Absent(const SeriesSweep& series, const std::string& name)
-{
-    return std::find(series.absent.begin(), series.absent.end(), name) != series.absent.end();
-}
-
-// The rows the series shows, each of its own in the place of the first row of its tip.
-std::vector<CommandRow> Without(const SeriesSweep& series, const std::vector<CommandRow>& rows)
-{
-    std::vector<CommandRow> kept;
-    std::vector<std::string> replaced;
-    for (const CommandRow& row : rows)
-    {
-        if (Absent(series, row.tip))
-            continue;
-        const auto own = std::find_if(series.own.begin(), series.own.end(),
-                                      [&](const OwnRow& mine) { return mine.inPlaceOf == row.tip; });
-        const bool first = std::find(replaced.begin(), replaced.end(), row.tip) == replaced.end() ||
-                           (own != series.own.end() && own->everyRow);
-        if (own != series.own.end() && first)
-            replaced.push_back(row.tip);
-        kept.push_back(own != series.own.end() && first ? own->row : row);
-    }
-    return kept;
-}
-
-// A menu's entries the series shows: an entry named absent alone ("menu > entry") goes from that menu.
-std::vector<MenuRows> Without(const SeriesSweep& series, const std::vector<MenuRows>& menus)
-{
-    std::vector<MenuRows> kept;
-    for (const MenuRows& menu : menus)
-    {
-        std::vector<CommandRow> entries;
-        for (const CommandRow& entry : menu.entries)
-            if (!Absent(series, menu.tip + " > " + entry.tip))
-                entries.push_back(entry);
-        kept.push_back({menu.tip, Without(series, entries)});
-    }
-    return kept;
-}
 
 // The part menus' tools, a shard of their own: each tool is armed and left.
 bool IsPartMenu(const CommandRow& row)
@@ -351,7 +291,7 @@ bool IsNotPartMenu(const CommandRow& row)
 }
 } // namespace
 
-class RibbonCommandSweepTest : public CommandSweepTest
+class RibbonCommandSweepTest : public SeriesCommandSweepTest
 {
 protected:
     void Sweep(const SeriesSweep& series, size_t tab, const std::vector<CommandRow>& rows,
@@ -360,14 +300,7 @@ protected:
     {
         ProgramUnderTest program;
         HWND frame = nullptr;
-        if (series.model == nullptr)
-        {
-            ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-        }
-        else
-        {
-            ASSERT_NO_FATAL_FAILURE(StartOnNewProject(program, series.model, series.fileEnding, frame));
-        }
+        ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, series, frame));
         SweepTab(program, frame, tab, Without(series, rows), Without(series, menus), pressed);
         ExitWithoutSaving(program, frame);
     }
