@@ -130,11 +130,12 @@ constexpr int32_t kLastPartEntry = 1520;
 
 // --- the screen views and the structure diagram ---
 
-// The frame icons and the help topic of kind 113 of the four cores that share them (Tavo has its own).
+// The frame icons and the project tree editor nodes' menu (the help topic of kind 113) of the four cores
+// that share them (Tavo has its own).
 constexpr UINT kBaseScreenIcon = IDI_OLDER_BASE_SCREEN_FRAME;
 constexpr UINT kPopupScreenIcon = IDI_OLDER_POPUP_SCREEN_FRAME;
 constexpr UINT kLibraryScreenIcon = IDI_OLDER_LIBRARY_SCREEN_FRAME;
-const HelpTopicRow kHelpTopics[] = {{113, 5033}};
+const HelpTopicRow kHelpTopics[] = {{113, IDR_OLDER_TREE_EDITOR_MENU}};
 } // namespace
 
 SeriesTable OlderCoreTable(const char* name, UINT projectCaption)

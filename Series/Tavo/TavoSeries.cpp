@@ -34,7 +34,7 @@ const ToolBoxPage& PortraitGraphsPage()
 
 // The part pane's last entry; its kinds leave out the bar graph in orientation 1.
 constexpr int32_t kLastPartEntry = 1500;
-const HelpTopicRow kHelpTopics[] = {{113, 5032}};
+const HelpTopicRow kHelpTopics[] = {{113, IDR_TAVO_TREE_EDITOR_MENU}};
 
 SeriesTable TavoTable()
 {

@@ -13,3 +13,6 @@
 #define IDI_TAVO_LIBRARY_SCREEN_FRAME 5039
 /* the Tavo tool box's graphs page of a portrait panel: the trend chart, pie chart and meter images */
 #define IDB_TAVO_TOOLBOX_PORTRAIT_GRAPHS 5034
+/* the project tree's menu of the editors' nodes (menu kind 113): Tavo's and the other four cores' */
+#define IDR_TAVO_TREE_EDITOR_MENU 5032
+#define IDR_OLDER_TREE_EDITOR_MENU 5033
