@@ -311,13 +311,15 @@ protected:
         return ProgramUnderTest::WaitUntil([&] { return Fingerprint(ShownPixels(bar), area) != plain; }, 1000);
     }
 
-    // Around a bar's element: a little left of the point to a little right, the bar's row.
+    // Around a bar's element: from where the survey first saw its tip, left of the point, to a little
+    // right, the bar's row. The neighbour on the left stays out: its face may change meanwhile (a
+    // list's arrow lights with the list beside it).
     static RECT BarFace(HWND bar, const RibbonElement& element)
     {
         RECT client;
         GetClientRect(bar, &client);
         const bool statusBar = client.bottom < 40;
-        return {element.point.x - 12, statusBar ? 0 : element.point.y - 10, element.point.x + 12,
+        return {element.point.x - 2, statusBar ? 0 : element.point.y - 10, element.point.x + 12,
                 statusBar ? client.bottom : element.point.y + 10};
     }
 

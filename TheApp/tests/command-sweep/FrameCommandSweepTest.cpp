@@ -1,8 +1,9 @@
 // Every entry of the application menu and its sub-menus, every button of the quick-access toolbar and
-// every element of the status bar pressed once on the build's Seva sample, as a user presses them: the
-// application button clicked and the entry reached with the keys, the bars' elements found by their tips
-// and clicked with the real mouse. Each row says what the command must do.
-#include "CommandSweepTest.h"
+// every element of the status bar pressed once, as a user presses them: the application button clicked
+// and the entry reached with the keys, the bars' elements found by their tips and clicked with the real
+// mouse. In Seva on the build's sample, in Rask and Lobi on a new project of two base screens. Each row
+// says what the command must do; another series sweeps the same tables with rows of its own.
+#include "SeriesRows.h"
 
 #include <string>
 #include <vector>
@@ -101,9 +102,23 @@ const std::vector<MenuRows> kHelpMenu = {
       {"Maintenance Tool", Must::Say, "could not be found"},
       {"About", Must::Open, "About"}}}};
 const std::vector<CommandRow> kTabRowRows = {{"Help and information", Must::Drop, "the help menu"}};
+
+// A new project's status bar: its model, its size, and its screen in front, base screen 2, which has no name.
+OwnRow ModelPane(const char* model)
+{
+    return {"SEVA54", {model, Must::Open, "Project Settings for the Conversion"}};
+}
+const OwnRow kNewProjectSize = {"7764 bytes", {"134767 bytes", Must::Shows, "the project's size"}};
+const OwnRow kNewProjectPreview = {"Preview", {"Preview", Must::Open, "Preview -  2  Base Screen"}};
+
+const SeriesSweep kSevaFrame = {nullptr, nullptr, {}, {}};
+const SeriesSweep kRaskFrame = {
+    kRaskModel, kRaskFileEnding, {}, {kNewProjectOnline, ModelPane("RASK40"), kNewProjectSize, kNewProjectPreview}};
+const SeriesSweep kLobiFrame = {
+    kLobiModel, kLobiFileEnding, {}, {kNewProjectOnline, ModelPane("LOBI21"), kNewProjectSize, kNewProjectPreview}};
 } // namespace
 
-class FrameCommandSweepTest : public CommandSweepTest
+class FrameCommandSweepTest : public SeriesCommandSweepTest
 {
 protected:
     // The application menu's Exit, chosen as a user chooses it.
@@ -142,45 +157,83 @@ protected:
                 return;
         }
     }
+
+    // Every entry of the application menu, then Close, which leaves the program's empty frame, whose
+    // Exit ends it.
+    void SweepApplicationMenu(ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        for (const MenuPath& path : kApplicationMenu)
+        {
+            SCOPED_TRACE(path.row.tip);
+            for (const CommandRow& row : Without(series, std::vector<CommandRow>{path.row}))
+                ASSERT_NO_FATAL_FAILURE(PressMenuPath(program, frame, path.entry, path.subEntry, row));
+            if (!program.IsRunning())
+                return;
+        }
+        const std::vector<HWND> before = VisibleWindows(program);
+        RealClick(GetDlgItem(frame, kRibbonBarId), {12, 12});
+        const Pressed menu = Observe(program, before, kOutcomeLimit);
+        ASSERT_EQ("#32768", menu.cls) << "the application menu: " << Describe(menu.window);
+        RealKeys(menu.window, VK_DOWN, kCloseEntry + 1);
+        RealKey(menu.window, VK_RETURN);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(frame); }, kStartLimit)) << "Close left the project open";
+        HWND emptyFrame = program.WaitForSettledMainWindow(kStartLimit);
+        ASSERT_NE(nullptr, emptyFrame);
+        EXPECT_TRUE(ChildFrames(emptyFrame).empty()) << "the empty frame shows no screen";
+        ExitAnswering(program, emptyFrame, IDNO);
+    }
+
+    // The toolbar's row above the tabs, right of the application button.
+    void SweepQuickAccessToolbar(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        RECT client;
+        GetClientRect(ribbon, &client);
+        const std::vector<RibbonElement> elements = SurveyRow(program, ribbon, 12, 50, client.right / 2);
+        SweepBar(program, frame, ribbon, elements, Without(series, kQuickAccessRows), {});
+    }
+
+    // The status bar's elements, then the slider's zoom-in button at the bar's right end.
+    void SweepStatusBar(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        HWND statusBar = GetDlgItem(frame, kStatusBarId);
+        ASSERT_NE(nullptr, statusBar);
+        RECT client;
+        GetClientRect(statusBar, &client);
+        const std::vector<RibbonElement> elements = SurveyRow(program, statusBar, client.bottom / 2, 2, client.right - 2);
+        SweepBar(program, frame, statusBar, elements, Without(series, kStatusBarRows), {});
+        const std::string before = Shown(frame);
+        RealClick(statusBar, {client.right - 8, client.bottom / 2});
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(frame) != before; }, kDialogLimit))
+            << "the zoom slider's button did not zoom";
+    }
+
+    // The menu button at the tab row's right end.
+    void SweepHelpMenu(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        RECT client;
+        GetClientRect(ribbon, &client);
+        const std::vector<RibbonElement> elements =
+            SurveyRow(program, ribbon, kTabRowTop + kTabRowHeight / 2, client.right / 2, client.right - 2);
+        SweepBar(program, frame, ribbon, elements, Without(series, kTabRowRows), Without(series, kHelpMenu));
+    }
 };
 
 TEST_F(FrameCommandSweepTest, SevaApplicationMenuAndItsSubMenus)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    for (const MenuPath& path : kApplicationMenu)
-    {
-        SCOPED_TRACE(path.row.tip);
-        ASSERT_NO_FATAL_FAILURE(PressMenuPath(program, frame, path.entry, path.subEntry, path.row));
-        if (!program.IsRunning())
-            return;
-    }
-    // Close: the project's frame goes, the program's empty frame stays, whose Exit ends it
-    const std::vector<HWND> before = VisibleWindows(program);
-    RealClick(GetDlgItem(frame, kRibbonBarId), {12, 12});
-    const Pressed menu = Observe(program, before, kOutcomeLimit);
-    ASSERT_EQ("#32768", menu.cls) << "the application menu: " << Describe(menu.window);
-    RealKeys(menu.window, VK_DOWN, kCloseEntry + 1);
-    RealKey(menu.window, VK_RETURN);
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(frame); }, kStartLimit)) << "Close left the project open";
-    HWND emptyFrame = program.WaitForSettledMainWindow(kStartLimit);
-    ASSERT_NE(nullptr, emptyFrame);
-    EXPECT_TRUE(ChildFrames(emptyFrame).empty()) << "the empty frame shows no screen";
-    ExitAnswering(program, emptyFrame, IDNO);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaFrame, frame));
+    SweepApplicationMenu(program, frame, kSevaFrame);
 }
 
 TEST_F(FrameCommandSweepTest, SevaQuickAccessToolbar)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
-    RECT client;
-    GetClientRect(ribbon, &client);
-    // the toolbar's row above the tabs, right of the application button
-    const std::vector<RibbonElement> elements = SurveyRow(program, ribbon, 12, 50, client.right / 2);
-    SweepBar(program, frame, ribbon, elements, kQuickAccessRows, {});
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaFrame, frame));
+    SweepQuickAccessToolbar(program, frame, kSevaFrame);
     ExitAnswering(program, frame, IDNO, [&] { ChooseExitFromTheMenu(program, frame); });
 }
 
@@ -188,18 +241,8 @@ TEST_F(FrameCommandSweepTest, SevaStatusBar)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    HWND statusBar = GetDlgItem(frame, kStatusBarId);
-    ASSERT_NE(nullptr, statusBar);
-    RECT client;
-    GetClientRect(statusBar, &client);
-    const std::vector<RibbonElement> elements = SurveyRow(program, statusBar, client.bottom / 2, 2, client.right - 2);
-    SweepBar(program, frame, statusBar, elements, kStatusBarRows, {});
-    // the slider's zoom-in button, at the bar's right end
-    const std::string before = Shown(frame);
-    RealClick(statusBar, {client.right - 8, client.bottom / 2});
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(frame) != before; }, kDialogLimit))
-        << "the zoom slider's button did not zoom";
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaFrame, frame));
+    SweepStatusBar(program, frame, kSevaFrame);
     ExitWithoutSaving(program, frame);
 }
 
@@ -207,13 +250,46 @@ TEST_F(FrameCommandSweepTest, SevaTabRowsHelpMenu)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    HWND ribbon = GetDlgItem(frame, kRibbonBarId);
-    RECT client;
-    GetClientRect(ribbon, &client);
-    // the menu button at the tab row's right end
-    const std::vector<RibbonElement> elements =
-        SurveyRow(program, ribbon, kTabRowTop + kTabRowHeight / 2, client.right / 2, client.right - 2);
-    SweepBar(program, frame, ribbon, elements, kTabRowRows, kHelpMenu);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaFrame, frame));
+    SweepHelpMenu(program, frame, kSevaFrame);
     ExitWithoutSaving(program, frame);
+}
+
+// Another series, one project start for the help menu and the application menu, one for the bars.
+TEST_F(FrameCommandSweepTest, RaskHelpMenuAndApplicationMenu)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kRaskFrame, frame));
+    ASSERT_NO_FATAL_FAILURE(SweepHelpMenu(program, frame, kRaskFrame));
+    SweepApplicationMenu(program, frame, kRaskFrame);
+}
+
+TEST_F(FrameCommandSweepTest, RaskStatusBarAndQuickAccessToolbar)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kRaskFrame, frame));
+    ASSERT_NO_FATAL_FAILURE(SweepStatusBar(program, frame, kRaskFrame));
+    SweepQuickAccessToolbar(program, frame, kRaskFrame);
+    ExitAnswering(program, frame, IDNO, [&] { ChooseExitFromTheMenu(program, frame); });
+}
+
+TEST_F(FrameCommandSweepTest, LobiHelpMenuAndApplicationMenu)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kLobiFrame, frame));
+    ASSERT_NO_FATAL_FAILURE(SweepHelpMenu(program, frame, kLobiFrame));
+    SweepApplicationMenu(program, frame, kLobiFrame);
+}
+
+TEST_F(FrameCommandSweepTest, LobiStatusBarAndQuickAccessToolbar)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kLobiFrame, frame));
+    ASSERT_NO_FATAL_FAILURE(SweepStatusBar(program, frame, kLobiFrame));
+    SweepQuickAccessToolbar(program, frame, kLobiFrame);
+    ExitAnswering(program, frame, IDNO, [&] { ChooseExitFromTheMenu(program, frame); });
 }
