@@ -82,9 +82,25 @@ const std::vector<CommandRow> kScreenNodeMenu = {
 const std::vector<CommandRow> kOpenScreenNode = {
     CommandSweepTest::ShowsWork("Open", "opens the screen's window"),
 };
+// A new project's screen 2 is open: its Close, pressed first, closes its window.
+const std::vector<CommandRow> kCloseScreenNode = {
+    {"Open", Must::Out, ""}, {"Properties...", Must::Out, ""}, {"Delete", Must::Out, ""}, {"New Screen", Must::Out, ""},
+    {"Close", Must::Work, "closes the screen's window", CommandSweepTest::EditorScreens, CommandSweepTest::EditorScreens},
+};
+
+const SeriesSweep kSevaTree = {nullptr, nullptr, {}, {}};
+const SeriesSweep kRaskTree = {kRaskModel, kRaskFileEnding, {}, {}};
+const SeriesSweep kLobiTree = {kLobiModel, kLobiFileEnding, {}, {}};
+
+// The folder's menu while every base screen is open, as a new project opens them.
+const std::vector<CommandRow> kFolderMenuEveryScreenOpen = Without(
+    SeriesSweep{nullptr, nullptr, {}, {{"Open Screens...",
+                                        {"Open Screens...", Must::Grey,
+                                         "every base screen is open: its update rule enables it while one is closed"}}}},
+    kFolderMenu);
 } // namespace
 
-class TreeMenuSweepTest : public CommandSweepTest
+class TreeMenuSweepTest : public SeriesCommandSweepTest
 {
 protected:
     // The node's menu swept: the node clicked and right-clicked with the real mouse for each entry.
@@ -117,16 +133,63 @@ protected:
                 return node.first;
         return nullptr;
     }
+
+    void SweepBaseScreensFolder(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series,
+                                bool everyScreenOpen)
+    {
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        SweepNodeMenu(program, frame, tree, [&] { return tree.Folder(0); }, "the base screens' menu",
+                      Without(series, everyScreenOpen ? kFolderMenuEveryScreenOpen : kFolderMenu));
+    }
+
+    // The project settings' node's menu, an editor's and the tag browser's.
+    void SweepSettingsEditorAndTagNodes(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        SweepNodeMenu(
+            program, frame, tree,
+            [&]
+            {
+                const std::vector<ProjectTreeRemote::Node> nodes = tree.Children(tree.Root());
+                return nodes.size() > 2 ? nodes[2].first : nullptr; // after the two folders
+            },
+            "the project settings' menu", Without(series, kSettingsNodeMenu));
+        SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Pictures"); }, "the pictures' menu",
+                      Without(series, kEditorNodeMenu));
+        SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Tag Browser"); }, "the tag browser's menu",
+                      Without(series, kTagNodeMenu));
+    }
+
+    void SweepProjectNode(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series)
+    {
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        SweepNodeMenu(program, frame, tree, [&] { return tree.Root(); }, "the project's menu", Without(series, kProjectMenu));
+    }
+
+    // Screen 2's menu, each entry pressed after a click on the node's label, the node selected already:
+    // the rename that click leaves waiting must not take the menu's keys. An open screen 2 is closed by
+    // its menu's Close first.
+    void SweepScreenNode(const ProgramUnderTest& program, HWND frame, const SeriesSweep& series, bool screenOpen)
+    {
+        ProjectTreeRemote tree(program.ProcessId());
+        ASSERT_TRUE(tree.IsReady());
+        const auto screen2 = [&] { return tree.ScreenNode(0, 2); };
+        if (screenOpen)
+            SweepNodeMenu(program, frame, tree, screen2, "screen 2's menu", kCloseScreenNode);
+        SweepNodeMenu(program, frame, tree, screen2, "screen 2's menu", Without(series, kScreenNodeMenu));
+        SweepNodeMenu(program, frame, tree, screen2, "screen 2's menu", Without(series, kOpenScreenNode));
+    }
 };
 
 TEST_F(TreeMenuSweepTest, SevaBaseScreensFolder)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    ProjectTreeRemote tree(program.ProcessId());
-    ASSERT_TRUE(tree.IsReady());
-    SweepNodeMenu(program, frame, tree, [&] { return tree.Folder(0); }, "the base screens' menu", kFolderMenu);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaTree, frame));
+    SweepBaseScreensFolder(program, frame, kSevaTree, false);
     ExitWithoutSaving(program, frame);
 }
 
@@ -134,21 +197,8 @@ TEST_F(TreeMenuSweepTest, SevaSettingsEditorAndTagNodes)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    ProjectTreeRemote tree(program.ProcessId());
-    ASSERT_TRUE(tree.IsReady());
-    SweepNodeMenu(
-        program, frame, tree,
-        [&]
-        {
-            const std::vector<ProjectTreeRemote::Node> nodes = tree.Children(tree.Root());
-            return nodes.size() > 2 ? nodes[2].first : nullptr; // after the two folders
-        },
-        "the project settings' menu", kSettingsNodeMenu);
-    SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Pictures"); }, "the pictures' menu",
-                  kEditorNodeMenu);
-    SweepNodeMenu(program, frame, tree, [&] { return NodeLabelled(tree, "Tag Browser"); }, "the tag browser's menu",
-                  kTagNodeMenu);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaTree, frame));
+    SweepSettingsEditorAndTagNodes(program, frame, kSevaTree);
     ExitWithoutSaving(program, frame);
 }
 
@@ -156,24 +206,58 @@ TEST_F(TreeMenuSweepTest, SevaProjectNode)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    ProjectTreeRemote tree(program.ProcessId());
-    ASSERT_TRUE(tree.IsReady());
-    SweepNodeMenu(program, frame, tree, [&] { return tree.Root(); }, "the project's menu", kProjectMenu);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaTree, frame));
+    SweepProjectNode(program, frame, kSevaTree);
     ExitWithoutSaving(program, frame);
 }
 
-// Each entry pressed after a click on the node's label, the node selected already: the rename that
-// click leaves waiting must not take the menu's keys.
 TEST_F(TreeMenuSweepTest, SevaScreenNode)
 {
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    ProjectTreeRemote tree(program.ProcessId());
-    ASSERT_TRUE(tree.IsReady());
-    const auto screen2 = [&] { return tree.ScreenNode(0, 2); };
-    SweepNodeMenu(program, frame, tree, screen2, "screen 2's menu", kScreenNodeMenu);
-    SweepNodeMenu(program, frame, tree, screen2, "screen 2's menu", kOpenScreenNode);
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kSevaTree, frame));
+    SweepScreenNode(program, frame, kSevaTree, false);
+    ExitWithoutSaving(program, frame);
+}
+
+// Another series, one project start for the folder and the other nodes, one for the project's and
+// screen 2's nodes.
+TEST_F(TreeMenuSweepTest, RaskBaseScreensFolderSettingsEditorAndTagNodes)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kRaskTree, frame));
+    SweepBaseScreensFolder(program, frame, kRaskTree, true);
+    SweepSettingsEditorAndTagNodes(program, frame, kRaskTree);
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(TreeMenuSweepTest, RaskProjectAndScreenNodes)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kRaskTree, frame));
+    SweepProjectNode(program, frame, kRaskTree);
+    SweepScreenNode(program, frame, kRaskTree, true);
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(TreeMenuSweepTest, LobiBaseScreensFolderSettingsEditorAndTagNodes)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kLobiTree, frame));
+    SweepBaseScreensFolder(program, frame, kLobiTree, true);
+    SweepSettingsEditorAndTagNodes(program, frame, kLobiTree);
+    ExitWithoutSaving(program, frame);
+}
+
+TEST_F(TreeMenuSweepTest, LobiProjectAndScreenNodes)
+{
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, kLobiTree, frame));
+    SweepProjectNode(program, frame, kLobiTree);
+    SweepScreenNode(program, frame, kLobiTree, true);
     ExitWithoutSaving(program, frame);
 }
