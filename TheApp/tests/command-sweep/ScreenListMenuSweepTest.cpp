@@ -1,7 +1,8 @@
 // Every entry of the screen list's right-click menu pressed once, as a user opens it: the list shown
 // from the View tab, a screen's thumbnail clicked and right-clicked with the real mouse, and each entry
 // reached with the keys. The list's menu is the tree's screen menu without New Screen, Save and Save As.
-#include "CommandSweepTest.h"
+// In Seva on the build's sample, in Rask and Lobi on a new project of two base screens, both open.
+#include "SeriesRows.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,15 @@ const std::vector<CommandRow> kScreenMenu = {
 const std::vector<CommandRow> kOpenScreen = {
     CommandSweepTest::ShowsWork("Open", "opens the screen's window"),
 };
+// A new project's screen 2 is open: its Close, pressed first, closes its window.
+const std::vector<CommandRow> kCloseScreen = {
+    {"Open", Must::Out, ""}, {"Properties...", Must::Out, ""}, {"Delete", Must::Out, ""},
+    {"Close", Must::Work, "closes the screen's window", CommandSweepTest::EditorScreens, CommandSweepTest::EditorScreens},
+};
+
+const SeriesSweep kSevaList = {nullptr, nullptr, {}, {}};
+const SeriesSweep kRaskList = {kRaskModel, kRaskFileEnding, {}, {}};
+const SeriesSweep kLobiList = {kLobiModel, kLobiFileEnding, {}, {}};
 
 HWND ScreenListView(HWND frame)
 {
@@ -52,7 +62,7 @@ std::string ListedScreens(HWND frame)
 }
 } // namespace
 
-class ScreenListMenuSweepTest : public CommandSweepTest
+class ScreenListMenuSweepTest : public SeriesCommandSweepTest
 {
 protected:
     // The screen list's view, shown by the View tab's command (the pane shares the project tree's
@@ -98,17 +108,36 @@ protected:
                              return true;
                          });
     }
+
+    // Screen 2's menu in the list its thumbnails show; an open screen 2 is closed by the menu's Close first.
+    void SweepScreenList(const SeriesSweep& series, bool screenOpen)
+    {
+        ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "ThumbNail", "1", m_settingsFile.c_str()));
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnSeries(program, series, frame));
+        HWND list = ShownScreenList(program, frame);
+        ASSERT_NE(nullptr, list) << "the screen list";
+        if (screenOpen)
+            SweepScreenMenu(program, frame, list, "2", kCloseScreen);
+        SweepScreenMenu(program, frame, list, "2", Without(series, kScreenMenu));
+        SweepScreenMenu(program, frame, list, "2", Without(series, kOpenScreen));
+        ExitWithoutSaving(program, frame);
+    }
 };
 
 TEST_F(ScreenListMenuSweepTest, SevaScreenMenu)
 {
-    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "ThumbNail", "1", m_settingsFile.c_str()));
-    ProgramUnderTest program;
-    HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    HWND list = ShownScreenList(program, frame);
-    ASSERT_NE(nullptr, list) << "the screen list";
-    SweepScreenMenu(program, frame, list, "2", kScreenMenu);
-    SweepScreenMenu(program, frame, list, "2", kOpenScreen);
-    ExitWithoutSaving(program, frame);
+    SweepScreenList(kSevaList, false);
 }
+
+TEST_F(ScreenListMenuSweepTest, RaskScreenMenu)
+{
+    SweepScreenList(kRaskList, true);
+}
+
+TEST_F(ScreenListMenuSweepTest, LobiScreenMenu)
+{
+    SweepScreenList(kLobiList, true);
+}
+
