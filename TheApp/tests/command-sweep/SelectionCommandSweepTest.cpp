@@ -23,10 +23,11 @@ namespace
 constexpr size_t kViewTab = 3;
 constexpr size_t kLayoutTab = 4;
 
-// The sample's base screen 1 (at 100 %): the rectangle at
+// The sample's base screen 1 (at 100 %): its line from (20, 20) to (140, 80); the rectangle at
 // (620, 100), the pie at (320, 180) and the text at (470, 180), each of 120 x 60; the bit button at
 // (20, 280) and the numeric display at (280, 280), each of 100 x 80; a place between the first two
 // figures where nothing lies; and a frame around the pie and the numeric display alone.
+constexpr POINT kLine = {80, 50};
 constexpr POINT kRectangle = {680, 131};
 constexpr POINT kPie = {380, 210};
 constexpr POINT kText = {500, 210};
@@ -364,6 +365,8 @@ const std::vector<SelectionRow> kLineAndTurnRows = {
     {{kRectangle}, Reorders("Send to Back", "puts the rectangle first in the screen's order")},
     {{kRectangle}, Reorders("Bring to Front", "puts the rectangle last in the screen's order")},
     {{kRectangle}, {"Dashed Line", Must::Grey, "a rectangle takes no dashed line: lines and polygons do"}},
+    {{kLine}, CommandSweepTest::Toggles("Dotted Line", "gives the line a dotted line")},
+    {{kLine}, CommandSweepTest::Toggles("Dashed Line", "gives the line a dashed line")},
     {{kRectangle}, CommandSweepTest::Toggles("Dotted Line", "gives the rectangle a dotted line")},
     {{kRectangle}, CommandSweepTest::Toggles("Dash-Dot Line", "gives the rectangle a dash-dot line")},
     {{kRectangle}, CommandSweepTest::Toggles("Solid Line", "gives the rectangle a solid line again")},
