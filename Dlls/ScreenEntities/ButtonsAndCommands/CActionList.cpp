@@ -156,6 +156,12 @@ int CActionList::ReleaseScripts(const PartsRecord& owner)
     return VisitScripts(owner, [](PartsRecord& user) { return CPartsObject::ReleaseScriptReference(user); });
 }
 
+int CActionList::RefreshScripts(const PartsRecord& owner)
+{
+    ReleaseScripts(owner);
+    return RegisterScripts(owner);
+}
+
 std::vector<int32_t> CActionList::ScriptNumbers() const
 {
     std::vector<int32_t> numbers;

@@ -38,6 +38,9 @@ public:
     // manager answers (a renumbered script) is written into the action.
     int RegisterScripts(const PartsRecord& owner);
     int ReleaseScripts(const PartsRecord& owner);
+    // The refresh of every script use: each script action's use released and registered again;
+    // answers the registration's answer.
+    int RefreshScripts(const PartsRecord& owner);
 
     // An edit's uses: this list's (of the owner before) go and the next list's come. A use given up and
     // taken again changes the project (the device manager and the script manager each mark it), so the

@@ -59,6 +59,12 @@ int CMultiButton::Recalculate(int first, int second)
     return ActionsOf(m_record).RefreshAddresses(m_record) != 0 && own != 0;
 }
 
+// The refresh of every script use: the script actions' uses, in the button's name.
+int CMultiButton::Prepare(int, int)
+{
+    return ActionsOf(m_record).RefreshScripts(m_record);
+}
+
 // The new record's script actions take the numbers the script manager answers.
 void CMultiButton::MoveKindReferences(MultiButtonRecord& oldRecord, MultiButtonRecord& newRecord)
 {

@@ -21,6 +21,7 @@ public:
     int RegisterReferences() override;
     int ReleaseReferences() override;
     int Recalculate(int first, int second) override;
+    int Prepare(int first, int second) override;
     int RefreshFromRecord(int code, DataRecord* record) override;
     int CollectReferences(AddressHandleMap* handles) override;
     int ApplyRecordSettings(DataRecord* record) override;

@@ -33,6 +33,12 @@ int CMultiFunctionCommand::Recalculate(int first, int second)
     return ActionsOf(m_record).RefreshAddresses(m_record) != 0 && own != 0;
 }
 
+// The refresh of every script use: the script actions' uses, in the command's name.
+int CMultiFunctionCommand::Prepare(int, int)
+{
+    return ActionsOf(m_record).RefreshScripts(m_record);
+}
+
 // The new record's script actions take the numbers the script manager answers.
 int CMultiFunctionCommand::MoveKindReferences(MultiFunctionCommandRecord& oldRecord,
                                               MultiFunctionCommandRecord& newRecord)

@@ -17,6 +17,7 @@ public:
     // overridables
     int CollectReferences(AddressHandleMap* handles) override;
     int Recalculate(int first, int second) override;
+    int Prepare(int first, int second) override;
     int ApplyRecordSettings(DataRecord* record) override;
 
 protected:

@@ -27,6 +27,16 @@ int CScriptCommand::ReleaseKindReferences(ScriptCommandRecord& record)
     return ReleaseScriptReference(record);
 }
 
+// The refresh of every script use: the script manager has dropped them all, and a screen open in the
+// editor is not loaded again, so the command registers its script's use again itself; a freshly
+// loaded one releases what it registered.
+int CScriptCommand::Prepare(int, int)
+{
+    const int released = ReleaseScriptReference(m_record);
+    const int registered = AddScriptReference(m_record);
+    return released != 0 && registered != 0;
+}
+
 // The new record takes the number the manager answers; a refused release refuses the whole change,
 // so the command never drops a use it still holds.
 int CScriptCommand::MoveKindReferences(ScriptCommandRecord& oldRecord, ScriptCommandRecord& newRecord)

@@ -12,6 +12,9 @@ public:
     CScriptCommand() = default;
     CScriptCommand(int mode, const ScriptCommandRecord& record) { Build(mode, record); }
 
+    // overridables
+    int Prepare(int first, int second) override;
+
 protected:
     bool LabelOf(uint32_t& value, BOOL& isNumber) override;
     void FillAddressInfo(ObjectTextRecord& info) override;

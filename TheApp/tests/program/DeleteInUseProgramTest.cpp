@@ -3,17 +3,22 @@
 // in one start: the device browser's Delete and Delete Not In Use, Delete Screens answered No, and the
 // recipe blocks a lowered block count leaves out; on a
 // new Seva 54 and Lobi 21 project whose button (on its screen never saved) has an address and shows a
-// registered message, beside a multi button whose one action writes a bit nothing else uses: the
-// message browser's Delete, then the device browser's two deletions; and on a new Seva 54 project, the
-// library dialog's Delete of a library screen placed on a screen and of one unused.
+// registered message, beside a multi button whose one action writes a bit nothing else uses and a
+// script command: the message browser's Delete, the device browser's two deletions and the script
+// browser's Delete Unused; and on a new Seva 54 project, the library dialog's Delete of a library
+// screen placed on a screen and of one unused.
 #include "MessageBrowserDriver.h"
 
 #include <commctrl.h>
+#include <cstdlib>
 
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
@@ -45,6 +50,14 @@ constexpr POINT kMultiFrom = {210, 70};
 constexpr POINT kMultiTo = {310, 115};
 constexpr char kActionBit[] = "Y0502";
 constexpr char kActionAddress[] = "Y 0502";
+// Home > Commands > Script Command, placed with a click above the buttons, the script it runs and the
+// text of each script written.
+constexpr WPARAM kScriptCommandTool = 32879;
+constexpr POINT kCommandPlace = {170, 30};
+constexpr unsigned long kCommandScript = 7;
+constexpr char kScriptText[] = "[D0100] = [D0101] + 1;";
+// The bit the command's trigger watches.
+constexpr char kTriggerBit[] = "X0220";
 // The part sheet's button that shows its detail view.
 constexpr int kDetailView = 100;
 // The message a button's label shows, and one nothing uses.
@@ -78,6 +91,20 @@ std::vector<std::string> AddressColumn(HWND list)
     for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
         texts.push_back(RemoteControls::ListViewText(list, row, 0));
     return texts;
+}
+
+// The numbers the script browser's list shows, in its order.
+std::vector<unsigned long> ScriptNumbers(HWND browser)
+{
+    std::vector<unsigned long> numbers;
+    for (const std::string& text : AddressColumn(GetDlgItem(browser, IDC_SCRBR_LIST)))
+        numbers.push_back(std::strtoul(text.c_str(), nullptr, 10));
+    return numbers;
+}
+
+bool Lists(const std::vector<unsigned long>& numbers, unsigned long number)
+{
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
 int RowOf(HWND list, const std::string& address)
@@ -306,6 +333,83 @@ protected:
         CloseSheet(program, sheet, IDOK);
     }
 
+    // The script editor a step opened over the windows open before, given the text, OK.
+    static void WriteScriptIn(ProgramUnderTest& program, const std::vector<HWND>& open)
+    {
+        HWND editor = NewWindowWith(program, open, IDC_SCRED_CHECK);
+        ASSERT_NE(nullptr, editor) << "the script editor";
+        EXPECT_TRUE(DialogDriver::SetControlText(editor, IDC_SCRED_TEXT, DeleteInUseProgramTests::kScriptText));
+        ASSERT_NO_FATAL_FAILURE(ClickEnabled(editor, IDOK));
+        ASSERT_TRUE(Closes(editor)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // A script command placed with a click; on its General page the script's number typed and a double
+    // click on the script's text: the script editor on a new script of that number, OK; the bit its
+    // trigger watches typed, and OK on the sheet.
+    static void PlaceScriptCommandWithItsScript(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        using namespace DeleteInUseProgramTests;
+        Choose(frame, kScriptCommandTool);
+        Settle(view);
+        Click(view, kCommandPlace.x, kCommandPlace.y);
+        Settle(view);
+        HWND sheet = SheetOpenedAt(program, view, {kCommandPlace.x + 8, kCommandPlace.y + 8});
+        ASSERT_NE(nullptr, sheet) << "the script command's sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_SCRIPTOP_NUMBER);
+        ASSERT_NE(nullptr, general) << "the script command's General page";
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_SCRIPTOP_NUMBER, std::to_string(kCommandScript)));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        HWND text = GetDlgItem(general, IDC_SCRIPTOP_TEXT);
+        PostMessageA(text, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(text, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        ASSERT_NO_FATAL_FAILURE(WriteScriptIn(program, open));
+        HWND trigger = RemoteControls::ShowPageWith(sheet, IDC_TRIG_FIRST_CONDITION);
+        ASSERT_NE(nullptr, trigger) << "the trigger page";
+        EXPECT_TRUE(DialogDriver::SetControlText(trigger, IDC_TRIG_FIRST_CONDITION, kTriggerBit));
+        CloseSheet(program, sheet, IDOK);
+    }
+
+    // The Script Browser from the project tree: a new script written that nothing runs, then Delete
+    // Unused answered Yes: the script the command runs stays, the new one goes.
+    static void AnUnusedScriptGoesAndTheCommandsStays(ProgramUnderTest& program)
+    {
+        using namespace DeleteInUseProgramTests;
+        SCOPED_TRACE("scripts");
+        const InstalledTexts texts;
+        std::vector<HWND> open = program.TopLevelWindows();
+        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
+        HWND browser = NewWindowWith(program, open, IDC_SCRBR_NEW);
+        ASSERT_NE(nullptr, browser) << "the Script Browser";
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Lists(ScriptNumbers(browser), kCommandScript); },
+                                                kDialogLimit))
+            << testing::PrintToString(ScriptNumbers(browser));
+        const std::vector<unsigned long> before = ScriptNumbers(browser);
+        open = program.TopLevelWindows();
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_SCRBR_NEW, kDialogLimit)) << "New";
+        ASSERT_NO_FATAL_FAILURE(WriteScriptIn(program, open));
+        unsigned long spare = 0;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (unsigned long number : ScriptNumbers(browser))
+                    if (!Lists(before, number))
+                        spare = number;
+                return spare != 0;
+            },
+            kDialogLimit);
+        ASSERT_NE(0ul, spare) << "the new script's row: " << testing::PrintToString(ScriptNumbers(browser));
+
+        open = program.TopLevelWindows();
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_SCRBR_DELETE_UNUSED, kDialogLimit)) << "Delete Unused";
+        EXPECT_EQ(texts.MessageText(TXT_MSG_SCRIPT_DELETE_UNUSED), AnswerBoxOver(program, open, IDYES));
+        Settle(browser);
+        const std::vector<unsigned long> left = ScriptNumbers(browser);
+        EXPECT_TRUE(Lists(left, kCommandScript)) << "the command's script stays: " << testing::PrintToString(left);
+        EXPECT_FALSE(Lists(left, spare)) << "the unused one goes: " << testing::PrintToString(left);
+        ASSERT_TRUE(RemoteControls::ClickEnabled(browser, IDC_SCRBR_CLOSE, kDialogLimit)) << "Close";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+    }
+
     // The recipe data dialog from the project tree, its block count typed as a user types it.
     static HWND OpenRecipeBlocks(ProgramUnderTest& program)
     {
@@ -459,7 +563,7 @@ protected:
 // A new Seva 54 and Lobi 21 project: messages 7 and 8 registered in the message browser, a bit button's label
 // given message 7 on its registered-text page; Delete in the browser keeps message 7 with the browser's
 // in-use word and takes message 8. The device browser's deletions then keep the button's address and
-// the bit a multi button's action writes.
+// the bit a multi button's action writes, and the script browser's the script a script command runs.
 void DeleteInUseProgramTest::MessagesOf(const char* model)
 {
     using namespace DeleteInUseProgramTests;
@@ -498,6 +602,7 @@ void DeleteInUseProgramTest::MessagesOf(const char* model)
     EXPECT_TRUE(DialogDriver::SetControlText(label, IDC_REGTEXT_ON_NUMBER, kLabelMessage));
     CloseSheet(program, sheet, IDOK);
     ASSERT_NO_FATAL_FAILURE(DrawMultiButtonWritingABit(program, frame, view));
+    ASSERT_NO_FATAL_FAILURE(PlaceScriptCommandWithItsScript(program, frame, view));
 
     browser = OpenBrowser(program);
     ASSERT_NE(nullptr, browser) << "the message texts' browser again";
@@ -507,6 +612,7 @@ void DeleteInUseProgramTest::MessagesOf(const char* model)
     EXPECT_EQ(-1, MessageRow(browser, kSpareMessage)) << "the unused message goes";
     SaveAndClose(program, browser);
     EXPECT_NO_FATAL_FAILURE(UnusedAddressesGoAndAUsedOneStays(program, frame, kButtonAddress, {kActionAddress}));
+    EXPECT_NO_FATAL_FAILURE(AnUnusedScriptGoesAndTheCommandsStays(program));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
 }
