@@ -1,9 +1,9 @@
 // The device and script managers with the installed screen-object library: the refresh of every use
 // (before the device browser deletes the addresses no one uses, and the script browser the scripts)
 // drops every use and has each object of a screen open in the editor register its own again. A
-// command registers again the addresses its record holds and the script it runs, and a multi-function
-// part those of its actions, in its own name: each once, however often the refresh runs, and a
-// released part leaves none behind.
+// command or a word button registers again the addresses its record holds, a script command the script
+// it runs, and a multi-function part those of its actions, in its own name: each once, however often
+// the refresh runs, and a released part leaves none behind.
 #include "InstalledPair.h"
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 
@@ -147,6 +148,8 @@ const RefreshedPart kParts[] = {
      [](uint32_t h) { return WithAction(MultiFunctionCommand(), WordCommand(h)); }},
     {"MultiFunctionCommandScreenAction",
      [](uint32_t h) { return WithAction(MultiFunctionCommand(), ScreenCommand(h)); }},
+    {"WordButtonTarget",
+     [](uint32_t h) { return Own(Placed(TYPE_WORD_BUTTON, &WordButtonRecord::m_TargetAddress, h)); }},
     {"MultiButtonBitAction", [](uint32_t h) { return WithAction(MultiButton(), BitCommand(h)); }},
     {"MultiButtonWordAction", [](uint32_t h) { return WithAction(MultiButton(), WordCommand(h)); }},
     {"MultiButtonPrintAction", [](uint32_t h)
