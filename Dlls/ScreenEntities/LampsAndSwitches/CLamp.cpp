@@ -100,7 +100,7 @@ int CLamp::Draw(CDC* dc, EditorViewOptions* options)
     const int32_t design = PartFields::DesignSource(m_record);
     if (onState && NoShapeWhenOn(m_record) == 1)
         PartFields::DesignSource(m_record) = DESIGN_PLAIN;
-    DrawPartDesign(dc, view, m_record);
+    DrawPartDesign(dc, PartEditorFields::ShowingState(view, onState), m_record);
     PartFields::DesignSource(m_record) = design;
     const int result = DrawStateText(dc, view, m_record, Texts(), onState ? TRUE : FALSE);
     if (AddressMode(m_record) != LAMP_ADDRESS_MONITORED)

@@ -45,6 +45,19 @@ inline int32_t& StartPage(FigureRecord& r) { return r.m_StartPageIndex; }
 inline int32_t& PreviewValue(FigureRecord& r) { return r.m_field7; }
 inline int32_t& EditorState(FigureRecord& r) { return reinterpret_cast<int32_t&>(r.m_field8); }
 inline int32_t& SecondPreviewWord(FigureRecord& r) { return reinterpret_cast<int32_t&>(r.m_field9[0]); }
+
+// The view's third word is the layer the design manager draws: the design's ON shapes and colours or
+// its OFF ones. The editing view shows each part's design in the state the part is shown in; other
+// views (previews, printed pictures) choose the layer themselves.
+constexpr int32_t kOnLayer = 0;
+constexpr int32_t kOffLayer = 1;
+inline EditorViewOptions ShowingState(const EditorViewOptions& view, bool onState)
+{
+    EditorViewOptions shown(view);
+    if (shown.m_ViewKind == 0)
+        shown.m_Word3 = onState ? kOnLayer : kOffLayer;
+    return shown;
+}
 } // namespace PartEditorFields
 
 // The device addresses of one record, in the kind's order; as many as the record holds (a list
@@ -569,7 +582,7 @@ protected:
             return 1;
         if (dc == nullptr)
             return 0;
-        DrawPartDesign(dc, *options, m_record);
+        DrawPartDesign(dc, PartEditorFields::ShowingState(*options, onState), m_record);
         const int result = DrawStateText(dc, *options, m_record, Texts(), onState ? TRUE : FALSE);
         DrawButtonLabels(dc, *options, labelAddress, true, addressIsNumber);
         return result;

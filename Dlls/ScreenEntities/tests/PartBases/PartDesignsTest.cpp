@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ButtonsAndCommands/CBitButton.h"
+#include "LampsAndSwitches/CLamp.h"
 #include "PartBases/CPartsObject.h"
 #include "Canvas.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -505,6 +507,53 @@ TEST_F(PartDesignsTest, SeriesWithoutPictureTransparencyImportOpaquePictures)
         EXPECT_EQ(m_pictures.m_transparent, 0u) << series->name;
         EXPECT_EQ(database.Window().Count(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR), 0) << series->name;
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
+}
+
+// The editing view draws a button's or a lamp's design in the state the part is shown in: an editor
+// state of 0 the design's OFF layer, 3 (a new part's) and 1 its ON layer; another view (a preview, a
+// printed picture) keeps the layer it asks for.
+TEST_F(PartDesignsTest, TheEditingViewDrawsAButtonsOrLampsDesignInItsShownState)
+{
+    // the layer of the settings exchanged in before the design is drawn
+    int32_t exchanged = -1;
+    int32_t drawnLayer = -1;
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_REP_EXCHANGE_DRAW_SETTINGS)
+            exchanged = ParamAs<EditorViewOptions>(lParam)->m_Word3;
+        else if (message == WM_REP_DRAW_PART_DESIGN)
+            drawnLayer = exchanged;
+        return LRESULT(1);
+    });
+    constexpr int32_t kOn = 0;
+    constexpr int32_t kOff = 1;
+    const struct
+    {
+        int32_t editorState;
+        int32_t viewKind;
+        int32_t viewLayer;
+        int32_t drawn;
+    } cases[] = {{0, 0, kOn, kOff}, {3, 0, kOff, kOn}, {1, 0, kOff, kOn}, {0, 1, kOn, kOn}, {3, 1, kOff, kOff}};
+    for (const auto& c : cases)
+    {
+        EditorViewOptions view;
+        view.m_ViewKind = c.viewKind;
+        view.m_Word3 = c.viewLayer;
+        BitButtonRecord button;
+        LampRecord lamp;
+        for (PartsRecord* record : {static_cast<PartsRecord*>(&button), static_cast<PartsRecord*>(&lamp)})
+        {
+            PartFields::DesignSource(*record) = DESIGN_FROM_LIBRARY;
+            record->m_EndPoint = CPoint(40, 30);
+            PartEditorFields::EditorState(*record) = c.editorState;
+        }
+        Canvas canvas(60);
+        CBitButton(CREATION_SERIALIZER_COPY, button).Draw(&canvas.dc, &view);
+        EXPECT_EQ(drawnLayer, c.drawn) << "bit button, state " << c.editorState << " view kind " << c.viewKind;
+        drawnLayer = -1;
+        CLamp(CREATION_SERIALIZER_COPY, lamp).Draw(&canvas.dc, &view);
+        EXPECT_EQ(drawnLayer, c.drawn) << "lamp, state " << c.editorState << " view kind " << c.viewKind;
+        drawnLayer = -1;
     }
 }
 } // namespace PartDesignsTests
