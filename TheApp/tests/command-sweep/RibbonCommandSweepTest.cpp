@@ -195,6 +195,44 @@ const std::vector<CommandRow> kCommunicationRows = {
 };
 const std::vector<MenuRows> kCommunicationMenus = {kTransferMenu, kSelectProjectMenu, kCommunicationPortMenu};
 
+// The sample's lamp on base screen 1, right of its first part, a place inside its face, and an empty
+// place of the screen left of its figures.
+constexpr POINT kLamp = {200, 321};
+constexpr RECT kLampFace = {160, 290, 240, 350};
+constexpr POINT kLeftOfTheFigures = {60, 40};
+
+// The state the sample's lamp shows in: the first, as the screen opened, or another.
+struct ShownStates : CommandSweepTest
+{
+    static std::string LampLook(HWND frame)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        HWND view = frames.empty() ? nullptr : GetDlgItem(frames.front(), kScreenViewId);
+        return view != nullptr ? Fingerprint(ShownPixels(view), kLampFace) : std::string();
+    }
+
+    static std::string LampsState(HWND frame)
+    {
+        return LampLook(frame) == s_firstLook ? "its first state" : "another state";
+    }
+
+    // The lamp chosen with a click, shown off by the Off or On State button beside the pressed one, and
+    // the selection left with a click on an empty place: the lamp's state then.
+    static std::string LampShownOffFirst(HWND frame)
+    {
+        s_firstLook = LampLook(frame);
+        HWND view = GetDlgItem(ChildFrames(frame).front(), kScreenViewId);
+        RealClick(view, kLamp);
+        for (const RibbonElement& element : s_shown)
+            if (element.tip == "Off or On State" && element.scrolls == s_pressed.scrolls)
+                RealClick(GetDlgItem(frame, kRibbonBarId), element.point);
+        RealClick(view, kLeftOfTheFigures);
+        return LampsState(frame);
+    }
+
+    static inline std::string s_firstLook;
+};
+
 // The view tab: the panes and browsers, the screen's display options and the zoom; the open screens
 // closed last.
 const std::vector<CommandRow> kViewRows = {
@@ -202,6 +240,12 @@ const std::vector<CommandRow> kViewRows = {
     {"Zoom", Must::Open, "Zoom"},
     CommandSweepTest::ShowsWork("Input Order", "labels the screen's inputs with their input order"),
     CommandSweepTest::ShowsWork("Input Order", "takes the input-order labels away again"),
+    {"Off or On State", Must::Grey, "nothing is selected: it shows the selected buttons and lamps off or on"},
+    {"Previous State", Must::Grey, "nothing is selected: it shows the selected parts in the state before"},
+    {"State Number", Must::Grey, "nothing is selected: it shows the selected parts in the state of its number"},
+    {"Next State", Must::Grey, "nothing is selected: it shows the selected parts in the state after"},
+    {"First States", Must::Work, "shows the lamp, shown off first, in its first state again",
+     ShownStates::LampShownOffFirst, ShownStates::LampsState},
     CommandSweepTest::ShowsWork("Screen List", "shows the screen list in the project tree's place"),
     CommandSweepTest::ShowsWork("Project Tree", "shows the project tree again"),
     CommandSweepTest::ShowsWork("Parts", "shows the parts pane"),
@@ -224,12 +268,6 @@ const std::vector<CommandRow> kViewRows = {
     {"Show Display Group", Must::Grey, "the project has no security groups to show"},
     {"Show Input Group", Must::Grey, "the project has no security groups to show"},
     {"Overlay Screens", Must::Grey, "the open screen has no overlay screens"},
-    {"Input Order Mode", Must::Grey, "nothing is selected: it applies the mode to the selection"},
-    {"Lower Input Order", Must::Grey, "nothing is selected: it lowers the selection's input order"},
-    {"Input Order Value", Must::Grey, "nothing is selected: it sets the selection's input order"},
-    {"Raise Input Order", Must::Grey, "nothing is selected: it raises the selection's input order"},
-    {"Reset Input Order", Must::Out,
-     "its work, every part of the open screen shown in its first state, does not show on the sample's screen"},
     CommandSweepTest::ShowsWork("Close All Screens", "closes the open screens"),
 };
 
@@ -257,8 +295,11 @@ const OwnRow kNoPart25642 = {"25642", {"25642", Must::Grey, "the series has no s
 // The new project's screen in front is its first, empty one: the input-order labels have nothing to label.
 const OwnRow kNoInputOrder = {
     "Input Order", {"Input Order", Must::Shows, "the open screen holds no input to label"}, true};
+// Nor has it a part to show in another state.
+const OwnRow kNoPartStates = {
+    "First States", {"First States", Must::Shows, "the open screen holds no part to show in its first state"}};
 const SeriesSweep kRask = {
-    kRaskModel, kRaskFileEnding, {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642, kNoInputOrder}};
+    kRaskModel, kRaskFileEnding, {"Movie Player", "Movie Settings"}, {kNewProjectOnline, kNoPanelFrame, kNoPart25621, kNoPart25642, kNoInputOrder, kNoPartStates}};
 // An older series: no compare, no operation log, entry list or movies, no clock and information
 // entries in the port menu (its Panel Information button stays); Compare shows greyed, its tip naming
 // it and then why; the global scripts' window is the older one.
@@ -270,6 +311,7 @@ const SeriesSweep kLobi = {
     {kNewProjectOnline,
      kNoPanelFrame,
      kNoInputOrder,
+     kNoPartStates,
      {"Compare",
       {"Compare\nProjects of this panel series cannot be compared: the comparison reads the screen files of the "
        "current series only.",
