@@ -883,6 +883,10 @@ protected:
                       const std::string& name, const CommandRow& row)
     {
         const std::string reading = row.before ? row.before(frame) : std::string();
+        if (row.must == Must::Grey)
+        {
+            EXPECT_TRUE(HighlightedEntryGreyed(menu)) << name << " shows enabled; its row: greyed, " << row.what;
+        }
         RealKey(menu, VK_RETURN);
         if (row.must == Must::Grey)
         {
@@ -895,6 +899,47 @@ protected:
             return;
         }
         Expect(program, frame, before, name, row, reading);
+    }
+
+    // Whether the entry the keys highlighted shows greyed: its text on the highlight is drawn in grey,
+    // where an enabled entry's is drawn in the highlight's text colour. (The menu's own entries cannot
+    // be asked from another process.)
+    static bool HighlightedEntryGreyed(HWND menu)
+    {
+        const Pixels shown = ShownPixels(menu);
+        const uint32_t highlight = PixelColour(GetSysColor(COLOR_HIGHLIGHT));
+        const uint32_t enabledText = PixelColour(GetSysColor(COLOR_HIGHLIGHTTEXT));
+        bool greyed = false;
+        for (int y = 0; y < shown.height; ++y)
+        {
+            int band = 0;
+            int left = shown.width;
+            int right = 0;
+            for (int x = 0; x < shown.width; ++x)
+                if (shown.At(x, y) == highlight)
+                {
+                    ++band;
+                    left = std::min(left, x);
+                    right = x;
+                }
+            // a row of the highlight band, most of the menu's width; the menu's frame lies outside it
+            if (band * 2 < shown.width)
+                continue;
+            for (int x = left; x <= right; ++x)
+            {
+                if (shown.At(x, y) == enabledText)
+                    return false;
+                greyed = greyed || shown.At(x, y) != highlight;
+            }
+        }
+        return greyed;
+    }
+
+    // A system colour as the pixels read it.
+    static uint32_t PixelColour(COLORREF colour)
+    {
+        return (static_cast<uint32_t>(GetRValue(colour)) << 16) | (static_cast<uint32_t>(GetGValue(colour)) << 8) |
+               GetBValue(colour);
     }
 
     // What the press came to against the row's must.

@@ -117,7 +117,7 @@ const std::vector<MenuRows> kHomeMenus = {
     kTransferMenu,
     kSelectProjectMenu,
     {"Compare", {{"Compare Projects", Must::Open, "Select Project"},
-                 {"Compare with Panel", Must::Out, "found showing nothing without an earlier comparison"}}},
+                 {"Compare with Panel", Must::Grey, "nothing has been compared yet: it compares again"}}},
 };
 
 // The project settings tab: every button opens its settings window.
