@@ -285,8 +285,10 @@ UINT CSevaScreenView::ContextMenuId()
                                                                 : IDR_SEVA_SCREEN_MENU;
 }
 
-// The menu is trimmed before it is shown and shown without asking anyone again, so that the
-// greyed state item stays greyed; the chosen command goes to the main window.
+// Every entry takes its state from the command-update handlers, as the main window's menus do, so
+// that Paste, Undo and Redo show greyed with nothing to paste, undo or redo; the state item is then
+// greyed unless one object with states is selected. The menu is shown without asking anyone again,
+// so that it stays greyed; the chosen command goes to the main window.
 void CSevaScreenView::ShowContextMenu(CPoint point)
 {
     const UINT menuId = ContextMenuId();
@@ -303,10 +305,9 @@ void CSevaScreenView::ShowContextMenu(CPoint point)
     if (CObjectGroupList* selection = Selection())
         packet.m_Objects = *selection;
     int32_t stateAnswer = 0;
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_19, reinterpret_cast<WPARAM>(&stateAnswer),
-                   Ptr(packet)) != 0)
-        main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
-    else
+                   Ptr(packet)) == 0)
         ::EnableMenuItem(popup, menuId == IDR_SEVA_PARTS_MENU ? 1 : 0, MF_BYPOSITION | MF_GRAYED);
     ::ClientToScreen(m_hWnd, &point);
     const UINT command = static_cast<UINT>(::TrackPopupMenu(

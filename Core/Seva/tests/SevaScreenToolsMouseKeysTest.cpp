@@ -4,6 +4,7 @@
 // view's window messages and checked through the document's lists and the objects' records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -381,7 +382,7 @@ TEST_F(SevaScreenToolsMouseKeysTest, AnEmptyScreenOfTheVideoModelShowsItsOwnMenu
         EXPECT_EQ(menu.ids[i], GetMenuItemID(popup, static_cast<int>(i))) << "position " << i;
     DestroyMenu(expected);
     EXPECT_NE(menu.states[0] & MF_GRAYED, 0u) << "no object with states is selected";
-    EXPECT_EQ(menu.states[1] & MF_GRAYED, 0u) << "the other items keep their resource state";
+    EXPECT_NE(menu.states[1] & MF_GRAYED, 0u) << "Paste takes its update handler's state: nothing was copied";
 }
 
 TEST_F(SevaScreenToolsMouseKeysTest, TheChosenMenuCommandReachesTheMainWindow)
@@ -394,8 +395,9 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheChosenMenuCommandReachesTheMainWindow)
         << "the main window routed the view's zoom command to it";
 }
 
-// A rectangle has no states: the menu keeps its resource states but for the greyed state item. A
-// text has: every item goes through the update handlers, and an item no handler enables is greyed.
+// Every item goes through the update handlers: a rectangle, which has no states, shows the state item
+// greyed and Group greyed for one object; a text, which has states, shows greyed an item no handler
+// enables.
 TEST_F(SevaScreenToolsMouseKeysTest, AFigureWithStatesRunsTheFiguresMenuThroughTheUpdateHandlers)
 {
     constexpr size_t kEditVertices = 2;
@@ -409,7 +411,10 @@ TEST_F(SevaScreenToolsMouseKeysTest, AFigureWithStatesRunsTheFiguresMenuThroughT
     EXPECT_EQ(plain.ids[0], 32906u);
     EXPECT_EQ(plain.ids[kEditVertices], 25409u);
     EXPECT_NE(plain.states[0] & MF_GRAYED, 0u);
-    EXPECT_EQ(plain.states[kEditVertices] & MF_GRAYED, 0u);
+    const auto group = std::find(plain.ids.begin(), plain.ids.end(), 25406u);
+    ASSERT_NE(group, plain.ids.end());
+    EXPECT_NE(plain.states[static_cast<size_t>(group - plain.ids.begin())] & MF_GRAYED, 0u)
+        << "Group takes two or more objects";
 
     Command(*view, 25617); // the text tool
     Mouse(*view, WM_LBUTTONDOWN, 100, 100, MK_LBUTTON);

@@ -11,6 +11,47 @@ namespace
 // An empty place of the sample's base screen 1, left of its figures.
 constexpr POINT kEmptyPlace = {60, 40};
 
+// Marks another program leaves over the open screen's view, as a window that drew on the screen and went
+// without its area being drawn again would leave them, in an empty place away from the menu.
+struct LeftMarks : CommandSweepTest
+{
+    static std::string Marked(HWND frame, const RECT& place)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        HWND view = frames.empty() ? nullptr : GetDlgItem(frames.front(), kScreenViewId);
+        if (view == nullptr)
+            return std::string();
+        RECT onScreen = place;
+        MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+        HDC dc = GetDC(nullptr);
+        HBRUSH marks = CreateSolidBrush(RGB(255, 0, 255));
+        FillRect(dc, &onScreen, marks);
+        GdiFlush();
+        DeleteObject(marks);
+        ReleaseDC(nullptr, dc);
+        return Shown(view, place);
+    }
+
+    static std::string Shown(HWND view, const RECT& place) { return Fingerprint(ShownPixels(view), place); }
+
+    static std::string ShownAt(HWND frame, const RECT& place)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        HWND view = frames.empty() ? nullptr : GetDlgItem(frames.front(), kScreenViewId);
+        return view != nullptr ? Shown(view, place) : std::string();
+    }
+
+    // Redraw draws the view again: the marks go.
+    static CommandRow Redraw(const RECT& place)
+    {
+        return {"Redraw", Must::Work, "draws the screen again over the marks another window left on it",
+                [place](HWND frame) { return Marked(frame, place); },
+                [place](HWND frame) { return ShownAt(frame, place); }};
+    }
+};
+// Below the sample's right figures, right of its second row of parts.
+constexpr RECT kMarkedOnTheSample = {560, 420, 620, 470};
+
 // The screen's menu of a model with a video display, with nothing selected; Select All last, as it
 // selects.
 const std::vector<CommandRow> kScreenMenu = {
@@ -22,7 +63,7 @@ const std::vector<CommandRow> kScreenMenu = {
     CommandSweepTest::ArmsTool("Video Display"),
     {"Screen Properties...", Must::Open, "Screen Properties"},
     {"Zoom...", Must::Open, "Zoom"},
-    {"Redraw", Must::Out, "a redraw shows the same screen"},
+    LeftMarks::Redraw(kMarkedOnTheSample),
 };
 
 // Select All alone, in its place of the menu.
@@ -97,6 +138,9 @@ const std::vector<CommandRow> kGroupTheTwo = {
 constexpr POINT kNewEmptyPlace = {200, 130};
 constexpr POINT kNewPart = {70, 45};
 
+// Below the new screen's parts, left of the menu.
+constexpr RECT kMarkedOnTheNewScreen = {20, 200, 80, 250};
+
 // The screen's menu of a model without a video display, nothing selected.
 const std::vector<CommandRow> kPlainScreenMenu = {
     {"Edit States...", Must::Grey, "nothing selected has states to edit"},
@@ -106,7 +150,7 @@ const std::vector<CommandRow> kPlainScreenMenu = {
     CommandSweepTest::ShowsWork("Redo", "draws the numeric display again"),
     {"Screen Properties...", Must::Open, "Screen Properties"},
     {"Zoom...", Must::Open, "Zoom"},
-    {"Redraw", Must::Out, "a redraw shows the same screen"},
+    LeftMarks::Redraw(kMarkedOnTheNewScreen),
 };
 
 // A rectangle drawn in a new project of another series, picked by a click inside it and one on its edge.
