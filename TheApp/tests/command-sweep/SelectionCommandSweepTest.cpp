@@ -36,7 +36,7 @@ constexpr POINT kNumericDisplay = {360, 321};
 constexpr POINT kEmptyPlace = {155, 50};
 constexpr RECT kAroundPieAndDisplay = {270, 170, 447, 367};
 
-// The value box of the view tab's input-order commands.
+// The state number box of the view tab's state commands.
 constexpr int kInputOrderValueEdit = 35104;
 } // namespace
 
@@ -167,7 +167,7 @@ public:
     // An edit's element as a user clicks it: in its box, right of its label.
     static RibbonElement IntoItsBox(HWND frame, RibbonElement element)
     {
-        static const std::vector<std::string> kEdits = {"X: ", "Y: ", "Width", "Height", "Input Order Value"};
+        static const std::vector<std::string> kEdits = {"X: ", "Y: ", "Width", "Height", "State Number"};
         if (std::find(kEdits.begin(), kEdits.end(), element.tip) == kEdits.end())
             return element;
         HWND ribbon = GetDlgItem(frame, kRibbonBarId);
@@ -382,20 +382,20 @@ const std::vector<SelectionRow> kLineAndTurnRows = {
     {{kPie}, ScreenShows("Flip Horizontal", "mirrors the pie"), true},
 };
 
-// The view tab's value commands on the bit button, the state it shows on the screen.
+// The view tab's state commands on the bit button, the state it shows on the screen.
 const std::vector<SelectionRow> kInputOrderRows = {
-    {{kBitButton}, {"Lower Input Order", Must::Grey, "the value box shows 0: it goes no lower"}},
+    {{kBitButton}, {"Previous State", Must::Grey, "the state number shows 0: none lies before it"}},
     {{kBitButton},
-     {"Input Order Value", Must::Work, "gives the bit button the value typed, 1", Sweep::InputOrderShown,
+     {"State Number", Must::Work, "shows the bit button in the state typed, 1", Sweep::InputOrderShown,
       [](HWND frame) { return Sweep::InputOrderOnceTyped(frame, "1"); }}},
     {{kBitButton},
-     {"Raise Input Order", Must::Work, "raises the value to 2 and gives it the bit button", Sweep::InputOrderShown,
+     {"Next State", Must::Work, "raises the state number to 2 and shows the bit button in it", Sweep::InputOrderShown,
       Sweep::InputOrderShown}},
     {{kBitButton},
-     {"Lower Input Order", Must::Work, "lowers the value to 1 and gives it the bit button", Sweep::InputOrderShown,
+     {"Previous State", Must::Work, "lowers the state number to 1 and shows the bit button in it", Sweep::InputOrderShown,
       Sweep::InputOrderShown}},
     {{kBitButton},
-     {"Input Order Mode", Must::Work, "switches the mode, its button's image and the bit button's look",
+     {"Off or On State", Must::Work, "shows the bit button off: its button's image and the bit button's look",
       Sweep::ModeShown, Sweep::ModeShown}},
 };
 
