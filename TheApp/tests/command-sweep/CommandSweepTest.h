@@ -1020,10 +1020,10 @@ protected:
     }
 
     // Each entry of the menu a right click at the point of the open screen's view shows, chosen in
-    // turn: the menu shown again for each, its entry reached with the keys.
+    // turn: the menu shown again for each, its entry reached with the keys. The objects are chosen
+    // first by a click at the point, or together by a frame dragged around them from an empty place.
     void SweepContextMenu(const ProgramUnderTest& program, HWND frame, POINT point, const std::string& name,
-                          const std::vector<CommandRow>& entries, bool selectFirst = false,
-                          const std::vector<POINT>& alsoSelected = {})
+                          const std::vector<CommandRow>& entries, bool selectFirst = false, RECT band = {})
     {
         SweepMenuShownBy(program, frame, name, entries,
                          [&]
@@ -1032,27 +1032,13 @@ protected:
                              if (frames.empty())
                                  return false;
                              HWND view = GetDlgItem(frames.front(), kScreenViewId);
-                             if (selectFirst)
+                             if (band.right > band.left)
+                                 RealDrag(view, {band.left, band.top}, {band.right, band.bottom});
+                             else if (selectFirst)
                                  RealClick(view, point);
-                             for (POINT other : alsoSelected)
-                                 RealControlClick(view, other);
                              RealRightClick(view, point);
                              return true;
                          });
-    }
-
-    // A click of the real mouse with the Control key held: the object joins the selection.
-    static void RealControlClick(HWND window, POINT point)
-    {
-        INPUT down = {};
-        down.type = INPUT_KEYBOARD;
-        down.ki.wVk = VK_CONTROL;
-        INPUT up = down;
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(1, &down, sizeof down);
-        RealClick(window, point);
-        SendInput(1, &up, sizeof up);
-        Settle(window);
     }
 
     // Each entry of the menu the user's right click shows (false: nothing to click on), chosen in turn:

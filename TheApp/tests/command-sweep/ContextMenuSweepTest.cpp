@@ -113,9 +113,13 @@ const std::vector<CommandRow> kFigureCut = {
     CommandSweepTest::ShowsWork("Cut", "cuts the rectangle out"),
 };
 
+// The sample's pie and numeric display, chosen together by a frame dragged around them alone.
+constexpr POINT kPie = {380, 210};
+constexpr RECT kAroundPieAndDisplay = {270, 170, 447, 367};
+
 // A selection that holds a part shows the parts' menu; Group last, as the two then are one.
 const std::vector<CommandRow> kTwoObjectsMenu = {
-    {"Properties...", Must::Open, "Properties - Bit button"},
+    {"Properties...", Must::Out, "pressed on the part alone: a part and a figure are no family to edit as one"},
     {"Edit States...", Must::Grey, "two objects are selected: it edits one object's states"},
     {"Cut", Must::Out, "pressed on the figure alone"},
     {"Copy", Must::Out, "pressed on the figure alone"},
@@ -225,8 +229,9 @@ TEST_F(ContextMenuSweepTest, SevaPartAndFigureSelectedTogether)
     ProgramUnderTest program;
     HWND frame = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
-    SweepContextMenu(program, frame, kFigure, "the menu of a figure and a part", kTwoObjectsMenu, true, {kPart});
-    SweepContextMenu(program, frame, kFigure, "the menu of a figure and a part", kGroupTheTwo, true, {kPart});
+    SweepContextMenu(program, frame, kPie, "the menu of a figure and a part", kTwoObjectsMenu, true,
+                     kAroundPieAndDisplay);
+    SweepContextMenu(program, frame, kPie, "the menu of a figure and a part", kGroupTheTwo, true, kAroundPieAndDisplay);
     ExitWithoutSaving(program, frame);
 }
 
