@@ -267,12 +267,15 @@ void CSevaScreenView::OnUpdateEditProperties(CCmdUI* pCmdUI)
 }
 
 // The kind of the item an object count reaches decides: figures, texts, or parts other than commands.
+// Objects that the library cannot edit as one group (a part beside a figure, kinds of two families)
+// open nothing, so their entries show greyed rather than doing nothing.
 void CSevaScreenView::OnUpdateKindProperties(CCmdUI* pCmdUI)
 {
     const CObjectGroupList* selection = SelectionOrNull();
     const bool figuresOnly = pCmdUI->m_nID == CMD_FIGURE_PROPERTIES || pCmdUI->m_nID == CMD_TEXT_PROPERTIES;
     if (selection == nullptr || selection->GetObjectCount() == 0 ||
-        (figuresOnly && selection->GetObjectCountInSection(kFigureSection) == 0))
+        (figuresOnly && selection->GetObjectCountInSection(kFigureSection) == 0) ||
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_IS_GROUP_EDITABLE, 0, Ptr(*selection)) == 0)
     {
         pCmdUI->Enable(FALSE);
         return;

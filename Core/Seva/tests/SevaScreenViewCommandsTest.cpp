@@ -726,7 +726,8 @@ TEST_F(SevaScreenViewCommandsTest, PropertiesOpenForTheSelectionOrTheScreen)
     EXPECT_FALSE(m_dialogCodes.empty());
 }
 
-// The figure, text and part property commands follow the kind of the selection's objects.
+// The figure, text and part property commands follow the kind of the selection's objects, and open
+// only a selection that can be edited as one.
 TEST_F(SevaScreenViewCommandsTest, KindPropertyCommandsFollowTheSelectedKinds)
 {
     CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40}), Text({20, 150, 100, 180}),
@@ -743,6 +744,8 @@ TEST_F(SevaScreenViewCommandsTest, KindPropertyCommandsFollowTheSelectedKinds)
         {{0}, true, false, true},
         {{1}, false, true, true},
         {{2}, false, false, true},
+        // a figure beside a part: no family that is edited as one
+        {{0, 2}, false, false, false},
     };
     for (const Case& c : cases)
     {

@@ -119,7 +119,7 @@ constexpr RECT kAroundPieAndDisplay = {270, 170, 447, 367};
 
 // A selection that holds a part shows the parts' menu; Group last, as the two then are one.
 const std::vector<CommandRow> kTwoObjectsMenu = {
-    {"Properties...", Must::Out, "pressed on the part alone: a part and a figure are no family to edit as one"},
+    {"Properties...", Must::Grey, "a part and a figure are no family whose properties are edited as one"},
     {"Edit States...", Must::Grey, "two objects are selected: it edits one object's states"},
     {"Cut", Must::Out, "pressed on the figure alone"},
     {"Copy", Must::Out, "pressed on the figure alone"},
