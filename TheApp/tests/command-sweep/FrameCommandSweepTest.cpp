@@ -111,11 +111,11 @@ OwnRow ModelPane(const char* model)
 const OwnRow kNewProjectSize = {"7764 bytes", {"134767 bytes", Must::Shows, "the project's size"}};
 const OwnRow kNewProjectPreview = {"Preview", {"Preview", Must::Open, "Preview -  2  Base Screen"}};
 
-// A new project, opened again from the menu, is listed under Recent Projects: its entry shows enabled.
-const OwnRow kRecentNewProject = {
-    "Recent Projects > its heading",
-    {"Recent Projects > the new project", Must::Out,
-     "engineer C: the entry of the project opened from the menu shows enabled; what choosing the open project shows"}};
+// A new project, opened again from the menu, is listed under Recent Projects: its entry shows enabled,
+// and choosing the project that is open already changes nothing.
+const OwnRow kRecentNewProject = {"Recent Projects > its heading",
+                                  {"Recent Projects > the new project", Must::Shows,
+                                   "the project is open already: choosing it opens nothing again"}};
 
 const SeriesSweep kSevaFrame = {nullptr, nullptr, {}, {}};
 const SeriesSweep kRaskFrame = {kRaskModel,
