@@ -464,7 +464,7 @@ LRESULT CProjectDatabaseWnd::OnGetPartLibraryFolder(WPARAM, LPARAM lParam)
     auto* folder = ParamAs<CString>(lParam);
     if (folder == nullptr)
         return 0;
-    *folder = "PartLib\\";
+    *folder = kDatabase.partLibraryFolder;
     return 1;
 }
 

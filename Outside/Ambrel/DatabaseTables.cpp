@@ -14,6 +14,8 @@ const DatabaseValues kDatabase = {
     "PLUGINS\\TagEditor.exe",
     "Lib\\Parts",
     "Lib\\UserParts",
+    "Lib\\",
+    "PartLib\\",
     "EN",
     "RCP", // the numbered recipe data files' prefix; the transfer command does not use it further
     "Tags.csv",

@@ -15,6 +15,8 @@ struct DatabaseValues
     const char* tagEditorProgram;
     const char* libraryFolder;     // part-design libraries of the installation (no trailing backslash)
     const char* userLibraryFolder; // picture libraries (no trailing backslash)
+    const char* screenLibraryFolder; // library screens, in one subfolder a series (trailing backslash)
+    const char* partLibraryFolder;   // the parts palette, in one subfolder a part kind (trailing backslash)
     const char* language;
     const char* transferText;          // request 1120: the recipe data files' prefix
     const char* csvFileName;           // tag list of a project built from a template

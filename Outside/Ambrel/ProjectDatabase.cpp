@@ -4,6 +4,7 @@
 
 #include "CIniFile.h"
 #include "DatabaseTables.h"
+#include "LibraryScreenRenamer.h"
 #include "SeriesFileTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 
@@ -39,6 +40,7 @@ LRESULT ProjectDatabase::SetModel(int32_t model)
         m_hasGridSettings = false;
     m_current = row;
     Select(row);
+    RenameFormerLibraryScreens();
     return 1;
 }
 
@@ -290,6 +292,18 @@ LRESULT ProjectDatabase::GetLibrarySubfolder(CString* folder) const
 {
     const SeriesFileRow* row = CurrentSeries();
     return row != nullptr ? FillText(folder, row->librarySubfolder) : 0;
+}
+
+// Before the series' core lists its library screens and fills its parts palette, the files an earlier
+// build saved there under the series' own ending take the one the listing looks for.
+void ProjectDatabase::RenameFormerLibraryScreens() const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    if (row == nullptr || m_programFolder.IsEmpty())
+        return;
+    const LibraryScreenRenamer renamer(row->formerLibraryExtension, kLibraryExtension);
+    renamer.RenameIn(m_programFolder + kDatabase.screenLibraryFolder + row->librarySubfolder + "\\");
+    renamer.RenameInSubfolders(m_programFolder + kDatabase.partLibraryFolder);
 }
 
 LRESULT ProjectDatabase::GetReservedPopupCount(uint32_t screenKind, int32_t* count) const

@@ -29,6 +29,8 @@ public:
 
     // Operations: the current model and the model a conversion looks at
     LRESULT GetModel(int32_t* model) const;
+    // Setting a model of a series also renames the series' library screens that an earlier build saved
+    // under its former ending.
     LRESULT SetModel(int32_t model);
     LRESULT SetDefaultModel(int32_t model, int16_t variant);
     LRESULT GetModelVariant(int16_t* variant) const;
@@ -159,6 +161,7 @@ private:
     LRESULT FillPath(CString* target, LPCSTR relativePath) const;
     void Select(const ModelRow* row);
     const SeriesFileRow* CurrentSeries() const;
+    void RenameFormerLibraryScreens() const;
 
     CString m_programFolder;
     const ModelRow* m_current; // never null: the 999 row without a project

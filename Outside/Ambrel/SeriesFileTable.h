@@ -12,10 +12,13 @@ struct SeriesFileRow
     int32_t confirmConversion;  // 1: the user is asked before an older project is converted
     // Screen files are "<prefix><number, four digits>.<screen extension>"; a library screen is
     // "<title>.r2f" in the library subfolder, in every series: the library dialog's file dialogs offer
-    // that ending, and it is also the name text of screen kind 2.
+    // that ending, and it is also the name text of screen kind 2. Earlier builds gave library screens
+    // the series' own former ending (without the dot), which the database renames to ".r2f" when the
+    // series is set.
     const char* basePrefix;
     const char* popupPrefix;
-    const char* screenExtension;  // without the dot
+    const char* screenExtension; // without the dot
+    const char* formerLibraryExtension;
     const char* librarySubfolder; // under the installation's library folder
     int32_t reservedPopupCount;   // the highest popup numbers that are never proposed
     int32_t screenTotalLimit;     // base and popup screens of a project
@@ -23,7 +26,7 @@ struct SeriesFileRow
     // The panel's project memory in bytes: the project size is shown as a share of it, and the project
     // details and the download options compare byte counts with it.
     int32_t memoryLimit;
-    int32_t printerKinds;         // the panels print on the printer codes 0 to this - 1
+    int32_t printerKinds; // the panels print on the printer codes 0 to this - 1
 };
 
 const SeriesFileRow* FindSeriesFileRow(const char* series);

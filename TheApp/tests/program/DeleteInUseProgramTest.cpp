@@ -624,10 +624,11 @@ TEST_F(DeleteInUseProgramTest, AMessageALabelShowsStaysWithItsWordAndAnUnusedOne
 }
 
 // Library screens: one placed on a new project's screen from the parts palette (the library dialog's
-// Copy puts it there), one nothing uses. Deleted in the library dialog, each is named in its question:
-// No keeps the placed one; Yes takes the unused one with its file (exported before, it is imported
-// again by its name and renamed in place), and then the placed one, while the screen keeps what was
-// placed, its own copy.
+// Copy puts it there), one nothing uses. Between the two starts the unused one's file and the palette's
+// copy take the ending an earlier build gave them (".LSS"): the next start lists both again. Deleted in
+// the library dialog, each is named in its question: No keeps the placed one; Yes takes the unused one
+// with its file (exported before, it is imported again by its name and renamed in place), and then the
+// placed one, while the screen keeps what was placed, its own copy. The renamed one opens from the list.
 TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQuestionAndTheScreenKeepsItsCopy)
 {
     using namespace DeleteInUseProgramTests;
@@ -655,6 +656,12 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
         ExitCleanly(program, frame, IDYES);
     }
+    const std::string unusedFile = std::string(kUnusedLibraryScreen) + ".r2f";
+    const std::string formerUnusedFile = std::string(kUnusedLibraryScreen) + ".LSS";
+    const std::string unusedBytes = TempFolder::Read(library + unusedFile);
+    ASSERT_TRUE(MoveFileA((library + unusedFile).c_str(), (library + formerUnusedFile).c_str()));
+    ASSERT_TRUE(MoveFileA((paletteFolder + placedFile).c_str(),
+                          (paletteFolder + kPlacedLibraryScreen + ".LSS").c_str()));
     ProgramUnderTest program;
     HWND frame = nullptr;
     HWND view = nullptr;
@@ -665,6 +672,9 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
 
     HWND dialog = OpenLibraryList(program, frame);
     ASSERT_NE(nullptr, dialog) << "the library screens' list";
+    EXPECT_GE(LibraryRow(dialog, kUnusedLibraryScreen), 0) << "the file of the former ending is listed";
+    EXPECT_EQ(unusedBytes, TempFolder::Read(library + unusedFile)) << "under the new ending, every byte kept";
+    EXPECT_FALSE(Exists(library + formerUnusedFile));
     const std::string format = texts.MessageText(TXT_MSG_DELETE_LIBRARY_SCREEN);
     const std::string kind = " " + texts.UiText(TXT_UI_KIND_LIBRARY_SCREEN);
     const auto asked = [&](const std::string& name)
@@ -678,7 +688,6 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
     EXPECT_GE(LibraryRow(dialog, kPlacedLibraryScreen), 0) << "No keeps it";
     EXPECT_TRUE(Exists(library + placedFile));
     // exported first, named as the library names it, then deleted and imported again by its name
-    const std::string unusedFile = std::string(kUnusedLibraryScreen) + ".r2f";
     const std::string exported = m_folder.Path() + "exported\\";
     ASSERT_TRUE(CreateDirectoryA(exported.c_str(), nullptr));
     EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(dialog, IDC_LIBRARY_LIST),
@@ -722,6 +731,26 @@ TEST_F(DeleteInUseProgramTest, ALibraryScreenPlacedOnAScreenGoesOnlyAfterItsQues
     ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDCANCEL));
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size()) << "the screen keeps its copy";
+    dialog = OpenLibraryList(program, frame);
+    ASSERT_NE(nullptr, dialog) << "the library screens' list again";
+    EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(dialog, IDC_LIBRARY_LIST),
+                                                  LibraryRow(dialog, kRenamedLibraryScreen)));
+    ASSERT_NO_FATAL_FAILURE(ClickEnabled(dialog, IDOK));
+    const std::string title =
+        std::string(kRenamedLibraryScreen) + " [" + texts.UiText(TXT_UI_KIND_LIBRARY_SCREEN) + "]";
+    HWND opened = nullptr;
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND child : ChildFrames(frame))
+                if (WindowTitle(child) == title)
+                    opened = child;
+            return opened != nullptr;
+        },
+        kStartLimit))
+        << "the screen first saved under the former ending opens: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(1u, ObjectRowsOnceThereAre(frame, 1).size()) << "with its rectangle";
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame, IDNO);
 }
