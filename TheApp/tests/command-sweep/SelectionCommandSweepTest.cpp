@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
+#include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "RemoteControls.h"
 #include "RibbonEdits.h"
@@ -35,6 +36,20 @@ constexpr POINT kBitButton = {70, 321};
 constexpr POINT kNumericDisplay = {360, 321};
 constexpr POINT kEmptyPlace = {155, 50};
 constexpr RECT kAroundPieAndDisplay = {270, 170, 447, 367};
+// Rectangles drawn where the sample's screen is empty, unevenly spaced: a row of three from x 540 to
+// 780 and a column of three from y 280 to 480, sharing the first; each chosen at a point that its place
+// after distributing covers too, and each set by a frame around it alone.
+const std::vector<RECT> kDrawnRectangles = {{540, 280, 580, 320},
+                                            {600, 280, 640, 320},
+                                            {700, 280, 780, 320},
+                                            {540, 340, 580, 380},
+                                            {540, 440, 580, 480}};
+const std::vector<POINT> kLeftMiddleAndRight = {{560, 300}, {630, 300}, {740, 300}};
+const std::vector<POINT> kTopMiddleAndBottom = {{560, 300}, {560, 370}, {560, 460}};
+constexpr RECT kAroundTheRow = {530, 270, 790, 330};
+constexpr RECT kAroundTheColumn = {530, 270, 590, 490};
+
+constexpr WPARAM kRectangleTool = 27004;
 
 // The state number box of the view tab's state commands.
 constexpr int kInputOrderValueEdit = 35104;
@@ -50,6 +65,8 @@ struct SelectionRow
     // several objects are chosen by dragging a frame around them from an empty place (the picks then
     // name each of them)
     RECT band = {0, 0, 0, 0};
+    // the reading the work must come to, where the row knows it
+    std::string endsAt;
 };
 
 class SelectionCommandSweepTest : public CommandSweepTest
@@ -194,19 +211,25 @@ public:
     static inline bool s_typed = false;
 
 protected:
-    // The build's sample open, the tab shown and surveyed; each row pressed with its objects chosen.
-    void SweepSelection(size_t tab, const std::vector<SelectionRow>& rows)
+    // The build's sample open, the rectangles given drawn with their tool where it is empty, the tab
+    // shown and surveyed; each row pressed with its objects chosen.
+    void SweepSelection(size_t tab, const std::vector<SelectionRow>& rows,
+                        const std::vector<RECT>& drawn = {})
     {
         ProgramUnderTest program;
         HWND frame = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartOnSample(program, frame));
+        for (const RECT& rectangle : drawn)
+            DrawWithTool(frame, View(frame), kRectangleTool, {rectangle.left, rectangle.top},
+                         {rectangle.right, rectangle.bottom});
+        ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         s_emptyPlace = kEmptyPlace;
         SweepShownTab(program, frame, tab, rows);
     }
 
     // A new project of the model whose first screen holds, drawn with their tools, a bit switch, a
-    // numeric display, a rectangle and a pie (at the places of the rows of its series), the tab's rows
-    // pressed there.
+    // numeric display, a rectangle, a pie, two more rectangles and a text (at the places of the rows of
+    // its series), the tab's rows pressed there.
     void SweepNewProject(const char* model, size_t tab, const std::vector<SelectionRow>& rows)
     {
         ProgramUnderTest program;
@@ -215,15 +238,32 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, m_folder.Path(), model, frame, view));
         constexpr WPARAM kBitSwitchTool = 25618;
         constexpr WPARAM kNumericDisplayTool = 32852;
-        constexpr WPARAM kRectangleTool = 27004;
         constexpr WPARAM kPieTool = 27007;
         DrawWithTool(frame, view, kBitSwitchTool, {20, 20}, {120, 70});
         DrawWithTool(frame, view, kNumericDisplayTool, {200, 40}, {320, 100});
         DrawWithTool(frame, view, kRectangleTool, {20, 120}, {120, 170});
         DrawWithTool(frame, view, kPieTool, {200, 120}, {320, 180});
+        DrawWithTool(frame, view, kRectangleTool, {520, 20}, {580, 60});
+        DrawWithTool(frame, view, kRectangleTool, {20, 260}, {120, 300});
+        ASSERT_NO_FATAL_FAILURE(PlaceText(program, frame, view, {420, 220}, "Tank"));
         ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         s_emptyPlace = {160, 100};
         SweepShownTab(program, frame, tab, rows);
+    }
+
+    // A text placed with its tool as a user places one: a click, the text typed into its dialog, OK.
+    static void PlaceText(ProgramUnderTest& program, HWND frame, HWND view, POINT at, const char* text)
+    {
+        constexpr WPARAM kTextTool = 25617;
+        Choose(frame, kTextTool);
+        Settle(view);
+        RealClick(view, at);
+        HWND dialog = NextDialog(program, IDC_TXFIG_TEXT);
+        ASSERT_NE(nullptr, dialog) << "the text dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_TXFIG_TEXT, text));
+        RemoteControls::Notify(dialog, IDC_TXFIG_TEXT, EN_CHANGE); // as typing tells the dialog
+        ASSERT_NO_FATAL_FAILURE(ConfirmWithOk(program, dialog));
+        Settle(view);
     }
 
     void SweepShownTab(ProgramUnderTest& program, HWND frame, size_t tab, const std::vector<SelectionRow>& rows)
@@ -253,6 +293,11 @@ protected:
             PressElement(program, frame, tab, pressedElement, pressed, {});
             if (!program.IsRunning())
                 return;
+            if (!row.endsAt.empty())
+            {
+                EXPECT_EQ(row.endsAt, row.row.after(frame))
+                    << "[" << row.row.tip << "]: " << row.row.what << ", from " << reading;
+            }
             if (row.undone)
                 ExpectUndone(frame, row, reading);
         }
@@ -318,24 +363,40 @@ SelectionRow OnPieAndDisplay(const CommandRow& row, bool undone = true)
     return {kPartAndFigure, row, undone, kAroundPieAndDisplay};
 }
 
-// The text styles, the boxes and the colour and pattern windows; the text ends shadowed, so that its
-// shadow's colour is offered.
-const std::vector<SelectionRow> kStyleAndBoxRows = {
-    {{kText}, {"Shadow Colour", Must::Grey, "the text is not shadowed: the shadow's colour is a shadowed text's"}},
-    {{kText}, CommandSweepTest::Toggles("Bold Text", "gives the text the bold style")},
-    {{kText}, CommandSweepTest::Toggles("Normal Text", "gives the text its plain style again")},
-    {{kText}, CommandSweepTest::Toggles("Shadowed Text", "gives the text a shadow")},
-    {{kBitButton}, TypedInto("X: ", "40", {90, 321}, "moves the bit button to x 40"), true},
-    {{kBitButton}, TypedInto("Y: ", "300", {70, 341}, "moves the bit button to y 300"), true},
-    {{kBitButton}, TypedInto("Width", "130", {70, 321}, "widens the bit button to 130"), true},
-    {{kBitButton}, TypedInto("Height", "90", {70, 321}, "makes the bit button 90 high"), true},
-    {{kText}, OpensThePalette("Text Colour")},
-    {{kText}, OpensThePalette("Text Background Colour")},
-    {{kText}, OpensThePalette("Shadow Colour")},
-    {{kRectangle}, OpensThePalette("Line Colour")},
-    {{kRectangle}, OpensThePalette("Fill Colour")},
-    {{kRectangle}, OpensOn("Fill Pattern", "Fill Pattern")},
-};
+// The text styles and the text's colour windows on the text at the point; the text ends shadowed, so
+// that its shadow's colour is offered.
+std::vector<SelectionRow> TextRows(POINT text)
+{
+    return {
+        {{text},
+         {"Shadow Colour", Must::Grey, "the text is not shadowed: the shadow's colour is a shadowed text's"}},
+        {{text}, CommandSweepTest::Toggles("Bold Text", "gives the text the bold style")},
+        {{text}, CommandSweepTest::Toggles("Normal Text", "gives the text its plain style again")},
+        {{text}, CommandSweepTest::Toggles("Shadowed Text", "gives the text a shadow")},
+        {{text}, OpensThePalette("Text Colour")},
+        {{text}, OpensThePalette("Text Background Colour")},
+        {{text}, OpensThePalette("Shadow Colour")},
+    };
+}
+
+std::vector<SelectionRow> Joined(std::vector<SelectionRow> rows, const std::vector<SelectionRow>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+// The text styles, the boxes and the colour and pattern windows.
+const std::vector<SelectionRow> kStyleAndBoxRows =
+    Joined(TextRows(kText),
+           {
+               {{kBitButton}, TypedInto("X: ", "40", {90, 321}, "moves the bit button to x 40"), true},
+               {{kBitButton}, TypedInto("Y: ", "300", {70, 341}, "moves the bit button to y 300"), true},
+               {{kBitButton}, TypedInto("Width", "130", {70, 321}, "widens the bit button to 130"), true},
+               {{kBitButton}, TypedInto("Height", "90", {70, 321}, "makes the bit button 90 high"), true},
+               {{kRectangle}, OpensThePalette("Line Colour")},
+               {{kRectangle}, OpensThePalette("Fill Colour")},
+               {{kRectangle}, OpensOn("Fill Pattern", "Fill Pattern")},
+           });
 
 // The aligns, the same sizes, distributing and grouping on the pie and the numeric display: each
 // object's own place, the object chosen alone at a point that both its places cover, or, where an
@@ -349,13 +410,26 @@ const std::vector<SelectionRow> kArrangeRows = {
     OnPieAndDisplay(ScreenShows("Align Bottom", "moves the pie down to the numeric display's bottom")),
     OnPieAndDisplay(ChangesEachObject("Same Width", "gives the two one width")),
     OnPieAndDisplay(ChangesEachObject("Same Height", "gives the two one height")),
-    OnPieAndDisplay({"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"},
-                    false),
-    OnPieAndDisplay({"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"},
-                    false),
+    OnPieAndDisplay(
+        {"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"}, false),
+    OnPieAndDisplay(
+        {"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"}, false),
+    // three of the drawn rectangles, 160 wide in all over 240, with gaps of 20 and 60: the middle one
+    // moves 20 to the right, so that each gap is 40, the outer ones staying (a box shows a width one
+    // more than the right edge less the left)
+    {kLeftMiddleAndRight,
+     ChangesEachObject("Distribute Horizontally", "spaces the three rectangles evenly from left to right"),
+     true, kAroundTheRow, "540,280,41,41,|620,280,41,41,|700,280,81,41,|"},
+    // and three of them in a column, 120 high in all over 200, with gaps of 20 and 60: the middle one
+    // moves 20 down
+    {kTopMiddleAndBottom,
+     ChangesEachObject("Distribute Vertically", "spaces the three rectangles evenly from top to bottom"),
+     true, kAroundTheColumn, "540,280,41,41,|540,360,41,41,|540,440,41,41,|"},
     {{kRectangle}, {"Ungroup", Must::Grey, "the selection is no group"}},
     // a click on a member of a group chooses the whole group, whose place the boxes then show
-    {{kPie}, ChangesEachObject("Group", "makes the pie and the numeric display one group"), false,
+    {{kPie},
+     ChangesEachObject("Group", "makes the pie and the numeric display one group"),
+     false,
      kAroundPieAndDisplay},
     {{kPie}, ChangesEachObject("Ungroup", "makes the group two objects again")},
 };
@@ -401,19 +475,31 @@ const std::vector<SelectionRow> kInputOrderRows = {
 
 // A new project's first screen, as the series sweep draws it: the bit switch at (20, 20) of 100 x 50,
 // the numeric display at (200, 40) of 120 x 60, the rectangle at (20, 120) of 100 x 50 and the pie at
-// (200, 120) of 120 x 60, drawn in that order; a frame around the switch and the display alone.
+// (200, 120) of 120 x 60, drawn in that order, their places on the project's grid of 20 (the switch
+// and the rectangle are 40 high); a frame around the switch and the display alone. Then a rectangle
+// at (520, 20) of 60 x 40 and one at (20, 260) of 100 x 40, each with a frame around it, the switch and
+// the display or the first rectangle; and the text placed at (420, 220).
 constexpr POINT kNewSwitch = {70, 45};
 constexpr POINT kNewDisplay = {260, 70};
 constexpr POINT kNewRectangle = {70, 145};
 constexpr POINT kNewPie = {260, 150};
 constexpr RECT kAroundSwitchAndDisplay = {10, 10, 340, 110};
+constexpr POINT kRightRectangle = {550, 40};
+constexpr RECT kAroundSwitchDisplayAndRight = {10, 10, 600, 110};
+constexpr POINT kLowRectangle = {70, 280};
+constexpr RECT kAroundSwitchAndRectangles = {10, 10, 130, 310};
+constexpr POINT kNewText = {430, 228};
+// a point of the display that its place 50 to the right covers too, and one of the rectangle that its
+// place 20 lower covers too
+constexpr POINT kNewDisplayMovedRight = {300, 70};
+constexpr POINT kNewRectangleMovedDown = {70, 150};
 SelectionRow OnSwitchAndDisplay(const CommandRow& row, bool undone = true)
 {
     return {{kNewSwitch, kNewDisplay}, row, undone, kAroundSwitchAndDisplay};
 }
 
-// Every layout command but the text ones (the new project holds no text), on the drawn objects, in two
-// shards: the boxes, the order, the aligns and groups; then the lines, colours and turns.
+// Every layout command on the drawn objects, in four shards: the boxes, the order and the aligns;
+// distributing and groups; the lines, colours and turns; the text styles and colours.
 const std::vector<SelectionRow> kNewProjectArrangeRows = {
     {{kNewSwitch}, TypedInto("X: ", "40", {90, 45}, "moves the bit switch to x 40"), true},
     {{kNewSwitch}, TypedInto("Y: ", "40", {70, 65}, "moves the bit switch to y 40"), true},
@@ -431,12 +517,31 @@ const std::vector<SelectionRow> kNewProjectArrangeRows = {
     OnSwitchAndDisplay(ScreenShows("Align Bottom", "moves the switch down to the display's bottom")),
     OnSwitchAndDisplay(ChangesEachObject("Same Width", "gives the two one width")),
     OnSwitchAndDisplay(ChangesEachObject("Same Height", "gives the two one height")),
-    OnSwitchAndDisplay({"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"},
-                       false),
-    OnSwitchAndDisplay({"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"},
-                       false),
+};
+const std::vector<SelectionRow> kNewProjectDistributeAndGroupRows = {
+    OnSwitchAndDisplay(
+        {"Distribute Horizontally", Must::Grey, "two objects are selected: distributing takes three"}, false),
+    OnSwitchAndDisplay(
+        {"Distribute Vertically", Must::Grey, "two objects are selected: distributing takes three"}, false),
+    // the switch, the display and the right rectangle, 280 wide in all over 560, with gaps of 80 and
+    // 200: the display moves 60 to the right, so that each gap is 140 (a box shows a width one more
+    // than the right edge less the left; the places stay on the project's grid of 20)
+    {{kNewSwitch, kNewDisplayMovedRight, kRightRectangle},
+     ChangesEachObject("Distribute Horizontally", "spaces the switch, the display and the rectangle evenly"),
+     true,
+     kAroundSwitchDisplayAndRight,
+     "20,20,101,41,|260,40,121,61,|520,20,61,41,|"},
+    // the switch and the two rectangles below it, 120 high in all over 280, with gaps of 60 and 100: the
+    // first rectangle moves 20 down, so that each gap is 80
+    {{kNewSwitch, kNewRectangleMovedDown, kLowRectangle},
+     ChangesEachObject("Distribute Vertically", "spaces the switch and the two rectangles evenly"),
+     true,
+     kAroundSwitchAndRectangles,
+     "20,20,101,41,|20,140,101,41,|20,260,101,41,|"},
     {{kNewRectangle}, {"Ungroup", Must::Grey, "the selection is no group"}},
-    {{kNewSwitch}, ChangesEachObject("Group", "makes the switch and the display one group"), false,
+    {{kNewSwitch},
+     ChangesEachObject("Group", "makes the switch and the display one group"),
+     false,
      kAroundSwitchAndDisplay},
     {{kNewSwitch}, ChangesEachObject("Ungroup", "makes the group two objects again")},
 };
@@ -468,7 +573,7 @@ TEST_F(SelectionCommandSweepTest, SevaLayoutTabTextStylesBoxesAndColourWindows)
 
 TEST_F(SelectionCommandSweepTest, SevaLayoutTabAlignSizeDistributeAndGroup)
 {
-    SweepSelection(kLayoutTab, kArrangeRows);
+    SweepSelection(kLayoutTab, kArrangeRows, kDrawnRectangles);
 }
 
 TEST_F(SelectionCommandSweepTest, SevaLayoutTabOrderLinesAndTurns)
@@ -481,14 +586,24 @@ TEST_F(SelectionCommandSweepTest, SevaViewTabValueCommandsOnAPart)
     SweepSelection(kViewTab, kInputOrderRows);
 }
 
-TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAlignAndGroup)
+TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAndAlign)
 {
     SweepNewProject("Lobi 21", kLayoutTab, kNewProjectArrangeRows);
+}
+
+TEST_F(SelectionCommandSweepTest, LobiLayoutTabDistributeAndGroup)
+{
+    SweepNewProject("Lobi 21", kLayoutTab, kNewProjectDistributeAndGroupRows);
 }
 
 TEST_F(SelectionCommandSweepTest, LobiLayoutTabLinesColoursAndTurns)
 {
     SweepNewProject("Lobi 21", kLayoutTab, kNewProjectLineAndTurnRows);
+}
+
+TEST_F(SelectionCommandSweepTest, LobiLayoutTabTextStylesAndColourWindows)
+{
+    SweepNewProject("Lobi 21", kLayoutTab, TextRows(kNewText));
 }
 
 // Base screen 1 of the sample given base screen 2 as the screen laid over it (its properties' Options
