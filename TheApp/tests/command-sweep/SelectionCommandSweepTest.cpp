@@ -343,11 +343,10 @@ CommandRow OpensOn(const std::string& tip, const std::string& title)
     return {tip, Must::Open, title};
 }
 
-// The colour palette, closed by Escape: its Cancel button is found opening the palette a second time.
+// The colour palette, closed by a click on its Cancel, which shows while the palette is folded.
 CommandRow OpensThePalette(const std::string& tip)
 {
-    constexpr int kNoSuchButton = IDCLOSE; // the palette has none: Escape closes it
-    return {tip, Must::Open, "Color", nullptr, nullptr, kNoSuchButton};
+    return {tip, Must::Open, "Color"};
 }
 
 // A command on the selection's order: Tab steps from the object to another one.

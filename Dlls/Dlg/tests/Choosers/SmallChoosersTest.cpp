@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CustomControls/CColorButton.h"
 #include "CStringArray.h"
@@ -208,6 +209,42 @@ TEST_F(SmallChoosersTest, ThePaletteOpensFoldedAsItWasLeft)
     EXPECT_GT(second.second, first.second);
     EXPECT_EQ(third.first, "More >>");
     EXPECT_EQ(third.second, first.second);
+}
+
+// Folded or not, each palette shows its Cancel inside its window: a user can always leave it without a
+// choice. The first opening shows the state left behind; the second the other one.
+TEST_F(SmallChoosersTest, EachPaletteShowsItsCancelFoldedAndUnfolded)
+{
+    const struct
+    {
+        int code;
+        int foldButton;
+    } palettes[] = {{DLG_SWATCH_PALETTE, IDC_SWATCH_FOLD}, {DLG_COLOR_PALETTE, IDC_PALETTE_SIZE}};
+    for (const auto& palette : palettes)
+    {
+        std::vector<int> heights;
+        for (int opening = 0; opening < 2; ++opening)
+        {
+            m_driver.Queue([&](CDialog& dialog) {
+                HWND window = dialog.GetSafeHwnd();
+                RECT frame = {};
+                RECT cancel = {};
+                ::GetWindowRect(window, &frame);
+                ::GetWindowRect(::GetDlgItem(window, IDCANCEL), &cancel);
+                heights.push_back(frame.bottom - frame.top);
+                EXPECT_TRUE(cancel.top >= frame.top && cancel.bottom <= frame.bottom && cancel.left >= frame.left &&
+                            cancel.right <= frame.right)
+                    << "code " << palette.code << ", opening " << opening << ": Cancel at " << cancel.top << "-"
+                    << cancel.bottom << " in a window of " << frame.top << "-" << frame.bottom;
+                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(palette.foldButton, BN_CLICKED), 0);
+                Click(window, IDCANCEL);
+            });
+            StyledTextItemRecord request = Request(0, 1, 1, 1);
+            EXPECT_EQ(Run(palette.code, &request), IDCANCEL) << palette.code;
+        }
+        ASSERT_EQ(heights.size(), 2u);
+        EXPECT_NE(heights[0], heights[1]) << "code " << palette.code << " opened once folded, once unfolded";
+    }
 }
 
 // 0 to 999 reach the fourth word; an empty text or one outside is refused; a leading letter counts as 0.
