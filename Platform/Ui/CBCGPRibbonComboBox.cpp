@@ -103,8 +103,9 @@ void CBCGPRibbonComboBox::OnDraw(CDC* dc)
 {
     CBCGPRibbonEdit::OnDraw(dc);
     CRect arrow = ArrowRect();
-    CBCGPVisualManager::FillFramed(dc, arrow, m_bIsHighlighted ? CBCGPVisualManager::Highlight()
-                                                               : CBCGPVisualManager::BarFace());
+    // A disabled list opens nothing: its arrow does not light under the mouse, as a disabled button's face
+    const bool lit = m_bIsHighlighted && !m_bIsDisabled;
+    CBCGPVisualManager::FillFramed(dc, arrow, lit ? CBCGPVisualManager::Highlight() : CBCGPVisualManager::BarFace());
     const int middle = arrow.left + arrow.Width() / 2;
     const int top = arrow.top + arrow.Height() / 2 - 1;
     POINT glyph[3] = {{middle - 3, top}, {middle + 3, top}, {middle, top + 3}};

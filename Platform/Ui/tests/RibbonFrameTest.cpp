@@ -26,6 +26,7 @@
 #include "CBCGPRibbonSlider.h"
 #include "CBCGPRibbonStatusBar.h"
 #include "CBCGPRibbonStatusBarPane.h"
+#include "CBCGPVisualManager.h"
 #include "CCmdUI.h"
 #include "CBCGPMDIChildWnd.h"
 #include "CWinThread.h"
@@ -841,5 +842,36 @@ TEST_F(RibbonFrameTest, AStatusBarButtonsTipLeavesTheButtonToThePressAtTheBottom
     ::SendMessageA(under, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
     ::SendMessageA(under, WM_LBUTTONUP, 0, MAKELPARAM(press.x, press.y));
     EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kAppCommand}));
+}
+
+// A list's arrow lights under the mouse only while the list is enabled: a disabled list opens nothing,
+// and its arrow keeps the bar's face as a disabled button keeps its own.
+TEST(RibbonComboBoxTest, ADisabledListsArrowDoesNotLightUnderTheMouse)
+{
+    const struct
+    {
+        BOOL enabled;
+        COLORREF arrowFace;
+    } cases[] = {{TRUE, CBCGPVisualManager::Highlight()}, {FALSE, CBCGPVisualManager::BarFace()}};
+    for (const auto& c : cases)
+    {
+        CBCGPRibbonComboBox list(kEdit, FALSE, 100, "List");
+        const CRect place(0, 0, 160, 22);
+        list.SetRect(place);
+        list.SetEnabledState(c.enabled);
+        list.OnHighlight(TRUE);
+        HDC screen = ::GetDC(nullptr);
+        HDC memory = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, place.Width(), place.Height());
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        list.OnDraw(CDC::FromHandle(memory));
+        // a point of the arrow's face above its glyph, inside its frame
+        const COLORREF face = ::GetPixel(memory, place.right - 3, place.top + 4);
+        ::SelectObject(memory, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(nullptr, screen);
+        EXPECT_EQ(face, c.arrowFace) << (c.enabled ? "enabled" : "disabled");
+    }
 }
 } // namespace RibbonFrameTests
