@@ -521,12 +521,32 @@ protected:
     // The MDI children of the frame: the open screens' windows.
     static std::vector<HWND> ChildFrames(HWND frame)
     {
-        std::vector<HWND> children;
         HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
-        for (HWND child = client != nullptr ? GetWindow(client, GW_CHILD) : nullptr; child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT))
-            children.push_back(child);
-        return children;
+        return client != nullptr ? DirectChildren(client) : std::vector<HWND>();
+    }
+
+    // The parent's own children, top first, taken as one list: stepping from one child to the next
+    // races the program, which reorders its screen windows as it activates one, so a step can miss a
+    // window or meet one twice.
+    static std::vector<HWND> DirectChildren(HWND parent)
+    {
+        ChildrenOf collected = {parent, {}};
+        EnumChildWindows(parent, CollectDirectChild, reinterpret_cast<LPARAM>(&collected));
+        return collected.children;
+    }
+
+    struct ChildrenOf
+    {
+        HWND parent;
+        std::vector<HWND> children;
+    };
+
+    static BOOL CALLBACK CollectDirectChild(HWND child, LPARAM param)
+    {
+        auto* into = reinterpret_cast<ChildrenOf*>(param);
+        if (GetParent(child) == into->parent)
+            into->children.push_back(child);
+        return TRUE;
     }
 
     // A saved project file read back by the build's reader through the installed libraries: what it
@@ -889,14 +909,6 @@ protected:
                 return found;
         }
         return nullptr;
-    }
-
-    static std::vector<HWND> DirectChildren(HWND parent)
-    {
-        std::vector<HWND> children;
-        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-            children.push_back(child);
-        return children;
     }
 
     // The tool box's page of that index opened by a click on its title, then a click on the row's tool
