@@ -328,6 +328,20 @@ macro(vq_glob var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${ARGN})
 endmacro()
 
+# vq_count_tests(<var> <sources>...): how many GoogleTest tests the sources define (a line a test, as
+# the tree's format writes them), for a program run as one shard a test. An edit of a source runs the
+# configure step again, so that a test added to a file is counted.
+function(vq_count_tests var)
+  set(count 0)
+  foreach(source ${ARGN})
+    file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH tests found)
+    math(EXPR count "${count} + ${found}")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  set(${var} ${count} PARENT_SCOPE)
+endfunction()
+
 # vq_component(<library> DESTINATION <folder under dist> [ENTRY <sources>...] [CLASSES <name>]
 #              [CLASS_SOURCES <sources>...] [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_SOURCES ...] [TEST_LIBS ...]
 #              [TEST_NEEDS <targets>...])
