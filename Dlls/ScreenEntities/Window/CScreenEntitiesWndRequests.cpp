@@ -208,9 +208,11 @@ LRESULT CScreenEntitiesWnd::OnNotifyObject(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+// The category is the request's operation, the word after its mode: the buttons and lamps are shown
+// off or on (0, 1), the value parts in a state of a number (2), every object in its first state (3).
 LRESULT CScreenEntitiesWnd::OnListByKind(WPARAM wParam, LPARAM lParam)
 {
-    auto* request = reinterpret_cast<const uint32_t*>(wParam);
+    auto* request = reinterpret_cast<const ValueTargetRequest*>(wParam);
     ScreenObjectRecord* record = ListRecord(lParam);
     if (request == nullptr || record == nullptr)
         return 0;
@@ -219,7 +221,8 @@ LRESULT CScreenEntitiesWnd::OnListByKind(WPARAM wParam, LPARAM lParam)
     while (walker.Next(item))
     {
         CScreenEntity* object = LookupObject(item.reference);
-        if (object != nullptr && InCategory(object->GetTypeCode(), request[2]))
+        if (object != nullptr &&
+            InCategory(object->GetTypeCode(), static_cast<uint32_t>(request->m_Operation)))
             return 1;
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
+#include "MultiLampStateSteps.h"
 #include "RemoteControls.h"
 #include "RibbonEdits.h"
 
@@ -50,6 +51,13 @@ constexpr RECT kAroundTheRow = {530, 270, 790, 330};
 constexpr RECT kAroundTheColumn = {530, 270, 590, 490};
 
 constexpr WPARAM kRectangleTool = 27004;
+
+// A multi-state lamp placed with a click where the sample's screen is empty, at its kind's size of 40 x
+// 40; a point of it and its face with the handles around it.
+constexpr WPARAM kMultiLampTool = 32947;
+constexpr POINT kMultiLampAt = {600, 300};
+constexpr POINT kMultiLamp = {620, 320};
+constexpr RECT kMultiLampFace = {594, 294, 646, 346};
 
 // The state number box of the view tab's state commands.
 constexpr int kInputOrderValueEdit = 35104;
@@ -135,15 +143,7 @@ public:
     // once a press; then the selection's place and size, the object chosen again at the point given.
     static std::string BoxesOnceTyped(HWND frame, const std::string& number, POINT chosenAgainAt)
     {
-        if (!s_typed)
-        {
-            s_typed = true;
-            RealKeys(frame, VK_END, 1);
-            RealKeys(frame, VK_BACK, 4);
-            for (char digit : number)
-                RealKeys(frame, static_cast<WORD>(digit), 1);
-            RealKeys(frame, VK_RETURN, 1);
-        }
+        TypeOnce(frame, number);
         Pick(frame, chosenAgainAt);
         return Boxes(frame);
     }
@@ -158,27 +158,67 @@ public:
         return "no " + tip;
     }
 
-    // The view tab's input-order value box and the screen, where the parts show their input order.
-    static std::string InputOrderShown(HWND frame)
+    // The multi-state lamp's look, and the state it shows in: the first, as it was placed, or another.
+    static std::string MultiLampLook(HWND frame)
     {
-        return DialogDriver::WindowText(RibbonEdits::Find(frame, kInputOrderValueEdit)) + "|" + Shown(frame);
+        return Fingerprint(ShownPixels(View(frame)), kMultiLampFace);
+    }
+    static std::string MultiLampsState(HWND frame)
+    {
+        return MultiLampLook(frame) == s_firstLampLook ? "its first state" : "another state";
+    }
+    // The lamp's look, kept as its first.
+    static std::string MultiLampLookKeptAsFirst(HWND frame) { return s_firstLampLook = MultiLampLook(frame); }
+    static inline std::string s_firstLampLook;
+
+    // A multi-state lamp placed with its tool and given three states on its State page, each of its own
+    // design from the design chooser: its first, a new lamp's, and two the count's spin adds; its
+    // address given, OK.
+    static void PlaceLampOfThreeStates(ProgramUnderTest& program, HWND frame)
+    {
+        HWND view = View(frame);
+        Choose(frame, kMultiLampTool);
+        Settle(view);
+        RealClick(view, kMultiLampAt);
+        Settle(view);
+        HWND sheet = SheetOpenedAt(program, view, kMultiLamp);
+        ASSERT_NE(nullptr, sheet) << "the lamp's sheet";
+        // the Text page has a label of the State list's id
+        HWND page = RemoteControls::ShowPageWith(sheet, IDC_MLSTATE_LIST, WC_LISTVIEWA);
+        ASSERT_NE(nullptr, page) << "the State page";
+        HWND list = GetDlgItem(page, IDC_MLSTATE_LIST);
+        for (int rows = 3; rows <= 4; ++rows)
+        {
+            MultiLampStateSteps::StepCountUp(page);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return RemoteControls::ListViewRows(list) == rows; }, kDialogLimit))
+                << "a row for the new state";
+        }
+        // rows 2 and 3 below the default state's and the first state's
+        EXPECT_TRUE(MultiLampStateSteps::GiveStateALook(program, page, 2, 1)) << "the second state's look";
+        EXPECT_TRUE(MultiLampStateSteps::GiveStateALook(program, page, 3, 2)) << "the third state's look";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_MLAMP_ADDRESS);
+        ASSERT_NE(nullptr, general) << "the lamp's address";
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
+        CloseSheet(program, sheet, IDOK);
+        Settle(view);
     }
 
     // The mode button's image and the screen.
     static std::string ModeShown(HWND frame) { return CheckedLook(frame) + "|" + Shown(frame); }
 
-    static std::string InputOrderOnceTyped(HWND frame, const std::string& number)
+    // The number typed into the box the press focused, its old number replaced and sent with Enter,
+    // once a press.
+    static void TypeOnce(HWND frame, const std::string& number)
     {
-        if (!s_typed)
-        {
-            s_typed = true;
-            RealKeys(frame, VK_END, 1);
-            RealKeys(frame, VK_BACK, 4);
-            for (char digit : number)
-                RealKeys(frame, static_cast<WORD>(digit), 1);
-            RealKeys(frame, VK_RETURN, 1);
-        }
-        return InputOrderShown(frame);
+        if (s_typed)
+            return;
+        s_typed = true;
+        RealKeys(frame, VK_END, 1);
+        RealKeys(frame, VK_BACK, 4);
+        for (char digit : number)
+            RealKeys(frame, static_cast<WORD>(digit), 1);
+        RealKeys(frame, VK_RETURN, 1);
     }
 
     // An edit's element as a user clicks it: in its box, right of its label.
@@ -214,7 +254,8 @@ protected:
     // The build's sample open, the rectangles given drawn with their tool where it is empty, the tab
     // shown and surveyed; each row pressed with its objects chosen.
     void SweepSelection(size_t tab, const std::vector<SelectionRow>& rows,
-                        const std::vector<RECT>& drawn = {})
+                        const std::vector<RECT>& drawn = {},
+                        const std::function<void(ProgramUnderTest&, HWND)>& placeFirst = nullptr)
     {
         ProgramUnderTest program;
         HWND frame = nullptr;
@@ -222,6 +263,10 @@ protected:
         for (const RECT& rectangle : drawn)
             DrawWithTool(frame, View(frame), kRectangleTool, {rectangle.left, rectangle.top},
                          {rectangle.right, rectangle.bottom});
+        if (placeFirst)
+        {
+            ASSERT_NO_FATAL_FAILURE(placeFirst(program, frame));
+        }
         ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         s_emptyPlace = kEmptyPlace;
         SweepShownTab(program, frame, tab, rows);
@@ -455,22 +500,47 @@ const std::vector<SelectionRow> kLineAndTurnRows = {
     {{kPie}, ScreenShows("Flip Horizontal", "mirrors the pie"), true},
 };
 
-// The view tab's state commands on the bit button, the state it shows on the screen.
-const std::vector<SelectionRow> kInputOrderRows = {
-    {{kBitButton}, {"Previous State", Must::Grey, "the state number shows 0: none lies before it"}},
-    {{kBitButton},
-     {"State Number", Must::Work, "shows the bit button in the state typed, 1", Sweep::InputOrderShown,
-      [](HWND frame) { return Sweep::InputOrderOnceTyped(frame, "1"); }}},
-    {{kBitButton},
-     {"Next State", Must::Work, "raises the state number to 2 and shows the bit button in it", Sweep::InputOrderShown,
-      Sweep::InputOrderShown}},
-    {{kBitButton},
-     {"Previous State", Must::Work, "lowers the state number to 1 and shows the bit button in it", Sweep::InputOrderShown,
-      Sweep::InputOrderShown}},
-    {{kBitButton},
-     {"Off or On State", Must::Work, "shows the bit button off: its button's image and the bit button's look",
-      Sweep::ModeShown, Sweep::ModeShown}},
-};
+// The view tab's state commands on the bit button and on a multi-state lamp drawn beside the sample's
+// parts: the state each shows on the screen.
+const std::vector<SelectionRow> kInputOrderRows = []
+{
+    // the bit button has two states, which Off or On State shows
+    const std::string twoStates =
+        "a bit button has two states: the numbered states are the multi-state parts'";
+    return std::vector<SelectionRow>{
+        {{kBitButton}, {"Previous State", Must::Grey, twoStates}},
+        {{kBitButton}, {"State Number", Must::Grey, twoStates}},
+        {{kBitButton}, {"Next State", Must::Grey, twoStates}},
+        {{kBitButton},
+         {"Off or On State", Must::Work,
+          "shows the bit button off: its button's image and the bit button's look", Sweep::ModeShown,
+          Sweep::ModeShown}},
+        // the multi-state lamp of three states, each of its own design, from the state number 0
+        {{kMultiLamp}, {"Previous State", Must::Grey, "the state number shows 0: none lies before it"}},
+        {{kMultiLamp},
+         {"Next State", Must::Work, "raises the state number to 1 and shows the lamp in its second state",
+          Sweep::MultiLampLookKeptAsFirst, Sweep::MultiLampLook}},
+        {{kMultiLamp},
+         {"Next State", Must::Work, "raises the state number to 2 and shows the lamp in its third state",
+          Sweep::MultiLampLook, Sweep::MultiLampLook}},
+        {{kMultiLamp},
+         {"Previous State", Must::Work, "lowers the state number to 1 and shows the lamp in its second state",
+          Sweep::MultiLampLook, Sweep::MultiLampLook}},
+        {{kMultiLamp},
+         {"State Number", Must::Work, "shows the lamp in the state typed, 2: its third", Sweep::MultiLampLook,
+          [](HWND frame)
+          {
+              Sweep::TypeOnce(frame, "2");
+              return Sweep::MultiLampLook(frame);
+          }}},
+        {{kMultiLamp},
+         {"First States", Must::Work, "shows the lamp in its first state again", Sweep::MultiLampsState,
+          Sweep::MultiLampsState},
+         false,
+         {},
+         "its first state"},
+    };
+}();
 
 // A new project's first screen, as the series sweep draws it: the bit switch at (20, 20) of 100 x 50,
 // the numeric display at (200, 40) of 120 x 60, the rectangle at (20, 120) of 100 x 50 and the pie at
@@ -582,7 +652,7 @@ TEST_F(SelectionCommandSweepTest, SevaLayoutTabOrderLinesAndTurns)
 
 TEST_F(SelectionCommandSweepTest, SevaViewTabValueCommandsOnAPart)
 {
-    SweepSelection(kViewTab, kInputOrderRows);
+    SweepSelection(kViewTab, kInputOrderRows, {}, PlaceLampOfThreeStates);
 }
 
 TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAndAlign)

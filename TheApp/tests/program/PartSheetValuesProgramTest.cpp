@@ -5,6 +5,7 @@
 // address, which its screen file record cannot keep; a hexadecimal numeric display keeps its leading
 // zeros unticked, and an alarm-only calendar's View page offers no view kind.
 #include "SetAndReopenTest.h"
+#include "MultiLampStateSteps.h"
 
 #include <commctrl.h>
 
@@ -90,37 +91,6 @@ protected:
         CloseSheet(program, sheet, closeWith);
     }
 
-    // The state of the row edited in the state dialog: a look chosen in the design chooser as it opens,
-    // both dialogs left with OK. False when a dialog does not show or close.
-    static bool GiveStateALook(ProgramUnderTest& program, HWND page, int row)
-    {
-        RemoteControls::ClickListViewRow(GetDlgItem(page, IDC_MLSTATE_LIST), row);
-        const std::vector<HWND> open = program.TopLevelWindows();
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MLSTATE_EDIT, BN_CLICKED), 0);
-        HWND state = NewWindowWith(program, open, IDC_STATEDLG_LOOK);
-        if (state == nullptr)
-            return false;
-        const std::vector<HWND> withState = program.TopLevelWindows();
-        PostMessageA(state, WM_COMMAND, MAKEWPARAM(IDC_STATEDLG_LOOK, BN_CLICKED), 0);
-        HWND chooser = NewWindowWith(program, withState, IDOK);
-        if (chooser == nullptr || !DialogDriver::PressButton(chooser, IDOK) ||
-            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
-            return false;
-        return DialogDriver::PressButton(state, IDOK) &&
-               ProgramUnderTest::WaitUntil([&] { return !IsWindow(state); }, kDialogLimit);
-    }
-
-    // A click on the upper half of the count's spin, as the mouse gives it.
-    static void StepCountUp(HWND page)
-    {
-        HWND spin = GetDlgItem(page, IDC_MLSTATE_COUNT_SPIN);
-        RECT area = {};
-        GetClientRect(spin, &area);
-        const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
-        PostMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
-        PostMessageA(spin, WM_LBUTTONUP, 0, upper);
-    }
-
     // The State page's count box and its rows (the default state's and one a state).
     struct States
     {
@@ -144,13 +114,13 @@ protected:
     {
         const States before = ShownStates(page);
         ASSERT_EQ("1", before.count) << "a new lamp's one state";
-        StepCountUp(page);
+        MultiLampStateSteps::StepCountUp(page);
         ProgramUnderTest::WaitUntil([&] { return ShownStates(page).rows > before.rows; }, kDialogLimit);
         stepped = ShownStates(page);
         EXPECT_EQ(before.rows + 1, stepped.rows) << "a row for the new state";
         EXPECT_EQ("2", stepped.count) << "the box shows the count";
         for (int row = 1; row < stepped.rows; ++row)
-            EXPECT_TRUE(GiveStateALook(program, page, row)) << "state row " << row;
+            EXPECT_TRUE(MultiLampStateSteps::GiveStateALook(program, page, row)) << "state row " << row;
         HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
         ASSERT_NE(nullptr, general) << "the lamp's address";
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));

@@ -126,6 +126,8 @@ TEST_F(ScreenEntitiesRequestsTest, RecordsInBulkStopAtTheFirstRefusal)
     EXPECT_EQ(0, Send(WM_SE_SET_RECORDS, 0, nullptr));
 }
 
+// The category is the request's operation (its mode first, its value after): the view tab's state
+// buttons ask with the operation they apply.
 TEST_F(ScreenEntitiesRequestsTest, TheCategoryQueryFindsButtonsLampsAndValueParts)
 {
     uint32_t lamp = AddTest(TYPE_LAMP, {0, 0, 5, 5});
@@ -140,7 +142,7 @@ TEST_F(ScreenEntitiesRequestsTest, TheCategoryQueryFindsButtonsLampsAndValuePart
                           {3, input, 1}, {4, lamp, 0}, {3, 777, 0}};
     for (const Case& c : cases)
     {
-        uint32_t request[3] = {0, 0, c.category};
+        uint32_t request[3] = {0, c.category, 0};
         FigureRecord list = ListOf({kBegin, c.reference, kEnd});
         EXPECT_EQ(c.answer, Send(WM_SE_LIST_BY_KIND, reinterpret_cast<WPARAM>(request), &list))
             << c.category << " " << c.reference;
