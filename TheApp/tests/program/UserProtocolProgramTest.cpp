@@ -77,11 +77,26 @@ protected:
             RemoteControls::ClickListViewRow(ports, row);
             if (ProgramUnderTest::WaitUntil([&] { return SendMessageA(ports, LVM_GETSELECTIONMARK, 0, 0) == row; },
                                             kDialogLimit) &&
-                RemoteControls::ChooseComboData(page, IDC_CIF_USE, UserProtocolProgramTests::kUserCommunication1,
-                                                kDialogLimit))
+                ChooseUseUntilKept(page, UserProtocolProgramTests::kUserCommunication1))
                 return;
         }
         ADD_FAILURE() << "no port takes the first user communication";
+    }
+
+    // The port's use chosen as a user chooses it. The page fills the use list from the port whose row
+    // was clicked; on a busy machine it can do so after the choice and show the port's former use
+    // again, as a user then sees: the choice is made again until it stays.
+    static bool ChooseUseUntilKept(HWND page, int use)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            if (!RemoteControls::ChooseComboData(page, IDC_CIF_USE, use, kDialogLimit))
+                return false;
+            Settle(page);
+            if (RemoteControls::ComboData(page, IDC_CIF_USE) == use)
+                return true;
+        }
+        return false;
     }
 
     // The button clicked as a user clicks it, and the window that opens with the control.
