@@ -1608,14 +1608,15 @@ protected:
         }
     }
 
-    // The list's last item chosen, as a user picks it: its text.
+    // The list's last item chosen, as a user picks it: its text. The page has taken the choice on
+    // return: a kind chosen here sets what the next steps read (a selector switch's notches).
     static std::string ChooseLast(HWND page, int listId)
     {
         HWND list = GetDlgItem(page, listId);
         const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
         EXPECT_TRUE(IsWindowEnabled(list) && count > 1) << listId;
         SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
-        RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+        RemoteControls::NotifyHandled(page, listId, CBN_SELCHANGE);
         return DialogDriver::WindowText(list);
     }
 
