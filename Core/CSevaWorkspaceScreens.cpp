@@ -169,11 +169,14 @@ LRESULT CSevaWorkspace::OnSendActiveObjects(WPARAM, LPARAM lParam)
     CDocumentEx* document = ActiveScreenDocument();
     if (document == nullptr)
         return 1;
-    int32_t value[3] = {1, 2, static_cast<int32_t>(lParam)};
+    ValueTargetRequest value;
+    value.m_Mode = 1;
+    value.m_Operation = 2;
+    value.m_Value = static_cast<int32_t>(lParam);
     ScreenObjectRecord request;
     request.m_OwnerKey = document->GetScreenKey();
     request.m_Objects = document->GetSelection();
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_VALUE_AND_TARGET, reinterpret_cast<WPARAM>(value),
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_VALUE_AND_TARGET, reinterpret_cast<WPARAM>(&value),
                reinterpret_cast<LPARAM>(&request));
     request.m_Objects.RemoveAll();
     document->UpdateAllViews(nullptr);

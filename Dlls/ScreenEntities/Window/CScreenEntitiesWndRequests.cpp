@@ -232,16 +232,16 @@ LRESULT CScreenEntitiesWnd::OnListByKind(WPARAM wParam, LPARAM lParam)
 // the whole screen. The enable word is cleared once the list is done, so the request is applied once.
 LRESULT CScreenEntitiesWnd::OnSetValueAndTarget(WPARAM wParam, LPARAM lParam)
 {
-    auto* request = reinterpret_cast<int32_t*>(wParam);
+    auto* request = reinterpret_cast<ValueTargetRequest*>(wParam);
     ScreenObjectRecord* record = ListRecord(lParam);
-    if (request == nullptr || record == nullptr || request[0] == 0)
+    if (request == nullptr || record == nullptr || request->m_Mode == 0)
         return 1;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
     while (walker.Next(item))
         if (CScreenEntity* object = LookupObject(item.reference))
-            object->SetValueAndTarget(request[1], request[2]);
-    request[0] = 0;
+            object->SetValueAndTarget(request->m_Operation, request->m_Value);
+    request->m_Mode = 0;
     return 1;
 }
 
