@@ -60,7 +60,7 @@ constexpr POINT kMultiLamp = {620, 320};
 constexpr RECT kMultiLampFace = {594, 294, 646, 346};
 
 // The state number box of the view tab's state commands.
-constexpr int kInputOrderValueEdit = 35104;
+constexpr int kStateNumberEdit = 35104;
 } // namespace
 
 // A row of the sweep: the objects chosen before the press, the first by a click and the others with
@@ -229,7 +229,7 @@ public:
             return element;
         HWND ribbon = GetDlgItem(frame, kRibbonBarId);
         for (int id : {RibbonEdits::kXEdit, RibbonEdits::kYEdit, RibbonEdits::kWidthEdit, RibbonEdits::kHeightEdit,
-                       kInputOrderValueEdit})
+                       kStateNumberEdit})
         {
             HWND box = RibbonEdits::Find(frame, id);
             RECT place;
@@ -502,7 +502,7 @@ const std::vector<SelectionRow> kLineAndTurnRows = {
 
 // The view tab's state commands on the bit button and on a multi-state lamp drawn beside the sample's
 // parts: the state each shows on the screen.
-const std::vector<SelectionRow> kInputOrderRows = []
+const std::vector<SelectionRow> kStateCommandRows = []
 {
     // the bit button has two states, which Off or On State shows
     const std::string twoStates =
@@ -652,7 +652,7 @@ TEST_F(SelectionCommandSweepTest, SevaLayoutTabOrderLinesAndTurns)
 
 TEST_F(SelectionCommandSweepTest, SevaViewTabValueCommandsOnAPart)
 {
-    SweepSelection(kViewTab, kInputOrderRows, {}, PlaceLampOfThreeStates);
+    SweepSelection(kViewTab, kStateCommandRows, {}, PlaceLampOfThreeStates);
 }
 
 TEST_F(SelectionCommandSweepTest, LobiLayoutTabBoxesOrderAndAlign)
